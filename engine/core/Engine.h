@@ -1,0 +1,136 @@
+#pragma once
+// The frame loop and what it owns. Frame order:
+//   pause notices -> input -> fixed steps (50 Hz: fixed calls, then physics and triggers)
+//   -> first-frame calls -> every-frame calls -> routines -> tweens -> render
+//   -> end of frame (destruction, scene load, quit).
+// One Engine is current at a time; the static facades (Time, scene lookups) read it.
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// The phases a subsystem (input, physics, tweens, render) can hook into.
+enum class FramePhase { Input, FixedStep, Tweens, Render };
+
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void Step(FramePhase phase) = 0;
+};
+
+class Engine {
+public:
+    static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    Clock& clock() { return frameClock; }
+    SceneManager& scenes() { return *sceneManager; }
+
+    // Systems are not owned; they must outlive their registration.
+    void AddSystem(FramePhase phase, FrameSystem& system);
+    void RemoveSystem(FrameSystem& system);
+
+    // One frame of the given real duration.
+    void Frame(float unscaledDelta);
+    // N frames at a fixed 1/60 s; stops early when quit was asked for.
+    void RunFrames(int frames, float frameTime = kHeadlessFrameTime);
+
+    // Quitting tells every component at the end of the frame, then the loop stops.
+    void RequestQuit() { quitRequested = true; }
+    bool HasQuit() const { return quitDone; }
+    // The window layer reports the application going to the background and back.
+    void NotifyPause(bool paused) { pendingPause.push_back(paused); }
+
+    // Destruction takes effect at the end of the frame (or after the delay, in scaled time).
+    void Destroy(SceneObject& object, float delaySeconds = 0);
+    void Destroy(Component& component);
+    // Copies an object tree into the active scene (or under parent). The copy is named "<name>(Clone)".
+    SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+    SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                             Transform* parent = nullptr);
+
+    // Component bookkeeping, used by SceneObject and Component.
+    void OnComponentActivated(Component& component);
+    void OnComponentRemoved(Component& component);
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(Component& owner, RoutineId id);
+    void StopAllRoutines(Component& owner);
+    int LiveRoutineCount() const;
+
+    // Immediately tears an object tree down: disabled, destroyed, freed. Used at end of frame.
+    void DestroyNow(SceneObject& object);
+
+private:
+    struct RunningRoutine;
+    struct DelayedDestroy {
+        Ref<SceneObject> object;
+        double at;
+    };
+
+    void DeliverPauseNotices();
+    void RunFixedSteps();
+    void RunFirstFrameCalls();
+    void RunUpdates();
+    void RunRoutines();
+    void EndOfFrame();
+    void DeliverQuit();
+    void NotifyAll(const std::function<void(Component&)>& notice);
+    void StepSystems(FramePhase phase);
+    bool Advance(RunningRoutine& routine);
+    void DestroyComponentNow(Component& component);
+    bool WaitIsOver(const RoutineWait& wait) const;
+    void SweepRoutines();
+
+    Clock frameClock;
+    std::unique_ptr<SceneManager> sceneManager;
+    std::vector<std::pair<FramePhase, FrameSystem*>> systems;
+
+    // Components whose every-frame / fixed calls run, in activation order. Removed entries are
+    // nulled while a pass runs and compacted afterwards.
+    std::vector<Component*> updaters;
+    std::vector<Component*> fixedUpdaters;
+    std::vector<Component*> awaitingStart;
+    bool compactPending = false;
+
+    std::vector<std::unique_ptr<RunningRoutine>> routines;
+    RoutineId lastRoutineId = 0;
+    RunningRoutine* runningRoutine = nullptr;
+
+    std::vector<Ref<SceneObject>> pendingDestroyObjects;
+    std::vector<Ref<Component>> pendingDestroyComponents;
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::vector<bool> pendingPause;
+    double fixedAccumulator = 0;
+    bool quitRequested = false;
+    bool quitDone = false;
+    Engine* previous = nullptr;
+};
+
+// Shorthands for the current engine.
+inline void Destroy(SceneObject& object, float delaySeconds = 0) { Engine::Current().Destroy(object, delaySeconds); }
+inline void Destroy(Component& component) { Engine::Current().Destroy(component); }
+template <typename T>
+void Destroy(const Ref<T>& ref) {
+    if (T* target = ref.get()) Engine::Current().Destroy(*target);
+}
+inline SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr) {
+    return Engine::Current().Instantiate(original, parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(std::string name, int buildIndex) : sceneName(std::move(name)), index(buildIndex) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
+    objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& created = *objects.back();
+    roots.push_back(&created.transform());
+    if (parent) created.transform().SetParent(parent, false);
+    return created;
+}
+
+void Scene::EndConstruction() {
+    if (templateStore) return;
+    constructing = false;
+    // Index loop: creation notices may create more objects, which are told on their own.
+    for (size_t i = 0; i < objects.size(); ++i) NotifyCreated(*objects[i]);
+}
+
+void Scene::NotifyCreated(SceneObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& component = *object.components[i];
+        if (component.enabled()) Engine::Current().OnComponentActivated(component);
+    }
+}
+
+SceneObject* Scene::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (Transform* root : roots) {
+        if (root->object().name != rootName) continue;
+        if (slash == std::string_view::npos) return &root->object();
+        if (Transform* found = root->Find(path.substr(slash + 1))) return &found->object();
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& object : objects)
+        if (object->tag == tag && object->activeInHierarchy()) return object.get();
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<SceneObject>> Scene::ExtractTree(SceneObject& root) {
+    // Objects own no children; the scene owns everything flat, so the whole subtree moves.
+    std::vector<SceneObject*> subtree{&root};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* child : subtree[i]->transform().Children()) subtree.push_back(&child->object());
+
+    std::vector<std::unique_ptr<SceneObject>> extracted;
+    for (auto& owned : objects)
+        if (std::find(subtree.begin(), subtree.end(), owned.get()) != subtree.end()) extracted.push_back(std::move(owned));
+    std::erase(objects, nullptr);
+    return extracted;
+}
+
+void Scene::AdoptTree(std::vector<std::unique_ptr<SceneObject>> tree) {
+    for (auto& object : tree) {
+        object->owningScene = this;
+        objects.push_back(std::move(object));
+    }
+}
+
+void Scene::DestroyAll() {
+    while (!roots.empty()) Engine::Current().DestroyNow(roots.back()->object());
+    objects.clear();
+}
+
+}  // namespace engine

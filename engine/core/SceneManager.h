@@ -1,0 +1,80 @@
+#pragma once
+// The loaded scenes: the active one, the persistent one that survives loads, and loading by
+// name or build index at the end of the frame.
+#include "engine/core/EventSlot.h"
+#include "engine/core/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneManager {
+public:
+    // Builds a scene's content by name; false when there is no such scene.
+    using SceneBuilder = std::function<bool(Scene&)>;
+
+    SceneManager();
+    ~SceneManager();
+
+    Scene& ActiveScene() { return *active; }
+    Scene& PersistentScene() { return *persistent; }
+    const std::string& ActiveSceneName() const { return active->name(); }
+    int ActiveSceneBuildIndex() const { return active->buildIndex(); }
+
+    void SetBuildList(std::vector<std::string> scenes) { buildList = std::move(scenes); }
+    const std::vector<std::string>& BuildList() const { return buildList; }
+    int BuildIndexOf(const std::string& name) const;
+    void SetSceneBuilder(SceneBuilder builder) { sceneBuilder = std::move(builder); }
+
+    // Takes effect at the end of the frame. An unknown name or index logs an error and stays.
+    void LoadScene(const std::string& name);
+    void LoadScene(int buildIndex);
+    bool IsLoadPending() const { return pendingLoad.has_value(); }
+    // Replaces the active scene now with an empty one (tests and tools build scenes in code).
+    Scene& CreateEmptyScene(const std::string& name);
+
+    // The object (a root, or its root) moves to the persistent scene and survives loads.
+    void MarkPersistent(SceneObject& object);
+
+    // Across the active and the persistent scene.
+    SceneObject* Find(std::string_view path) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        active->CollectComponents(found, includeInactive);
+        persistent->CollectComponents(found, includeInactive);
+        return found;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto found = FindObjectsOfType<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Told after a scene has loaded and its components were told they exist.
+    EventSlot<Scene&> sceneLoaded;
+
+    // Called by the frame loop at the end of the frame.
+    void ApplyPendingLoad();
+    void UnloadAll();
+
+private:
+    struct PendingLoad {
+        std::string name;
+        int buildIndex;
+    };
+    void Load(const PendingLoad& load);
+
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent;
+    std::vector<std::string> buildList;
+    SceneBuilder sceneBuilder;
+    std::optional<PendingLoad> pendingLoad;
+};
+
+}  // namespace engine
