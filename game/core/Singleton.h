@@ -1,0 +1,41 @@
+#pragma once
+// A component with one current instance (the service-locator pattern's locator). The instance a
+// scene constructs replaces the previous one at construction; a lookup with none alive adds one
+// to the SingletonManager host, so it survives scene loads.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/SingletonManager.h"
+
+#include <functional>
+
+namespace game {
+
+template <typename T>
+class Singleton : public engine::Component {
+public:
+    static T& Instance() {
+        if (!_instance) _instance = &SingletonManager::gameobject().AddComponent<T>();
+        return *_instance;
+    }
+    static void Instantiate() { Instance(); }
+    // True when an instance is alive; does not create one.
+    static bool HasInstance() { return static_cast<bool>(_instance); }
+
+    // Runs the routine to its end on this component, then the action once.
+    void ExcecuteAfterCoroutine(engine::Routine routine, std::function<void()> action) {
+        StartRoutine(RunThenAct(std::move(routine), std::move(action)));
+    }
+
+protected:
+    Singleton() { _instance = static_cast<T*>(this); }
+
+private:
+    static engine::Routine RunThenAct(engine::Routine routine, std::function<void()> action) {
+        co_await std::move(routine);
+        if (action) action();
+    }
+
+    static inline engine::Ref<T> _instance;
+};
+
+}  // namespace game
