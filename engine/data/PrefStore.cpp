@@ -96,7 +96,8 @@ struct PrefStore::Database {
     bool Remove(std::string_view key);
     bool RemoveAll();
     bool Checkpoint();
-    std::string LastError() const { return sqlite3_errmsg(connection.get()); }
+    // Why the last write failed.
+    const std::string& LastError() const { return lastError; }
 
 private:
     bool Run(const char* sql, OpenFailure& failure);
@@ -104,9 +105,11 @@ private:
     bool Step(sqlite3_stmt* statement);
     bool Load(Values& values, OpenFailure& failure);
     bool Fail(OpenFailure& failure) const {
-        failure = {sqlite3_extended_errcode(connection.get()), LastError()};
+        failure = {sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get())};
         return false;
     }
+
+    std::string lastError;
 };
 
 std::unique_ptr<PrefStore::Database> PrefStore::Database::Open(const std::filesystem::path& file, Values& values,
@@ -173,6 +176,7 @@ Statement PrefStore::Database::Prepare(const char* sql, OpenFailure& failure) {
 
 bool PrefStore::Database::Step(sqlite3_stmt* statement) {
     int code = sqlite3_step(statement);
+    if (code != SQLITE_DONE) lastError = sqlite3_errmsg(connection.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return code == SQLITE_DONE;
@@ -231,9 +235,13 @@ bool PrefStore::Database::Remove(std::string_view key) {
 bool PrefStore::Database::RemoveAll() { return Step(removeAll.get()); }
 
 bool PrefStore::Database::Checkpoint() {
-    // PASSIVE never waits for another process reading the store; with only us on the file it
-    // copies the whole WAL, syncing the WAL before and the database after.
-    return sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+    // PASSIVE never blocks the game on another process reading the store (`curbside prefs dump`).
+    // With only us on the file it copies the whole WAL, syncing the WAL before and the database
+    // after; frames a reader still pins are folded in by the next Save.
+    if (sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    lastError = sqlite3_errmsg(connection.get());
+    return false;
 }
 
 namespace {
