@@ -1,19 +1,28 @@
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+// `curbside`: the game and its tools. See DESIGN.md, "The `curbside` command".
+#include "app/Commands.h"
 
-#include <CLI/CLI.hpp>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Curbside"};
-    bool headless = false;
-    int frames = 0;
-    app.add_flag("--headless", headless, "Run without window or audio device");
-    app.add_option("--frames", frames, "Quit after N frames");
-    CLI11_PARSE(app, argc, argv);
+    CLI::App cli{"Curbside"};
+    cli.require_subcommand(0, 1);
+    int exitCode = 0;
+    app::AddPlayCommand(cli, exitCode);
+    app::AddPrefsCommand(cli, exitCode);
+    app::AddValidateCommand(cli, exitCode);
+    app::AddShotCommand(cli, exitCode);
 
-    engine::Engine engine;
-    engine.RunFrames(frames > 0 ? frames : 1);
-    engine.RequestQuit();
-    engine.Frame(engine::Engine::kHeadlessFrameTime);
-    return 0;
+    // `curbside --headless ...` plays: with no command named, the arguments are play's.
+    std::vector<char*> args(argv, argv + argc);
+    static char play[] = "play";
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (argc == 1 || (first.starts_with('-') && first != "-h" && first != "--help")) args.insert(args.begin() + 1, play);
+
+    try {
+        cli.parse(static_cast<int>(args.size()), args.data());
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+    return exitCode;
 }

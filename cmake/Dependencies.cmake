@@ -6,3 +6,35 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+
+# Window, GL context, audio and the text/debug overlay.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(OpenGL REQUIRED)
+pkg_check_modules(GLEW REQUIRED IMPORTED_TARGET glew)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)  # its Libs bring -lstb
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Dear ImGui's SDL2 and OpenGL3 backends ship as example sources, not in the library.
+find_path(IMGUI_BACKEND_SOURCES imgui_impl_opengl3.cpp
+  PATHS /usr/share/doc/libimgui-dev/examples/backends REQUIRED NO_DEFAULT_PATH)
+add_library(curbside_imgui_backends STATIC
+  ${IMGUI_BACKEND_SOURCES}/imgui_impl_sdl.cpp ${IMGUI_BACKEND_SOURCES}/imgui_impl_opengl3.cpp)
+target_include_directories(curbside_imgui_backends PUBLIC /usr/include/imgui/backends)
+target_link_libraries(curbside_imgui_backends PUBLIC PkgConfig::IMGUI SDL2::SDL2 ${CMAKE_DL_LIBS})
+
+# HTTP(S) client for the remote configuration and the test server. Its pkg-config Cflags turn on
+# OpenSSL, zlib and brotli support; every file that includes httplib.h must see the same macros.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Navigation. Recast, Detour and DetourCrowd ship neither CMake nor pkg-config files; their
+# headers sit under recastnavigation/ in the include path.
+find_path(RECAST_INCLUDE_DIR recastnavigation/DetourCrowd.h REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+add_library(curbside_recast INTERFACE)
+target_include_directories(curbside_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(curbside_recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
+# Physics (engine/physics). Bullet's CMake file gives relative include paths; pkg-config is exact.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

@@ -58,6 +58,7 @@ private:
     bool enableNotified = false;  // last notice sent was "enabled"
     bool destroying = false;
     int routineCount = 0;
+    int startSlot = -1;  // index in the engine's list awaiting their first frame; -1 when not in it
 };
 
 }  // namespace engine

@@ -96,8 +96,10 @@ void Engine::OnComponentActivated(Component& component) {
     if (component.enableNotified || !component.isActiveAndEnabled() || component.destroying) return;
     component.enableNotified = true;
     component.OnEnable();
-    if (!component.started && std::find(awaitingStart.begin(), awaitingStart.end(), &component) == awaitingStart.end())
+    if (!component.started && component.startSlot < 0) {
+        component.startSlot = static_cast<int>(awaitingStart.size());
         awaitingStart.push_back(&component);
+    }
 }
 
 void Engine::OnComponentRemoved(Component& component) {
@@ -108,9 +110,14 @@ void Engine::OnComponentRemoved(Component& component) {
                 compactPending = true;
             }
     };
-    forget(updaters);
-    forget(fixedUpdaters);
-    forget(awaitingStart);
+    // Only started components are in the update lists; the start list is reached by slot, so
+    // tearing down a big scene stays linear.
+    if (component.started && component.type().hasUpdate) forget(updaters);
+    if (component.started && component.type().hasFixedUpdate) forget(fixedUpdaters);
+    const auto slot = static_cast<size_t>(component.startSlot);
+    if (component.startSlot >= 0 && slot < awaitingStart.size() && awaitingStart[slot] == &component)
+        awaitingStart[slot] = nullptr;
+    component.startSlot = -1;
     if (component.routineCount > 0) StopAllRoutines(component);
 }
 
@@ -121,7 +128,9 @@ void Engine::RunFirstFrameCalls() {
     std::vector<Component*> starting;
     starting.swap(awaitingStart);
     for (Component* component : starting) {
-        if (!component || component->started || !component->isActiveAndEnabled()) continue;
+        if (!component) continue;
+        component->startSlot = -1;
+        if (component->started || !component->isActiveAndEnabled()) continue;
         component->started = true;
         if (component->type().hasUpdate) updaters.push_back(component);
         if (component->type().hasFixedUpdate) fixedUpdaters.push_back(component);
@@ -167,7 +176,10 @@ void Engine::DeliverPauseNotices() {
     if (pendingPause.empty()) return;
     std::vector<bool> notices;
     notices.swap(pendingPause);
-    for (bool paused : notices) NotifyAll([paused](Component& c) { c.OnApplicationPause(paused); });
+    for (bool paused : notices) {
+        NotifyAll([paused](Component& c) { c.OnApplicationPause(paused); });
+        applicationPaused.Invoke(paused);
+    }
 }
 
 void Engine::DeliverQuit() {
@@ -320,7 +332,9 @@ void Engine::DestroyNow(SceneObject& root) {
     Scene& scene = root.scene();
     std::erase(root.transform().Siblings(), &root.transform());
     root.transform().parentTransform = nullptr;
-    std::erase_if(scene.objects, [](const std::unique_ptr<SceneObject>& object) { return object->destroyPending; });
+    // Only this subtree goes now; other objects pending destruction are torn down on their own turn.
+    for (SceneObject* object : subtree) object->tornDown = true;
+    std::erase_if(scene.objects, [](const std::unique_ptr<SceneObject>& object) { return object->tornDown; });
 }
 
 void Engine::DestroyComponentNow(Component& component) {
@@ -358,7 +372,6 @@ void Engine::EndOfFrame() {
     if (compactPending) {
         std::erase(updaters, nullptr);
         std::erase(fixedUpdaters, nullptr);
-        std::erase(awaitingStart, nullptr);
         compactPending = false;
     }
     if (quitRequested && !quitDone) {
@@ -375,7 +388,10 @@ SceneObject& Engine::Instantiate(const SceneObject& original, const Vector3& pos
 }
 
 SceneObject& Engine::Instantiate(const SceneObject& original, Transform* parent) {
-    Scene& scene = parent ? parent->object().scene() : sceneManager->ActiveScene();
+    return Instantiate(original, parent ? parent->object().scene() : sceneManager->ActiveScene(), parent);
+}
+
+SceneObject& Engine::Instantiate(const SceneObject& original, Scene& scene, Transform* parent) {
     const bool wasConstructing = scene.constructing;
     // Every component of the copy exists, with its fields, before any of them is told.
     scene.constructing = true;

@@ -56,6 +56,8 @@ public:
     bool HasQuit() const { return quitDone; }
     // The window layer reports the application going to the background and back.
     void NotifyPause(bool paused) { pendingPause.push_back(paused); }
+    // Told each pause notice after the components, for services that are not components.
+    EventSlot<bool> applicationPaused;
 
     // Destruction takes effect at the end of the frame (or after the delay, in scaled time).
     void Destroy(SceneObject& object, float delaySeconds = 0);
@@ -64,6 +66,8 @@ public:
     SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
     SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                              Transform* parent = nullptr);
+    // Copies into the given scene: as a root, or under `parent`, which must belong to it.
+    SceneObject& Instantiate(const SceneObject& original, Scene& scene, Transform* parent = nullptr);
 
     // Component bookkeeping, used by SceneObject and Component.
     void OnComponentActivated(Component& component);

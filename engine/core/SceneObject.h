@@ -67,6 +67,7 @@ private:
     bool isActiveSelf = true;
     bool isActiveInHierarchy = true;
     bool destroyPending = false;
+    bool tornDown = false;  // being freed by the end-of-frame teardown
 };
 
 template <typename T>

@@ -40,7 +40,8 @@ struct InputState {
     bool mouseCaptured = false;   // relative mode while looking around
     std::vector<Touch> touches;
     Vector2 screenSize{1280, 720};
-    // Set by the UI when it took this frame's press, so world input ignores it.
+    // Set by the UI while a press it took is down (its press and release frames included), so
+    // world input ignores it.
     bool pointerOverUI = false;
 };
 

@@ -194,3 +194,26 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeWithCloneName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, SeveralObjectsDestroyedInOneFrameAreEachToldAndFreed) {
+    Scene& scene = engine.scenes().CreateEmptyScene("Test");
+    SceneObject& parent = scene.CreateObject("Parent");
+    std::vector<Ref<SceneObject>> pieces;
+    for (const char* name : {"One", "Two", "Three"}) {
+        SceneObject& piece = scene.CreateObject(name, &parent.transform());
+        piece.AddComponent<Recorder>();
+        pieces.emplace_back(piece);
+    }
+    Destroy(*pieces[2]);
+    Destroy(*pieces[0]);
+    engine.Frame(1 / 60.0f);
+    EXPECT_EQ(parent.transform().childCount(), 1);
+    EXPECT_FALSE(pieces[0]);
+    EXPECT_FALSE(pieces[2]);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy One"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy Three"), 1);
+}
+
+}  // namespace

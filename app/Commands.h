@@ -1,0 +1,44 @@
+#pragma once
+// The commands of `curbside`. Each Add*Command adds its subcommand to the command line; when the
+// subcommand is chosen, its callback runs it and leaves the process's exit status in `exitCode`.
+// A new command is one file with one Add*Command, and one line in main.cpp.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What `play` was asked for (DESIGN: curbside [play] [--headless] [--frames N] ...).
+struct PlayOptions {
+    bool headless = false;
+    std::optional<int> frames;  // quit after N frames, through the normal quit path
+    std::optional<std::string> scene;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> settingsFile;
+    std::optional<std::string> assetsDir;
+    std::optional<std::uint32_t> seed;
+    int windowWidth = 0;  // 0: the settings' size
+    int windowHeight = 0;
+};
+
+void AddPlayCommand(CLI::App& cli, int& exitCode);
+void AddPrefsCommand(CLI::App& cli, int& exitCode);
+void AddValidateCommand(CLI::App& cli, int& exitCode);
+void AddShotCommand(CLI::App& cli, int& exitCode);
+
+// "1280x720" -> width and height; false for anything else (`--window` of play and shot).
+bool ParseWindowSize(const std::string& text, int& width, int& height);
+
+// Play with a window (app/WindowedPlay.cpp); returns the exit status.
+int RunWindowed(const PlayOptions& options);
+
+// Registers every reflected type the data may name: the engine's, the kits', the game's.
+void RegisterTypes();
+
+// `--assets`, else env CURBSIDE_ASSETS_DIR, else the assets folder of the source tree.
+std::filesystem::path ResolveAssetsDir(const std::optional<std::string>& explicitDir);
+
+}  // namespace app

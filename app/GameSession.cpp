@@ -1,0 +1,76 @@
+#include "app/GameSession.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/data/DataDir.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/Settings.h"
+
+#include <cstdlib>
+#include <random>
+#include <system_error>
+
+namespace app {
+
+std::filesystem::path ResolveAssetsDir(const std::optional<std::string>& explicitDir) {
+    if (explicitDir && !explicitDir->empty()) return *explicitDir;
+    if (const char* env = std::getenv("CURBSIDE_ASSETS_DIR"); env && *env) return env;
+    return CURBSIDE_DEFAULT_ASSETS_DIR;
+}
+
+std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
+    const std::filesystem::path assetsDir = ResolveAssetsDir(options.assetsDir);
+    const std::filesystem::path settingsFile =
+        options.settingsFile ? std::filesystem::path(*options.settingsFile) : assetsDir / "config" / "settings.json";
+    std::optional<engine::Settings> settings = engine::Settings::Load(settingsFile);
+    if (!settings) return nullptr;
+    engine::Settings::SetCurrent(*settings);
+
+    std::unique_ptr<GameSession> session(new GameSession());
+    const std::filesystem::path dataDir = engine::ResolveDataDir(options.dataDir);
+    if (!engine::EnsurePrivateDir(dataDir)) return nullptr;
+    session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
+    engine::PrefStore::SetCurrent(session->store.get());
+
+    session->gameEngine = std::make_unique<engine::Engine>();
+    RegisterTypes();
+    const std::optional<std::uint32_t> seed = options.seed ? options.seed : settings->seed();
+    engine::Random::Seed(seed ? *seed : std::random_device{}());
+    session->resources = std::make_unique<engine::Resources>(assetsDir);
+
+    engine::SceneManager& scenes = session->gameEngine->scenes();
+    scenes.SetBuildList(settings->scenes());
+    engine::SceneLoader::InstallSceneBuilder(scenes);
+    if (options.scene) scenes.LoadScene(*options.scene);
+    else scenes.LoadScene(0);
+    if (!scenes.IsLoadPending()) return nullptr;  // not in the build list: already logged
+    std::error_code error;
+    const std::string first = options.scene ? *options.scene : settings->scenes().front();
+    if (!std::filesystem::is_regular_file(session->resources->SceneFile(first), error)) {
+        engine::Log::Error("Scene '{}' has no scene file {}", first, session->resources->SceneFile(first).string());
+        return nullptr;
+    }
+    // The first scene is there before the first frame, as if it had been loaded last frame.
+    scenes.ApplyPendingLoad();
+    return session;
+}
+
+GameSession::~GameSession() {
+    if (store) store->Save();
+}
+
+int GameSession::RunHeadless(std::optional<int> frames) {
+    engine::Engine& loop = *gameEngine;
+    if (frames) {
+        loop.RunFrames(*frames);
+        if (!loop.HasQuit()) {
+            loop.RequestQuit();
+            loop.Frame(engine::Engine::kHeadlessFrameTime);
+        }
+    } else {
+        while (!loop.HasQuit()) loop.Frame(engine::Engine::kHeadlessFrameTime);
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// One run of the game, opened in order: settings, the data dir and its preference store, the
+// engine with every type registered and the seed set, the assets, then the first scene (build
+// index 0 or --scene) loaded before the first frame. Headless and windowed play share it.
+#include "app/Commands.h"
+#include "engine/core/Engine.h"
+#include "engine/data/PrefStore.h"
+#include "engine/data/Resources.h"
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+class GameSession {
+public:
+    // nullptr, after an error line, when something the game cannot start without is missing.
+    static std::unique_ptr<GameSession> Open(const PlayOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::Engine& engine() { return *gameEngine; }
+
+    // Fixed 1/60 s frames until the game quits, or `frames` frames and then the normal quit path
+    // (RequestQuit and one more frame, so quit notices run). Returns the exit status.
+    int RunHeadless(std::optional<int> frames);
+
+private:
+    GameSession() = default;
+
+    // Declared in opening order, so they close in reverse: the store outlives the engine, whose
+    // quit and destroy notices still save; the assets go before the engine their template scene needs.
+    std::unique_ptr<engine::PrefStore> store;
+    std::unique_ptr<engine::Engine> gameEngine;
+    std::unique_ptr<engine::Resources> resources;
+};
+
+}  // namespace app

@@ -1,0 +1,127 @@
+#include "app/Commands.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/DataDir.h"
+#include "engine/data/JsonValue.h"
+#include "engine/data/PrefStore.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <string_view>
+
+namespace app {
+namespace {
+
+struct PrefsArgs {
+    std::optional<std::string> dataDir;
+    std::string key;
+    std::string kind;
+    std::string value;
+};
+
+std::unique_ptr<engine::PrefStore> OpenStore(const PrefsArgs& args) {
+    const std::filesystem::path dir = engine::ResolveDataDir(args.dataDir);
+    if (!engine::EnsurePrivateDir(dir)) return nullptr;
+    return engine::PrefStore::Open(dir / "prefs.sqlite3");
+}
+
+// "int<TAB>10", "float<TAB>0.5", "string<TAB>Trash"; floats in shortest round-trip form.
+std::string KindAndValue(const engine::PrefStore& store, const std::string& key, engine::PrefKind kind) {
+    switch (kind) {
+        case engine::PrefKind::Int: return fmt::format("int\t{}", store.GetInt(key));
+        case engine::PrefKind::Float: return fmt::format("float\t{}", engine::FormatFloat(store.GetFloat(key)));
+        case engine::PrefKind::String: return fmt::format("string\t{}", store.GetString(key));
+    }
+    return {};
+}
+
+template <typename T>
+bool ParseWhole(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
+int Dump(const PrefsArgs& args) {
+    auto store = OpenStore(args);
+    if (!store) return 1;
+    for (const std::string& key : store->Keys())
+        if (std::optional<engine::PrefKind> kind = store->Kind(key))
+            fmt::print("{}\t{}\n", key, KindAndValue(*store, key, *kind));
+    return 0;
+}
+
+int Get(const PrefsArgs& args) {
+    auto store = OpenStore(args);
+    if (!store) return 1;
+    std::optional<engine::PrefKind> kind = store->Kind(args.key);
+    if (!kind) return 1;
+    fmt::print("{}\n", KindAndValue(*store, args.key, *kind));
+    return 0;
+}
+
+int Set(const PrefsArgs& args) {
+    // Checked before the store is opened, so a typo changes nothing.
+    std::int32_t intValue = 0;
+    float floatValue = 0;
+    if (args.kind == "int" && !ParseWhole(args.value, intValue)) {
+        engine::Log::Error("'{}' is not a 32-bit int", args.value);
+        return 1;
+    }
+    if (args.kind == "float" && (!ParseWhole(args.value, floatValue) || !std::isfinite(floatValue))) {
+        engine::Log::Error("'{}' is not a finite float", args.value);
+        return 1;
+    }
+    auto store = OpenStore(args);
+    if (!store) return 1;
+    if (args.kind == "int") store->SetInt(args.key, intValue);
+    else if (args.kind == "float") store->SetFloat(args.key, floatValue);
+    else store->SetString(args.key, args.value);
+    store->Save();
+    return 0;
+}
+
+int Delete(const PrefsArgs& args) {
+    auto store = OpenStore(args);
+    if (!store) return 1;
+    store->DeleteKey(args.key);
+    store->Save();
+    return 0;
+}
+
+int Clear(const PrefsArgs& args) {
+    auto store = OpenStore(args);
+    if (!store) return 1;
+    store->DeleteAll();
+    store->Save();
+    return 0;
+}
+
+}  // namespace
+
+void AddPrefsCommand(CLI::App& cli, int& exitCode) {
+    auto args = std::make_shared<PrefsArgs>();
+    CLI::App* prefs = cli.add_subcommand("prefs", "Read and change the preference store");
+    prefs->add_option("--data-dir", args->dataDir, "Folder of the preference store");
+    prefs->require_subcommand(1);
+    auto command = [&](const char* name, const char* description, int (*run)(const PrefsArgs&)) {
+        CLI::App* sub = prefs->add_subcommand(name, description)->fallthrough();
+        sub->callback([args, run, &exitCode] { exitCode = run(*args); });
+        return sub;
+    };
+    command("dump", "Every key, sorted: KEY<TAB>kind<TAB>VALUE", Dump);
+    command("get", "One key: kind<TAB>VALUE; exit status 1 when absent", Get)->add_option("key", args->key)->required();
+    CLI::App* set = command("set", "Set a key", Set);
+    set->add_option("key", args->key)->required();
+    set->add_option("kind", args->kind)->required()->check(CLI::IsMember({"int", "float", "string"}));
+    // Numbers may be negative as they are; a string that starts with "-" follows "--"
+    // after the options: prefs --data-dir DIR set KEY string -- -text
+    set->add_option("value", args->value)->required();
+    command("delete", "Delete a key", Delete)->add_option("key", args->key)->required();
+    command("clear", "Delete every key", Clear);
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "app/WindowedPlay.h"
+
+#include "app/GameSession.h"
+#include "engine/app/QualitySettings.h"
+#include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/data/Settings.h"
+
+#include <memory>
+
+namespace app {
+
+int RunInWindow(const PlayOptions& options, const engine::WindowedRunOptions& run, bool withSound) {
+    // Sound first: sources that play as the first scene is created need the device already.
+    if (withSound) engine::Audio::SetDevice(engine::MixerAudioDevice::Open());
+    int status = 1;
+    {
+        std::unique_ptr<GameSession> session = GameSession::Open(options);
+        if (!session) return 1;
+        const engine::Settings& settings = engine::Settings::Current();
+        engine::QualitySettings::SetLevels(settings.qualityLevels());
+        const int width = options.windowWidth > 0 ? options.windowWidth : settings.windowWidth();
+        const int height = options.windowHeight > 0 ? options.windowHeight : settings.windowHeight();
+        if (std::unique_ptr<engine::Window> window = engine::Window::Open({width, height, "Curbside"})) {
+            engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir) / "fonts");
+            status = windowed.Run(run) ? 0 : 1;
+        }
+    }
+    engine::Audio::SetDevice(nullptr);
+    return status;
+}
+
+int RunWindowed(const PlayOptions& options) {
+    engine::WindowedRunOptions run;
+    run.frames = options.frames.value_or(0);
+    return RunInWindow(options, run, true);
+}
+
+}  // namespace app

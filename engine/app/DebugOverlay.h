@@ -1,0 +1,20 @@
+#pragma once
+// The F1 overlay of a windowed run: frame time, quality level, live tweens, the scene tree and
+// the preference store's keys. Drawn with Dear ImGui inside the frame's ImGui frame.
+namespace engine {
+
+class Engine;
+
+struct FrameStats {
+    float frameMilliseconds = 0;  // the last frame, start to start
+    float averageMilliseconds = 0;  // smoothed over about a second
+    int drawCalls = 0;
+    int uiItems = 0;
+};
+
+class DebugOverlay {
+public:
+    void Draw(Engine& engine, const FrameStats& stats);
+};
+
+}  // namespace engine

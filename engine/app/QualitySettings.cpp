@@ -1,0 +1,67 @@
+#include "engine/app/QualitySettings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+// Low leaves llvmpipe and small phones room; High smooths edges and sharpens shadows.
+const std::array<QualityLevel, 3> kPresets = {{
+    {"Low", {0.75f, 0, false, 1024}},
+    {"Medium", {1.0f, 0, true, 1024}},
+    {"High", {1.0f, 4, true, 2048}},
+}};
+
+struct State {
+    std::vector<QualityLevel> levels{kPresets.begin(), kPresets.end()};
+    int index = 1;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+int DefaultIndex(const std::vector<QualityLevel>& levels) {
+    auto medium = std::find_if(levels.begin(), levels.end(), [](const QualityLevel& l) { return l.name == "Medium"; });
+    return medium == levels.end() ? 0 : int(medium - levels.begin());
+}
+
+}  // namespace
+
+const std::vector<QualityLevel>& QualitySettings::levels() { return Current().levels; }
+
+std::vector<std::string> QualitySettings::names() {
+    std::vector<std::string> out;
+    for (const QualityLevel& level : Current().levels) out.push_back(level.name);
+    return out;
+}
+
+void QualitySettings::SetLevels(const std::vector<std::string>& names) {
+    State& state = Current();
+    state.levels.assign(kPresets.begin(), kPresets.end());
+    if (!names.empty()) {
+        state.levels.clear();
+        for (size_t i = 0; i < names.size(); ++i) {
+            auto preset = std::find_if(kPresets.begin(), kPresets.end(), [&](const QualityLevel& l) { return l.name == names[i]; });
+            if (preset == kPresets.end()) {
+                const size_t place = names.size() == 1 ? 1 : (i * (kPresets.size() - 1) + (names.size() - 1) / 2) / (names.size() - 1);
+                preset = kPresets.begin() + place;
+            }
+            state.levels.push_back({names[i], preset->render});
+        }
+    }
+    state.index = DefaultIndex(state.levels);
+}
+
+int QualitySettings::GetQualityLevel() { return Current().index; }
+
+void QualitySettings::SetQualityLevel(int index) {
+    State& state = Current();
+    state.index = std::clamp(index, 0, int(state.levels.size()) - 1);
+}
+
+const RenderOptions& QualitySettings::current() { return Current().levels[Current().index].render; }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The screen the game draws on: its size, the display's modes, and switching between them.
+#include "engine/app/Resolution.h"
+
+#include <vector>
+
+namespace engine {
+
+class Screen {
+public:
+    // Pixels of the drawing area.
+    static int width();
+    static int height();
+
+    // The display's modes, smallest first.
+    static std::vector<Resolution> resolutions();
+    // The display's current mode.
+    static Resolution currentResolution();
+    static bool fullScreen();
+    // A refresh rate of 0 takes the display's.
+    static void SetResolution(int width, int height, bool fullScreen, int refreshRate = 0);
+};
+
+}  // namespace engine

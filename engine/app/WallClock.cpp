@@ -1,0 +1,37 @@
+#include "engine/app/WallClock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+std::function<std::int64_t()>& Source() {
+    static std::function<std::int64_t()> source;
+    return source;
+}
+
+std::int64_t SystemNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+LocalDateTime WallClock::Now() { return FromUnixMilliseconds(Source() ? Source()() : SystemNow()); }
+
+LocalDateTime WallClock::FromUnixMilliseconds(std::int64_t unixMilliseconds) {
+    // Floor division, so moments before 1970 keep a millisecond part in 0..999.
+    std::int64_t seconds = unixMilliseconds / 1000;
+    int millisecond = int(unixMilliseconds % 1000);
+    if (millisecond < 0) millisecond += 1000, --seconds;
+    const std::time_t time = std::time_t(seconds);
+    std::tm local{};
+    localtime_r(&time, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+            millisecond, local.tm_wday, int(local.tm_gmtoff), unixMilliseconds};
+}
+
+void WallClock::SetSource(std::function<std::int64_t()> unixMillisecondsNow) { Source() = std::move(unixMillisecondsNow); }
+
+}  // namespace engine

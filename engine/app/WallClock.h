@@ -1,0 +1,33 @@
+#pragma once
+// The device's local date and time, for the day clock's catch-up and the daily reward's
+// cool-down. Tests set the time they need.
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+struct LocalDateTime {
+    int year = 1970;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    int dayOfWeek = 4;         // 0 Sunday .. 6 Saturday
+    int utcOffsetSeconds = 0;  // local time minus UTC
+    // The same moment as milliseconds since 1970-01-01 00:00 UTC.
+    std::int64_t unixMilliseconds = 0;
+};
+
+class WallClock {
+public:
+    static LocalDateTime Now();
+    // The moment in the device's time zone.
+    static LocalDateTime FromUnixMilliseconds(std::int64_t unixMilliseconds);
+
+    // Replaces the clock (tests); an empty function restores the real one.
+    static void SetSource(std::function<std::int64_t()> unixMillisecondsNow);
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The desktop window with its OpenGL 3.3 core context. Nothing opens one unless asked: headless
+// runs never construct a Window.
+#include "engine/app/Resolution.h"
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    std::string title = "Curbside";
+};
+
+class Window {
+public:
+    // nullptr, with an error line, when there is no display or no OpenGL 3.3.
+    static std::unique_ptr<Window> Open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return window; }
+    void* glContext() const { return context; }
+
+    // Drawable pixels (may differ from window units on high-density screens).
+    Vector2 drawableSize() const;
+    // The back buffer as it is now; call before Swap (the front buffer is undefined off-screen).
+    Image ReadBackBuffer() const;
+    void Swap();
+    // Waits for the display between frames; off when the game sets its own frame rate.
+    void SetVsync(bool on);
+    // Hidden pointer with relative motion, for looking around.
+    void SetMouseCaptured(bool captured);
+
+    // Modes of the display the window is on, without repeats.
+    std::vector<Resolution> SupportedResolutions() const;
+    // The display's current mode.
+    Resolution DisplayResolution() const;
+    bool fullScreen() const;
+    // A full-screen switch uses the display mode closest to the size asked for.
+    void SetResolution(const Resolution& resolution, bool fullScreen);
+
+private:
+    Window(SDL_Window* window, void* context) : window(window), context(context) {}
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// One frame's window events into the engine: keys, mouse and touches into InputFeed, size
+// changes into the screen size, going to the background and back as pause notices (and held
+// sound), closing the window as a quit request. The right mouse button captures the pointer
+// for looking around while it is held; F1 toggles the debug overlay.
+#include "engine/input/Input.h"
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class ImGuiLayer;
+class Window;
+
+// Our key for an SDL scan code; nullopt for keys the game does not use.
+std::optional<Key> KeyForScancode(int scancode);
+// SDL's window coordinates (origin top-left, y down) to the engine's (origin bottom-left, y up).
+Vector2 FromWindowPoint(Vector2 point, Vector2 windowSize);
+
+class WindowEvents {
+public:
+    WindowEvents(Engine& engine, Window& window);
+
+    // Starts the input frame and drains the event queue. With an overlay, ImGui sees each event
+    // first and keeps the ones it uses.
+    void Pump(ImGuiLayer* overlay);
+
+    bool overlayVisible() const { return showOverlay; }
+
+private:
+    void Handle(const SDL_Event& event, bool takenByOverlay);
+    void SetBackground(bool inBackground);
+    int FingerIndex(std::int64_t sdlFinger);
+    Vector2 PixelScale() const;
+
+    Engine& engine;
+    Window& window;
+    std::unordered_map<std::int64_t, int> fingers;
+    int nextFinger = 0;
+    bool minimised = false;
+    bool focused = true;
+    bool inBackground = false;
+    bool looking = false;
+    bool showOverlay = false;
+};
+
+}  // namespace engine

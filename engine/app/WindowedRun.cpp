@@ -1,0 +1,105 @@
+#include "engine/app/WindowedRun.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/QualitySettings.h"
+#include "engine/app/Window.h"
+#include "engine/core/Log.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace engine {
+namespace {
+
+// A stall (a breakpoint, a dragged window) must not become one huge step.
+constexpr float kLongestFrame = 0.1f;
+
+double Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+WindowedRun::WindowedRun(Engine& engine, Window& window, const std::filesystem::path& fontsDir)
+    : engine(engine),
+      window(window),
+      platform(window),
+      imgui(window, fontsDir),
+      events(engine, window),
+      uiDrawer(imgui.fonts(), [this](const std::filesystem::path& file) { return renderer.textures().Get(file); }) {
+    engine.AddSystem(FramePhase::Render, *this);
+}
+
+WindowedRun::~WindowedRun() { engine.RemoveSystem(*this); }
+
+void WindowedRun::Step(FramePhase phase) {
+    if (phase != FramePhase::Render) return;
+    const Vector2 size = window.drawableSize();
+    GatherRenderFrame(frame);
+    renderer.Draw(frame, size, QualitySettings::current());
+
+    imgui.BeginFrame();
+    BuildDrawList(uiList);
+    uiDrawer.Draw(*ImGui::GetBackgroundDrawList(), uiList, size.y, imgui.pixelsPerUnit());
+    stats.drawCalls = renderer.lastDrawCalls();
+    stats.uiItems = int(uiList.items.size());
+    if (events.overlayVisible()) overlay.Draw(engine, stats);
+    imgui.EndFrame();
+}
+
+void WindowedRun::Pace(double frameStartSeconds) const {
+    const int target = Application::targetFrameRate();
+    if (target <= 0) return;
+    const double until = frameStartSeconds + 1.0 / target;
+    // Sleep most of the way, then wait out the rest: sleeps overshoot by a millisecond or so.
+    if (until - Seconds() > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(until - Seconds() - 0.0015));
+    while (Seconds() < until) std::this_thread::yield();
+}
+
+bool WindowedRun::Frame(float delta, bool quitAfter, const std::filesystem::path& screenshot) {
+    events.Pump(&imgui);
+    if (quitAfter) engine.RequestQuit();
+    engine.Frame(delta);
+    bool written = true;
+    if (!screenshot.empty()) {
+        written = WritePng(screenshot, window.ReadBackBuffer());
+        if (written) Log::Info("Screenshot written: {}", screenshot.string());
+    }
+    window.Swap();
+    return written;
+}
+
+bool WindowedRun::Run(const WindowedRunOptions& options) {
+    platform.LockSize(options.lockSize);
+    bool written = true;
+    std::optional<bool> vsyncOn;
+    double last = Seconds();
+    for (int count = 1; !engine.HasQuit(); ++count) {
+        const double start = Seconds();
+        const float elapsed = float(start - last);
+        last = start;
+        if (count > 1) {
+            stats.frameMilliseconds = elapsed * 1000;
+            stats.averageMilliseconds = count > 2 ? Lerp(stats.averageMilliseconds, stats.frameMilliseconds, 0.05f)
+                                                  : stats.frameMilliseconds;
+        }
+        // The display paces the loop unless the game set a frame rate of its own (or frames are fixed).
+        const bool vsync = !options.fixedFrameTime && Application::targetFrameRate() <= 0;
+        if (vsyncOn != vsync) window.SetVsync(*(vsyncOn = vsync));
+
+        const bool lastFrame = options.frames > 0 && count >= options.frames;
+        const bool measured = !options.fixedFrameTime && count > 1;
+        written = Frame(measured ? std::clamp(elapsed, 0.0f, kLongestFrame) : Engine::kHeadlessFrameTime, lastFrame,
+                        lastFrame ? options.screenshot : std::filesystem::path()) &&
+                  written;
+        if (!options.fixedFrameTime) Pace(start);
+    }
+    return written;
+}
+
+}  // namespace engine

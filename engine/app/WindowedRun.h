@@ -1,0 +1,65 @@
+#pragma once
+// The frame loop of a windowed run: window events into the engine, one engine frame, then the
+// 3D view, the UI and the F1 overlay drawn in the engine's render phase, then the picture shown
+// (after a screenshot, when one was asked for, is read from it). Paced to the target frame rate.
+#include "engine/app/DebugOverlay.h"
+#include "engine/app/ImGuiLayer.h"
+#include "engine/app/WindowEvents.h"
+#include "engine/app/WindowPlatform.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/UiDrawer.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UIDrawList.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+class Window;
+
+struct WindowedRunOptions {
+    int frames = 0;  // 0: until the game quits or the window closes
+    // Written from the last frame, before it is shown.
+    std::filesystem::path screenshot;
+    // Every frame advances 1/60 s, whatever the clock says: a repeatable picture.
+    bool fixedFrameTime = false;
+    // Keeps the window at its size whatever resolution the game asks for.
+    bool lockSize = false;
+};
+
+class WindowedRun final : public FrameSystem {
+public:
+    // `fontsDir` is searched for the UI typeface (assets/fonts).
+    WindowedRun(Engine& engine, Window& window, const std::filesystem::path& fontsDir);
+    ~WindowedRun() override;
+
+    // Ends through the engine's quit path (quit notices run). False when a screenshot was
+    // asked for and could not be written.
+    bool Run(const WindowedRunOptions& options);
+    // One frame of `delta` seconds, unpaced: window events, the engine frame (asking to quit at
+    // its end when `quitAfter`), the picture written when `screenshot` is set, then shown.
+    // Benchmarks drive the loop with it. False when the picture could not be written.
+    bool Frame(float delta, bool quitAfter = false, const std::filesystem::path& screenshot = {});
+
+    // The render phase: the 3D view, the UI and the overlay into the window's back buffer.
+    void Step(FramePhase phase) override;
+
+private:
+    void Pace(double frameStartSeconds) const;
+
+    Engine& engine;
+    Window& window;
+    WindowPlatform platform;
+    ImGuiLayer imgui;
+    WindowEvents events;
+    GlRenderer renderer;
+    UiDrawer uiDrawer;
+    DebugOverlay overlay;
+    RenderFrame frame;
+    UIDrawList uiList;
+    FrameStats stats;
+};
+
+}  // namespace engine

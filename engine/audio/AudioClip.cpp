@@ -1,0 +1,60 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/AudioRecipe.h"
+#include "engine/audio/AudioConvert.h"
+#include "engine/core/Log.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// Any WAV layout SDL reads becomes our mono float stream.
+std::vector<float> ToMonoFloat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 bytes) {
+    const auto converted = ConvertAudio(data, bytes, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, AudioClip::kSampleRate);
+    std::vector<float> out(converted.size() / sizeof(float));
+    std::memcpy(out.data(), converted.data(), out.size() * sizeof(float));
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->samples = std::move(samples);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+        Log::Error("Audio clip '{}' cannot be read: {}", file.string(), SDL_GetError());
+        return nullptr;
+    }
+    auto samples = ToMonoFloat(spec, data, bytes);
+    SDL_FreeWAV(data);
+    return FromSamples(file.stem().string(), std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+    if (file.extension() == ".wav") return LoadWav(file);
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("Audio clip '{}' cannot be read", file.string());
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto recipe = ParseAudioRecipe(text.str(), file.string());
+    if (!recipe) return nullptr;
+    // "Click.sound.json" is the clip "Click".
+    if (recipe->name.empty()) recipe->name = file.filename().string().substr(0, file.filename().string().find('.'));
+    return Synthesize(*recipe);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/data/EngineTypes.h"
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Sprite.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+void RegisterCoreTypes() {
+    Reflect<Transform>("Transform");
+    Reflect<SceneObject>("SceneObject").Method("SetActive", &SceneObject::SetActive);
+    Resources::RegisterFileKind<Sprite>({".png", ".jpg", ".jpeg", ".bmp", ".tga"}, [](const std::filesystem::path& file) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->file = file;
+        return sprite;
+    });
+}
+
+}  // namespace
+
+void RegisterEngineTypes() {
+    // One line per subsystem that has component or data asset types.
+    RegisterCoreTypes();
+    RegisterNavTypes();
+    RegisterAnimTypes();
+    RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterUITypes();
+}
+
+}  // namespace engine

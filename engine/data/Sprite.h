@@ -1,0 +1,16 @@
+#pragma once
+// An image by resource path: "Sprites/Coin" is assets/resources/Sprites/Coin.png (or .jpg, .bmp,
+// .tga). The data layer only finds the file; the renderer makes its texture from `file`.
+// Registered as a resource file kind by RegisterEngineTypes().
+#include "engine/core/Object.h"
+
+#include <filesystem>
+
+namespace engine {
+
+class Sprite final : public Object {
+public:
+    std::filesystem::path file;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Built navigation meshes kept in the data dir, one file per scene, so a scene whose walkable
+// geometry and settings have not changed loads its mesh instead of building it again (building
+// a town takes tens of milliseconds, loading it well under one).
+//
+// File: "CBNAVMSH", the content hash (8 bytes), then the mesh's tile blob.
+#include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshData.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+class NavMeshCache {
+public:
+    // The same geometry and settings, built by the same builder, give the same hash.
+    static std::uint64_t ContentHash(const NavGeometry& geometry, const NavBuildSettings& settings);
+    // The mesh stored for this hash; empty when there is no file or it holds another build, and
+    // with a warning when the file is damaged.
+    static std::shared_ptr<const NavMeshData> Load(const std::filesystem::path& file, std::uint64_t hash);
+    // False, with an error line, when the file cannot be written.
+    static bool Save(const std::filesystem::path& file, std::uint64_t hash, const NavMeshData& mesh);
+};
+
+}  // namespace engine

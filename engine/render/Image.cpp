@@ -1,0 +1,49 @@
+#include "engine/render/Image.h"
+
+#include "engine/core/Log.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+std::optional<Image> LoadImage(const std::filesystem::path& file) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        Log::Error("Image '{}' cannot be read: {}", file.string(), stbi_failure_reason());
+        return std::nullopt;
+    }
+    Image image{width, height, std::vector<std::uint8_t>(pixels, pixels + size_t(width) * height * 4)};
+    stbi_image_free(pixels);
+    return image;
+}
+
+bool WritePng(const std::filesystem::path& file, const Image& image) {
+    if (image.empty() || image.rgba.size() != size_t(image.width) * image.height * 4) {
+        Log::Error("Image '{}' not written: it has no pixels", file.string());
+        return false;
+    }
+    if (!stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+        Log::Error("Image '{}' cannot be written", file.string());
+        return false;
+    }
+    return true;
+}
+
+void FlipRows(Image& image) {
+    const size_t stride = size_t(image.width) * 4;
+    std::vector<std::uint8_t> row(stride);
+    for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* a = image.rgba.data() + top * stride;
+        std::uint8_t* b = image.rgba.data() + bottom * stride;
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// 8-bit RGBA pixels in memory, top row first, and their PNG files.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4
+
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// nullopt, with an error line naming the file, when it cannot be read.
+std::optional<Image> LoadImage(const std::filesystem::path& file);
+// False, with an error line, when it cannot be written.
+bool WritePng(const std::filesystem::path& file, const Image& image);
+// Rows in the other order: GL reads the bottom row first.
+void FlipRows(Image& image);
+
+}  // namespace engine

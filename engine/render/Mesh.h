@@ -1,0 +1,33 @@
+#pragma once
+// The built-in shapes every visible object is made of. Sizes follow the usual primitive
+// conventions so scene data reads naturally: a 1 m box, a sphere of 1 m diameter, a capsule and a
+// cylinder 2 m tall and 1 m across, a 10 m ground plane, a 1 m quad facing -Z.
+// Geometry is plain CPU data; the GL renderer uploads each kind once.
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Quad, Count };
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    // The normal averaged over every vertex at this position, so an outline shell pushed along it
+    // stays closed at hard edges (a box's corners).
+    Vector3 smoothNormal;
+    Vector2 uv;
+};
+
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    // Triangles, clockwise seen from outside (the left-handed convention).
+    std::vector<std::uint32_t> indices;
+};
+
+// Built on first use and kept for the run.
+const MeshData& BuiltinMesh(MeshKind kind);
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/render/RenderFrame.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EnabledSet.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/RenderSettings.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+void GatherView(RenderFrame& frame) {
+    Camera* camera = Camera::main();
+    frame.hasCamera = camera != nullptr;
+    if (camera) {
+        frame.cameraFromWorld = CameraFromWorld(camera->transform());
+        frame.cameraPosition = camera->transform().position();
+        frame.cameraForward = camera->transform().forward();
+        frame.lens = camera->lens();
+        frame.clearColor = camera->clearColor;
+    }
+
+    Light* light = Light::main();
+    frame.hasLight = light != nullptr;
+    frame.lightDirection = light ? glm::normalize(light->direction()) : Vector3(0, -1, 0);
+    frame.lightColor = light ? Rgb(light->color) * light->intensity : Vector3(0);
+    frame.lightShadows = light && light->shadows;
+
+    if (const RenderSettings* settings = RenderSettings::active()) {
+        frame.ambient = Rgb(settings->ambientColor);
+        frame.fog = settings->fog;
+        frame.fogColor = settings->fogColor;
+        frame.fogStart = settings->fogStartDistance;
+        frame.fogEnd = std::max(settings->fogEndDistance, settings->fogStartDistance + 0.01f);
+    } else {
+        frame.ambient = Rgb(RenderSettings::kDefaultAmbient);
+        frame.fog = false;
+    }
+}
+
+void GatherItems(RenderFrame& frame) {
+    frame.items.clear();
+    for (const MeshRenderer* renderer : EnabledSet<MeshRenderer>::All()) {
+        DrawItem item;
+        item.mesh = renderer->mesh;
+        item.meshToWorld = renderer->MeshToWorld();
+        item.material = renderer->material ? renderer->material.get() : &DefaultMaterial();
+        const Color& a = item.material->color;
+        const Color& b = renderer->color;
+        item.color = {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+        item.castShadows = renderer->castShadows;
+        item.cameraDistance = Distance(Vector3(item.meshToWorld[3]), frame.cameraPosition);
+        frame.items.push_back(item);
+    }
+    auto seeThrough = std::stable_partition(frame.items.begin(), frame.items.end(),
+                                            [](const DrawItem& item) { return item.color.a >= 1; });
+    frame.opaqueCount = static_cast<int>(seeThrough - frame.items.begin());
+    std::stable_sort(seeThrough, frame.items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.cameraDistance > b.cameraDistance; });
+}
+
+void GatherOutlines(RenderFrame& frame) {
+    frame.outlines.clear();
+    int index = 0;
+    for (const Outline* outline : EnabledSet<Outline>::All()) {
+        if (outline->outlineWidth <= 0 || outline->outlineColor.a <= 0) continue;
+        for (const MeshRenderer* part : outline->object().GetComponentsInChildren<MeshRenderer>()) {
+            if (!part->enabled()) continue;
+            frame.outlines.push_back({part->mesh, part->MeshToWorld(), outline->outlineColor, outline->outlineWidth, index});
+        }
+        ++index;
+    }
+}
+
+}  // namespace
+
+const Material& DefaultMaterial() {
+    static const auto material = [] {
+        auto made = Material::Create();
+        made->color = {0.7f, 0.7f, 0.7f, 1};
+        return made;
+    }();
+    return *material;
+}
+
+void GatherRenderFrame(RenderFrame& frame) {
+    GatherView(frame);
+    GatherItems(frame);
+    GatherOutlines(frame);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// What one frame draws, gathered from the enabled cameras, lights, renderers and outlines.
+// Plain data: the GL renderer draws it; tests read it without a window.
+#include "engine/core/Math.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/Mesh.h"
+
+#include <vector>
+
+namespace engine {
+
+class Material;
+
+struct DrawItem {
+    MeshKind mesh = MeshKind::Box;
+    glm::mat4 meshToWorld{1};
+    const Material* material = nullptr;  // never null: renderers without one use DefaultMaterial()
+    Color color;                         // the material's colour times the renderer's
+    bool castShadows = true;
+    float cameraDistance = 0;  // orders see-through items back to front
+};
+
+// One part of an outlined object: its shell is drawn with the outline's colour and width.
+struct OutlineDraw {
+    MeshKind mesh = MeshKind::Box;
+    glm::mat4 meshToWorld{1};
+    Color color;
+    float width = 0;    // pixels at 720 lines
+    int outlineIndex = 0;  // parts of one outline share an index, so their silhouettes merge
+};
+
+struct RenderFrame {
+    bool hasCamera = false;
+    glm::mat4 cameraFromWorld{1};
+    Vector3 cameraPosition{0, 0, 0};
+    Vector3 cameraForward{0, 0, 1};
+    CameraLens lens;
+    Color clearColor{0, 0, 0, 1};
+
+    bool hasLight = false;
+    Vector3 lightDirection{0, -1, 0};  // the way the light travels
+    Vector3 lightColor{0, 0, 0};       // colour times intensity
+    bool lightShadows = false;
+
+    Vector3 ambient{0, 0, 0};
+    bool fog = false;
+    Color fogColor;
+    float fogStart = 0;
+    float fogEnd = 0;
+
+    // Opaque items first in enable order, then see-through ones back to front.
+    std::vector<DrawItem> items;
+    int opaqueCount = 0;
+    std::vector<OutlineDraw> outlines;
+};
+
+// The grey every renderer without a material draws with.
+const Material& DefaultMaterial();
+
+// Refills `frame` from the enabled components; keeps its storage so steady frames do not allocate.
+void GatherRenderFrame(RenderFrame& frame);
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+    ReflectEnum<MeshKind>("MeshKind", {{"Box", MeshKind::Box},
+                                       {"Sphere", MeshKind::Sphere},
+                                       {"Capsule", MeshKind::Capsule},
+                                       {"Cylinder", MeshKind::Cylinder},
+                                       {"Plane", MeshKind::Plane},
+                                       {"Quad", MeshKind::Quad}});
+    Reflect<Material>("Material")
+        .Field("shader", &Material::shader)
+        .Field("color", &Material::color)
+        .Field("texture", &Material::texture)
+        .Field("floats", &Material::floats);
+    Reflect<MeshRenderer>("MeshRenderer")
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("size", &MeshRenderer::size)
+        .Field("material", &MeshRenderer::material)
+        .Field("color", &MeshRenderer::color)
+        .Field("castShadows", &MeshRenderer::castShadows);
+    Reflect<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("clearColor", &Camera::clearColor);
+    Reflect<Light>("Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("shadows", &Light::shadows);
+    Reflect<RenderSettings>("RenderSettings")
+        .Field("ambientColor", &RenderSettings::ambientColor)
+        .Field("fog", &RenderSettings::fog)
+        .Field("fogColor", &RenderSettings::fogColor)
+        .Field("fogStartDistance", &RenderSettings::fogStartDistance)
+        .Field("fogEndDistance", &RenderSettings::fogEndDistance);
+    Reflect<Outline>("Outline")
+        .Field("outlineColor", &Outline::outlineColor)
+        .Field("outlineWidth", &Outline::outlineWidth);
+}
+
+}  // namespace engine

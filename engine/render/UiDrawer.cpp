@@ -1,0 +1,147 @@
+#include "engine/render/UiDrawer.h"
+
+#include "engine/data/Sprite.h"
+#include "engine/render/UiFonts.h"
+#include "engine/ui/UIDrawList.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr float kDegreesPerPieStep = 2;
+
+ImU32 ToImColor(const Color& c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)));
+}
+
+ImVec2 Im(const Vector2& v) { return {v.x, v.y}; }
+
+struct TextLine {
+    const char* begin;
+    const char* end;
+    float width;
+};
+
+// Lines of `text` as drawn `width` wide (no limit when not wrapping), without trailing blanks.
+void BreakLines(const ImFont& font, float size, std::string_view text, float width, bool wrap, std::vector<TextLine>& out) {
+    const char* at = text.data();
+    const char* const textEnd = text.data() + text.size();
+    const float scale = size / font.FontSize;
+    while (at <= textEnd) {
+        const char* paragraphEnd = std::find(at, textEnd, '\n');
+        do {
+            const char* lineEnd = paragraphEnd;
+            if (wrap && width > 0) {
+                lineEnd = font.CalcWordWrapPositionA(scale, at, paragraphEnd, width);
+                // A word wider than the line still takes one character, so the loop moves on.
+                if (lineEnd == at && at < paragraphEnd) lineEnd = at + 1;
+            }
+            const char* visibleEnd = lineEnd;
+            while (visibleEnd > at && (visibleEnd[-1] == ' ' || visibleEnd[-1] == '\r')) --visibleEnd;
+            out.push_back({at, visibleEnd, font.CalcTextSizeA(size, FLT_MAX, 0, at, visibleEnd).x});
+            at = lineEnd;
+            while (at < paragraphEnd && *at == ' ') ++at;
+        } while (at < paragraphEnd);
+        at = paragraphEnd + 1;
+    }
+}
+
+}  // namespace
+
+UiDrawer::UiDrawer(const UiFonts& fonts, TextureLookup textures) : fonts(fonts), textures(std::move(textures)) {}
+
+void UiDrawer::Draw(ImDrawList& out, const UIDrawList& list, float screenHeight, float pixelsPerUnit) const {
+    const float unit = pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;
+    for (const UIDrawItem& item : list.items) {
+        Vector2 corners[4];
+        for (int i = 0; i < 4; ++i) corners[i] = Vector2(item.corners[i].x, screenHeight - item.corners[i].y) * unit;
+        if (item.kind == UIDrawItem::Kind::Text) DrawText(out, item, corners, unit);
+        else DrawImage(out, item, corners);
+    }
+}
+
+void UiDrawer::DrawImage(ImDrawList& out, const UIDrawItem& item, const Vector2 (&corners)[4]) const {
+    const ImU32 color = ToImColor(item.color);
+    const unsigned texture = item.sprite && textures ? textures(item.sprite->file) : 0;
+    // Sprite coordinates run up from the bottom; ImGui's run down from the top.
+    auto uvAt = [&](float u, float v) {
+        return ImVec2(Lerp(item.uvMin.x, item.uvMax.x, u), 1 - Lerp(item.uvMin.y, item.uvMax.y, v));
+    };
+    const Vector2& bottomLeft = corners[0];
+    const Vector2 across = corners[3] - corners[0], up = corners[1] - corners[0];
+    auto pointAt = [&](float u, float v) { return Im(bottomLeft + across * u + up * v); };
+
+    if (item.radialFill >= 1) {
+        if (texture)
+            out.AddImageQuad(ImTextureID(std::uintptr_t(texture)), Im(corners[0]), Im(corners[1]), Im(corners[2]),
+                             Im(corners[3]), uvAt(0, 0), uvAt(0, 1), uvAt(1, 1), uvAt(1, 0), color);
+        else
+            out.AddQuadFilled(Im(corners[0]), Im(corners[1]), Im(corners[2]), Im(corners[3]), color);
+        return;
+    }
+
+    // A pie: a fan from the centre to points on the rectangle's edge, swept from the start angle.
+    const float sweep = 360 * Clamp01(item.radialFill) * (item.radialClockwise ? -1.0f : 1.0f);
+    const int steps = std::max(2, int(std::ceil(std::abs(sweep) / kDegreesPerPieStep)));
+    auto edgePoint = [&](int step) {
+        const float angle = (item.radialStartDegrees + sweep * float(step) / float(steps)) * kDegToRad;
+        const float c = std::cos(angle), s = std::sin(angle);
+        const float reach = 0.5f / std::max(std::abs(c), std::abs(s));
+        return Vector2(0.5f + c * reach, 0.5f + s * reach);
+    };
+    if (texture) out.PushTextureID(ImTextureID(std::uintptr_t(texture)));
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    out.PrimReserve(steps * 3, steps * 3);
+    for (int step = 0; step < steps; ++step) {
+        const Vector2 fan[3] = {{0.5f, 0.5f}, edgePoint(step), edgePoint(step + 1)};
+        for (const Vector2& p : fan) out.PrimVtx(pointAt(p.x, p.y), texture ? uvAt(p.x, p.y) : white, color);
+    }
+    if (texture) out.PopTextureID();
+}
+
+void UiDrawer::DrawText(ImDrawList& out, const UIDrawItem& item, const Vector2 (&corners)[4], float unit) const {
+    const float size = item.fontPixelSize * unit;
+    const ImFont* font = fonts.ForSize(size);
+    if (!font || size <= 0.5f) return;
+
+    // Lay the text out in the rectangle's own frame (origin top-left, y down), then place it.
+    const Vector2 topLeft = corners[1];
+    const float width = glm::length(corners[2] - corners[1]);
+    const float height = glm::length(corners[0] - corners[1]);
+    thread_local std::vector<TextLine> lines;
+    lines.clear();
+    BreakLines(*font, size, item.text, width, item.wordWrapping, lines);
+
+    const int alignment = static_cast<int>(item.alignment);
+    const int row = alignment / 3, column = alignment % 3;  // upper / middle / lower, left / centre / right
+    const float blockHeight = size * float(lines.size());
+    float y = row == 0 ? 0 : row == 1 ? (height - blockHeight) / 2 : height - blockHeight;
+
+    const int firstVertex = out.VtxBuffer.Size;
+    const ImU32 color = ToImColor(item.color);
+    for (const TextLine& line : lines) {
+        const float x = column == 0 ? 0 : column == 1 ? (width - line.width) / 2 : width - line.width;
+        if (line.end > line.begin) out.AddText(font, size, ImVec2(topLeft.x + x, topLeft.y + y), color, line.begin, line.end);
+        y += size;
+    }
+
+    // A rotated (or mirrored) rectangle turns its text with it.
+    const Vector2 xAxis = width > 0 ? (corners[2] - corners[1]) / width : Vector2(1, 0);
+    const Vector2 yAxis = height > 0 ? (corners[0] - corners[1]) / height : Vector2(0, 1);
+    if (std::abs(xAxis.x - 1) < 1e-4f && std::abs(yAxis.y - 1) < 1e-4f) return;
+    for (int i = firstVertex; i < out.VtxBuffer.Size; ++i) {
+        ImVec2& p = out.VtxBuffer[i].pos;
+        const Vector2 local(p.x - topLeft.x, p.y - topLeft.y);
+        p = Im(topLeft + xAxis * local.x + yAxis * local.y);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/render/UiFonts.h"
+
+#include "engine/core/Log.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::filesystem::path FindFont(const std::filesystem::path& fontsDir) {
+    std::error_code error;
+    std::vector<std::filesystem::path> bundled;
+    for (const auto& entry : std::filesystem::directory_iterator(fontsDir, error))
+        if (entry.path().extension() == ".ttf") bundled.push_back(entry.path());
+    std::sort(bundled.begin(), bundled.end());
+    if (!bundled.empty()) return bundled.front();
+    if (std::filesystem::exists(UiFonts::kSystemFont, error)) return UiFonts::kSystemFont;
+    return {};
+}
+
+// Latin, plus the punctuation and currency signs game text uses (curly quotes, dashes, the euro).
+const ImWchar* GlyphRanges() {
+    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0};
+    return ranges;
+}
+
+}  // namespace
+
+UiFonts UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& fontsDir) {
+    UiFonts loaded;
+    const std::filesystem::path file = FindFont(fontsDir);
+    if (!file.empty()) {
+        for (float size : kSizes) {
+            ImFontConfig config;
+            config.OversampleH = 2;
+            if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, GlyphRanges()))
+                loaded.fonts.emplace_back(size, font);
+        }
+    }
+    if (loaded.fonts.empty()) {
+        Log::Warning("No font in '{}' nor at '{}': UI text uses the built-in pixel font", fontsDir.string(), kSystemFont);
+        ImFont* font = atlas.AddFontDefault();
+        loaded.fonts.emplace_back(font->FontSize, font);
+    }
+    return loaded;
+}
+
+const ImFont* UiFonts::ForSize(float pixels) const {
+    if (fonts.empty()) return nullptr;
+    for (const auto& [size, font] : fonts)
+        if (size >= pixels) return font;
+    return fonts.back().second;
+}
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/GlShaderSources.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// The sun's shadow covers a square this many metres across around what the camera looks at.
+constexpr float kShadowHalfExtent = 30;
+constexpr float kShadowDepth = 200;
+
+glm::mat3 NormalMatrix(const glm::mat4& world) { return glm::transpose(glm::inverse(glm::mat3(world))); }
+
+void DeleteTarget(unsigned& framebuffer, unsigned& color, unsigned& depthStencil) {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (color) glDeleteRenderbuffers(1, &color);
+    if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
+    framebuffer = color = depthStencil = 0;
+}
+
+void MakeTarget(unsigned& framebuffer, unsigned& color, unsigned* depthStencil, int width, int height, int samples) {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    auto storage = [&](GLenum format) {
+        if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        else glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    };
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    storage(GL_RGBA8);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depthStencil) {
+        glGenRenderbuffers(1, depthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, *depthStencil);
+        storage(GL_DEPTH24_STENCIL8);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *depthStencil);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("Render target {}x{} ({} samples) is incomplete", width, height, samples);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer()
+    : surface("Surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment),
+      depth("Depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      outline("Outline", shaders::kOutlineVertex, shaders::kFlatFragment) {}
+
+GlRenderer::~GlRenderer() {
+    DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil);
+    DeleteTarget(resolved.framebuffer, resolved.color, resolved.depthStencil);
+    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
+    if (shadowTexture) glDeleteTextures(1, &shadowTexture);
+}
+
+void GlRenderer::EnsureTargets(int width, int height, int samples) {
+    if (scene.framebuffer && scene.width == width && scene.height == height && scene.samples == samples) return;
+    DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil);
+    DeleteTarget(resolved.framebuffer, resolved.color, resolved.depthStencil);
+    MakeTarget(scene.framebuffer, scene.color, &scene.depthStencil, width, height, samples);
+    if (samples > 1) MakeTarget(resolved.framebuffer, resolved.color, nullptr, width, height, 0);
+    scene.width = resolved.width = width;
+    scene.height = resolved.height = height;
+    scene.samples = samples;
+}
+
+void GlRenderer::EnsureShadowMap(int size) {
+    if (shadowTexture && shadowSize == size) return;
+    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
+    if (shadowTexture) glDeleteTextures(1, &shadowTexture);
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    shadowSize = size;
+}
+
+glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOptions& options) {
+    EnsureShadowMap(std::clamp(options.shadowMapSize, 256, 8192));
+
+    // Centre the square on what the camera looks at, snapped to whole texels so it does not shimmer.
+    Vector3 direction = frame.lightDirection;
+    Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    Quaternion rotation = LookRotation(direction, up);
+    Vector3 centre = glm::inverse(rotation) * (frame.cameraPosition + frame.cameraForward * (kShadowHalfExtent * 0.6f));
+    float texel = 2 * kShadowHalfExtent / float(shadowSize);
+    centre.x = std::floor(centre.x / texel) * texel;
+    centre.y = std::floor(centre.y / texel) * texel;
+    Vector3 eye = rotation * (centre - Vector3(0, 0, kShadowDepth * 0.5f));
+    glm::mat4 shadowFromWorld = OrthoClipFromCamera(kShadowHalfExtent, kShadowHalfExtent, 0.1f, kShadowDepth) *
+                                CameraFromPose(eye, rotation);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, shadowSize, shadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // flat parts (planes, quads) cast from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    depth.Use();
+    for (int i = 0; i < frame.opaqueCount; ++i) {
+        const DrawItem& item = frame.items[i];
+        if (!item.castShadows || item.material->IsUnlit()) continue;
+        depth.Set("uClipFromMesh", shadowFromWorld * item.meshToWorld);
+        meshes.Draw(item.mesh);
+        ++drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    // From clip space to the map's [0, 1] range is done in the surface shader.
+    return shadowFromWorld;
+}
+
+void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFromWorld,
+                              const glm::mat4& shadowFromWorld, bool shadows) {
+    surface.Use();
+    surface.Set("uClipFromWorld", clipFromWorld);
+    surface.Set("uShadowFromWorld", shadowFromWorld);
+    surface.Set("uShadows", shadows ? 1 : 0);
+    surface.Set("uLightDirection", frame.lightDirection);
+    surface.Set("uLightColor", frame.hasLight ? frame.lightColor : Vector3(0));
+    surface.Set("uAmbient", frame.ambient);
+    surface.Set("uCameraPosition", frame.cameraPosition);
+    surface.Set("uFog", frame.fog ? 1 : 0);
+    surface.Set("uFogColor", Vector3(frame.fogColor.r, frame.fogColor.g, frame.fogColor.b));
+    surface.Set("uFogRange", Vector2(frame.fogStart, frame.fogEnd));
+    surface.Set("uTexture", 0);
+    surface.Set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (size_t i = 0; i < frame.items.size(); ++i) {
+        if (int(i) == frame.opaqueCount) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const DrawItem& item = frame.items[i];
+        const Material& material = *item.material;
+        surface.Set("uWorld", item.meshToWorld);
+        surface.Set("uNormalMatrix", NormalMatrix(item.meshToWorld));
+        surface.Set("uColor", item.color);
+        surface.Set("uUnlit", material.IsUnlit() ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, material.texture ? textureCache.Get(material.texture->file) : textureCache.White());
+        meshes.Draw(item.mesh);
+        ++drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFromWorld, Vector2 viewport) {
+    if (frame.outlines.empty()) return;
+    // Each outline first marks its object's silhouette in the stencil, then draws the widened
+    // shell only outside it. Outlines stay visible through whatever is in front.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const float pixelsPerUnit = viewport.y / 720.0f;
+    for (size_t first = 0; first < frame.outlines.size();) {
+        size_t end = first;
+        while (end < frame.outlines.size() && frame.outlines[end].outlineIndex == frame.outlines[first].outlineIndex) ++end;
+        const int ref = frame.outlines[first].outlineIndex % 255 + 1;
+
+        glStencilFunc(GL_ALWAYS, ref, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        depth.Use();
+        for (size_t i = first; i < end; ++i) {
+            depth.Set("uClipFromMesh", clipFromWorld * frame.outlines[i].meshToWorld);
+            meshes.Draw(frame.outlines[i].mesh);
+            ++drawCalls;
+        }
+
+        glStencilFunc(GL_NOTEQUAL, ref, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        outline.Use();
+        outline.Set("uClipFromWorld", clipFromWorld);
+        outline.Set("uViewport", viewport);
+        for (size_t i = first; i < end; ++i) {
+            const OutlineDraw& part = frame.outlines[i];
+            outline.Set("uWorld", part.meshToWorld);
+            outline.Set("uNormalMatrix", NormalMatrix(part.meshToWorld));
+            outline.Set("uWidth", part.width * pixelsPerUnit);
+            outline.Set("uColor", part.color);
+            meshes.Draw(part.mesh);
+            ++drawCalls;
+        }
+        first = end;
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::Present(Vector2 windowSize) {
+    unsigned source = scene.framebuffer;
+    if (scene.samples > 1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
+        glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = resolved.framebuffer;
+    }
+    const int width = int(windowSize.x), height = int(windowSize.y);
+    const bool sameSize = width == scene.width && height == scene.height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const RenderOptions& options) {
+    drawCalls = 0;
+    const float scale = std::clamp(options.renderScale, 0.25f, 2.0f);
+    const int samples = options.msaaSamples > 1 ? std::min(options.msaaSamples, 8) : 0;
+    int width = int(windowSize.x), height = int(windowSize.y);
+    // At full scale without smoothing the window's own buffer is the target: no copy to pay for.
+    const bool offscreen = samples > 0 || std::abs(scale - 1) > 1e-3f;
+    if (offscreen) {
+        width = std::max(1, int(std::lround(windowSize.x * scale)));
+        height = std::max(1, int(std::lround(windowSize.y * scale)));
+        EnsureTargets(width, height, samples);
+    }
+
+    const bool shadows = options.shadows && frame.hasCamera && frame.hasLight && frame.lightShadows;
+    const glm::mat4 shadowFromWorld = shadows ? DrawShadowMap(frame, options) : glm::mat4(1);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? scene.framebuffer : 0);
+    glViewport(0, 0, width, height);
+    const Color& clear = frame.clearColor;
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (frame.hasCamera) {
+        const glm::mat4 clipFromWorld = ClipFromCamera(frame.lens, float(width) / float(height)) * frame.cameraFromWorld;
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Our triangles turn clockwise seen from outside; the Z flip keeps that on screen.
+        glFrontFace(GL_CW);
+        DrawSurfaces(frame, clipFromWorld, shadowFromWorld, shadows);
+        DrawOutlines(frame, clipFromWorld, Vector2(width, height));
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+    }
+    if (offscreen) Present(windowSize);
+}
+
+}  // namespace engine

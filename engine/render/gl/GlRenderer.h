@@ -1,0 +1,56 @@
+#pragma once
+// Draws a RenderFrame with OpenGL 3.3 core: a sun shadow map, lit and unlit surfaces with fog,
+// see-through surfaces, and outline shells, into an off-screen target at the render scale that is
+// then scaled onto the window. Needs a current GL context for its whole life.
+#include "engine/core/Math.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderOptions.h"
+#include "engine/render/gl/GlMeshes.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTextures.h"
+
+namespace engine {
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Into the default framebuffer, which is `windowSize` pixels.
+    void Draw(const RenderFrame& frame, Vector2 windowSize, const RenderOptions& options);
+
+    GlTextures& textures() { return textureCache; }
+    int lastDrawCalls() const { return drawCalls; }
+
+private:
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned color = 0;
+        unsigned depthStencil = 0;
+        int width = 0, height = 0, samples = 0;
+    };
+
+    void EnsureTargets(int width, int height, int samples);
+    void EnsureShadowMap(int size);
+    glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options);
+    void DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFromWorld, const glm::mat4& shadowFromWorld,
+                      bool shadows);
+    void DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFromWorld, Vector2 viewport);
+    void Present(Vector2 windowSize);
+
+    GlMeshes meshes;
+    GlTextures textureCache;
+    GlProgram surface;
+    GlProgram depth;
+    GlProgram outline;
+    Target scene;     // what the frame is drawn into, multisampled when asked
+    Target resolved;  // the multisampled target resolved, before scaling onto the window
+    unsigned shadowFramebuffer = 0;
+    unsigned shadowTexture = 0;
+    int shadowSize = 0;
+    int drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine::shaders {
+
+const char* const kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uWorld;
+uniform mat3 uNormalMatrix;
+uniform mat4 uClipFromWorld;
+uniform mat4 uShadowFromWorld;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadowPosition;
+void main() {
+    vec4 world = uWorld * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    // Images are stored top row first; texture coordinates start at the bottom.
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vShadowPosition = uShadowFromWorld * world;
+    gl_Position = uClipFromWorld * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(#version 330 core
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadowPosition;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uUnlit;
+uniform int uShadows;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 outColor;
+
+float Sunlight(vec3 normal) {
+    float facing = dot(normal, -uLightDirection);
+    if (facing <= 0.0) return 0.0;
+    if (uShadows == 0) return facing;
+    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return facing;
+    // Slope-scaled bias keeps grazing surfaces from shadowing themselves.
+    float bias = 0.0008 + 0.002 * (1.0 - facing);
+    // One linear-filtered compare is a 2x2 soft edge.
+    return facing * texture(uShadowMap, vec3(p.xy, p.z - bias));
+}
+
+void main() {
+    vec4 base = uColor * texture(uTexture, vUv);
+    vec3 color = base.rgb;
+    if (uUnlit == 0) {
+        vec3 normal = normalize(vNormal);
+        // A sky-over-ground ambient reads better than a flat one.
+        vec3 ambient = uAmbient * (0.8 + 0.2 * normal.y);
+        color = base.rgb * (ambient + uLightColor * Sunlight(normal));
+        if (uFog != 0) {
+            float distance = length(vWorldPosition - uCameraPosition);
+            float clear = clamp((uFogRange.y - distance) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+            color = mix(uFogColor, color, clear);
+        }
+    }
+    outColor = vec4(color, base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uClipFromMesh;
+void main() { gl_Position = uClipFromMesh * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec3 aSmoothNormal;
+uniform mat4 uWorld;
+uniform mat3 uNormalMatrix;
+uniform mat4 uClipFromWorld;
+uniform vec2 uViewport;
+uniform float uWidth;
+void main() {
+    vec4 clip = uClipFromWorld * (uWorld * vec4(aPosition, 1.0));
+    vec4 clipNormal = uClipFromWorld * vec4(normalize(uNormalMatrix * aSmoothNormal), 0.0);
+    // Push along the normal as seen on screen, a fixed number of pixels whatever the distance.
+    vec2 onScreen = clipNormal.xy * uViewport;
+    float length2 = dot(onScreen, onScreen);
+    vec2 direction = length2 > 1e-12 ? onScreen * inversesqrt(length2) : vec2(0.0);
+    clip.xy += direction * uWidth * 2.0 / uViewport * clip.w;
+    gl_Position = clip;
+}
+)";
+
+const char* const kFlatFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 outColor;
+void main() { outColor = uColor; }
+)";
+
+}  // namespace engine::shaders

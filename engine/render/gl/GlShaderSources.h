@@ -1,0 +1,17 @@
+#pragma once
+// GLSL 3.30 sources of the renderer's programs. World positions and normals stay in the engine's
+// left-handed space; only the clip matrices (built in CameraMath) speak OpenGL.
+
+namespace engine::shaders {
+
+// Lit and unlit surfaces with sun shading, a shadow map and linear distance fog.
+extern const char* const kSurfaceVertex;
+extern const char* const kSurfaceFragment;
+// Depth only: the shadow map and the outline stencil mask.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+// An outline shell: the mesh pushed out along its smoothed normals by a width in pixels.
+extern const char* const kOutlineVertex;
+extern const char* const kFlatFragment;
+
+}  // namespace engine::shaders

@@ -1,0 +1,24 @@
+#pragma once
+// Images on the GPU, loaded once per file. A file that cannot be read logs one error and draws white.
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class GlTextures {
+public:
+    GlTextures();
+    ~GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+
+    unsigned Get(const std::filesystem::path& file);
+    unsigned White() const { return white; }
+
+private:
+    std::unordered_map<std::string, unsigned> loaded;
+    unsigned white = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// A sprite, or a solid rectangle of its colour, filling its element's rectangle. With a fill
+// method it shows only part of itself: a bar (horizontal or vertical) or a pie (radial) of
+// fillAmount.
+#include "engine/core/Ref.h"
+#include "engine/data/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image final : public Graphic {
+public:
+    enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+    // Set in the scene.
+    Ref<Sprite> sprite;  // none: a solid rectangle
+    FillMethod fillMethod = FillMethod::None;
+    // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+    // Radial360: 0 bottom, 1 right, 2 top, 3 left.
+    int fillOrigin = 0;
+    float fillAmount = 1;       // 0..1
+    bool fillClockwise = true;  // Radial360
+
+    // Sizes the element's UIRect to the sprite's pixel size (one canvas unit per pixel), its
+    // maximum anchor moved onto its minimum.
+    // Logs a warning and changes nothing without a sprite, a readable image or a UIRect.
+    void SetNativeSize();
+};
+
+}  // namespace engine

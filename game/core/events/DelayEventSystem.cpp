@@ -1,0 +1,15 @@
+#include "game/core/events/DelayEventSystem.h"
+
+namespace game {
+
+void DelayEventSystem::StartDelayEvent() { StartRoutine(RunChain()); }
+
+engine::Routine DelayEventSystem::RunChain() {
+    // By index: a fired slot may change the list.
+    for (size_t i = 0; i < delayedEvents.size(); ++i) {
+        if (delayedEvents[i].delay > 0) co_await engine::Wait(delayedEvents[i].delay);
+        if (i < delayedEvents.size()) delayedEvents[i].unityEvent.Invoke();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "game/trash/TrashSpawner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/PrefStore.h"
+#include "game/core/GameManager.h"
+#include "game/core/Game_Controller.h"
+#include "game/core/PrefKeys.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr int kLying = 1;
+constexpr int kInBin = 0;
+constexpr int kDumped = -1;
+
+}  // namespace
+
+void TrashSpawner::OnCreate() { Game_Controller::Instance().trashSpawner = this; }
+
+void TrashSpawner::SpawnTrashForLevel(int levelId) {
+    if (levelId < 0 || levelId >= static_cast<int>(allTrashData.size()) || !allTrashData[levelId]) {
+        engine::Log::Error("Invalid level ID for trash data.");
+        return;
+    }
+    currentLevelId = levelId;
+    currentTrashData = allTrashData[levelId];
+    ClearSpawnedTrash();
+    totalTrashSpawned = 0;
+    totalTrashPicked = 0;
+
+    engine::PrefStore& store = engine::PrefStore::Current();
+    const auto& entries = currentTrashData->trashSpawns;
+    for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+        const int state = store.GetInt(keys::TrashKey(levelId, index), kLying);
+        if (state == kDumped) continue;
+        const LevelTrashData::TrashSpawnData& entry = entries[index];
+        if (!entry.trashPrefab) {
+            engine::Log::Warning("Trash entry {} of level {} has no template", index, levelId);
+            continue;
+        }
+        engine::SceneObject& piece = engine::Instantiate(*entry.trashPrefab);
+        entry.spawnPoint.ApplyTo(piece.transform());
+        if (state == kInBin) {
+            piece.SetActive(false);
+            piece.transform().SetParent(binInHandPos.get(), true);
+            ++totalTrashPicked;
+        } else {
+            piece.transform().SetParent(trashParent.get(), true);
+        }
+        spawnedTrash.push_back({piece, index});
+        ++totalTrashSpawned;
+    }
+}
+
+void TrashSpawner::MarkTrashAsDeleted(engine::SceneObject& trashObj) {
+    auto it = std::find_if(spawnedTrash.begin(), spawnedTrash.end(),
+                           [&](const Spawned& spawned) { return spawned.object.get() == &trashObj; });
+    if (it == spawnedTrash.end()) return;
+    engine::PrefStore& store = engine::PrefStore::Current();
+    store.SetInt(keys::TrashKey(currentLevelId, it->entryIndex), kDumped);
+    spawnedTrash.erase(it);
+    engine::Destroy(trashObj);
+    store.Save();
+}
+
+void TrashSpawner::CheckTrashStatusAndProceed() {
+    if (ActiveTrashCount() > 0) return;
+    if (auto& manager = Game_Controller::Instance().gameManager) manager->ProceedToDumpingPhase(1);
+}
+
+std::string TrashSpawner::GetTrashKeyFromTransform(const engine::Transform& trashTf) const {
+    for (const Spawned& spawned : spawnedTrash)
+        if (spawned.object && trashTf.IsChildOf(spawned.object->transform()))
+            return keys::TrashKey(currentLevelId, spawned.entryIndex);
+    return {};
+}
+
+void TrashSpawner::ResetTrash() {
+    if (!currentTrashData) return;
+    engine::PrefStore& store = engine::PrefStore::Current();
+    for (int index = 0; index < static_cast<int>(currentTrashData->trashSpawns.size()); ++index)
+        store.DeleteKey(keys::TrashKey(currentLevelId, index));
+    ClearSpawnedTrash();
+}
+
+void TrashSpawner::ClearSpawnedTrash() {
+    for (const Spawned& spawned : spawnedTrash)
+        if (spawned.object) engine::Destroy(*spawned.object);
+    spawnedTrash.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// Puts the selected level's trash into the scene and remembers per spawn entry whether a piece
+// lies in the level (under trashParent), sits in the bin (under binInHandPos, hidden) or was
+// dumped (gone). A restart rebuilds exactly that picture from the "Game_{0}_Trash_{1}" keys.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/core/LevelTrashData.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class TrashSpawner final : public engine::Component {
+public:
+    // Set in the scene.
+    std::vector<engine::Ref<LevelTrashData>> allTrashData;
+    engine::Ref<engine::Transform> trashParent;
+    engine::Ref<engine::Transform> binInHandPos;
+
+    void OnCreate() override;
+
+    void SpawnTrashForLevel(int levelId);
+    void MarkTrashAsDeleted(engine::SceneObject& trashObj);
+    void CheckTrashStatusAndProceed();
+    // The state key of the spawned piece the transform belongs to; empty when it is none of ours.
+    std::string GetTrashKeyFromTransform(const engine::Transform& trashTf) const;
+    void ResetTrash();
+
+    int TotalTrashSpawned() const { return totalTrashSpawned; }
+    int TotalTrashPicked() const { return totalTrashPicked; }
+    void IncrementPickedCount() { ++totalTrashPicked; }
+    int ActiveTrashCount() const { return trashParent ? trashParent->childCount() : 0; }
+    int TotalSpawnedCount() const { return static_cast<int>(spawnedTrash.size()); }
+
+private:
+    struct Spawned {
+        engine::Ref<engine::SceneObject> object;
+        int entryIndex;
+    };
+    void ClearSpawnedTrash();
+
+    std::vector<Spawned> spawnedTrash;
+    engine::Ref<LevelTrashData> currentTrashData;
+    int currentLevelId = 0;
+    int totalTrashSpawned = 0;
+    int totalTrashPicked = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "sdk/consent/ConsentFormOverlay.h"
+
+#include "engine/core/SceneObject.h"
+#include "sdk/ads/OverlayWidgets.h"
+#include "sdk/consent/ConsentInformation.h"
+
+namespace sdk {
+namespace {
+
+using overlay::Box;
+
+// The form is asked before anything else, above ads and loading screens.
+constexpr int kSortingOrder = 20001;
+
+const engine::Color kDim{0, 0, 0, 0.7f};
+const engine::Color kCard{0.97f, 0.97f, 0.97f, 1};
+const engine::Color kInk{0.12f, 0.12f, 0.16f, 1};
+const engine::Color kConsent{0.16f, 0.45f, 0.85f, 1};
+const engine::Color kDecline{0.45f, 0.47f, 0.52f, 1};
+
+void Answer(ConsentAnswer answer) { ConsentInformation::Current().AnswerForm(answer); }
+
+}  // namespace
+
+ConsentFormOverlay& ConsentFormOverlay::Install() {
+    return overlay::OverlayRoot("ConsentFormOverlay", kSortingOrder).AddComponent<ConsentFormOverlay>();
+}
+
+void ConsentFormOverlay::OnCreate() {
+    ConsentInformation::Current().SetInteractive(true);
+    engine::SceneObject& dim = overlay::Panel(transform(), "ConsentForm", overlay::Fill(), kDim);
+    form = dim;
+    engine::Transform& card = overlay::Panel(dim.transform(), "Card", Box{.size = {1200, 700}}, kCard).transform();
+    overlay::Label(card, "Title", Box{.position = {0, 230}, .size = {1000, 100}}, "Your privacy choices", 60, kInk);
+    overlay::Label(card, "Body", Box{.position = {0, 40}, .size = {1040, 260}},
+                   "We and our partners use data from this device to show you ads, personalised to you if you "
+                   "consent. You can change your choice at any time in the settings.",
+                   36, kInk);
+    overlay::CaptionButton(card, "Consent", Box{.position = {-250, -220}, .size = {440, 120}}, "Consent", kConsent,
+                           [] { Answer(ConsentAnswer::Consent); });
+    overlay::CaptionButton(card, "DoNotConsent", Box{.position = {250, -220}, .size = {440, 120}}, "Do not consent",
+                           kDecline, [] { Answer(ConsentAnswer::DoNotConsent); });
+    overlay::CaptionButton(card, "Close", Box{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X", kInk,
+                           [] { Answer(ConsentAnswer::Dismiss); });
+    dim.SetActive(false);
+}
+
+void ConsentFormOverlay::OnDestroy() {
+    // At shutdown the consent component may be gone already.
+    if (ConsentInformation::HasCurrent()) ConsentInformation::Current().SetInteractive(false);
+}
+
+void ConsentFormOverlay::Update() {
+    if (form) form->SetActive(ConsentInformation::Current().IsFormShowing());
+}
+
+}  // namespace sdk

@@ -1,0 +1,126 @@
+#include "sdk/fpc/FirstPersonController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/data/PrefStore.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace sdk {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDumpMoveSeconds = 0.5f;
+constexpr Vector3 kDumpCameraAngles{26, 0, 0};
+// Standing on the ground still pulls down a little, so the controller stays grounded on slopes.
+constexpr float kGroundedFallSpeed = -2;
+
+float Axis(Key positive, Key negative) {
+    return (Input::GetKey(positive) ? 1.0f : 0.0f) - (Input::GetKey(negative) ? 1.0f : 0.0f);
+}
+
+Vector3 Flat(const Vector3& direction) {
+    const Vector3 flat(direction.x, 0, direction.z);
+    const float length = glm::length(flat);
+    return length > 0.0001f ? flat / length : Vector3(0, 0, 0);
+}
+
+}  // namespace
+
+void FirstPersonController::OnCreate() {
+    PrefStore& prefs = PrefStore::Current();
+    if (prefs.HasKey(kLookSensitivityKey)) mouseSensitivity = prefs.GetFloat(kLookSensitivityKey, mouseSensitivity);
+}
+
+void FirstPersonController::Start() {
+    controller = GetComponent<CharacterController>();
+    if (!controller) Log::Warning("FirstPersonController on '{}' has no CharacterController; it cannot walk", object().name);
+    if (joint) jointOrigin = joint->localPosition();
+}
+
+void FirstPersonController::UpdateLookSensitivity(float sensitivity) {
+    mouseSensitivity = sensitivity;
+    PrefStore& prefs = PrefStore::Current();
+    prefs.SetFloat(kLookSensitivityKey, sensitivity);
+    prefs.Save();
+}
+
+void FirstPersonController::Update() {
+    Vector2 look = lookInput;
+    lookInput = Vector2(0, 0);
+    if (Input::GetMouseButton(MouseButton::Right) || Input::State().mouseCaptured) look += Input::mouseDelta();
+    if (cameraCanMove) Look(look);
+    Walk(Time::deltaTime());
+}
+
+void FirstPersonController::Look(Vector2 pixels) {
+    if (pixels == Vector2(0, 0)) return;
+    const float degrees = kDegreesPerPixel * mouseSensitivity;
+    // Angles are read back from the transforms each time, so a pose set from outside (the dump
+    // pose) is where looking carries on from.
+    const float yaw = transform().localEulerAngles().y + pixels.x * degrees;
+    transform().SetLocalEulerAngles({0, yaw, 0});
+    if (!playerCamera) return;
+    // Positive pitch looks down; dragging up looks up unless inverted.
+    const float pitch = DeltaAngle(0, playerCamera->localEulerAngles().x) + (invertCamera ? pixels.y : -pixels.y) * degrees;
+    playerCamera->SetLocalEulerAngles({std::clamp(pitch, -maxLookAngle, maxLookAngle), 0, 0});
+}
+
+void FirstPersonController::Walk(float seconds) {
+    const bool jump = std::exchange(jumpRequested, false) || Input::GetKeyDown(Key::Space);
+    if (!playerCanMove || !controller || seconds <= 0) {
+        verticalSpeed = 0;
+        BobHead(seconds, false);
+        return;
+    }
+    Vector2 input = moveInput + Vector2(Axis(Key::D, Key::A), Axis(Key::W, Key::S));
+    if (glm::length(input) > 1) input = glm::normalize(input);
+    const bool sprinting = enableSprint && Input::GetKey(Key::LeftShift) && input.y > 0;
+    const Vector3 across = (Flat(transform().right()) * input.x + Flat(transform().forward()) * input.y) *
+                           (sprinting ? sprintSpeed : walkSpeed);
+
+    if (controller->isGrounded()) {
+        if (verticalSpeed < 0) verticalSpeed = kGroundedFallSpeed;
+        if (jump && enableJump) verticalSpeed = jumpPower;
+    }
+    verticalSpeed += gravity * seconds;
+    const CollisionFlags flags = controller->Move((across + Vector3(0, verticalSpeed, 0)) * seconds);
+    if (HasFlag(flags, CollisionFlags::Above) && verticalSpeed > 0) verticalSpeed = 0;
+    BobHead(seconds, controller->isGrounded() && glm::length(input) > 0.1f);
+}
+
+void FirstPersonController::BobHead(float seconds, bool walking) {
+    if (!joint || !enableHeadBob) return;
+    if (walking) {
+        bobTimer += seconds * bobSpeed;
+        joint->SetLocalPosition(jointOrigin + Vector3(std::sin(bobTimer) * bobAmount.x, std::sin(bobTimer * 2) * bobAmount.y,
+                                                      std::sin(bobTimer) * bobAmount.z));
+    } else {
+        bobTimer = 0;
+        joint->SetLocalPosition(glm::mix(joint->localPosition(), jointOrigin, std::min(1.0f, seconds * bobSpeed)));
+    }
+}
+
+void FirstPersonController::MoveToDesiredLocation() {
+    cameraCanMove = false;
+    playerCanMove = false;
+    for (Tween* running : {&lookTween, &moveTween, &turnTween}) running->Kill();
+    if (playerCamera)
+        lookTween = Tweens::RotateLocal(*playerCamera, kDumpCameraAngles, kDumpMoveSeconds).SetEase(Ease::InOutSine);
+    if (!destination) {
+        Log::Warning("FirstPersonController on '{}' has no destination to move to", object().name);
+        return;
+    }
+    moveTween = Tweens::Move(transform(), destination->position(), kDumpMoveSeconds).SetEase(Ease::InOutSine);
+    turnTween = Tweens::Rotate(transform(), destination->eulerAngles(), kDumpMoveSeconds).SetEase(Ease::InOutSine);
+}
+
+}  // namespace sdk

@@ -1,0 +1,22 @@
+#pragma once
+// What the build's settings tell the remote configuration client (settings section "remoteConfig").
+#include "engine/data/JsonRecord.h"
+
+#include <string>
+
+namespace sdk {
+
+struct RemoteConfigSettings {
+    // An http:// or https:// address, or a file path for the bundled configuration; a relative
+    // path starts at the assets folder.
+    std::string url = "config/remote_config.json";
+    // Bounds connecting and reading each, so a dead server never holds the start-up for long.
+    float timeoutSeconds = 5.0f;
+    // A device without a network: the connectivity check says so and network fetches fail at once.
+    bool offline = false;
+    // Non-empty: services initialisation fails with this message (the game's failure path).
+    std::string servicesError;
+};
+CURBSIDE_RECORD(RemoteConfigSettings, url, timeoutSeconds, offline, servicesError);
+
+}  // namespace sdk

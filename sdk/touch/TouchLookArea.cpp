@@ -1,0 +1,29 @@
+#include "sdk/touch/TouchLookArea.h"
+
+#include "engine/core/SceneObject.h"
+#include "sdk/fpc/FirstPersonController.h"
+#include "sdk/touch/TouchControls.h"
+
+namespace sdk {
+
+void TouchLookArea::OnPointerDown(const engine::PointerEvent& event) {
+    if (finger != kNoFinger) return;
+    finger = event.pointerId;
+    last = event.position;
+}
+
+void TouchLookArea::OnPointerDrag(const engine::PointerEvent& event) {
+    if (event.pointerId != finger) return;
+    const engine::Vector2 moved = event.position - last;
+    last = event.position;
+    if (moved == engine::Vector2(0, 0)) return;
+    auto* controls = object().GetComponentInParent<TouchControls>();
+    if (FirstPersonController* controller = controls ? controls->Controller() : nullptr)
+        controller->AddLookInput(moved * dragScale);
+}
+
+void TouchLookArea::OnPointerUp(const engine::PointerEvent& event) {
+    if (event.pointerId == finger) finger = kNoFinger;
+}
+
+}  // namespace sdk

@@ -1,0 +1,125 @@
+// The built `curbside` binary: prefs, validate and headless play, as a player or CI runs them.
+#include "tests/engine/data/TempDir.h"
+
+#include "engine/data/DataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;  // standard output and standard error
+};
+
+Outcome Curbside(const std::string& args) {
+    const std::string command = std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+std::string Fixture(const std::string& name) {
+    return Quoted(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "tests/fixtures/data" / name);
+}
+
+class CurbsideCommand : public ::testing::Test {
+protected:
+    engine::test::TempDir data;
+    std::string DataDir() const { return " --data-dir " + Quoted(data.Path()); }
+};
+
+TEST_F(CurbsideCommand, PrefsSetGetDumpDeleteClear) {
+    for (const char* set : {"set Coins int 10", "set Volume float 0.5", "set Whole float 10", "set Mode string Trash",
+                            "set Debt int -3", "set Empty string ''"})
+        EXPECT_EQ(Curbside(std::string("prefs ") + set + DataDir()).status, 0) << set;
+
+    Outcome dump = Curbside("prefs dump" + DataDir());
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.out,
+              "Coins\tint\t10\nDebt\tint\t-3\nEmpty\tstring\t\nMode\tstring\tTrash\nVolume\tfloat\t0.5\nWhole\tfloat\t10\n");
+
+    Outcome get = Curbside("prefs get Volume" + DataDir());
+    EXPECT_EQ(get.status, 0);
+    EXPECT_EQ(get.out, "float\t0.5\n");
+    Outcome absent = Curbside("prefs get Nope" + DataDir());
+    EXPECT_EQ(absent.status, 1);
+    EXPECT_EQ(absent.out, "");
+
+    EXPECT_EQ(Curbside("prefs delete Coins" + DataDir()).status, 0);
+    EXPECT_EQ(Curbside("prefs get Coins" + DataDir()).status, 1);
+    EXPECT_EQ(Curbside("prefs clear" + DataDir()).status, 0);
+    EXPECT_EQ(Curbside("prefs dump" + DataDir()).out, "");
+}
+
+TEST_F(CurbsideCommand, PrefsRefusesValuesOfTheWrongKind) {
+    for (const char* set : {"set A int abc", "set A int 3000000000", "set A int 1.5", "set A float nan", "set A bool 1"}) {
+        Outcome run = Curbside(std::string("prefs ") + set + DataDir());
+        EXPECT_NE(run.status, 0) << set;
+    }
+    EXPECT_EQ(Curbside("prefs dump" + DataDir()).out, "");
+}
+
+TEST_F(CurbsideCommand, AStoreFullOfGarbageIsSetAsideAndAFreshOneStarted) {
+    engine::WritePrivateFile(data / "prefs.sqlite3", std::string(4096, 'x'));
+    Outcome dump = Curbside("prefs dump" + DataDir());
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_NE(dump.out.find("[error]"), std::string::npos) << dump.out;
+    EXPECT_EQ(Curbside("prefs set A int 1" + DataDir()).status, 0);
+    EXPECT_EQ(Curbside("prefs get A" + DataDir()).out, "int\t1\n");
+}
+
+TEST_F(CurbsideCommand, ValidatePassesTheShippedAssetsAndNamesEveryError) {
+    Outcome shipped = Curbside("validate");
+    EXPECT_EQ(shipped.status, 0) << shipped.out;
+    EXPECT_NE(shipped.out.find(", 0 errors"), std::string::npos) << shipped.out;
+
+    Outcome broken = Curbside("validate --assets " + Fixture("broken"));
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.out.find("[error] " + (std::filesystem::path(CURBSIDE_SOURCE_DIR) /
+                                            "tests/fixtures/data/broken/scenes/Broken.json: B: Camera.fieldOfVeiw: unknown field")
+                                               .string()),
+              std::string::npos)
+        << broken.out;
+}
+
+TEST_F(CurbsideCommand, HeadlessPlayRunsFramesAndQuits) {
+    Outcome play = Curbside("--headless --frames 30 --seed 4" + DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3"));
+    EXPECT_EQ(Curbside("play --headless --frames 0 --scene Sample" + DataDir()).status, 0);
+}
+
+TEST_F(CurbsideCommand, PlayThatCannotStartSaysWhyAndFails) {
+    const std::string settings = Quoted(data / "settings.json");
+    engine::WritePrivateFile(data / "settings.json", "not json");
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--headless --frames 1 --scene Nowhere", "Scene 'Nowhere' cannot be loaded: it is not in the scene build list"},
+        {"--headless --frames 1 --settings " + settings, "Could not read " + (data / "settings.json").string()},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Curbside(c.args + DataDir());
+        EXPECT_NE(run.status, 0) << c.args;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// `curbside shot` in a real window under Xvfb with Mesa's software GL: the picture it writes
+// shows the 3D scene (a lit box, distance fog) and the UI's text.
+#include "engine/render/Image.h"
+#include "tests/engine/data/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(const Image& image, int x, int y) {
+    const std::uint8_t* p = &image.rgba[(size_t(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+// Pixels in the rectangle for which `match` holds.
+template <typename Match>
+int Count(const Image& image, int x0, int y0, int x1, int y1, Match match) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) count += match(At(image, x, y)) ? 1 : 0;
+    return count;
+}
+
+bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
+}  // namespace
+
+TEST(ShotCommand, WritesAPictureOfTheSceneAndItsText) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::filesystem::path picture = dir / "shot.png";
+    const std::string command = std::string("xvfb-run -a ") + CURBSIDE_BIN_DIR + "/curbside shot --assets " + CURBSIDE_SOURCE_DIR +
+                                "/tests/fixtures/shot --scene ShotSample --frames 3 --window 800x450 --out " + picture.string() +
+                                " --data-dir " + (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    auto image = LoadImage(picture);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 800);
+    ASSERT_EQ(image->height, 450);
+
+    std::set<int> colours;
+    for (size_t i = 0; i < image->rgba.size(); i += 4)
+        colours.insert(image->rgba[i] << 16 | image->rgba[i + 1] << 8 | image->rgba[i + 2]);
+    EXPECT_GT(colours.size(), 500u) << "a flat or empty picture";
+
+    // The red box, left of centre below the horizon, lit on one side and shaded on another.
+    const int lit = Count(*image, 250, 180, 400, 290, [](Rgb c) { return c.r > 140 && c.g < 60 && c.b < 60; });
+    const int shaded = Count(*image, 250, 180, 400, 290, [](Rgb c) { return c.r > 70 && c.r <= 140 && c.g < 40 && c.b < 40; });
+    EXPECT_GT(lit, 300);
+    EXPECT_GT(shaded, 300);
+
+    // The title's yellow letters in the banner at the top.
+    const int yellow = Count(*image, 200, 0, 600, 90, [](Rgb c) { return c.r > 200 && c.g > 160 && c.b < 90; });
+    EXPECT_GT(yellow, 400);
+    EXPECT_EQ(Count(*image, 0, 300, 800, 450, [](Rgb c) { return c.r > 200 && c.g > 160 && c.b < 90; }), 0);
+
+    // Fog: the ground near the horizon is paler (closer to the fog colour) than at the bottom.
+    const Rgb nearGround = At(*image, 400, 440);
+    const Rgb farGround = At(*image, 700, 182);
+    EXPECT_GT(farGround.b, nearGround.b + 60);
+    EXPECT_GT(farGround.r, nearGround.r + 60);
+}
+
+TEST(ShotCommand, AnUnknownSceneFailsWithoutAPicture) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::string command = std::string("xvfb-run -a ") + CURBSIDE_BIN_DIR + "/curbside shot --assets " + CURBSIDE_SOURCE_DIR +
+                                "/tests/fixtures/shot --scene Nowhere --out " + (dir / "shot.png").string() + " --data-dir " +
+                                (dir / "data").string() + " > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+}

@@ -1,0 +1,197 @@
+#include "PhysicsFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <functional>
+
+namespace physics_test {
+namespace {
+
+constexpr int kDoorLayer = 9;
+const Ray kForward(Vector3(0, 0, 0), Vector3(0, 0, 1));
+
+class QueryTest : public PhysicsFixture {
+protected:
+    // A wall 0.2 m thick with its face at z = 1.9, and a door behind it.
+    SceneObject& wall = Box("Wall", {0, 0, 2}, {2, 2, 0.2f});
+    SceneObject& door = Box("Door", {0, 0, 3}, {2, 2, 0.2f}, kDoorLayer);
+
+    std::string HitName(const Ray& ray, float reach, LayerMask mask, QueryTriggers triggers = QueryTriggers::Collide) {
+        RaycastHit hit;
+        return Physics::Raycast(ray, hit, reach, mask, triggers) ? hit.object().name : "";
+    }
+};
+
+TEST_F(QueryTest, NearestHitWinsAndTheWallHidesTheDoor) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(kForward, hit, 5));
+    EXPECT_EQ(&hit.object(), &wall);
+    EXPECT_EQ(hit.collider, wall.GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.distance, 1.9f, 0.002f);
+    EXPECT_NEAR(hit.point.z, 1.9f, 0.002f);
+    EXPECT_NEAR(hit.normal.z, -1, 0.001f);
+
+    const auto all = Physics::RaycastAll(kForward, 5);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(&all[0].object(), &wall);
+    EXPECT_EQ(&all[1].object(), &door);
+    EXPECT_NEAR(all[1].distance, 2.9f, 0.002f);
+}
+
+TEST_F(QueryTest, MasksTriggersAndReach) {
+    struct Case {
+        const char* what;
+        int wallLayer;
+        bool wallIsTrigger;
+        LayerMask mask;
+        QueryTriggers triggers;
+        float reach;
+        const char* expected;
+    };
+    const LayerMask defaults = LayerMask::kDefaultRaycastLayers;
+    const Case cases[] = {
+        {"default mask", 0, false, defaults, QueryTriggers::Collide, 5, "Wall"},
+        {"wall on Ignore Raycast", Layers::kIgnoreRaycast, false, defaults, QueryTriggers::Collide, 5, "Door"},
+        {"Ignore Raycast asked for", Layers::kIgnoreRaycast, false, LayerMask::kEverything, QueryTriggers::Collide, 5, "Wall"},
+        {"door layer only", 0, false, 1u << kDoorLayer, QueryTriggers::Collide, 5, "Door"},
+        {"no layers", 0, false, LayerMask::kNothing, QueryTriggers::Collide, 5, ""},
+        {"trigger is hit", 0, true, defaults, QueryTriggers::Collide, 5, "Wall"},
+        {"trigger ignored", 0, true, defaults, QueryTriggers::Ignore, 5, "Door"},
+        {"trigger on Ignore Raycast", Layers::kIgnoreRaycast, true, defaults, QueryTriggers::Collide, 5, "Door"},
+        {"short of the wall", 0, false, defaults, QueryTriggers::Collide, 1.8f, ""},
+        {"unbounded", 0, false, defaults, QueryTriggers::Collide, Physics::kInfinity, "Wall"},
+    };
+    for (const Case& c : cases) {
+        wall.layer = c.wallLayer;
+        wall.GetComponent<BoxCollider>()->isTrigger = c.wallIsTrigger;
+        physics.SyncTransforms();
+        EXPECT_EQ(HitName(kForward, c.reach, c.mask, c.triggers), c.expected) << c.what;
+    }
+}
+
+TEST_F(QueryTest, StaticCollidersFollowTheirTransformAndSwitches) {
+    wall.transform().SetPosition({5, 0, 2});
+    Steps(1);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Door");
+
+    wall.transform().SetPosition({0, 0, 2});
+    door.GetComponent<BoxCollider>()->size = {2, 2, 3};  // now reaches forward to z = 1.5
+    Steps(1);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Door");
+
+    door.GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
+    wall.SetActive(false);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "");
+    wall.SetActive(true);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
+}
+
+TEST_F(QueryTest, ColliderTheRayStartsInIsNotHit) {
+    // The camera sits inside the player's own capsule.
+    SceneObject& player = scene.CreateObject("Player");
+    player.AddComponent<CharacterController>();
+    EXPECT_EQ(HitName(Ray({0, 0.5f, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "Wall");
+}
+
+TEST_F(QueryTest, ZeroDirectionHitsNothing) { EXPECT_EQ(HitName(Ray({0, 0, 0}, {0, 0, 0.000001f}), 5, LayerMask::kEverything), ""); }
+
+TEST_F(QueryTest, SphereCastHitsWhatTheRayPassesBy) {
+    SceneObject& pole = Box("Pole", {0.4f, 0, 1}, {0.1f, 2, 0.1f});
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(kForward, 0.5f, hit, 5));
+    EXPECT_EQ(&hit.object(), &pole);
+    // The sphere touches the pole's near corner region: well short of where the ray stops.
+    EXPECT_LT(hit.distance, 1.0f);
+}
+
+TEST_F(QueryTest, OverlapSphereFindsTouchingCollidersInRegistrationOrder) {
+    SceneObject& ball = scene.CreateObject("Ball");
+    ball.transform().SetPosition({0, 0, 2.6f});
+    ball.AddComponent<SphereCollider>().radius = 0.2f;
+    const auto found = Physics::OverlapSphere({0, 0, 2.5f}, 0.7f);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(&found[0]->object(), &wall);
+    EXPECT_EQ(&found[1]->object(), &door);
+    EXPECT_EQ(&found[2]->object(), &ball);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 2.5f}, 0.7f, 1u << kDoorLayer).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 10}, 0.5f).empty());
+}
+
+TEST_F(QueryTest, EveryShapeIsHitOnItsSurface) {
+    // Each stands at x = 10 on a ray along +x from the origin; the near surface is at x = 9.
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject&)> build;
+        float surface;
+    };
+    const Case cases[] = {
+        {"box with centre and scale",
+         [](SceneObject& o) {
+             o.transform().SetLocalScale({2, 1, 1});
+             auto& box = o.AddComponent<BoxCollider>();
+             box.center = {-0.25f, 0, 0};  // scaled too: the box spans 8.5 .. 10.5
+             box.size = {1, 1, 1};
+         },
+         8.5f},
+        {"sphere scaled by its largest axis",
+         [](SceneObject& o) {
+             o.transform().SetLocalScale({1, 2, 1});
+             o.AddComponent<SphereCollider>().radius = 0.5f;
+         },
+         9},
+        {"capsule along x",
+         [](SceneObject& o) {
+             auto& capsule = o.AddComponent<CapsuleCollider>();
+             capsule.height = 2;
+             capsule.radius = 0.25f;
+             capsule.direction = 0;
+         },
+         9},
+        {"triangle mesh",
+         [](SceneObject& o) { o.AddComponent<MeshCollider>().SetMesh({{-1, -1, -1}, {-1, 1, -1}, {-1, 0, 1}}, {0, 1, 2}); },
+         9},
+        {"convex mesh on a body",
+         [](SceneObject& o) {
+             o.AddComponent<MeshCollider>().SetMesh({{-1, -1, -1}, {-1, 1, -1}, {-1, 0, 1}, {0, 0, 0}}, {0, 1, 2, 0, 1, 3});
+             o.AddComponent<Rigidbody>().isKinematic = true;
+         },
+         9},
+    };
+    for (const Case& c : cases) {
+        SceneObject& object = scene.CreateObject(c.what);
+        object.transform().SetPosition({10, 0, 0});
+        c.build(object);
+        physics.SyncTransforms();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 20)) << c.what;
+        EXPECT_EQ(&hit.object(), &object) << c.what;
+        EXPECT_NEAR(hit.distance, c.surface, 0.006f) << c.what;
+        EXPECT_NEAR(hit.normal.x, -1, 0.001f) << c.what;
+        object.SetActive(false);
+    }
+}
+
+TEST_F(QueryTest, MeshThatIsNoTriangleListIsRefusedAndHitsNothing) {
+    LogCapture capture;
+    SceneObject& object = scene.CreateObject("Broken");
+    object.AddComponent<MeshCollider>().SetMesh({{0, 0, 1}, {1, 0, 1}}, {0, 1, 2});
+    EXPECT_TRUE(capture.ContainsFragment(LogLevel::Error, "do not form triangles"));
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
+}
+
+TEST(PhysicsWithoutWorld, QueriesFindNothing) {
+    Engine engine;
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(kForward, hit));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1).empty());
+}
+
+}  // namespace
+}  // namespace physics_test

@@ -1,0 +1,54 @@
+#pragma once
+// Taps the kits' overlays the way a player does: a finger down on a button's centre in one
+// frame, up in the next, through the UI's input system.
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInputSystem.h"
+#include "engine/ui/UIRaycast.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace sdk::test {
+
+class OverlayTapping {
+public:
+    explicit OverlayTapping(engine::Engine& engine) : engine(engine) {
+        engine::InputFeed::Reset();
+        engine::InputFeed::SetScreenSize({1920, 1080});
+        engine.AddSystem(engine::FramePhase::Input, ui);
+    }
+    ~OverlayTapping() {
+        engine.RemoveSystem(ui);
+        engine::InputFeed::Reset();
+    }
+
+    // The button of the object at `path` in the persistent scene, when it is on screen.
+    engine::Button* Visible(std::string_view path) {
+        engine::SceneObject* object = engine.scenes().PersistentScene().Find(path);
+        return object && object->activeInHierarchy() ? object->GetComponent<engine::Button>() : nullptr;
+    }
+
+    // False when the button is not there or something covers it.
+    bool Tap(std::string_view path) {
+        engine::Button* button = Visible(path);
+        engine::Vector2 at;
+        if (!button || !engine::IsTapReachable(*button) || !engine::TapPoint(*button, at)) return false;
+        engine::InputFeed::BeginFrame();
+        engine::InputFeed::TouchDown(0, at);
+        engine.Frame(engine::Engine::kHeadlessFrameTime);
+        engine::InputFeed::BeginFrame();
+        engine::InputFeed::TouchUp(0, at);
+        engine.Frame(engine::Engine::kHeadlessFrameTime);
+        return true;
+    }
+
+private:
+    engine::Engine& engine;
+    engine::UIInputSystem ui;
+};
+
+}  // namespace sdk::test

@@ -1,0 +1,172 @@
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/PrefStore.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenSystem.h"
+#include "sdk/fpc/FirstPersonController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace engine;
+using sdk::FirstPersonController;
+
+namespace {
+
+// The player as scenes build it, on a floor, with a dump pose to go to.
+class FirstPersonControllerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<PrefStore> prefs = PrefStore::InMemory();
+    Engine engine;
+    PhysicsWorld physics;
+    TweenSystem tweens;
+    Scene& scene = engine.scenes().CreateEmptyScene("Fpc");
+    SceneObject* player = nullptr;
+    FirstPersonController* fpc = nullptr;
+    Transform* camera = nullptr;
+    Transform* destination = nullptr;
+
+    void SetUp() override {
+        PrefStore::SetCurrent(prefs.get());
+        InputFeed::Reset();
+        SceneObject& floor = scene.CreateObject("Floor");
+        floor.transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().size = {100, 1, 100};
+        destination = &scene.CreateObject("DumpPose").transform();
+        destination->SetPosition({3, 0, 5});
+        destination->SetEulerAngles({0, 90, 0});
+        player = &MakePlayer();
+        fpc = player->GetComponent<FirstPersonController>();
+        camera = player->transform().Find("Joint/PlayerCamera");
+        Frames(30);  // settle on the floor
+    }
+    void TearDown() override {
+        InputFeed::Reset();
+        PrefStore::SetCurrent(nullptr);
+    }
+
+    SceneObject& MakePlayer() {
+        SceneObject& made = scene.CreateObject("FirstPersonController");
+        made.transform().SetPosition({0, 0.1f, 0});
+        auto& capsule = made.AddComponent<CharacterController>();
+        capsule.radius = 0.35f;
+        capsule.height = 1.8f;
+        capsule.center = {0, 0.9f, 0};
+        SceneObject& joint = scene.CreateObject("Joint", &made.transform());
+        joint.transform().SetLocalPosition({0, 1.6f, 0});
+        SceneObject& cam = scene.CreateObject("PlayerCamera", &joint.transform());
+        scene.CreateObject("HoldPosition", &cam.transform()).transform().SetLocalPosition({0.3f, -0.3f, 0.8f});
+        auto& controller = made.AddComponent<FirstPersonController>();
+        controller.playerCamera = cam.transform();
+        controller.joint = joint.transform();
+        controller.destination = *destination;
+        return made;
+    }
+    // Frames of 1/60 s, each with this frame's input fed first.
+    void Frames(int count, const std::function<void()>& feed = {}) {
+        for (int i = 0; i < count; ++i) {
+            InputFeed::BeginFrame();
+            if (feed) feed();
+            engine.Frame(Engine::kHeadlessFrameTime);
+        }
+    }
+    Vector3 Position() const { return player->transform().position(); }
+    float Yaw() const { return player->transform().eulerAngles().y; }
+    float Pitch() const { return DeltaAngle(0, camera->localEulerAngles().x); }
+};
+
+TEST_F(FirstPersonControllerTest, MoveToDesiredLocationEndsAtTheDestinationWithBothFlagsOff) {
+    fpc->MoveToDesiredLocation();
+    EXPECT_FALSE(fpc->playerCanMove);
+    EXPECT_FALSE(fpc->cameraCanMove);
+    Frames(15);  // a quarter of a second: on the way
+    EXPECT_GT(Position().x, 0.5f);
+    EXPECT_LT(Position().x, 2.5f);
+    Frames(20);
+    EXPECT_NEAR(glm::distance(Position(), destination->position()), 0, 1e-4f);
+    EXPECT_NEAR(Angle(player->transform().rotation(), destination->rotation()), 0, 0.01f);
+    EXPECT_NEAR(Angle(camera->localRotation(), EulerToQuaternion({26, 0, 0})), 0, 0.01f);
+
+    // Neither walking nor looking moves it while the flags are off.
+    fpc->SetMoveInput({0, 1});
+    fpc->AddLookInput({300, 300});
+    Frames(30);
+    EXPECT_NEAR(glm::distance(Position(), destination->position()), 0, 1e-4f);
+    EXPECT_NEAR(Pitch(), 26, 0.01f);
+}
+
+TEST_F(FirstPersonControllerTest, LooksWithTheMouseHeldOrCapturedAndWithinLimits) {
+    fpc->mouseSensitivity = 2;  // 0.2 degrees a pixel
+    struct Case {
+        const char* what;
+        Vector2 mouse;
+        bool rightButton;
+        bool captured;
+        Vector2 drag;
+        float yaw;
+        float pitch;
+    };
+    const Case cases[] = {
+        {"mouse not held", {100, 0}, false, false, {0, 0}, 0, 0},
+        {"mouse held", {100, 0}, true, false, {0, 0}, 20, 0},
+        {"mouse captured", {0, -50}, false, true, {0, 0}, 0, 10},
+        {"touch drag", {0, 0}, false, false, {-100, 50}, 340, -10},
+        {"looking down stops at the limit", {0, 0}, false, false, {0, -1000}, 0, 50},
+    };
+    for (const Case& c : cases) {
+        player->transform().SetLocalEulerAngles({0, 0, 0});
+        camera->SetLocalEulerAngles({0, 0, 0});
+        Frames(1, [&] {
+            if (c.rightButton) InputFeed::MouseButtonDown(MouseButton::Right);
+            InputFeed::SetMouseCaptured(c.captured);
+            InputFeed::MouseMove({0, 0}, c.mouse);
+            fpc->AddLookInput(c.drag);
+        });
+        InputFeed::Reset();
+        EXPECT_NEAR(Yaw(), c.yaw, 0.01f) << c.what;
+        EXPECT_NEAR(Pitch(), c.pitch, 0.01f) << c.what;
+    }
+}
+
+TEST_F(FirstPersonControllerTest, WalksWhereItFacesFromKeysOrJoystick) {
+    player->transform().SetLocalEulerAngles({0, 90, 0});
+    const Vector3 start = Position();
+    fpc->SetMoveInput({0, 1});
+    Frames(30);
+    EXPECT_NEAR(Position().x - start.x, fpc->walkSpeed * 0.5f, 0.1f);
+    EXPECT_NEAR(Position().z, start.z, 0.01f);
+
+    fpc->SetMoveInput({0, 0});
+    const Vector3 stopped = Position();
+    Frames(30, [] { InputFeed::KeyDown(Key::A); });  // facing +x, left is +z
+    EXPECT_NEAR(Position().z - stopped.z, fpc->walkSpeed * 0.5f, 0.1f);
+
+    fpc->playerCanMove = false;
+    const Vector3 held = Position();
+    Frames(10, [] { InputFeed::KeyDown(Key::W); });
+    EXPECT_EQ(Position(), held);
+}
+
+TEST_F(FirstPersonControllerTest, FallsUnderGravityAndJumpsFromTheGround) {
+    EXPECT_NEAR(Position().y, 0.02f, 0.01f);  // it fell the 0.1 m it started above the floor
+    fpc->Jump();
+    Frames(15);
+    EXPECT_GT(Position().y, 0.5f);
+    Frames(60);
+    EXPECT_NEAR(Position().y, 0.02f, 0.01f);
+}
+
+TEST_F(FirstPersonControllerTest, LookSensitivityIsStoredAndReadByTheNextController) {
+    fpc->UpdateLookSensitivity(3.5f);
+    EXPECT_EQ(fpc->mouseSensitivity, 3.5f);
+    EXPECT_EQ(prefs->GetFloat("lookSensitivity"), 3.5f);
+
+    auto& next = scene.CreateObject("Next").AddComponent<FirstPersonController>();
+    EXPECT_EQ(next.mouseSensitivity, 3.5f);
+}
+
+}  // namespace
