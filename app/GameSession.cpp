@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "engine/app/QualitySettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/DataDir.h"
@@ -25,6 +26,7 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     std::optional<engine::Settings> settings = engine::Settings::Load(settingsFile);
     if (!settings) return nullptr;
     engine::Settings::SetCurrent(*settings);
+    engine::QualitySettings::SetLevels(settings->qualityLevels());
 
     std::unique_ptr<GameSession> session(new GameSession());
     const std::filesystem::path dataDir = engine::ResolveDataDir(options.dataDir);

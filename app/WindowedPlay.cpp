@@ -1,7 +1,6 @@
 #include "app/WindowedPlay.h"
 
 #include "app/GameSession.h"
-#include "engine/app/QualitySettings.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioDevice.h"
@@ -19,7 +18,6 @@ int RunInWindow(const PlayOptions& options, const engine::WindowedRunOptions& ru
         std::unique_ptr<GameSession> session = GameSession::Open(options);
         if (!session) return 1;
         const engine::Settings& settings = engine::Settings::Current();
-        engine::QualitySettings::SetLevels(settings.qualityLevels());
         const int width = options.windowWidth > 0 ? options.windowWidth : settings.windowWidth();
         const int height = options.windowHeight > 0 ? options.windowHeight : settings.windowHeight();
         if (std::unique_ptr<engine::Window> window = engine::Window::Open({width, height, "Curbside"})) {

@@ -6,7 +6,6 @@
 //
 // Without a display the benchmarks report an error and do nothing.
 #include "engine/app/Window.h"
-#include "engine/app/QualitySettings.h"
 #include "engine/app/WindowedRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,8 +24,7 @@ namespace {
 const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path() / "..";
 
 void WindowedFrame(benchmark::State& state, const char* assetsDir, const char* sceneName) {
-    if (getenv("QL")) engine::QualitySettings::SetQualityLevel(atoi(getenv("QL")));
-    engine::Log::SetConsoleEnabled(getenv("BENCHLOG") != nullptr);
+    engine::Log::SetConsoleEnabled(false);
     const std::filesystem::path assets = kSource / assetsDir;
     if (auto settings = engine::Settings::Load(assets / "config/settings.json")) engine::Settings::SetCurrent(*settings);
     engine::Engine engine;
@@ -50,7 +48,6 @@ void WindowedFrame(benchmark::State& state, const char* assetsDir, const char* s
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK_CAPTURE(WindowedFrame, EmptyTmp, "../../tmp/benchassets", "Empty")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK_CAPTURE(WindowedFrame, Sample, "assets", "Sample")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK_CAPTURE(WindowedFrame, FogTextOutline, "tests/fixtures/shot", "ShotSample")
     ->Unit(benchmark::kMillisecond)

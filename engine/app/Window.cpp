@@ -63,9 +63,9 @@ Vector2 Window::drawableSize() const {
     return {float(std::max(width, 1)), float(std::max(height, 1))};
 }
 
-Image Window::ReadBackBuffer() const {
+RgbaImage Window::ReadBackBuffer() const {
     Vector2 size = drawableSize();
-    Image image{int(size.x), int(size.y), {}};
+    RgbaImage image{int(size.x), int(size.y), {}};
     image.rgba.resize(size_t(image.width) * image.height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);

@@ -3,7 +3,7 @@
 // runs never construct a Window.
 #include "engine/app/Resolution.h"
 #include "engine/core/Math.h"
-#include "engine/render/Image.h"
+#include "engine/render/RgbaImage.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +33,7 @@ public:
     // Drawable pixels (may differ from window units on high-density screens).
     Vector2 drawableSize() const;
     // The back buffer as it is now; call before Swap (the front buffer is undefined off-screen).
-    Image ReadBackBuffer() const;
+    RgbaImage ReadBackBuffer() const;
     void Swap();
     // Waits for the display between frames; off when the game sets its own frame rate.
     void SetVsync(bool on);

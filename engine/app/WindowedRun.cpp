@@ -62,6 +62,13 @@ void WindowedRun::Pace(double frameStartSeconds) const {
 }
 
 bool WindowedRun::Frame(float delta, bool quitAfter, const std::filesystem::path& screenshot) {
+    const double start = Seconds();
+    if (previousFrameStart > 0) {
+        stats.frameMilliseconds = float(start - previousFrameStart) * 1000;
+        stats.averageMilliseconds = stats.averageMilliseconds > 0 ? Lerp(stats.averageMilliseconds, stats.frameMilliseconds, 0.05f)
+                                                                  : stats.frameMilliseconds;
+    }
+    previousFrameStart = start;
     events.Pump(&imgui);
     if (quitAfter) engine.RequestQuit();
     engine.Frame(delta);
@@ -83,11 +90,6 @@ bool WindowedRun::Run(const WindowedRunOptions& options) {
         const double start = Seconds();
         const float elapsed = float(start - last);
         last = start;
-        if (count > 1) {
-            stats.frameMilliseconds = elapsed * 1000;
-            stats.averageMilliseconds = count > 2 ? Lerp(stats.averageMilliseconds, stats.frameMilliseconds, 0.05f)
-                                                  : stats.frameMilliseconds;
-        }
         // The display paces the loop unless the game set a frame rate of its own (or frames are fixed).
         const bool vsync = !options.fixedFrameTime && Application::targetFrameRate() <= 0;
         if (vsyncOn != vsync) window.SetVsync(*(vsyncOn = vsync));

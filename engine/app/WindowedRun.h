@@ -60,6 +60,7 @@ private:
     RenderFrame frame;
     UIDrawList uiList;
     FrameStats stats;
+    double previousFrameStart = 0;
 };
 
 }  // namespace engine

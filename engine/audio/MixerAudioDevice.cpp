@@ -18,11 +18,11 @@ int MixerVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error("No sound: the audio system cannot start ({})", SDL_GetError());
+        Log::Warning("No sound: the audio system cannot start ({})", SDL_GetError());
         return nullptr;
     }
     if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Error("No sound: the audio device cannot be opened ({})", Mix_GetError());
+        Log::Warning("No sound: the audio device cannot be opened ({})", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -17,7 +17,7 @@ class MixerAudioDevice final : public AudioDevice {
 public:
     static constexpr int kChannels = 48;
 
-    // nullptr, with an error line, when no audio device can be opened.
+    // nullptr, with a warning line, when no audio device can be opened (the game plays on silent).
     static std::unique_ptr<MixerAudioDevice> Open();
     ~MixerAudioDevice() override;
 

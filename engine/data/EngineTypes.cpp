@@ -8,6 +8,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Sprite.h"
 #include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
 
@@ -31,6 +32,7 @@ void RegisterCoreTypes() {
 void RegisterEngineTypes() {
     // One line per subsystem that has component or data asset types.
     RegisterCoreTypes();
+    RegisterPhysicsTypes();
     RegisterNavTypes();
     RegisterAnimTypes();
     RegisterRenderTypes();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/TextFile.h"
+#include "engine/physics/Layers.h"
 
 #include <fmt/format.h>
 
@@ -103,7 +104,11 @@ void Settings::ReadKnownKeys(std::string_view fileLabel) {
 
 const Settings& Settings::Current() { return CurrentSettings(); }
 
-void Settings::SetCurrent(Settings settings) { CurrentSettings() = std::move(settings); }
+void Settings::SetCurrent(Settings settings) {
+    // The layer names in force are the physics layer table; queries and masks read it from there.
+    Layers::SetNames(settings.layerNames);
+    CurrentSettings() = std::move(settings);
+}
 
 int Settings::LayerIndex(std::string_view name) const {
     if (name.empty()) return -1;

@@ -74,7 +74,8 @@ void TriggerTracker::Tell(const Pair& pair, Event event) const {
 }
 
 void TriggerTracker::TellObject(SceneObject* object, Collider& other, Event event) {
-    if (!object || !object->activeInHierarchy()) return;
+    // An object on its way out (destroyed this frame) hears nothing more; the survivor does.
+    if (!object || !object->activeInHierarchy() || object->IsBeingDestroyed()) return;
     // Index loop: a listener may add components.
     for (size_t i = 0; i < object->Components().size(); ++i) {
         Component* component = object->Components()[i].get();

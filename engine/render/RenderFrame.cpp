@@ -1,5 +1,7 @@
 #include "engine/render/RenderFrame.h"
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EnabledSet.h"
@@ -79,6 +81,17 @@ void GatherOutlines(RenderFrame& frame) {
     }
 }
 
+// Bursts are few and short-lived; looking them up each frame costs less than keeping a list.
+void GatherParticles(RenderFrame& frame) {
+    frame.particles.clear();
+    if (!Engine::HasCurrent()) return;
+    for (const ParticleSystem* system : Engine::Current().scenes().FindObjectsOfType<ParticleSystem>()) {
+        if (!system->enabled()) continue;
+        for (const Particle& particle : system->particles())
+            if (particle.color.a > 0 && particle.size > 0) frame.particles.push_back({particle.position, particle.size, particle.color});
+    }
+}
+
 }  // namespace
 
 const Material& DefaultMaterial() {
@@ -94,6 +107,7 @@ void GatherRenderFrame(RenderFrame& frame) {
     GatherView(frame);
     GatherItems(frame);
     GatherOutlines(frame);
+    GatherParticles(frame);
 }
 
 }  // namespace engine

@@ -29,6 +29,13 @@ struct OutlineDraw {
     int outlineIndex = 0;  // parts of one outline share an index, so their silhouettes merge
 };
 
+// One particle of a burst: a camera-facing dot.
+struct ParticleDraw {
+    Vector3 position{0, 0, 0};
+    float size = 0;  // metres across
+    Color color;
+};
+
 struct RenderFrame {
     bool hasCamera = false;
     glm::mat4 cameraFromWorld{1};
@@ -52,6 +59,7 @@ struct RenderFrame {
     std::vector<DrawItem> items;
     int opaqueCount = 0;
     std::vector<OutlineDraw> outlines;
+    std::vector<ParticleDraw> particles;
 };
 
 // The grey every renderer without a material draws with.

@@ -12,15 +12,16 @@
 namespace engine {
 namespace {
 
-// The sun's shadow covers a square this many metres across around what the camera looks at.
+// The sun casts shadows within this many metres (each way) of what the camera looks at.
 constexpr float kShadowHalfExtent = 30;
 constexpr float kShadowDepth = 200;
 
 glm::mat3 NormalMatrix(const glm::mat4& world) { return glm::transpose(glm::inverse(glm::mat3(world))); }
 
-void DeleteTarget(unsigned& framebuffer, unsigned& color, unsigned& depthStencil) {
+void DeleteTarget(unsigned& framebuffer, unsigned& color, unsigned& depthStencil, int samples) {
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-    if (color) glDeleteRenderbuffers(1, &color);
+    if (color && samples > 1) glDeleteRenderbuffers(1, &color);
+    else if (color) glDeleteTextures(1, &color);
     if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
     framebuffer = color = depthStencil = 0;
 }
@@ -28,18 +29,27 @@ void DeleteTarget(unsigned& framebuffer, unsigned& color, unsigned& depthStencil
 void MakeTarget(unsigned& framebuffer, unsigned& color, unsigned* depthStencil, int width, int height, int samples) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    auto storage = [&](GLenum format) {
-        if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-        else glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-    };
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    storage(GL_RGBA8);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (samples > 1) {
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    } else {
+        // A texture, so presenting is a textured draw: scaled blits are slow on software GL.
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    }
     if (depthStencil) {
         glGenRenderbuffers(1, depthStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, *depthStencil);
-        storage(GL_DEPTH24_STENCIL8);
+        if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+        else glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *depthStencil);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -51,19 +61,23 @@ void MakeTarget(unsigned& framebuffer, unsigned& color, unsigned* depthStencil, 
 GlRenderer::GlRenderer()
     : surface("Surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment),
       depth("Depth", shaders::kDepthVertex, shaders::kDepthFragment),
-      outline("Outline", shaders::kOutlineVertex, shaders::kFlatFragment) {}
+      outline("Outline", shaders::kOutlineVertex, shaders::kFlatFragment),
+      present("Present", shaders::kPresentVertex, shaders::kPresentFragment) {
+    glGenVertexArrays(1, &emptyVertexArray);
+}
 
 GlRenderer::~GlRenderer() {
-    DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil);
-    DeleteTarget(resolved.framebuffer, resolved.color, resolved.depthStencil);
+    DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil, scene.samples);
+    DeleteTarget(resolved.framebuffer, resolved.color, resolved.depthStencil, 0);
+    glDeleteVertexArrays(1, &emptyVertexArray);
     if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
     if (shadowTexture) glDeleteTextures(1, &shadowTexture);
 }
 
 void GlRenderer::EnsureTargets(int width, int height, int samples) {
     if (scene.framebuffer && scene.width == width && scene.height == height && scene.samples == samples) return;
-    DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil);
-    DeleteTarget(resolved.framebuffer, resolved.color, resolved.depthStencil);
+    DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil, scene.samples);
+    DeleteTarget(resolved.framebuffer, resolved.color, resolved.depthStencil, 0);
     MakeTarget(scene.framebuffer, scene.color, &scene.depthStencil, width, height, samples);
     if (samples > 1) MakeTarget(resolved.framebuffer, resolved.color, nullptr, width, height, 0);
     scene.width = resolved.width = width;
@@ -158,7 +172,8 @@ void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFro
         surface.Set("uNormalMatrix", NormalMatrix(item.meshToWorld));
         surface.Set("uColor", item.color);
         surface.Set("uUnlit", material.IsUnlit() ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, material.texture ? textureCache.Get(material.texture->file) : textureCache.White());
+        surface.Set("uTextured", material.texture ? 1 : 0);
+        if (material.texture) glBindTexture(GL_TEXTURE_2D, textureCache.Get(material.texture->file));
         meshes.Draw(item.mesh);
         ++drawCalls;
     }
@@ -213,21 +228,28 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
 }
 
 void GlRenderer::Present(Vector2 windowSize) {
-    unsigned source = scene.framebuffer;
+    unsigned source = scene.color;
     if (scene.samples > 1) {
+        // Resolved into a texture of the same format: the window's may differ, which a
+        // multisampled blit does not allow.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
         glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        source = resolved.framebuffer;
+        source = resolved.color;
     }
-    const int width = int(windowSize.x), height = int(windowSize.y);
-    const bool sameSize = width == scene.width && height == scene.height;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                      sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, int(windowSize.x), int(windowSize.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    present.Use();
+    present.Set("uScene", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
 }
 
 void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const RenderOptions& options) {
@@ -261,6 +283,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         // Our triangles turn clockwise seen from outside; the Z flip keeps that on screen.
         glFrontFace(GL_CW);
         DrawSurfaces(frame, clipFromWorld, shadowFromWorld, shadows);
+        drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld);
         DrawOutlines(frame, clipFromWorld, Vector2(width, height));
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);

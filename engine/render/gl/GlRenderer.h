@@ -1,11 +1,12 @@
 #pragma once
 // Draws a RenderFrame with OpenGL 3.3 core: a sun shadow map, lit and unlit surfaces with fog,
-// see-through surfaces, and outline shells, into an off-screen target at the render scale that is
+// see-through surfaces, particles and outline shells, into an off-screen target at the render scale that is
 // then scaled onto the window. Needs a current GL context for its whole life.
 #include "engine/core/Math.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/render/gl/GlMeshes.h"
+#include "engine/render/gl/GlParticles.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextures.h"
 
@@ -27,8 +28,8 @@ public:
 private:
     struct Target {
         unsigned framebuffer = 0;
-        unsigned color = 0;
-        unsigned depthStencil = 0;
+        unsigned color = 0;         // a texture; a renderbuffer when multisampled
+        unsigned depthStencil = 0;  // a renderbuffer; none for the resolved target
         int width = 0, height = 0, samples = 0;
     };
 
@@ -41,10 +42,13 @@ private:
     void Present(Vector2 windowSize);
 
     GlMeshes meshes;
+    GlParticles particles;
     GlTextures textureCache;
     GlProgram surface;
     GlProgram depth;
     GlProgram outline;
+    GlProgram present;
+    unsigned emptyVertexArray = 0;  // core profile draws need one bound, even without attributes
     Target scene;     // what the frame is drawn into, multisampled when asked
     Target resolved;  // the multisampled target resolved, before scaling onto the window
     unsigned shadowFramebuffer = 0;

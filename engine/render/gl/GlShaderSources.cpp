@@ -31,6 +31,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadowPosition;
 uniform vec4 uColor;
+uniform int uTextured;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uUnlit;
@@ -57,7 +58,8 @@ float Sunlight(vec3 normal) {
 }
 
 void main() {
-    vec4 base = uColor * texture(uTexture, vUv);
+    // Most parts are plain colour; skipping the fetch matters on a software renderer.
+    vec4 base = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
     vec3 color = base.rgb;
     if (uUnlit == 0) {
         vec3 normal = normalize(vNormal);
@@ -108,6 +110,47 @@ const char* const kFlatFragment = R"(#version 330 core
 uniform vec4 uColor;
 out vec4 outColor;
 void main() { outColor = uColor; }
+)";
+
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uClipFromWorld;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uClipFromWorld * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    float alpha = vColor.a * (1.0 - smoothstep(0.6, 1.0, length(vCorner)));
+    if (alpha <= 0.0) discard;
+    outColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+const char* const kPresentVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kPresentFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 outColor;
+void main() { outColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 }  // namespace engine::shaders

@@ -13,5 +13,11 @@ extern const char* const kDepthFragment;
 // An outline shell: the mesh pushed out along its smoothed normals by a width in pixels.
 extern const char* const kOutlineVertex;
 extern const char* const kFlatFragment;
+// Particles: soft round dots of their own colour, facing the camera.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+// The scene target stretched over the window: one triangle that covers the screen.
+extern const char* const kPresentVertex;
+extern const char* const kPresentFragment;
 
 }  // namespace engine::shaders

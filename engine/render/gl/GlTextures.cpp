@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlTextures.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/RgbaImage.h"
 
 #include <GL/glew.h>
 

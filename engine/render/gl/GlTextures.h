@@ -14,11 +14,10 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
 
     unsigned Get(const std::filesystem::path& file);
-    unsigned White() const { return white; }
 
 private:
     std::unordered_map<std::string, unsigned> loaded;
-    unsigned white = 0;
+    unsigned white = 0;  // what a file that cannot be read draws as
 };
 
 }  // namespace engine

@@ -98,12 +98,14 @@ TEST_F(TriggerTest, LeavingByDeactivationDestructionOrSwitchingOffTellsTheOtherS
         crateJournal.events.clear();
         c.leave(crate);
         EXPECT_EQ(zoneJournal.Count("exit Crate"), c.exitAtOnce ? 1 : 0) << c.how;
+        // The crate's own journal hears of its exit only while its object stays (active).
+        const int crateExits = crateJournal.Count("exit Zone");
+        EXPECT_EQ(crateExits, c.exitAtOnce && crate.activeInHierarchy() ? 1 : 0) << c.how;
         Steps(2);
         EXPECT_EQ(zoneJournal.events.back(), "exit Crate") << c.how;
         EXPECT_EQ(zoneJournal.Count("exit Crate"), 1) << c.how;
         if (c.exitAtOnce) {
-            // The crate's own journal hears of its exit only while its object stays active.
-            EXPECT_EQ(crateJournal.Count("exit Zone"), crate.activeInHierarchy() ? 1 : 0) << c.how;
+            EXPECT_EQ(crateJournal.Count("exit Zone"), crateExits) << c.how;
             Destroy(crate);
             Steps(1);
         }

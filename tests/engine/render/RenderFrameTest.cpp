@@ -1,3 +1,4 @@
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -138,4 +139,19 @@ TEST_F(RenderFrameTest, TakesTheSunAndTheSceneSettings) {
     EXPECT_EQ(frame.lightColor, Vector3(2, 1, 0));
     EXPECT_TRUE(frame.fog);
     EXPECT_GT(frame.fogEnd, frame.fogStart);
+}
+
+TEST_F(RenderFrameTest, TakesTheParticlesOfEnabledBursts) {
+    ParticleSystem& sparks = scene.CreateObject("Sparks").AddComponent<ParticleSystem>();
+    sparks.burstCount = 12;
+    sparks.startSize = 0.3f;
+    ParticleSystem& idle = scene.CreateObject("Idle").AddComponent<ParticleSystem>();
+    engine.Frame(Engine::kHeadlessFrameTime);
+    idle.SetEnabled(false);
+    ASSERT_EQ(sparks.particles().size(), 12u);
+
+    const RenderFrame frame = Gather();
+    ASSERT_EQ(frame.particles.size(), 12u);
+    EXPECT_EQ(frame.particles[0].position, sparks.particles()[0].position);
+    EXPECT_EQ(frame.particles[0].size, 0.3f);
 }

@@ -7,7 +7,6 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Settings.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UITypes.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,6 @@ class LoadingScreenFixture : public ::testing::Test {
 protected:
     LoadingScreenFixture() {
         engine::RegisterEngineTypes();
-        engine::RegisterUITypes();  // until the engine registration includes the UI
         std::filesystem::create_directories(assets / "resources" / "Loading Screens");
         std::ofstream(assets / "resources" / "Loading Screens" / "TrashLoading.json")
             << R"({ "components": [ { "type": "Canvas", "sortingOrder": 3 } ],
@@ -90,7 +88,6 @@ namespace {
 TEST(BundledLoadingStyles, EachStyleTheGameNamesLoadsCleanly) {
     engine::Engine engine;
     engine::RegisterEngineTypes();
-    engine::RegisterUITypes();
     engine::Resources resources(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets");
     for (const char* style : {"SplashLoading", "TrashLoading", "WeedLoading"}) {
         engine::LogCapture capture;

@@ -1,10 +1,11 @@
-// `curbside shot` in a real window under Xvfb with Mesa's software GL: the picture it writes
-// shows the 3D scene (a lit box, distance fog) and the UI's text.
-#include "engine/render/Image.h"
+// `curbside shot` and windowed `play` in a real window under Xvfb with Mesa's software GL: the
+// picture a shot writes shows the 3D scene (a lit box, distance fog) and the UI's text.
+#include "engine/render/RgbaImage.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -17,14 +18,14 @@ struct Rgb {
     int r, g, b;
 };
 
-Rgb At(const Image& image, int x, int y) {
+Rgb At(const RgbaImage& image, int x, int y) {
     const std::uint8_t* p = &image.rgba[(size_t(y) * image.width + x) * 4];
     return {p[0], p[1], p[2]};
 }
 
 // Pixels in the rectangle for which `match` holds.
 template <typename Match>
-int Count(const Image& image, int x0, int y0, int x1, int y1, Match match) {
+int Count(const RgbaImage& image, int x0, int y0, int x1, int y1, Match match) {
     int count = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) count += match(At(image, x, y)) ? 1 : 0;
@@ -33,15 +34,20 @@ int Count(const Image& image, int x0, int y0, int x1, int y1, Match match) {
 
 bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
+std::string Curbside(const std::string& args) {
+    return std::string("xvfb-run -a ") + CURBSIDE_BIN_DIR + "/curbside " + args;
+}
+
+const std::string kAssets = std::string(" --assets ") + CURBSIDE_SOURCE_DIR + "/tests/fixtures/shot";
+
 }  // namespace
 
 TEST(ShotCommand, WritesAPictureOfTheSceneAndItsText) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
     const std::filesystem::path picture = dir / "shot.png";
-    const std::string command = std::string("xvfb-run -a ") + CURBSIDE_BIN_DIR + "/curbside shot --assets " + CURBSIDE_SOURCE_DIR +
-                                "/tests/fixtures/shot --scene ShotSample --frames 3 --window 800x450 --out " + picture.string() +
-                                " --data-dir " + (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
+    const std::string command = Curbside("shot" + kAssets + " --scene ShotSample --frames 3 --window 800x450 --out " +
+                                         picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     auto image = LoadImage(picture);
@@ -75,9 +81,24 @@ TEST(ShotCommand, WritesAPictureOfTheSceneAndItsText) {
 TEST(ShotCommand, AnUnknownSceneFailsWithoutAPicture) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
-    const std::string command = std::string("xvfb-run -a ") + CURBSIDE_BIN_DIR + "/curbside shot --assets " + CURBSIDE_SOURCE_DIR +
-                                "/tests/fixtures/shot --scene Nowhere --out " + (dir / "shot.png").string() + " --data-dir " +
-                                (dir / "data").string() + " > /dev/null 2>&1";
+    const std::string command = Curbside("shot" + kAssets + " --scene Nowhere --out " + (dir / "shot.png").string() +
+                                         " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+}
+
+// Sound through the real mixer on SDL's dummy driver, so the windowed path opens every device.
+TEST(WindowedPlay, RunsItsFramesAndQuitsCleanly) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::string command = "SDL_AUDIODRIVER=dummy " + Curbside("play" + kAssets + " --frames 20 --window 640x360 --data-dir " +
+                                                                     (dir / "data").string() + " 2>&1");
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buffer[4096];
+    while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+    EXPECT_EQ(pclose(pipe), 0) << out;
+    EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
 }

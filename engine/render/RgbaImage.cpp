@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/RgbaImage.h"
 
 #include "engine/core/Log.h"
 
@@ -10,31 +10,31 @@
 
 namespace engine {
 
-std::optional<Image> LoadImage(const std::filesystem::path& file) {
+std::optional<RgbaImage> LoadImage(const std::filesystem::path& file) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
     if (!pixels) {
-        Log::Error("Image '{}' cannot be read: {}", file.string(), stbi_failure_reason());
+        Log::Error("RgbaImage '{}' cannot be read: {}", file.string(), stbi_failure_reason());
         return std::nullopt;
     }
-    Image image{width, height, std::vector<std::uint8_t>(pixels, pixels + size_t(width) * height * 4)};
+    RgbaImage image{width, height, std::vector<std::uint8_t>(pixels, pixels + size_t(width) * height * 4)};
     stbi_image_free(pixels);
     return image;
 }
 
-bool WritePng(const std::filesystem::path& file, const Image& image) {
+bool WritePng(const std::filesystem::path& file, const RgbaImage& image) {
     if (image.empty() || image.rgba.size() != size_t(image.width) * image.height * 4) {
-        Log::Error("Image '{}' not written: it has no pixels", file.string());
+        Log::Error("RgbaImage '{}' not written: it has no pixels", file.string());
         return false;
     }
     if (!stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-        Log::Error("Image '{}' cannot be written", file.string());
+        Log::Error("RgbaImage '{}' cannot be written", file.string());
         return false;
     }
     return true;
 }
 
-void FlipRows(Image& image) {
+void FlipRows(RgbaImage& image) {
     const size_t stride = size_t(image.width) * 4;
     std::vector<std::uint8_t> row(stride);
     for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {

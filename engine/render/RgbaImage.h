@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct Image {
+struct RgbaImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4
@@ -16,10 +16,10 @@ struct Image {
 };
 
 // nullopt, with an error line naming the file, when it cannot be read.
-std::optional<Image> LoadImage(const std::filesystem::path& file);
+std::optional<RgbaImage> LoadImage(const std::filesystem::path& file);
 // False, with an error line, when it cannot be written.
-bool WritePng(const std::filesystem::path& file, const Image& image);
+bool WritePng(const std::filesystem::path& file, const RgbaImage& image);
 // Rows in the other order: GL reads the bottom row first.
-void FlipRows(Image& image);
+void FlipRows(RgbaImage& image);
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#include "game/GameTypes.h"
+
+#include "game/core/CoreTypes.h"
+#include "game/trash/TrashTypes.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+    // One line per subsystem.
+    RegisterCoreTypes();
+    RegisterTrashTypes();
+}
+
+}  // namespace game
