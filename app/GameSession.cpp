@@ -6,6 +6,7 @@
 #include "engine/data/DataDir.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Settings.h"
+#include "engine/nav/StaticColliderGeometry.h"
 
 #include <cstdlib>
 #include <random>
@@ -35,6 +36,14 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     engine::PrefStore::SetCurrent(session->store.get());
 
     session->gameEngine = std::make_unique<engine::Engine>();
+    engine::Engine& loop = *session->gameEngine;
+    session->physics = std::make_unique<engine::PhysicsWorld>(loop);
+    session->tweens = std::make_unique<engine::TweenSystem>(loop);
+    session->navigation = std::make_unique<engine::NavSystem>(loop);
+    session->navigation->cacheDir = dataDir / "navmesh";
+    session->navigation->AddGeometrySource(engine::AddStaticColliders);
+    session->uiInput = std::make_unique<engine::UIInputSystem>();
+    loop.AddSystem(engine::FramePhase::Input, *session->uiInput);
     RegisterTypes();
     const std::optional<std::uint32_t> seed = options.seed ? options.seed : settings->seed();
     engine::Random::Seed(seed ? *seed : std::random_device{}());
@@ -58,6 +67,7 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
 }
 
 GameSession::~GameSession() {
+    if (gameEngine && uiInput) gameEngine->RemoveSystem(*uiInput);
     if (store) store->Save();
 }
 

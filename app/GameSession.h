@@ -6,6 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UIInputSystem.h"
 
 #include <memory>
 #include <optional>
@@ -33,6 +37,10 @@ private:
     // quit and destroy notices still save; the assets go before the engine their template scene needs.
     std::unique_ptr<engine::PrefStore> store;
     std::unique_ptr<engine::Engine> gameEngine;
+    std::unique_ptr<engine::PhysicsWorld> physics;
+    std::unique_ptr<engine::TweenSystem> tweens;
+    std::unique_ptr<engine::NavSystem> navigation;
+    std::unique_ptr<engine::UIInputSystem> uiInput;
     std::unique_ptr<engine::Resources> resources;
 };
 

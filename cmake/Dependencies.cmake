@@ -20,7 +20,11 @@ find_path(IMGUI_BACKEND_SOURCES imgui_impl_opengl3.cpp
 add_library(curbside_imgui_backends STATIC
   ${IMGUI_BACKEND_SOURCES}/imgui_impl_sdl.cpp ${IMGUI_BACKEND_SOURCES}/imgui_impl_opengl3.cpp)
 target_include_directories(curbside_imgui_backends PUBLIC /usr/include/imgui/backends)
-target_link_libraries(curbside_imgui_backends PUBLIC PkgConfig::IMGUI SDL2::SDL2 ${CMAKE_DL_LIBS})
+# GL functions come from GLEW, as in the engine: the backend's own bundled loader writes past
+# its function table.
+set_source_files_properties(${IMGUI_BACKEND_SOURCES}/imgui_impl_opengl3.cpp PROPERTIES
+  COMPILE_DEFINITIONS IMGUI_IMPL_OPENGL_LOADER_CUSTOM COMPILE_OPTIONS "-include;GL/glew.h")
+target_link_libraries(curbside_imgui_backends PUBLIC PkgConfig::IMGUI SDL2::SDL2 PkgConfig::GLEW OpenGL::GL)
 
 # HTTP(S) client for the remote configuration and the test server. Its pkg-config Cflags turn on
 # OpenSSL, zlib and brotli support; every file that includes httplib.h must see the same macros.

@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/core/CoreTypes.h"
+#include "game/core/LevelRules.h"
 #include "game/trash/TrashTypes.h"
 
 namespace game {
@@ -9,6 +10,7 @@ void RegisterGameTypes() {
     // One line per subsystem.
     RegisterCoreTypes();
     RegisterTrashTypes();
+    AddLevelRules();
 }
 
 }  // namespace game

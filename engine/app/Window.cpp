@@ -55,6 +55,8 @@ Window::~Window() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last SDL user also closes what SDL opened for itself (its desktop bus connection).
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 Vector2 Window::drawableSize() const {

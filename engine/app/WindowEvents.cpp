@@ -8,10 +8,13 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace engine {
+namespace {
 
+// Our key for an SDL scan code; nullopt for keys the game does not use.
 std::optional<Key> KeyForScancode(int scancode) {
     static constexpr std::array<std::pair<SDL_Scancode, Key>, static_cast<int>(Key::Count)> kKeys = {{
         {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_S, Key::S},
@@ -28,9 +31,8 @@ std::optional<Key> KeyForScancode(int scancode) {
     return std::nullopt;
 }
 
+// SDL's window coordinates (origin top-left, y down) to the engine's (origin bottom-left, y up).
 Vector2 FromWindowPoint(Vector2 point, Vector2 windowSize) { return {point.x, windowSize.y - point.y}; }
-
-namespace {
 
 std::optional<MouseButton> ButtonFor(Uint8 button) {
     switch (button) {

@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 
 union SDL_Event;
@@ -16,11 +15,6 @@ namespace engine {
 class Engine;
 class ImGuiLayer;
 class Window;
-
-// Our key for an SDL scan code; nullopt for keys the game does not use.
-std::optional<Key> KeyForScancode(int scancode);
-// SDL's window coordinates (origin top-left, y down) to the engine's (origin bottom-left, y up).
-Vector2 FromWindowPoint(Vector2 point, Vector2 windowSize);
 
 class WindowEvents {
 public:

@@ -13,7 +13,6 @@
 #include "engine/ui/UIDrawList.h"
 
 #include <filesystem>
-#include <memory>
 
 namespace engine {
 

@@ -30,6 +30,9 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(kChannels);
+    // SDL_mixer marks a paused channel with the tick count, so a pause within the first
+    // millisecond after SDL started would read as no pause at all.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(frequency, format, channels));
 }
 
@@ -41,6 +44,7 @@ MixerAudioDevice::~MixerAudioDevice() {
     for (auto& [clip, entry] : converted) Mix_FreeChunk(entry->chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 void MixerAudioDevice::DropDeadClips() {

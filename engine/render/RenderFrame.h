@@ -1,5 +1,6 @@
 #pragma once
-// What one frame draws, gathered from the enabled cameras, lights, renderers and outlines.
+// What one frame draws, gathered from the enabled cameras, lights, renderers, outlines and
+// particle bursts.
 // Plain data: the GL renderer draws it; tests read it without a window.
 #include "engine/core/Math.h"
 #include "engine/render/CameraMath.h"
@@ -25,8 +26,8 @@ struct OutlineDraw {
     MeshKind mesh = MeshKind::Box;
     glm::mat4 meshToWorld{1};
     Color color;
-    float width = 0;    // pixels at 720 lines
-    int outlineIndex = 0;  // parts of one outline share an index, so their silhouettes merge
+    float width = 0;        // pixels at 720 lines
+    int outlineIndex = 0;   // parts of one outline share an index, so their silhouettes merge
 };
 
 // One particle of a burst: a camera-facing dot.

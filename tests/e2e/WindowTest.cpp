@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -34,8 +35,12 @@ int Count(const RgbaImage& image, int x0, int y0, int x1, int y1, Match match) {
 
 bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
+// Each test process starts its own X server. Searching for a free display from a number of its
+// own keeps parallel tests from racing for the same one. Leak checks are off in the child: GL
+// drivers unloaded at exit leave allocations a sanitized build cannot attribute.
 std::string Curbside(const std::string& args) {
-    return std::string("xvfb-run -a ") + CURBSIDE_BIN_DIR + "/curbside " + args;
+    return "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) + " " + CURBSIDE_BIN_DIR +
+           "/curbside " + args;
 }
 
 const std::string kAssets = std::string(" --assets ") + CURBSIDE_SOURCE_DIR + "/tests/fixtures/shot";

@@ -1,0 +1,294 @@
+#!/usr/bin/env python3
+"""Writes the trash-mode street: assets/scenes/Trash.json, its five level data assets and the
+trash templates. The street is laid out here in code so positions stay consistent between the
+scene, the level data and the markers; run it again after changing the layout."""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+
+# The street runs along x. Road z in [-4, 4]; pavements up to |z| = 7; buildings north of z = 8.
+ROAD_HALF_WIDTH = 4.0
+PAVEMENT_EDGE = 7.0
+PAVEMENT_HEIGHT = 0.15
+BUILDING_FRONT = 8.0
+
+# (name, door type, x, width, depth, height, wall colour, roof colour, sign colour)
+BUILDINGS = [
+    ("Shop", "Shop", -30, 11, 10, 6.5, [0.86, 0.62, 0.45, 1], [0.45, 0.22, 0.18, 1], [0.95, 0.75, 0.2, 1]),
+    ("Library", "Library", -15, 12, 11, 8.5, [0.74, 0.70, 0.62, 1], [0.32, 0.30, 0.34, 1], [0.25, 0.40, 0.70, 1]),
+    ("Restaurant", "Restaurant", 0, 11, 10, 6.0, [0.80, 0.38, 0.30, 1], [0.30, 0.18, 0.15, 1], [0.95, 0.90, 0.80, 1]),
+    ("Garage", "Garage", 15, 12, 10, 5.0, [0.55, 0.60, 0.62, 1], [0.28, 0.30, 0.32, 1], [0.90, 0.45, 0.15, 1]),
+    ("House", "House", 30, 10, 9, 7.0, [0.93, 0.86, 0.70, 1], [0.55, 0.25, 0.20, 1], [0.40, 0.60, 0.35, 1]),
+]
+
+TRASH_KINDS = {
+    # name: (mesh, size, colour, fill value, collider size)
+    "Bottle": ("Cylinder", [0.09, 0.30, 0.09], [0.22, 0.55, 0.30, 1], 8, [0.12, 0.30, 0.12]),
+    "Can": ("Cylinder", [0.08, 0.14, 0.08], [0.80, 0.16, 0.14, 1], 5, [0.12, 0.16, 0.12]),
+    "Bag": ("Sphere", [0.45, 0.38, 0.45], [0.10, 0.10, 0.11, 1], 20, [0.45, 0.38, 0.45]),
+    "Box": ("Box", [0.45, 0.32, 0.38], [0.68, 0.50, 0.30, 1], 12, [0.45, 0.32, 0.38]),
+}
+
+# Per level: where the trash lies, relative to the level's building (dx along the street, z, kind).
+LEVEL_TRASH = [
+    [(-3, 5.5, "Bottle"), (2, 5.0, "Can"), (4, 2.5, "Bag"), (-1, -1.5, "Box"), (6, 6.0, "Can")],
+    [(-4, 5.0, "Can"), (-1, 6.2, "Bottle"), (3, 4.8, "Bag"), (5, 1.0, "Box"), (0, -2.5, "Can"), (-6, 2.0, "Bottle"),
+     (7, 6.0, "Bag")],
+    [(-5, 5.5, "Box"), (-2, 4.6, "Bottle"), (1, 6.0, "Can"), (4, 5.2, "Bottle"), (6, 2.5, "Bag"), (2, -1.0, "Can"),
+     (-3, -3.0, "Box"), (-6, 1.5, "Can")],
+    [(-5, 6.0, "Bag"), (-3, 4.8, "Can"), (-1, 5.6, "Box"), (2, 4.9, "Bottle"), (4, 6.1, "Can"), (6, 3.0, "Bag"),
+     (3, -1.8, "Bottle"), (0, -3.2, "Box"), (-4, -0.5, "Can"), (-7, 2.2, "Bottle")],
+    [(-5, 5.0, "Can"), (-4, 6.2, "Bottle"), (-2, 4.7, "Bag"), (0, 5.8, "Can"), (2, 4.9, "Box"), (3, 6.3, "Bottle"),
+     (5, 5.1, "Can"), (6, 2.0, "Bag"), (4, -1.5, "Box"), (1, -3.0, "Bottle"), (-2, -2.0, "Can"), (-6, 0.5, "Box")],
+]
+
+OBJECTIVES = [
+    "Pick up all the trash in front of the {0}",
+    "Take the bags to the dumping area and empty them",
+    "Collect your cash from the cash machine",
+]
+
+
+def mesh(kind, size, color, material=None, shadows=True):
+    renderer = {"type": "MeshRenderer", "mesh": kind, "size": size, "color": color}
+    if material:
+        renderer["material"] = material
+    if not shadows:
+        renderer["castShadows"] = False
+    return renderer
+
+
+def box_collider(size, center=None, trigger=False):
+    collider = {"type": "BoxCollider", "size": size}
+    if center:
+        collider["center"] = center
+    if trigger:
+        collider["isTrigger"] = True
+    return collider
+
+
+def solid(name, position, size, color, **extra):
+    """A static block: drawn and collided with."""
+    obj = {"name": name, "position": position, "components": [mesh("Box", size, color), box_collider(size)]}
+    obj.update(extra)
+    return obj
+
+
+def pose(position, euler=(0, 0, 0)):
+    return {"position": [round(v, 3) for v in position], "eulerAngles": list(euler)}
+
+
+def ground_height(z):
+    return PAVEMENT_HEIGHT if abs(z) > ROAD_HALF_WIDTH else 0.0
+
+
+def street():
+    children = [
+        solid("Ground", [0, -0.5, 0], [140, 1, 80], [0.42, 0.55, 0.30, 1]),
+        {"name": "Road", "position": [0, 0.005, 0], "components": [mesh("Box", [120, 0.01, ROAD_HALF_WIDTH * 2], [0.20, 0.20, 0.22, 1], shadows=False)]},
+    ]
+    for side, sign in (("North", 1), ("South", -1)):
+        z = sign * (ROAD_HALF_WIDTH + PAVEMENT_EDGE) / 2
+        width = PAVEMENT_EDGE - ROAD_HALF_WIDTH
+        children.append(solid(f"Pavement{side}", [0, PAVEMENT_HEIGHT / 2, z], [120, PAVEMENT_HEIGHT, width], [0.66, 0.64, 0.60, 1]))
+        children.append({"name": f"Kerb{side}", "position": [0, PAVEMENT_HEIGHT / 2 + 0.01, sign * ROAD_HALF_WIDTH],
+                         "components": [mesh("Box", [120, PAVEMENT_HEIGHT + 0.02, 0.2], [0.80, 0.78, 0.74, 1], shadows=False)]})
+    for i in range(-11, 12):
+        children.append({"name": f"Marking{i + 11}", "position": [i * 5, 0.012, 0],
+                         "components": [mesh("Box", [2.4, 0.005, 0.15], [0.95, 0.92, 0.80, 1], shadows=False)]})
+    return {"name": "Street", "children": children}
+
+
+def building(name, door_type, x, width, depth, height, wall, roof, sign_color):
+    z = BUILDING_FRONT + depth / 2
+    door_z = BUILDING_FRONT - 0.06
+    children = [
+        {"name": "Body", "components": [mesh("Box", [width, height, depth], wall), box_collider([width, height, depth])],
+         "position": [0, height / 2, 0]},
+        {"name": "Roof", "position": [0, height + 0.25, 0], "components": [mesh("Box", [width + 0.6, 0.5, depth + 0.6], roof)]},
+        {"name": "Sign", "position": [0, 3.2, -depth / 2 - 0.1], "components": [mesh("Box", [3.6, 0.7, 0.12], sign_color)]},
+        {"name": "Step", "position": [0, PAVEMENT_HEIGHT + 0.06, -depth / 2 - 0.45],
+         "components": [mesh("Box", [2.0, 0.12, 0.9], [0.58, 0.56, 0.52, 1])]},
+    ]
+    for i, wx in enumerate((-width / 2 + 2, width / 2 - 2)):
+        for j, wy in enumerate((2.0, 4.6) if height > 6 else (2.0,)):
+            children.append({"name": f"Window{i}{j}", "position": [wx, wy, -depth / 2 - 0.04],
+                             "components": [mesh("Box", [1.6, 1.3, 0.08], [0.55, 0.70, 0.80, 1], shadows=False)]})
+    # The knockable door and the plain one stand in the same frame; the session shows one of them.
+    children.append({"name": "KnockDoor", "layer": "Door", "position": [0, 1.15 + PAVEMENT_HEIGHT, door_z - z],
+                     "components": [mesh("Box", [1.2, 2.3, 0.12], [0.45, 0.25, 0.12, 1]), box_collider([1.2, 2.3, 0.14])],
+                     "children": [{"name": "Knocker", "position": [0, 0.1, -0.09],
+                                   "components": [mesh("Sphere", [0.14, 0.14, 0.06], [0.85, 0.70, 0.25, 1])]}]})
+    children.append({"name": "PlainDoor", "active": False, "position": [0, 1.15 + PAVEMENT_HEIGHT, door_z - z],
+                     "components": [mesh("Box", [1.2, 2.3, 0.12], [0.30, 0.30, 0.32, 1])]})
+    return {"name": name, "position": [x, 0, z], "children": children}
+
+
+def lamp_post(i, x, z):
+    return {"name": f"LampPost{i}", "position": [x, PAVEMENT_HEIGHT, z], "children": [
+        {"name": "Pole", "position": [0, 2.2, 0], "components": [mesh("Cylinder", [0.12, 4.4, 0.12], [0.16, 0.17, 0.18, 1]),
+                                                                 box_collider([0.2, 4.4, 0.2])]},
+        {"name": "Lamp", "position": [0, 4.5, 0], "components": [mesh("Sphere", [0.45, 0.45, 0.45], [1.0, 0.88, 0.60, 1], shadows=False)]}]}
+
+
+def tree(i, x, z):
+    return {"name": f"Tree{i}", "position": [x, 0, z], "children": [
+        {"name": "Trunk", "position": [0, 1.4, 0], "components": [mesh("Cylinder", [0.35, 2.8, 0.35], [0.40, 0.28, 0.18, 1]),
+                                                                  box_collider([0.4, 2.8, 0.4])]},
+        {"name": "Crown", "position": [0, 3.6, 0], "components": [mesh("Sphere", [2.8, 2.6, 2.8], [0.30, 0.46, 0.22, 1])]}]}
+
+
+def bench(i, x, z):
+    return {"name": f"Bench{i}", "position": [x, PAVEMENT_HEIGHT, z], "children": [
+        {"name": "Seat", "position": [0, 0.45, 0], "components": [mesh("Box", [1.8, 0.08, 0.5], [0.55, 0.36, 0.20, 1]),
+                                                                  box_collider([1.8, 0.9, 0.5], [0, -0.0, 0])]},
+        {"name": "Back", "position": [0, 0.8, -0.22], "components": [mesh("Box", [1.8, 0.5, 0.06], [0.55, 0.36, 0.20, 1])]}]}
+
+
+def props():
+    children = []
+    for i, x in enumerate(range(-40, 41, 10)):
+        children.append(lamp_post(i, x, -6.3))
+        children.append(lamp_post(i + 10, x, 6.4))
+    for i, x in enumerate(range(-36, 40, 12)):
+        children.append(tree(i, x, -11))
+    for i, x in enumerate((-22, 8, 24)):
+        children.append(bench(i, x, -6.2))
+    for i, x in enumerate((-37, -8, 22)):
+        children.append(solid(f"Hydrant{i}", [x, PAVEMENT_HEIGHT + 0.35, 4.6], [0.3, 0.7, 0.3], [0.80, 0.15, 0.12, 1]))
+    return {"name": "Props", "children": children}
+
+
+def owners():
+    people = []
+    colours = [[0.25, 0.45, 0.75, 1], [0.50, 0.30, 0.55, 1], [0.85, 0.85, 0.85, 1], [0.35, 0.35, 0.30, 1], [0.70, 0.50, 0.35, 1]]
+    for (name, _, x, *_rest), colour in zip(BUILDINGS, colours):
+        people.append({"name": f"{name}Owner", "layer": "NPC", "position": [x, PAVEMENT_HEIGHT, BUILDING_FRONT + 3],
+                       "children": [
+                           {"name": "Body", "position": [0, 0.85, 0], "components": [mesh("Capsule", [0.6, 1.7, 0.6], colour)]},
+                           {"name": "Head", "position": [0, 1.82, 0], "components": [mesh("Sphere", [0.34, 0.36, 0.34], [0.93, 0.76, 0.62, 1])]}]})
+    return {"name": "Owners", "children": people}
+
+
+def markers():
+    children = []
+    for level, (name, _, x, *_rest) in enumerate(BUILDINGS):
+        children.append({"name": f"ShopPosition{level}", "active": False, "position": [x, PAVEMENT_HEIGHT + 0.02, 5.6],
+                         "components": [mesh("Cylinder", [1.6, 0.04, 1.6], [1.0, 0.85, 0.2, 0.8], shadows=False)]})
+        children.append({"name": f"DumpingArea{level}", "active": False, "position": [46, 0.02, 0],
+                         "components": [mesh("Cylinder", [3.0, 0.04, 3.0], [0.3, 0.9, 0.4, 0.8], shadows=False)]})
+    return {"name": "Markers", "children": children}
+
+
+def player():
+    start = level_player_start(0)
+    return {"name": "FirstPersonController", "tag": "Player", "layer": "Player", "position": start["position"],
+            "rotation": start["eulerAngles"],
+            "components": [{"type": "CharacterController", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
+                           {"type": "FirstPersonController", "playerCamera": "FirstPersonController/Joint/PlayerCamera",
+                            "joint": "FirstPersonController/Joint"}],
+            "children": [{"name": "Joint", "position": [0, 1.6, 0], "children": [
+                {"name": "PlayerCamera", "tag": "MainCamera",
+                 "components": [{"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.05, "farClipPlane": 160,
+                                 "clearColor": [0.96, 0.72, 0.50, 1]},
+                                {"type": "AudioListener"}],
+                 "children": [
+                     {"name": "HoldPosition", "position": [0.3, -0.3, 0.8]},
+                     {"name": "BinInHand", "position": [0.34, -0.36, 0.78], "children": [
+                         {"name": "Bin", "components": [mesh("Cylinder", [0.2, 0.24, 0.2], [0.20, 0.45, 0.30, 1], shadows=False)]}]}]}]}]}
+
+
+def hud():
+    return {"name": "HUD", "layer": "UI", "active": False,
+            "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]}],
+            "children": [
+                {"name": "ObjectivePanel", "layer": "UI",
+                 "components": [{"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                 "anchoredPosition": [0, -30], "sizeDelta": [980, 110]},
+                                {"type": "Image", "color": [0.08, 0.10, 0.12, 0.72], "raycastTarget": False}],
+                 "children": [{"name": "ObjectiveText", "layer": "UI",
+                               "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]},
+                                              {"type": "TextLabel", "text": "", "fontSize": 40, "alignment": "MiddleCenter",
+                                               "color": [1, 0.95, 0.85, 1], "raycastTarget": False}]}]}]}
+
+
+def level_player_start(level):
+    x = BUILDINGS[level][2]
+    return pose((x - 7, PAVEMENT_HEIGHT, -5.2), (0, 55, 0))
+
+
+def level_data(level):
+    name, _, x, _w, depth, *_ = BUILDINGS[level]
+    spawns = []
+    for dx, z, kind in LEVEL_TRASH[level]:
+        half_height = TRASH_KINDS[kind][1][1] / 2
+        spawns.append({"spawnPoint": pose((x + dx, ground_height(z) + half_height + 0.01, z), (0, (dx * 37) % 360, 0)),
+                       "trashPrefab": f"@Templates/Trash/{kind}"})
+    return {
+        "type": "LevelTrashData",
+        "levelId": level,
+        "playerPos": level_player_start(level),
+        "ownerInitialPosition": pose((x, PAVEMENT_HEIGHT, BUILDING_FRONT + depth / 2), (0, 180, 0)),
+        "ownerDoorPosition": pose((x, PAVEMENT_HEIGHT, BUILDING_FRONT - 0.8), (0, 180, 0)),
+        "objectiveText": [text.format(name.lower()) for text in OBJECTIVES],
+        "trashSpawns": spawns,
+    }
+
+
+def managers():
+    levels = [f"@GameAssets/Levels/Level{i}" for i in range(len(BUILDINGS))]
+    handlers = [{"shopPosition": f"Markers/ShopPosition{i}", "dumpingArea": f"Markers/DumpingArea{i}",
+                 "door": f"{b[0]}/KnockDoor", "simpleDoor": f"{b[0]}/PlainDoor"} for i, b in enumerate(BUILDINGS)]
+    return [
+        {"name": "GameController", "components": [{"type": "Game_Controller",
+                                                    "firstPersonController": "FirstPersonController"}]},
+        {"name": "TrashParent"},
+        {"name": "TrashSpawner", "components": [{"type": "TrashSpawner", "allTrashData": levels, "trashParent": "TrashParent",
+                                                  "binInHandPos": "FirstPersonController/Joint/PlayerCamera/BinInHand"}]},
+        {"name": "GameManager", "components": [{"type": "GameManager", "allLevelTrashData": levels, "levelHandler": handlers,
+                                                 "objective": "HUD/ObjectivePanel/ObjectiveText",
+                                                 "player": "FirstPersonController", "canvas": "HUD", "trashSpawner": "TrashSpawner",
+                                                 "allOwners": [f"Owners/{b[0]}Owner" for b in BUILDINGS],
+                                                 "resetPosition": level_player_start(0)["position"]}]},
+    ]
+
+
+def environment():
+    return [
+        {"name": "Sun", "rotation": [22, -55, 0],
+         "components": [{"type": "Light", "color": [1.0, 0.80, 0.55, 1], "intensity": 1.25, "shadows": True}]},
+        {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientColor": [0.52, 0.42, 0.40, 1], "fog": True,
+                                                "fogColor": [0.96, 0.72, 0.50, 1], "fogStartDistance": 35,
+                                                "fogEndDistance": 150}]},
+    ]
+
+
+def trash_template(kind):
+    shape, size, colour, fill, collider = TRASH_KINDS[kind]
+    return {"name": kind, "layer": "Trash", "tag": "Trash",
+            "components": [mesh(shape, size, colour), box_collider(collider),
+                           {"type": "Trash", "basketFillValue": fill},
+                           {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def main():
+    scene = {"objects": environment() + [street()] + [building(*b) for b in BUILDINGS] +
+             [props(), owners(), markers(), player(), hud()] + managers()}
+    write(os.path.join(ASSETS, "scenes", "Trash.json"), scene)
+    for level in range(len(BUILDINGS)):
+        write(os.path.join(ASSETS, "resources", "GameAssets", "Levels", f"Level{level}.json"), level_data(level))
+    for kind in TRASH_KINDS:
+        write(os.path.join(ASSETS, "resources", "Templates", "Trash", f"{kind}.json"), trash_template(kind))
+
+
+if __name__ == "__main__":
+    main()
