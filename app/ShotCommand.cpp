@@ -1,3 +1,5 @@
+// `curbside shot`: a scene rendered in a window for N frames of 1/60 s, the last one written as a
+// PNG of the window's size. The game cannot resize the window meanwhile, and no sound device opens.
 #include "app/WindowedPlay.h"
 
 #include <memory>

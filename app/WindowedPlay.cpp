@@ -14,9 +14,7 @@ int RunInWindow(const PlayOptions& options, const engine::WindowedRunOptions& ru
     // Sound first: sources that play as the first scene is created need the device already.
     if (withSound) engine::Audio::SetDevice(engine::MixerAudioDevice::Open());
     int status = 1;
-    {
-        std::unique_ptr<GameSession> session = GameSession::Open(options);
-        if (!session) return 1;
+    if (std::unique_ptr<GameSession> session = GameSession::Open(options)) {
         const engine::Settings& settings = engine::Settings::Current();
         const int width = options.windowWidth > 0 ? options.windowWidth : settings.windowWidth();
         const int height = options.windowHeight > 0 ? options.windowHeight : settings.windowHeight();

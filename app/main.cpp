@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     app::AddPrefsCommand(cli, exitCode);
     app::AddValidateCommand(cli, exitCode);
     app::AddShotCommand(cli, exitCode);
+    app::AddBenchFramesCommand(cli, exitCode);
 
     // `curbside --headless ...` plays: with no command named, the arguments are play's.
     std::vector<char*> args(argv, argv + argc);

@@ -13,6 +13,10 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Settings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/GameTypes.h"
+#include "sdk/SdkTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +32,12 @@ void WindowedFrame(benchmark::State& state, const char* assetsDir, const char* s
     const std::filesystem::path assets = kSource / assetsDir;
     if (auto settings = engine::Settings::Load(assets / "config/settings.json")) engine::Settings::SetCurrent(*settings);
     engine::Engine engine;
+    // The game's own scenes need its types and the systems its components lean on.
+    engine::PhysicsWorld physics(engine);
+    engine::TweenSystem tweens(engine);
     engine::RegisterEngineTypes();
+    sdk::RegisterSdkTypes();
+    game::RegisterGameTypes();
     engine::Resources resources(assets);
     engine::SceneManager& scenes = engine.scenes();
     scenes.SetBuildList({sceneName});
@@ -49,6 +58,7 @@ void WindowedFrame(benchmark::State& state, const char* assetsDir, const char* s
 }
 
 BENCHMARK_CAPTURE(WindowedFrame, Sample, "assets", "Sample")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(WindowedFrame, Trash, "assets", "Trash")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK_CAPTURE(WindowedFrame, FogTextOutline, "tests/fixtures/shot", "ShotSample")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -33,7 +33,7 @@ void Scene::NotifyCreated(SceneObject& object) {
     }
 }
 
-SceneObject* Scene::Find(std::string_view path) const {
+SceneObject* FindInRoots(const std::vector<Transform*>& roots, std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     for (Transform* root : roots) {
@@ -43,6 +43,8 @@ SceneObject* Scene::Find(std::string_view path) const {
     }
     return nullptr;
 }
+
+SceneObject* Scene::Find(std::string_view path) const { return FindInRoots(roots, path); }
 
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
     for (const auto& object : objects)

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// "Root/Child/Grandchild" among these roots (the first root with the name that has the path).
+SceneObject* FindInRoots(const std::vector<Transform*>& roots, std::string_view path);
+
 class Scene {
 public:
     explicit Scene(std::string name, int buildIndex = -1);

@@ -104,16 +104,7 @@ Object* FileLoad::Resolve(std::string_view text, const RefTarget& target) {
     return nullptr;
 }
 
-SceneObject* FileLoad::FindInFile(std::string_view path) const {
-    const size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (Transform* root : roots) {
-        if (root->object().name != rootName) continue;
-        if (slash == std::string_view::npos) return &root->object();
-        if (Transform* found = root->Find(path.substr(slash + 1))) return &found->object();
-    }
-    return nullptr;
-}
+SceneObject* FileLoad::FindInFile(std::string_view path) const { return FindInRoots(roots, path); }
 
 SceneObject* FileLoad::BuildObject(const Json& spec, Transform* parent, const std::string& parentPath,
                                    std::string_view defaultName, std::string_view entryLabel, int depth) {

@@ -36,6 +36,22 @@ glm::mat4 OrthoClipFromCamera(float halfWidth, float halfHeight, float nearClip,
     return glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip) * kFlipZ;
 }
 
+Frustum::Frustum(const glm::mat4& clipFromWorld) {
+    // Each plane is a sum or difference of the matrix's last row and one other row.
+    const glm::mat4 rows = glm::transpose(clipFromWorld);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes[axis * 2] = rows[3] + rows[axis];
+        planes[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+    for (Vector4& plane : planes) plane /= glm::length(Vector3(plane));
+}
+
+bool Frustum::Intersects(const Vector3& centre, float radius) const {
+    for (const Vector4& plane : planes)
+        if (glm::dot(Vector3(plane), centre) + plane.w < -radius) return false;
+    return true;
+}
+
 Vector3 WorldToScreen(const Transform& camera, const CameraLens& lens, Vector2 screenSize, const Vector3& world) {
     Vector4 inCamera = CameraFromWorld(camera) * Vector4(world, 1);
     Vector4 clip = ClipFromCamera(lens, SafeAspect(screenSize)) * inCamera;

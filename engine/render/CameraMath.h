@@ -22,6 +22,17 @@ glm::mat4 ClipFromCamera(const CameraLens& lens, float aspect);
 // The same for a parallel projection of a box (the sun's shadow view).
 glm::mat4 OrthoClipFromCamera(float halfWidth, float halfHeight, float nearClip, float farClip);
 
+// The volume a clip matrix sees, as six planes, for skipping what is outside it.
+class Frustum {
+public:
+    explicit Frustum(const glm::mat4& clipFromWorld);
+    // False only when the sphere lies wholly outside.
+    bool Intersects(const Vector3& centre, float radius) const;
+
+private:
+    Vector4 planes[6];  // xyz inward normal, w offset; normalised
+};
+
 // Pixels with the origin bottom-left; z is the distance in front of the camera along its forward
 // axis (negative behind it).
 Vector3 WorldToScreen(const Transform& camera, const CameraLens& lens, Vector2 screenSize, const Vector3& world);

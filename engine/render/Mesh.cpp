@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -9,13 +10,19 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 24;  // around the Y axis of round shapes
-constexpr int kRings = 12;     // pole to equator of a half sphere
+// Segments around the Y axis and rings from a pole to the equator, per detail.
+struct Tessellation {
+    int segments;
+    int rings;
+};
+constexpr std::array<Tessellation, static_cast<int>(MeshDetail::Count)> kTessellations = {{{8, 3}, {12, 5}, {20, 8}}};
 
 // Collects vertices and triangles; fixes each triangle's winding from its vertex normals, so the
 // shape code below only has to say which vertices belong together.
 class MeshBuilder {
 public:
+    explicit MeshBuilder(Tessellation tessellation = kTessellations.back()) : segments(tessellation.segments) {}
+
     std::uint32_t Vertex(const Vector3& position, const Vector3& normal, const Vector2& uv) {
         mesh.vertices.push_back({position, normal, normal, uv});
         return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
@@ -35,21 +42,21 @@ public:
     }
 
     // A surface of revolution about Y: each profile point is (radius, y) with its normal given as
-    // (outward, up); rings of kSegments + 1 vertices (the seam is doubled for texture coordinates).
+    // (outward, up); rings of segments + 1 vertices (the seam is doubled for texture coordinates).
     void Lathe(const std::vector<std::array<float, 4>>& profile) {
         std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
         for (size_t i = 0; i < profile.size(); ++i) {
             auto [radius, y, outward, up] = profile[i];
-            for (int j = 0; j <= kSegments; ++j) {
-                float angle = 2 * kPi * j / kSegments;
+            for (int j = 0; j <= segments; ++j) {
+                float angle = 2 * kPi * j / segments;
                 float c = std::cos(angle), s = std::sin(angle);
                 Vertex({radius * c, y, radius * s}, glm::normalize(Vector3(outward * c, up, outward * s)),
-                       {float(j) / kSegments, float(i) / float(profile.size() - 1)});
+                       {float(j) / segments, float(i) / float(profile.size() - 1)});
             }
         }
-        const std::uint32_t row = kSegments + 1;
+        const std::uint32_t row = std::uint32_t(segments) + 1;
         for (std::uint32_t i = 0; i + 1 < profile.size(); ++i)
-            for (std::uint32_t j = 0; j < kSegments; ++j) {
+            for (std::uint32_t j = 0; j < std::uint32_t(segments); ++j) {
                 std::uint32_t a = first + i * row + j;
                 Quad(a, a + 1, a + row + 1, a + row);
             }
@@ -59,12 +66,12 @@ public:
     void Disc(float radius, float y, float up) {
         std::uint32_t centre = Vertex({0, y, 0}, {0, up, 0}, {0.5f, 0.5f});
         std::uint32_t first = centre + 1;
-        for (int j = 0; j <= kSegments; ++j) {
-            float angle = 2 * kPi * j / kSegments;
+        for (int j = 0; j <= segments; ++j) {
+            float angle = 2 * kPi * j / segments;
             float c = std::cos(angle), s = std::sin(angle);
             Vertex({radius * c, y, radius * s}, {0, up, 0}, {0.5f + 0.5f * c, 0.5f + 0.5f * s});
         }
-        for (std::uint32_t j = 0; j < kSegments; ++j) Triangle(centre, first + j, first + j + 1);
+        for (std::uint32_t j = 0; j < std::uint32_t(segments); ++j) Triangle(centre, first + j, first + j + 1);
     }
 
     // Outline shells push vertices along these; averaging per position closes hard edges.
@@ -83,16 +90,17 @@ public:
     }
 
 private:
+    const int segments;
     MeshData mesh;
 };
 
 // A half sphere of radius r centred at height centreY; top = +1 for the upper half.
-std::vector<std::array<float, 4>> HalfSphereProfile(float r, float centreY, float top) {
+std::vector<std::array<float, 4>> HalfSphereProfile(float r, float centreY, float top, int rings) {
     std::vector<std::array<float, 4>> profile;
-    for (int i = 0; i <= kRings; ++i) {
-        // From the pole (i = 0) to the equator (i = kRings), ordered bottom to top overall.
-        int k = top > 0 ? kRings - i : i;
-        float polar = 0.5f * kPi * k / kRings;
+    for (int i = 0; i <= rings; ++i) {
+        // From the pole (i = 0) to the equator (i = rings), ordered bottom to top overall.
+        int k = top > 0 ? rings - i : i;
+        float polar = 0.5f * kPi * k / rings;
         float outward = std::sin(polar), up = std::cos(polar) * top;
         profile.push_back({r * outward, centreY + r * up, outward, up});
     }
@@ -113,26 +121,26 @@ MeshData MakeBox() {
     return b.Finish();
 }
 
-MeshData MakeSphere() {
-    MeshBuilder b;
-    auto profile = HalfSphereProfile(0.5f, 0, -1);
-    auto upper = HalfSphereProfile(0.5f, 0, 1);
+MeshData MakeSphere(Tessellation t) {
+    MeshBuilder b(t);
+    auto profile = HalfSphereProfile(0.5f, 0, -1, t.rings);
+    auto upper = HalfSphereProfile(0.5f, 0, 1, t.rings);
     profile.insert(profile.end(), upper.begin() + 1, upper.end());
     b.Lathe(profile);
     return b.Finish();
 }
 
-MeshData MakeCapsule() {
-    MeshBuilder b;
-    auto profile = HalfSphereProfile(0.5f, -0.5f, -1);
-    auto upper = HalfSphereProfile(0.5f, 0.5f, 1);
+MeshData MakeCapsule(Tessellation t) {
+    MeshBuilder b(t);
+    auto profile = HalfSphereProfile(0.5f, -0.5f, -1, t.rings);
+    auto upper = HalfSphereProfile(0.5f, 0.5f, 1, t.rings);
     profile.insert(profile.end(), upper.begin(), upper.end());
     b.Lathe(profile);
     return b.Finish();
 }
 
-MeshData MakeCylinder() {
-    MeshBuilder b;
+MeshData MakeCylinder(Tessellation t) {
+    MeshBuilder b(t);
     b.Lathe({{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}});
     b.Disc(0.5f, 1, 1);
     b.Disc(0.5f, -1, -1);
@@ -147,11 +155,11 @@ MeshData MakeFlat(const Vector3& u, const Vector3& v, const Vector3& normal, flo
     return b.Finish();
 }
 
-MeshData Make(MeshKind kind) {
+MeshData Make(MeshKind kind, Tessellation t) {
     switch (kind) {
-        case MeshKind::Sphere: return MakeSphere();
-        case MeshKind::Capsule: return MakeCapsule();
-        case MeshKind::Cylinder: return MakeCylinder();
+        case MeshKind::Sphere: return MakeSphere(t);
+        case MeshKind::Capsule: return MakeCapsule(t);
+        case MeshKind::Cylinder: return MakeCylinder(t);
         case MeshKind::Plane: return MakeFlat({1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 10);
         case MeshKind::Quad: return MakeFlat({1, 0, 0}, {0, 1, 0}, {0, 0, -1}, 1);
         default: return MakeBox();
@@ -160,14 +168,34 @@ MeshData Make(MeshKind kind) {
 
 }  // namespace
 
-const MeshData& BuiltinMesh(MeshKind kind) {
-    static const auto meshes = [] {
-        std::array<MeshData, static_cast<int>(MeshKind::Count)> made;
-        for (int i = 0; i < static_cast<int>(MeshKind::Count); ++i) made[i] = Make(static_cast<MeshKind>(i));
+float BoundingRadius(MeshKind kind) {
+    static const auto radii = [] {
+        std::array<float, static_cast<int>(MeshKind::Count)> made{};
+        for (int i = 0; i < static_cast<int>(MeshKind::Count); ++i)
+            for (const MeshVertex& v : BuiltinMesh(static_cast<MeshKind>(i)).vertices)
+                made[i] = std::max(made[i], glm::length(v.position));
         return made;
     }();
-    int index = static_cast<int>(kind);
-    return meshes[index >= 0 && index < static_cast<int>(MeshKind::Count) ? index : 0];
+    const int index = static_cast<int>(kind);
+    return radii[index >= 0 && index < static_cast<int>(MeshKind::Count) ? index : 0];
+}
+
+MeshDetail DetailForScreenRadius(float pixels) {
+    if (pixels < 12) return MeshDetail::Low;
+    if (pixels < 50) return MeshDetail::Medium;
+    return MeshDetail::High;
+}
+
+const MeshData& BuiltinMesh(MeshKind kind, MeshDetail detail) {
+    constexpr int kinds = static_cast<int>(MeshKind::Count), details = static_cast<int>(MeshDetail::Count);
+    static const auto meshes = [] {
+        std::array<std::array<MeshData, details>, kinds> made;
+        for (int k = 0; k < kinds; ++k)
+            for (int d = 0; d < details; ++d) made[k][d] = Make(static_cast<MeshKind>(k), kTessellations[d]);
+        return made;
+    }();
+    const int k = static_cast<int>(kind), d = static_cast<int>(detail);
+    return meshes[k >= 0 && k < kinds ? k : 0][d >= 0 && d < details ? d : details - 1];
 }
 
 }  // namespace engine

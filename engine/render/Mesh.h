@@ -12,6 +12,12 @@ namespace engine {
 
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Quad, Count };
 
+// Round shapes come in three tessellations; the renderer picks one by size on screen, since a
+// software renderer pays for every triangle. Flat-sided shapes are the same at every detail.
+enum class MeshDetail { Low, Medium, High, Count };
+// The detail that keeps a shape of this radius on screen (pixels) looking round.
+MeshDetail DetailForScreenRadius(float pixels);
+
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
@@ -28,6 +34,8 @@ struct MeshData {
 };
 
 // Built on first use and kept for the run.
-const MeshData& BuiltinMesh(MeshKind kind);
+const MeshData& BuiltinMesh(MeshKind kind, MeshDetail detail = MeshDetail::High);
+// The radius of the sphere about the shape's origin that holds all of it (for culling).
+float BoundingRadius(MeshKind kind);
 
 }  // namespace engine

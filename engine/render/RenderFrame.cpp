@@ -58,7 +58,11 @@ void GatherItems(RenderFrame& frame) {
         const Color& b = renderer->color;
         item.color = {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
         item.castShadows = renderer->castShadows;
-        item.cameraDistance = Distance(Vector3(item.meshToWorld[3]), frame.cameraPosition);
+        item.boundsCentre = Vector3(item.meshToWorld[3]);
+        const float scale = std::max({glm::length(Vector3(item.meshToWorld[0])), glm::length(Vector3(item.meshToWorld[1])),
+                                      glm::length(Vector3(item.meshToWorld[2]))});
+        item.boundsRadius = BoundingRadius(item.mesh) * scale;
+        item.cameraDistance = Distance(item.boundsCentre, frame.cameraPosition);
         frame.items.push_back(item);
     }
     auto seeThrough = std::stable_partition(frame.items.begin(), frame.items.end(),

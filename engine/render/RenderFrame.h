@@ -18,6 +18,8 @@ struct DrawItem {
     const Material* material = nullptr;  // never null: renderers without one use DefaultMaterial()
     Color color;                         // the material's colour times the renderer's
     bool castShadows = true;
+    Vector3 boundsCentre{0, 0, 0};  // a world-space sphere holding the whole part
+    float boundsRadius = 0;
     float cameraDistance = 0;  // orders see-through items back to front
 };
 

@@ -3,35 +3,30 @@
 #include <GL/glew.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
-GlMeshes::~GlMeshes() {
-    for (Uploaded& mesh : meshes) {
-        if (!mesh.vertexArray) continue;
-        glDeleteVertexArrays(1, &mesh.vertexArray);
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
-    }
-}
+GlMeshes::GlMeshes() {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int k = 0; k < static_cast<int>(MeshKind::Count); ++k)
+        for (int d = 0; d < static_cast<int>(MeshDetail::Count); ++d) {
+            const MeshData& mesh = BuiltinMesh(static_cast<MeshKind>(k), static_cast<MeshDetail>(d));
+            ranges[k][d] = {int(indices.size()), int(mesh.indices.size()), int(vertices.size())};
+            vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+            indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+        }
 
-GlMeshes::Uploaded& GlMeshes::Get(MeshKind kind) {
-    int index = static_cast<int>(kind);
-    if (index < 0 || index >= static_cast<int>(MeshKind::Count)) index = 0;
-    Uploaded& mesh = meshes[index];
-    if (mesh.vertexArray) return mesh;
-
-    const MeshData& data = BuiltinMesh(static_cast<MeshKind>(index));
-    glGenVertexArrays(1, &mesh.vertexArray);
-    glBindVertexArray(mesh.vertexArray);
-    glGenBuffers(1, &mesh.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &mesh.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
-                 GL_STATIC_DRAW);
-
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
     auto attribute = [](GLuint location, int components, size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
@@ -41,14 +36,22 @@ GlMeshes::Uploaded& GlMeshes::Get(MeshKind kind) {
     attribute(2, 3, offsetof(MeshVertex, smoothNormal));
     attribute(3, 2, offsetof(MeshVertex, uv));
     glBindVertexArray(0);
-    mesh.indexCount = static_cast<int>(data.indices.size());
-    return mesh;
 }
 
-void GlMeshes::Draw(MeshKind kind) {
-    Uploaded& mesh = Get(kind);
-    glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+GlMeshes::~GlMeshes() {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+void GlMeshes::Bind() const { glBindVertexArray(vertexArray); }
+
+void GlMeshes::Draw(MeshKind kind, MeshDetail detail) const {
+    const int k = static_cast<int>(kind), d = static_cast<int>(detail);
+    const Range& range = ranges[k >= 0 && k < static_cast<int>(MeshKind::Count) ? k : 0]
+                               [d >= 0 && d < static_cast<int>(MeshDetail::Count) ? d : static_cast<int>(MeshDetail::High)];
+    glDrawElementsBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                             reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(std::uint32_t)), range.baseVertex);
 }
 
 }  // namespace engine

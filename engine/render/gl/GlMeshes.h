@@ -1,5 +1,6 @@
 #pragma once
-// The built-in shapes on the GPU: one vertex array per kind, uploaded on first use.
+// The built-in shapes on the GPU, all in one vertex and one index buffer behind one vertex
+// array: switching vertex arrays between draws costs a software renderer more than the draws.
 // Attributes: 0 position, 1 normal, 2 smoothed normal, 3 texture coordinate.
 #include "engine/render/Mesh.h"
 
@@ -9,23 +10,26 @@ namespace engine {
 
 class GlMeshes {
 public:
-    GlMeshes() = default;
+    GlMeshes();
     ~GlMeshes();
     GlMeshes(const GlMeshes&) = delete;
     GlMeshes& operator=(const GlMeshes&) = delete;
 
-    void Draw(MeshKind kind);
+    // Before a pass of Draw calls (other drawing binds vertex arrays of its own).
+    void Bind() const;
+    void Draw(MeshKind kind, MeshDetail detail = MeshDetail::High) const;
 
 private:
-    struct Uploaded {
-        unsigned vertexArray = 0;
-        unsigned vertexBuffer = 0;
-        unsigned indexBuffer = 0;
+    struct Range {
+        int firstIndex = 0;
         int indexCount = 0;
+        int baseVertex = 0;
     };
-    Uploaded& Get(MeshKind kind);
 
-    std::array<Uploaded, static_cast<int>(MeshKind::Count)> meshes{};
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    std::array<std::array<Range, static_cast<int>(MeshDetail::Count)>, static_cast<int>(MeshKind::Count)> ranges{};
 };
 
 }  // namespace engine

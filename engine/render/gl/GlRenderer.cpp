@@ -18,6 +18,12 @@ constexpr float kShadowDepth = 200;
 
 glm::mat3 NormalMatrix(const glm::mat4& world) { return glm::transpose(glm::inverse(glm::mat3(world))); }
 
+// How round a part must be drawn: by its radius on screen, for a view whose vertical focal
+// length is `focalPixels`.
+MeshDetail DetailFor(const DrawItem& item, float focalPixels) {
+    return DetailForScreenRadius(item.boundsRadius * focalPixels / std::max(item.cameraDistance, 0.01f));
+}
+
 void DeleteTarget(unsigned& framebuffer, unsigned& color, unsigned& depthStencil, int samples) {
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (color && samples > 1) glDeleteRenderbuffers(1, &color);
@@ -106,7 +112,7 @@ void GlRenderer::EnsureShadowMap(int size) {
     shadowSize = size;
 }
 
-glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOptions& options) {
+glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float focalPixels) {
     EnsureShadowMap(std::clamp(options.shadowMapSize, 256, 8192));
 
     // Centre the square on what the camera looks at, snapped to whole texels so it does not shimmer.
@@ -129,11 +135,13 @@ glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOption
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     depth.Use();
+    meshes.Bind();
+    const Frustum sunView(shadowFromWorld);
     for (int i = 0; i < frame.opaqueCount; ++i) {
         const DrawItem& item = frame.items[i];
-        if (!item.castShadows || item.material->IsUnlit()) continue;
+        if (!item.castShadows || item.material->IsUnlit() || !sunView.Intersects(item.boundsCentre, item.boundsRadius)) continue;
         depth.Set("uClipFromMesh", shadowFromWorld * item.meshToWorld);
-        meshes.Draw(item.mesh);
+        meshes.Draw(item.mesh, DetailFor(item, focalPixels));
         ++drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -142,7 +150,7 @@ glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOption
 }
 
 void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFromWorld,
-                              const glm::mat4& shadowFromWorld, bool shadows) {
+                              const glm::mat4& shadowFromWorld, bool shadows, float focalPixels) {
     surface.Use();
     surface.Set("uClipFromWorld", clipFromWorld);
     surface.Set("uShadowFromWorld", shadowFromWorld);
@@ -159,7 +167,9 @@ void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFro
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
+    meshes.Bind();
 
+    const Frustum view(clipFromWorld);
     for (size_t i = 0; i < frame.items.size(); ++i) {
         if (int(i) == frame.opaqueCount) {
             glEnable(GL_BLEND);
@@ -167,6 +177,7 @@ void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFro
             glDepthMask(GL_FALSE);
         }
         const DrawItem& item = frame.items[i];
+        if (!view.Intersects(item.boundsCentre, item.boundsRadius)) continue;
         const Material& material = *item.material;
         surface.Set("uWorld", item.meshToWorld);
         surface.Set("uNormalMatrix", NormalMatrix(item.meshToWorld));
@@ -174,7 +185,7 @@ void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFro
         surface.Set("uUnlit", material.IsUnlit() ? 1 : 0);
         surface.Set("uTextured", material.texture ? 1 : 0);
         if (material.texture) glBindTexture(GL_TEXTURE_2D, textureCache.Get(material.texture->file));
-        meshes.Draw(item.mesh);
+        meshes.Draw(item.mesh, DetailFor(item, focalPixels));
         ++drawCalls;
     }
     glDepthMask(GL_TRUE);
@@ -191,6 +202,7 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const float pixelsPerUnit = viewport.y / 720.0f;
+    meshes.Bind();
     for (size_t first = 0; first < frame.outlines.size();) {
         size_t end = first;
         while (end < frame.outlines.size() && frame.outlines[end].outlineIndex == frame.outlines[first].outlineIndex) ++end;
@@ -265,8 +277,10 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         EnsureTargets(width, height, samples);
     }
 
+    // How big a part looks decides how finely it is drawn.
+    const float focalPixels = 0.5f * float(height) / std::tan(std::clamp(frame.lens.fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
     const bool shadows = options.shadows && frame.hasCamera && frame.hasLight && frame.lightShadows;
-    const glm::mat4 shadowFromWorld = shadows ? DrawShadowMap(frame, options) : glm::mat4(1);
+    const glm::mat4 shadowFromWorld = shadows ? DrawShadowMap(frame, options, focalPixels) : glm::mat4(1);
 
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? scene.framebuffer : 0);
     glViewport(0, 0, width, height);
@@ -282,7 +296,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         glCullFace(GL_BACK);
         // Our triangles turn clockwise seen from outside; the Z flip keeps that on screen.
         glFrontFace(GL_CW);
-        DrawSurfaces(frame, clipFromWorld, shadowFromWorld, shadows);
+        DrawSurfaces(frame, clipFromWorld, shadowFromWorld, shadows, focalPixels);
         drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld);
         DrawOutlines(frame, clipFromWorld, Vector2(width, height));
         glDisable(GL_DEPTH_TEST);

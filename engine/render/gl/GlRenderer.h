@@ -35,9 +35,9 @@ private:
 
     void EnsureTargets(int width, int height, int samples);
     void EnsureShadowMap(int size);
-    glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options);
+    glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float focalPixels);
     void DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFromWorld, const glm::mat4& shadowFromWorld,
-                      bool shadows);
+                      bool shadows, float focalPixels);
     void DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFromWorld, Vector2 viewport);
     void Present(Vector2 windowSize);
 

@@ -80,3 +80,17 @@ TEST_F(CameraMathTest, MainCameraPrefersTheTaggedOne) {
     first.SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }
+
+TEST_F(CameraMathTest, TheFrustumKeepsWhatTheCameraCanSee) {
+    Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+    const Frustum view(ClipFromCamera(camera.lens(), 16.0f / 9.0f) * CameraFromWorld(camera.transform()));
+    struct Case {
+        Vector3 centre;
+        float radius;
+        bool seen;
+    };
+    for (auto [centre, radius, seen] : {Case{{0, 0, 10}, 0.5f, true}, {{0, 0, -10}, 0.5f, false}, {{0, 0, -10}, 11, true},
+                                        {{40, 0, 10}, 1, false}, {{40, 0, 10}, 30, true}, {{0, 0, 2000}, 1, false},
+                                        {{0, 0, 0.1f}, 0.05f, false}, {{0, 0, 0.1f}, 0.5f, true}})
+        EXPECT_EQ(view.Intersects(centre, radius), seen) << centre.x << " " << centre.z << " r " << radius;
+}

@@ -50,8 +50,9 @@ TEST(BuiltinMesh, HasTheDocumentedSizes) {
 // Every shape is convex around its origin (flat ones face their normal), so "seen from outside"
 // is "the face normal points away from the centre". The renderer culls by this winding.
 TEST(BuiltinMesh, TrianglesTurnClockwiseSeenFromOutside) {
-    for (int k = 0; k < static_cast<int>(MeshKind::Count); ++k) {
-        const MeshData& mesh = BuiltinMesh(static_cast<MeshKind>(k));
+    for (int k = 0; k < static_cast<int>(MeshKind::Count) * static_cast<int>(MeshDetail::Count); ++k) {
+        const MeshData& mesh = BuiltinMesh(static_cast<MeshKind>(k % static_cast<int>(MeshKind::Count)),
+                                           static_cast<MeshDetail>(k / static_cast<int>(MeshKind::Count)));
         ASSERT_EQ(mesh.indices.size() % 3, 0u);
         int inward = 0;
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -65,6 +66,18 @@ TEST(BuiltinMesh, TrianglesTurnClockwiseSeenFromOutside) {
         EXPECT_EQ(inward, 0) << "kind " << k;
         for (const MeshVertex& v : mesh.vertices) ASSERT_NEAR(glm::length(v.normal), 1, 1e-4f) << "kind " << k;
     }
+}
+
+TEST(BuiltinMesh, LowerDetailsHaveFewerTrianglesAndTheSameSize) {
+    for (MeshKind kind : {MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder}) {
+        const MeshData& low = BuiltinMesh(kind, MeshDetail::Low);
+        const MeshData& high = BuiltinMesh(kind, MeshDetail::High);
+        EXPECT_LT(low.indices.size() * 2, high.indices.size()) << int(kind);
+        ExpectNear(BoundsOf(low).max, BoundsOf(high).max, "bounds");
+    }
+    EXPECT_EQ(BuiltinMesh(MeshKind::Box, MeshDetail::Low).indices, BuiltinMesh(MeshKind::Box).indices);
+    EXPECT_NEAR(BoundingRadius(MeshKind::Capsule), 1, 1e-4f);
+    EXPECT_NEAR(BoundingRadius(MeshKind::Box), std::sqrt(0.75f), 1e-4f);
 }
 
 TEST(BuiltinMesh, RoundShapesHaveNormalsAlongTheirSurface) {
