@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -7,6 +8,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Settings.h"
 #include "engine/nav/StaticColliderGeometry.h"
+#include "sdk/SettingsSection.h"
 
 #include <cstdlib>
 #include <random>
@@ -28,6 +30,9 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     if (!settings) return nullptr;
     engine::Settings::SetCurrent(*settings);
     engine::QualitySettings::SetLevels(settings->qualityLevels());
+    const engine::Json& application = settings->Section("application");
+    if (application.is_object() && application.contains("identifier") && application["identifier"].is_string())
+        engine::Application::SetIdentifier(application["identifier"].get<std::string>());
 
     std::unique_ptr<GameSession> session(new GameSession());
     const std::filesystem::path dataDir = engine::ResolveDataDir(options.dataDir);
@@ -44,6 +49,12 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     session->navigation->AddGeometrySource(engine::AddStaticColliders);
     session->uiInput = std::make_unique<engine::UIInputSystem>();
     loop.AddSystem(engine::FramePhase::Input, *session->uiInput);
+    // The kits the ad, consent and configuration code talks to; each reads its settings section.
+    session->remoteConfig = std::make_unique<sdk::RemoteConfigClient>(
+        loop, sdk::ReadSettingsSection<sdk::RemoteConfigSettings>("remoteConfig"), dataDir, assetsDir);
+    session->consent = std::make_unique<sdk::ConsentInformation>(
+        loop, sdk::ReadSettingsSection<sdk::ConsentSettings>("consent"), dataDir);
+    session->ads = std::make_unique<sdk::AdNetwork>(loop, sdk::ReadSettingsSection<sdk::AdNetworkSettings>("ads"));
     RegisterTypes();
     const std::optional<std::uint32_t> seed = options.seed ? options.seed : settings->seed();
     engine::Random::Seed(seed ? *seed : std::random_device{}());

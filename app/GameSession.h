@@ -10,6 +10,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UIInputSystem.h"
+#include "sdk/ads/AdNetwork.h"
+#include "sdk/consent/ConsentInformation.h"
+#include "sdk/remoteconfig/RemoteConfigClient.h"
 
 #include <memory>
 #include <optional>
@@ -41,6 +44,9 @@ private:
     std::unique_ptr<engine::TweenSystem> tweens;
     std::unique_ptr<engine::NavSystem> navigation;
     std::unique_ptr<engine::UIInputSystem> uiInput;
+    std::unique_ptr<sdk::RemoteConfigClient> remoteConfig;
+    std::unique_ptr<sdk::ConsentInformation> consent;
+    std::unique_ptr<sdk::AdNetwork> ads;
     std::unique_ptr<engine::Resources> resources;
 };
 

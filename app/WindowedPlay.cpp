@@ -5,6 +5,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/data/Settings.h"
+#include "sdk/ads/AdOverlay.h"
+#include "sdk/consent/ConsentFormOverlay.h"
 
 #include <memory>
 
@@ -19,6 +21,9 @@ int RunInWindow(const PlayOptions& options, const engine::WindowedRunOptions& ru
         const int width = options.windowWidth > 0 ? options.windowWidth : settings.windowWidth();
         const int height = options.windowHeight > 0 ? options.windowHeight : settings.windowHeight();
         if (std::unique_ptr<engine::Window> window = engine::Window::Open({width, height, "Curbside"})) {
+            // A shown ad and the consent form cover the window; headless they answer by themselves.
+            sdk::AdOverlay::Install();
+            sdk::ConsentFormOverlay::Install();
             engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir) / "fonts");
             status = windowed.Run(run) ? 0 : 1;
         }

@@ -14,8 +14,8 @@ template <typename T>
 class Singleton : public engine::Component {
 public:
     static T& Instance() {
-        if (!_instance) _instance = &SingletonManager::gameobject().AddComponent<T>();
-        return *_instance;
+        if (!_instance) SingletonManager::gameobject().AddComponent<T>();  // its constructor registers it
+        return *static_cast<T*>(_instance.get());
     }
     static void Instantiate() { Instance(); }
     // True when an instance is alive; does not create one.
@@ -27,7 +27,8 @@ public:
     }
 
 protected:
-    Singleton() { _instance = static_cast<T*>(this); }
+    // Held as the base: the T around it is still being constructed here.
+    Singleton() { _instance = static_cast<engine::Component*>(this); }
 
 private:
     static engine::Routine RunThenAct(engine::Routine routine, std::function<void()> action) {
@@ -35,7 +36,7 @@ private:
         if (action) action();
     }
 
-    static inline engine::Ref<T> _instance;
+    static inline engine::Ref<engine::Component> _instance;
 };
 
 }  // namespace game
