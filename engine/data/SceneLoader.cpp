@@ -50,7 +50,7 @@ public:
     Object* Resolve(std::string_view text, const RefTarget& target) override;
 
     // `entryLabel` ("objects[3]") names the entry in errors until the object has a name.
-    SceneObject* BuildObject(const Json& spec, Transform* parent, const std::string& parentPath, std::string_view defaultName,
+    SceneObject* BuildObject(const Json& objectJson, Transform* parent, const std::string& parentPath, std::string_view defaultName,
                              std::string_view entryLabel, int depth);
     void BuildChildren(const Json& list, Transform* parent, const std::string& parentPath, int depth);
     void ReadFields(Object& owner, const TypeInfo* type, const Json& entry);
@@ -66,7 +66,7 @@ private:
     };
 
     SceneObject* PlaceTemplate(const Json& value, Transform* parent);
-    void ReadObjectKeys(const Json& spec, SceneObject& object);
+    void ReadObjectKeys(const Json& objectJson, SceneObject& object);
     void ReadComponent(SceneObject& object, const Json& entry, std::size_t index, bool placed);
     SceneObject* FindInFile(std::string_view path) const;
 
@@ -106,12 +106,12 @@ Object* FileLoad::Resolve(std::string_view text, const RefTarget& target) {
 
 SceneObject* FileLoad::FindInFile(std::string_view path) const { return FindInRoots(roots, path); }
 
-SceneObject* FileLoad::BuildObject(const Json& spec, Transform* parent, const std::string& parentPath,
+SceneObject* FileLoad::BuildObject(const Json& objectJson, Transform* parent, const std::string& parentPath,
                                    std::string_view defaultName, std::string_view entryLabel, int depth) {
-    auto name = spec.is_object() ? spec.find("name") : spec.end();
-    objectPath = JoinPath(parentPath, name != spec.end() && name->is_string() ? name->get_ref<const std::string&>() : entryLabel);
-    if (!spec.is_object()) {
-        ReadExpected(*this, "an object {\"name\", \"components\", \"children\", ...}", spec);
+    auto name = objectJson.is_object() ? objectJson.find("name") : objectJson.end();
+    objectPath = JoinPath(parentPath, name != objectJson.end() && name->is_string() ? name->get_ref<const std::string&>() : entryLabel);
+    if (!objectJson.is_object()) {
+        ReadExpected(*this, "an object {\"name\", \"components\", \"children\", ...}", objectJson);
         return nullptr;
     }
     if (depth > kMaxDepth) {
@@ -119,16 +119,16 @@ SceneObject* FileLoad::BuildObject(const Json& spec, Transform* parent, const st
         return nullptr;
     }
     std::string objectName(defaultName);
-    if (name != spec.end()) {
+    if (name != objectJson.end()) {
         FieldScope scope(*this, "name");
         FieldCodec<std::string>::Read(*name, objectName, *this);
     }
 
     SceneObject* object = nullptr;
-    if (auto it = spec.find("template"); it != spec.end()) {
+    if (auto it = objectJson.find("template"); it != objectJson.end()) {
         object = PlaceTemplate(*it, parent);
         if (!object) return nullptr;
-        if (name != spec.end()) object->name = objectName;
+        if (name != objectJson.end()) object->name = objectName;
     } else {
         object = &scene->CreateObject(objectName, parent);
     }
@@ -138,21 +138,21 @@ SceneObject* FileLoad::BuildObject(const Json& spec, Transform* parent, const st
         if (onRoot && roots.size() == 1) onRoot(*object);
     }
 
-    for (auto it = spec.begin(); it != spec.end(); ++it)
+    for (auto it = objectJson.begin(); it != objectJson.end(); ++it)
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end()) {
             FieldScope scope(*this, it.key());
             Error("unknown key of an object");
         }
-    ReadObjectKeys(spec, *object);
-    if (auto it = spec.find("components"); it != spec.end()) {
+    ReadObjectKeys(objectJson, *object);
+    if (auto it = objectJson.find("components"); it != objectJson.end()) {
         FieldScope scope(*this, "components");
         if (!it->is_array()) {
             ReadExpected(*this, "a list of components", *it);
         } else {
-            for (std::size_t i = 0; i < it->size(); ++i) ReadComponent(*object, (*it)[i], i, spec.contains("template"));
+            for (std::size_t i = 0; i < it->size(); ++i) ReadComponent(*object, (*it)[i], i, objectJson.contains("template"));
         }
     }
-    if (auto it = spec.find("children"); it != spec.end()) BuildChildren(*it, &object->transform(), objectPath, depth + 1);
+    if (auto it = objectJson.find("children"); it != objectJson.end()) BuildChildren(*it, &object->transform(), objectPath, depth + 1);
     return object;
 }
 
@@ -186,17 +186,17 @@ SceneObject* FileLoad::PlaceTemplate(const Json& value, Transform* parent) {
     return &copy;
 }
 
-void FileLoad::ReadObjectKeys(const Json& spec, SceneObject& object) {
-    if (auto it = spec.find("active"); it != spec.end()) {
+void FileLoad::ReadObjectKeys(const Json& objectJson, SceneObject& object) {
+    if (auto it = objectJson.find("active"); it != objectJson.end()) {
         FieldScope scope(*this, "active");
         bool active = true;
         if (FieldCodec<bool>::Read(*it, active, *this)) object.SetActive(active);
     }
-    if (auto it = spec.find("tag"); it != spec.end()) {
+    if (auto it = objectJson.find("tag"); it != objectJson.end()) {
         FieldScope scope(*this, "tag");
         FieldCodec<std::string>::Read(*it, object.tag, *this);
     }
-    if (auto it = spec.find("layer"); it != spec.end()) {
+    if (auto it = objectJson.find("layer"); it != objectJson.end()) {
         FieldScope scope(*this, "layer");
         if (it->is_string()) {
             const int layer = Settings::Current().LayerIndex(it->get_ref<const std::string&>());
@@ -211,17 +211,17 @@ void FileLoad::ReadObjectKeys(const Json& spec, SceneObject& object) {
         }
     }
     Transform& transform = object.transform();
-    if (auto it = spec.find("position"); it != spec.end()) {
+    if (auto it = objectJson.find("position"); it != objectJson.end()) {
         FieldScope scope(*this, "position");
         Vector3 position = transform.localPosition();
         if (FieldCodec<Vector3>::Read(*it, position, *this)) transform.SetLocalPosition(position);
     }
-    if (auto it = spec.find("rotation"); it != spec.end()) {
+    if (auto it = objectJson.find("rotation"); it != objectJson.end()) {
         FieldScope scope(*this, "rotation");
         Quaternion rotation = transform.localRotation();
         if (ReadRotation(*it, rotation, *this)) transform.SetLocalRotation(rotation);
     }
-    if (auto it = spec.find("scale"); it != spec.end()) {
+    if (auto it = objectJson.find("scale"); it != objectJson.end()) {
         FieldScope scope(*this, "scale");
         Vector3 scale = transform.localScale();
         if (FieldCodec<Vector3>::Read(*it, scale, *this)) transform.SetLocalScale(scale);
