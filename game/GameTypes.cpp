@@ -2,7 +2,10 @@
 
 #include "game/core/CoreTypes.h"
 #include "game/core/LevelRules.h"
+#include "game/inventory/InventoryTypes.h"
 #include "game/trash/TrashTypes.h"
+#include "game/ui/UiTypes.h"
+#include "game/world/WorldTypes.h"
 
 namespace game {
 
@@ -10,6 +13,9 @@ void RegisterGameTypes() {
     // One line per subsystem.
     RegisterCoreTypes();
     RegisterTrashTypes();
+    RegisterInventoryTypes();
+    RegisterUiTypes();
+    RegisterWorldTypes();
     AddLevelRules();
 }
 

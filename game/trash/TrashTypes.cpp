@@ -1,7 +1,9 @@
 #include "game/trash/TrashTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/physics/LayerMaskField.h"
 #include "game/trash/Trash.h"
+#include "game/trash/TrashPickup.h"
 #include "game/trash/TrashSpawner.h"
 
 namespace game {
@@ -17,6 +19,22 @@ void RegisterTrashTypes() {
         .Method("SpawnTrashForLevel", &TrashSpawner::SpawnTrashForLevel)
         .Method("CheckTrashStatusAndProceed", &TrashSpawner::CheckTrashStatusAndProceed)
         .Method("ResetTrash", &TrashSpawner::ResetTrash);
+    Reflect<TrashPickup>("TrashPickup")
+        .Field("playerCamera", &TrashPickup::playerCamera)
+        .Field("pickupRange", &TrashPickup::pickupRange)
+        .Field("raycastBlockingLayers", &TrashPickup::raycastBlockingLayers)
+        .Field("pickupButton", &TrashPickup::pickupButton)
+        .Field("addBinPopUp", &TrashPickup::addBinPopUp)
+        .Field("pointArrow", &TrashPickup::pointArrow)
+        .Field("binInHandPos", &TrashPickup::binInHandPos)
+        .Field("moveDuration", &TrashPickup::moveDuration)
+        .Field("arcHeight", &TrashPickup::arcHeight)
+        .Field("trashCounterText", &TrashPickup::trashCounterText)
+        .Field("trashPoint", &TrashPickup::trashPoint)
+        .Field("dumpDuration", &TrashPickup::dumpDuration)
+        .Field("dumpArcHeight", &TrashPickup::dumpArcHeight)
+        .Method("OnPickupButtonClicked", &TrashPickup::OnPickupButtonClicked)
+        .Method("UpdateTrashCounterUI", &TrashPickup::UpdateTrashCounterUI);
 }
 
 }  // namespace game

@@ -1,0 +1,119 @@
+#include "game/inventory/InventoryService.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/core/Game_Controller.h"
+#include "game/inventory/Guid.h"
+#include "game/inventory/InventoryItemView.h"
+#include "game/inventory/SaveManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/trash/Trash.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace game {
+
+void InventoryService::OnCreate() {
+    Game_Controller::Instance().inventoryService = this;
+    saver = engine::Engine::Current().scenes().FindObjectOfType<SaveManager>();
+    if (!saver) engine::Log::Warning("InventoryService: no SaveManager in the scene; bags are not saved");
+}
+
+void InventoryService::Start() { BuildInventory(); }
+
+void InventoryService::OnApplicationQuit() { SaveInventory(); }
+
+void InventoryService::BuildInventory() {
+    const InventorySaveWrapper wrapper = saver ? saver->LoadInventory() : InventorySaveWrapper{};
+    auto definitionNamed = [this](const std::string& name) -> const ItemData* {
+        for (const engine::Ref<ItemData>& definition : ItemsToSpawn)
+            if (definition && definition->itemName == name) return definition.get();
+        return nullptr;
+    };
+
+    // Saved bags, as saved; a bag whose kind is gone is dropped at the next save.
+    std::set<std::string> savedNames;
+    for (const InventoryItemSaveData& entry : wrapper.items) {
+        savedNames.insert(entry.itemName);
+        const ItemData* definition = definitionNamed(entry.itemName);
+        if (!definition) continue;
+        auto& model = *bagModels.emplace_back(
+            std::make_unique<InventoryItemModel>(entry.itemId, entry.itemName, entry.sliderValue));
+        model.slotIndex = entry.slotIndex;
+        model.isInTrunk = entry.isInTrunk;
+        SpawnView(model, *definition);
+    }
+
+    // A new bag in the trunk for every kind with none saved.
+    for (const engine::Ref<ItemData>& definition : ItemsToSpawn) {
+        if (!definition || savedNames.contains(definition->itemName)) continue;
+        const int slot = FindFirstFreeSlot(TrunkSlots, true);
+        if (slot == -1) {
+            engine::Log::Warning("No free trunk slots for new item {}", definition->itemName);
+            continue;
+        }
+        auto& model = *bagModels.emplace_back(
+            std::make_unique<InventoryItemModel>(NewGuid(), definition->itemName, definition->sliderValue));
+        model.SetPanel(true, slot);
+        SpawnView(model, *definition);
+    }
+}
+
+void InventoryService::SpawnView(InventoryItemModel& model, const ItemData& definition) {
+    if (!ItemPrefab) {
+        engine::Log::Warning("InventoryService: ItemPrefab is not set; bag {} has no view", model.itemName);
+        return;
+    }
+    engine::SceneObject& copy = engine::Instantiate(*ItemPrefab);
+    if (auto* view = copy.GetComponent<InventoryItemView>())
+        view->Bind(model, definition.icon);
+    else
+        engine::Log::Warning("InventoryService: ItemPrefab has no InventoryItemView; bag {} has no view",
+                             model.itemName);
+}
+
+InventoryItemModel* InventoryService::TryDistributeTrash(const Trash& t) {
+    for (const auto& model : bagModels) {
+        if (model->isInTrunk || model->sliderValue >= InventoryItemModel::kMaxValue) continue;
+        if (model->AddValue(t.basketFillValue)) {
+            SaveInventory();
+            return model.get();
+        }
+    }
+    return nullptr;
+}
+
+void InventoryService::OnItemClicked(InventoryItemModel& m) {
+    const bool toTrunk = !m.isInTrunk;
+    const int slot = FindFirstFreeSlot(toTrunk ? TrunkSlots : MainSlots, toTrunk);
+    if (slot == -1) {
+        engine::Log::Info(toTrunk ? "No free trunk slots" : "No free main slots");
+        return;
+    }
+    m.SetPanel(toTrunk, slot);
+    if (auto& sound = Game_Controller::Instance().soundManager) sound->_BtnSound();
+    SaveInventory();
+}
+
+void InventoryService::SaveInventory() {
+    if (!saver) return;
+    InventorySaveWrapper wrapper;
+    wrapper.items.reserve(bagModels.size());
+    for (const auto& model : bagModels) wrapper.items.push_back(model->ToSaveData());
+    saver->SaveInventory(wrapper);
+}
+
+int InventoryService::FindFirstFreeSlot(const std::vector<engine::Ref<engine::Transform>>& slots,
+                                        bool inTrunk) const {
+    for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+        const bool occupied = std::any_of(bagModels.begin(), bagModels.end(), [&](const auto& model) {
+            return model->isInTrunk == inTrunk && model->slotIndex == index;
+        });
+        if (!occupied) return index;
+    }
+    return -1;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// Picks up the trash the player looks at: a ray from the middle of the screen finds a piece,
+// outlines it and shows the pickup button; a tap hands the piece to a bag of the main panel and
+// flies it along an arc into the bin in the hand, where it counts as picked.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UIRect.h"
+#include "game/trash/Trash.h"
+
+#include <string>
+
+namespace game {
+
+class TrashPickup final : public engine::Component {
+public:
+    // Set in the scene: the pickup.
+    engine::Ref<engine::Camera> playerCamera;
+    float pickupRange = 5;                        // metres
+    engine::LayerMask raycastBlockingLayers;      // trash lies on these; anything else on them blocks the view
+    engine::Ref<engine::Button> pickupButton;
+    engine::Ref<engine::UIRect> addBinPopUp;      // shown when no bag can take a piece
+    engine::Ref<engine::UIRect> pointArrow;       // points at the bag panel with that prompt
+    engine::Ref<engine::Transform> binInHandPos;  // end of the flight and parent of picked pieces
+    float moveDuration = 1;                       // seconds into the bin
+    float arcHeight = 1;                          // metres above the straight line, at mid-flight
+    engine::Ref<engine::TextLabel> trashCounterText;
+    // Set in the scene: the dump out of the bin.
+    engine::Ref<engine::Transform> trashPoint;  // where dumped pieces fly to
+    float dumpDuration = 1;                     // seconds
+    float dumpArcHeight = 1;                    // metres
+
+    // Runtime.
+    engine::Ref<Trash> currentTrash;             // the piece in view
+    engine::Ref<engine::Outline> currentOutline;  // the outline switched on for it
+    int trashCount = 0;                           // pickups since the last interstitial request
+    int trashCountNumberRemoteConfig = 0;         // pickups per interstitial request; 0 or less: never
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+
+    void OnPickupButtonClicked();
+    // "{picked} / {spawned}" of the level's spawner.
+    void UpdateTrashCounterUI();
+    bool IsDumping() const { return isDumping; }
+
+private:
+    void ViewTrash();
+    void LoseSight();
+    void AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId);
+    void PutInBin(engine::Transform& trashTf, const std::string& itemId);
+    void CountPickupForAds();
+
+    bool isDumping = false;
+};
+
+}  // namespace game

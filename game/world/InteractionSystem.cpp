@@ -1,0 +1,212 @@
+#include "game/world/InteractionSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Outline.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/Game_Controller.h"
+#include "game/ui/SoundManager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kChatPrompt = "Tap To Chat";
+constexpr const char* kPickPrompt = "Tap To Pick";
+constexpr const char* kKnockPrompt = "Tap To Knock";
+constexpr const char* kCashPrompt = "Tap To Pick Cash";
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->object().SetActive(shown);
+}
+
+// Every tap of the player is heard and felt; `cue` picks the sound.
+void PlayCue(void (SoundManager::*cue)()) {
+    if (auto& sound = Game_Controller::Instance().soundManager) {
+        (sound.get()->*cue)();
+        sound->Play_Haptics();
+    }
+}
+
+}  // namespace
+
+void InteractionSystem::Start() {
+    if (!cameraTransform) engine::Log::Warning("InteractionSystem: cameraTransform is not set; nothing can be used");
+    if (!holdParent) engine::Log::Warning("InteractionSystem: holdParent is not set; items are carried at the scene root");
+    SetShown(pickButton, false);
+    SetShown(dropButton, false);
+    SetShown(throwButton, false);
+    const engine::Ref<InteractionSystem> self(*this);
+    auto bind = [](const engine::Ref<engine::Button>& button, std::function<void()> action) {
+        if (button) button->onClick.AddListener(std::move(action));
+    };
+    bind(pickButton, [self] { if (self) self->PickupItem(); });
+    bind(dropButton, [self] { if (self) self->DropItem(); });
+    bind(throwButton, [self] { if (self) self->ThrowItem(); });
+}
+
+void InteractionSystem::Update() {
+    if (!heldItem) CheckInteractionRaycast();
+}
+
+void InteractionSystem::CheckInteractionRaycast() {
+    if (!cameraTransform) return;
+    const engine::Ray ray(cameraTransform->position(), cameraTransform->forward());
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(ray, hit, interactionRange)) {
+        engine::SceneObject& target = hit.object();
+        const int layer = target.layer;
+        const engine::Ref<InteractionSystem> self(*this);
+        const engine::Ref<engine::SceneObject> seen(target);
+        if (npcLayer.Contains(layer)) {
+            Hover(HoverState::NPC, kChatPrompt);
+            Detect(npcInView, target, [self, seen] { if (self && seen) self->ShowInteractionPanel(*seen); });
+            return;
+        }
+        ClearNpcInView();
+        if (pickupLayer.Contains(layer)) {
+            Hover(HoverState::Item, kPickPrompt);
+            Detect(itemInView, target, [self] { if (self) self->PickupItem(); });
+            return;
+        }
+        if (doorLayer.Contains(layer)) {
+            Hover(HoverState::Door, kKnockPrompt);
+            Detect(doorInView, target, [self, seen] { if (self && seen) self->KnockDoor(*seen); });
+            return;
+        }
+        if (machineCashLayer.Contains(layer)) {
+            Hover(HoverState::MachineCash, kCashPrompt);
+            Detect(doorInView, target, [self, seen] { if (self && seen) self->PickMachineCash(*seen); });
+            return;
+        }
+        if (moneyBagLayer.Contains(layer)) {
+            Hover(HoverState::MoneyBag, kCashPrompt);
+            Detect(doorInView, target, [self, seen] { if (self && seen) self->PickMoneyBagCash(*seen); });
+            return;
+        }
+    }
+    ClearHover();
+    ClearItemInView();
+    ClearNpcInView();
+}
+
+void InteractionSystem::Hover(HoverState state, const char* prompt) {
+    if (currentHover == state) return;
+    currentHover = state;
+    if (hoverPanel) hoverPanel->ShowPanel(prompt);
+}
+
+void InteractionSystem::ClearHover() {
+    if (currentHover == HoverState::None) return;
+    currentHover = HoverState::None;
+    if (hoverPanel) hoverPanel->HidePanel();
+}
+
+void InteractionSystem::ClearItemInView() {
+    DisableOutline(itemInView.get());
+    itemInView = {};
+    DisableOutline(doorInView.get());
+    doorInView = {};
+    SetShown(pickButton, false);
+}
+
+void InteractionSystem::ClearNpcInView() {
+    if (!npcInView) return;
+    DisableOutline(npcInView.get());
+    npcInView = {};
+}
+
+void InteractionSystem::Detect(engine::Ref<engine::SceneObject>& slot, engine::SceneObject& target,
+                               std::function<void()> action) {
+    if (slot.get() != &target) {
+        DisableOutline(slot.get());
+        slot = target;
+        EnableOutline(&target);
+    }
+    if (!pickButton) return;
+    SetShown(pickButton, true);
+    pickButton->onClick.RemoveAllListeners();
+    pickButton->onClick.AddListener(std::move(action));
+}
+
+void InteractionSystem::PickupItem() {
+    if (!itemInView) return;
+    if (hoverPanel) hoverPanel->HidePanel();
+    heldItem = itemInView;
+    currentHover = HoverState::None;
+    itemInView = {};
+
+    SetShown(pickButton, false);
+    SetShown(dropButton, true);
+    SetShown(throwButton, true);
+    DisableOutline(heldItem.get());
+
+    if (auto* body = heldItem->GetComponent<engine::Rigidbody>()) {
+        body->isKinematic = true;
+        body->SetVelocity({0, 0, 0});
+    }
+    engine::Transform& tf = heldItem->transform();
+    tf.SetParent(holdParent.get(), true);
+    engine::Tweens::MoveLocal(tf, {0, 0, 0}, moveDuration);
+    engine::Tweens::RotateLocal(tf, engine::Vector3(0, 0, 0), moveDuration);
+    PlayCue(&SoundManager::PlayPickItem);
+}
+
+void InteractionSystem::DropItem() { Release(false); }
+
+void InteractionSystem::ThrowItem() { Release(true); }
+
+void InteractionSystem::Release(bool thrown) {
+    if (!heldItem) return;
+    SetShown(dropButton, false);
+    SetShown(throwButton, false);
+    engine::Transform& tf = heldItem->transform();
+    // A release during the settle must not keep pulling the item towards the hold point.
+    engine::Tweens::Kill(tf);
+    tf.SetParent(nullptr, true);
+    if (auto* body = heldItem->GetComponent<engine::Rigidbody>()) {
+        body->isKinematic = false;
+        if (thrown && cameraTransform)
+            body->AddForce(cameraTransform->forward() * throwForce, engine::ForceMode::VelocityChange);
+    }
+    heldItem = {};
+    PlayCue(&SoundManager::PlayDropItem);
+}
+
+void InteractionSystem::EndHoverForAction() {
+    if (hoverPanel) hoverPanel->HidePanel();
+    currentHover = HoverState::None;
+    SetShown(pickButton, false);
+}
+
+void InteractionSystem::ShowInteractionPanel([[maybe_unused]] engine::SceneObject& npcObject) {
+    EndHoverForAction();
+    PlayCue(&SoundManager::_BtnSound);
+}
+
+void InteractionSystem::KnockDoor([[maybe_unused]] engine::SceneObject& door) {
+    EndHoverForAction();
+    PlayCue(&SoundManager::PlayDoorKnock);
+}
+
+void InteractionSystem::PickMachineCash([[maybe_unused]] engine::SceneObject& machineCash) {
+    EndHoverForAction();
+    PlayCue(&SoundManager::_BtnSound);
+}
+
+void InteractionSystem::PickMoneyBagCash([[maybe_unused]] engine::SceneObject& bagCash) {
+    EndHoverForAction();
+    PlayCue(&SoundManager::_BtnSound);
+}
+
+void InteractionSystem::EnableOutline(engine::SceneObject* obj) {
+    if (!obj) return;
+    if (auto* outline = obj->GetComponent<engine::Outline>()) outline->SetEnabled(true);
+}
+
+void InteractionSystem::DisableOutline(engine::SceneObject* obj) {
+    if (!obj) return;
+    if (auto* outline = obj->GetComponent<engine::Outline>()) outline->SetEnabled(false);
+}
+
+}  // namespace game
