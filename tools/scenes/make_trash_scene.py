@@ -161,6 +161,26 @@ def props():
     return {"name": "Props", "children": children}
 
 
+def loose_items():
+    """Things to pick, carry, drop and throw: they roll and fall on their own rigid bodies."""
+    items = []
+    for i, (x, z) in enumerate(((-27, -6.0), (-26, 5.2), (-4, -5.8))):
+        items.append({"name": f"Cone{i}", "layer": "Pickup", "position": [x, PAVEMENT_HEIGHT + 0.3, z],
+                      "components": [mesh("Cylinder", [0.35, 0.6, 0.35], [0.95, 0.45, 0.10, 1]), box_collider([0.35, 0.6, 0.35]),
+                                     {"type": "Rigidbody", "mass": 1.5},
+                                     {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]})
+    for i, (x, z) in enumerate(((-20, -5.5), (10, 5.4))):
+        items.append({"name": f"Crate{i}", "layer": "Pickup", "position": [x, PAVEMENT_HEIGHT + 0.25, z],
+                      "components": [mesh("Box", [0.5, 0.5, 0.5], [0.62, 0.45, 0.27, 1]), box_collider([0.5, 0.5, 0.5]),
+                                     {"type": "Rigidbody", "mass": 4},
+                                     {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]})
+    items.append({"name": "Ball", "layer": "Pickup", "position": [-31, 0.2, -2.0],
+                  "components": [mesh("Sphere", [0.4, 0.4, 0.4], [0.90, 0.15, 0.20, 1]),
+                                 {"type": "SphereCollider", "radius": 0.2}, {"type": "Rigidbody", "mass": 0.4},
+                                 {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]})
+    return {"name": "LooseItems", "children": items}
+
+
 def owners():
     people = []
     colours = [[0.25, 0.45, 0.75, 1], [0.50, 0.30, 0.55, 1], [0.85, 0.85, 0.85, 1], [0.35, 0.35, 0.30, 1], [0.70, 0.50, 0.35, 1]]
@@ -200,18 +220,147 @@ def player():
                          {"name": "Bin", "components": [mesh("Cylinder", [0.2, 0.24, 0.2], [0.20, 0.45, 0.30, 1], shadows=False)]}]}]}]}]}
 
 
+def ui(name, anchor, pos, size, components=(), children=(), pivot=None, active=True):
+    """A UI element anchored at one point of its parent."""
+    rect = {"type": "UIRect", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
+    if pivot:
+        rect["pivot"] = pivot
+    element = {"name": name, "layer": "UI", "components": [rect] + list(components)}
+    if children:
+        element["children"] = list(children)
+    if not active:
+        element["active"] = False
+    return element
+
+
+def panel(colour):
+    return {"type": "Image", "color": colour}
+
+
+def label(text, size, colour=(1, 1, 1, 1), alignment="MiddleCenter"):
+    return {"type": "TextLabel", "text": text, "fontSize": size, "alignment": alignment, "color": list(colour),
+            "raycastTarget": False}
+
+
+def filled(name, text, size):
+    """A label that fills its parent."""
+    return {"name": name, "layer": "UI",
+            "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, label(text, size)]}
+
+
+def button(name, anchor, pos, size, colour, text, calls=(), active=True, font=34):
+    components = [panel(colour), {"type": "Button", "onClick": list(calls)}]
+    return ui(name, anchor, pos, size, components, [filled("Label", text, font)], active=active)
+
+
+def slots(prefix, count, spacing, colour):
+    return [ui(f"{prefix}{i}", [0, 0.5], [90 + i * spacing, 0], [150, 150], [panel(colour)]) for i in range(count)]
+
+
 def hud():
+    dark = [0.08, 0.10, 0.12, 0.72]
     return {"name": "HUD", "layer": "UI", "active": False,
-            "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]}],
+            "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]},
+                           {"type": "InventoryManager", "trunkPanelParent": "HUD/TrunkPanelParent"}],
             "children": [
-                {"name": "ObjectivePanel", "layer": "UI",
-                 "components": [{"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                 "anchoredPosition": [0, -30], "sizeDelta": [980, 110]},
-                                {"type": "Image", "color": [0.08, 0.10, 0.12, 0.72], "raycastTarget": False}],
-                 "children": [{"name": "ObjectiveText", "layer": "UI",
-                               "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]},
-                                              {"type": "TextLabel", "text": "", "fontSize": 40, "alignment": "MiddleCenter",
-                                               "color": [1, 0.95, 0.85, 1], "raycastTarget": False}]}]}]}
+                ui("ObjectivePanel", [0.5, 1], [0, -30], [980, 110], [{"type": "Image", "color": dark, "raycastTarget": False}],
+                   [filled("ObjectiveText", "", 40)], pivot=[0.5, 1]),
+                ui("TrashCounter", [1, 1], [-40, -30], [260, 90], [{"type": "Image", "color": dark, "raycastTarget": False}],
+                   [filled("CounterText", "0 / 0", 44)], pivot=[1, 1]),
+                ui("Crosshair", [0.5, 0.5], [0, 0], [10, 10], [{"type": "Image", "color": [1, 1, 1, 0.8], "raycastTarget": False}]),
+                ui("HoverPanel", [0.5, 0.5], [0, 150], [520, 80], [{"type": "HoverPanel", "panel": "HUD/HoverPanel/Box",
+                                                                     "text": "HUD/HoverPanel/Box/Prompt"}],
+                   [ui("Box", [0.5, 0.5], [0, 0], [520, 80], [{"type": "Image", "color": dark, "raycastTarget": False}],
+                       [filled("Prompt", "", 34)], active=False)]),
+                button("PickupButton", [1, 0], [-260, 260], [300, 120], [0.20, 0.55, 0.30, 0.95], "Pick up", active=False),
+                button("PickButton", [1, 0], [-260, 400], [300, 110], [0.20, 0.40, 0.65, 0.95], "Use", active=False),
+                button("DropButton", [1, 0], [-600, 260], [220, 100], [0.45, 0.45, 0.50, 0.95], "Drop", active=False),
+                button("ThrowButton", [1, 0], [-600, 380], [220, 100], [0.60, 0.35, 0.20, 0.95], "Throw", active=False),
+                ui("MainPanel", [0, 0], [40, 40], [560, 190], [panel([0.10, 0.12, 0.14, 0.55])],
+                   slots("MainSlot", 3, 180, [1, 1, 1, 0.12]), pivot=[0, 0]),
+                button("TrunkButton", [0, 0], [730, 135], [200, 110], [0.55, 0.40, 0.22, 0.95], "Trunk",
+                       [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": True}]),
+                ui("AddBinPopUp", [0, 0], [40, 260], [560, 90], [{"type": "Image", "color": [0.75, 0.20, 0.15, 0.9],
+                                                                "raycastTarget": False}],
+                   [filled("Text", "Bags full: bring a bag from the trunk", 30)], pivot=[0, 0], active=False),
+                ui("PointArrow", [0, 0], [730, 250], [70, 70], [{"type": "Image", "color": [1, 0.85, 0.2, 1], "raycastTarget": False}],
+                   active=False),
+                ui("TrunkPanelParent", [0.5, 0.5], [0, 0], [760, 420], [panel([0.12, 0.10, 0.08, 0.92])], [
+                    ui("TrunkPanel", [0.5, 0.5], [0, -20], [720, 260], [{"type": "TrunkPanel", "pointingArrow":
+                                                                          "HUD/TrunkPanelParent/TrunkPanel/Arrow"}],
+                       slots("TrunkSlot", 3, 220, [1, 1, 1, 0.12]) +
+                       [ui("Arrow", [0, 0.5], [90, 130], [60, 60], [{"type": "Image", "color": [1, 0.85, 0.2, 1],
+                                                                    "raycastTarget": False}], active=False)]),
+                    ui("Title", [0.5, 1], [0, -45], [700, 70], [label("Trunk: tap a bag to take it", 36)]),
+                    button("Close", [1, 1], [-50, -45], [70, 70], [0.6, 0.2, 0.2, 1], "X",
+                           [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}])], active=False),
+            ]}
+
+
+def bag_view_template():
+    return {"name": "BagView", "layer": "UI",
+            "components": [{"type": "UIRect", "sizeDelta": [140, 140]}, panel([0.95, 0.93, 0.88, 0.95]),
+                           {"type": "Button"},
+                           {"type": "InventoryItemView", "iconImage": "BagView/Icon", "slider": "BagView/Fill",
+                            "percentText": "BagView/Percent"}],
+            "children": [
+                {"name": "Icon", "layer": "UI", "components": [
+                    {"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                     "anchoredPosition": [0, -8], "sizeDelta": [80, 80]},
+                    {"type": "Image", "raycastTarget": False}]},
+                {"name": "Fill", "layer": "UI", "components": [
+                    {"type": "UIRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 40],
+                     "sizeDelta": [120, 14]},
+                    {"type": "Image", "color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
+                    {"type": "Slider", "interactable": False, "minValue": 0, "maxValue": 100,
+                     "fillRect": "BagView/Fill/Bar"}],
+                 "children": [{"name": "Bar", "layer": "UI", "components": [
+                     {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                     {"type": "Image", "color": [0.25, 0.70, 0.30, 1], "raycastTarget": False}]}]},
+                {"name": "Percent", "layer": "UI", "components": [
+                    {"type": "UIRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 16],
+                     "sizeDelta": [120, 30]},
+                    label("0%", 26, (0.1, 0.1, 0.1, 1))]}]}
+
+
+BAGS = [("SmallBag", [0.25, 0.55, 0.85]), ("MediumBag", [0.85, 0.60, 0.20]), ("LargeBag", [0.35, 0.70, 0.35])]
+
+
+def bag_icon_png(rgb):
+    """A 64x64 bag silhouette: a rounded sack with a tied neck, in the bag's colour."""
+    import struct
+    import zlib
+    size = 64
+    rows = []
+    for y in range(size):
+        row = bytearray([0])
+        for x in range(size):
+            dx, dy = (x - 32) / 22.0, (y - 40) / 20.0
+            sack = dx * dx + dy * dy <= 1.0
+            neck = 26 <= x <= 38 and 12 <= y <= 22
+            tie = 22 <= x <= 42 and 8 <= y <= 12
+            if sack or neck or tie:
+                shade = 0.75 if tie else (1.0 - 0.25 * max(0.0, dx))
+                row += bytes([int(255 * c * shade) for c in rgb] + [255])
+            else:
+                row += bytes([0, 0, 0, 0])
+        rows.append(bytes(row))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
+            chunk(b"IEND", b""))
+
+
+def inventory():
+    return [
+        {"name": "SaveManager", "components": [{"type": "SaveManager"}]},
+        {"name": "InventoryService", "components": [{"type": "InventoryService",
+                                                      "TrunkSlots": [f"HUD/TrunkPanelParent/TrunkPanel/TrunkSlot{i}" for i in range(3)],
+                                                      "MainSlots": [f"HUD/MainPanel/MainSlot{i}" for i in range(3)],
+                                                      "ItemPrefab": "@Templates/BagView",
+                                                      "ItemsToSpawn": [f"@GameAssets/Items/{name}" for name, _ in BAGS]}]},
+    ]
 
 
 def level_player_start(level):
@@ -247,11 +396,27 @@ def managers():
         {"name": "TrashParent"},
         {"name": "TrashSpawner", "components": [{"type": "TrashSpawner", "allTrashData": levels, "trashParent": "TrashParent",
                                                   "binInHandPos": "FirstPersonController/Joint/PlayerCamera/BinInHand"}]},
+        {"name": "InteractionSystem", "components": [{"type": "InteractionSystem",
+                                                       "cameraTransform": "FirstPersonController/Joint/PlayerCamera",
+                                                       "holdParent": "FirstPersonController/Joint/PlayerCamera/HoldPosition",
+                                                       "hoverPanel": "HUD/HoverPanel", "interactionRange": 3,
+                                                       "pickupLayer": ["Pickup"], "npcLayer": ["NPC"], "doorLayer": ["Door"],
+                                                       "machineCashLayer": ["Interactable"], "moneyBagLayer": ["Interactable"],
+                                                       "pickButton": "HUD/PickButton", "dropButton": "HUD/DropButton",
+                                                       "throwButton": "HUD/ThrowButton"}]},
         {"name": "GameManager", "components": [{"type": "GameManager", "allLevelTrashData": levels, "levelHandler": handlers,
                                                  "objective": "HUD/ObjectivePanel/ObjectiveText",
                                                  "player": "FirstPersonController", "canvas": "HUD", "trashSpawner": "TrashSpawner",
                                                  "allOwners": [f"Owners/{b[0]}Owner" for b in BUILDINGS],
                                                  "resetPosition": level_player_start(0)["position"]}]},
+        {"name": "TrashPickup", "components": [{"type": "TrashPickup",
+                                                 "playerCamera": "FirstPersonController/Joint/PlayerCamera",
+                                                 "pickupRange": 5, "raycastBlockingLayers": ["Trash"],
+                                                 "pickupButton": "HUD/PickupButton", "addBinPopUp": "HUD/AddBinPopUp",
+                                                 "pointArrow": "HUD/PointArrow",
+                                                 "binInHandPos": "FirstPersonController/Joint/PlayerCamera/BinInHand",
+                                                 "moveDuration": 0.6, "arcHeight": 0.8,
+                                                 "trashCounterText": "HUD/TrashCounter/CounterText"}]},
     ]
 
 
@@ -282,12 +447,21 @@ def write(path, data):
 
 def main():
     scene = {"objects": environment() + [street()] + [building(*b) for b in BUILDINGS] +
-             [props(), owners(), markers(), player(), hud()] + managers()}
+             [props(), loose_items(), owners(), markers(), player(), hud()] + managers() + inventory() +
+             [{"template": "@Templates/SoundManager"}]}
     write(os.path.join(ASSETS, "scenes", "Trash.json"), scene)
     for level in range(len(BUILDINGS)):
         write(os.path.join(ASSETS, "resources", "GameAssets", "Levels", f"Level{level}.json"), level_data(level))
     for kind in TRASH_KINDS:
         write(os.path.join(ASSETS, "resources", "Templates", "Trash", f"{kind}.json"), trash_template(kind))
+    write(os.path.join(ASSETS, "resources", "Templates", "BagView.json"), bag_view_template())
+    for name, rgb in BAGS:
+        write(os.path.join(ASSETS, "resources", "GameAssets", "Items", f"{name}.json"),
+              {"type": "ItemData", "itemName": name, "icon": f"@Sprites/Bags/{name}", "sliderValue": 0})
+        icon = os.path.join(ASSETS, "resources", "Sprites", "Bags", f"{name}.png")
+        os.makedirs(os.path.dirname(icon), exist_ok=True)
+        with open(icon, "wb") as out:
+            out.write(bag_icon_png(rgb))
 
 
 if __name__ == "__main__":

@@ -58,7 +58,6 @@ protected:
         store->SetString(keys::InventoryData,
                          ToJson(InventorySaveWrapper{{{"bag-1", "Plastic", fill, false, 0}}}));
         BuildScene();
-        scene->BeginConstruction();
         camera = &scene->CreateObject("PlayerCamera").AddComponent<Camera>();
         SceneObject& hud = scene->CreateObject("HUD");
         hud.AddComponent<Canvas>();
@@ -74,9 +73,9 @@ protected:
         pickup->pointArrow = *Rect(hud, "PointArrow", {-300, 300}).GetComponent<UIRect>();
         pickup->binInHandPos = spawner->binInHandPos;
         pickup->trashCounterText = scene->CreateObject("Counter", &hud.transform()).AddComponent<TextLabel>();
-        scene->EndConstruction();
         spawner->binInHandPos->SetPosition({0.4f, -0.5f, 0.5f});
-        engine.Frame(Engine::kHeadlessFrameTime);
+        // The first frame spawns the trash; physics sees it where it lies from the next step.
+        engine.RunFrames(3);
     }
 
     SceneObject& Rect(SceneObject& canvas, const std::string& name, Vector2 position) {
