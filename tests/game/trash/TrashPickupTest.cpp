@@ -72,7 +72,9 @@ protected:
         pickup->addBinPopUp = *Rect(hud, "AddBinPopUp", {0, 300}).GetComponent<UIRect>();
         pickup->pointArrow = *Rect(hud, "PointArrow", {-300, 300}).GetComponent<UIRect>();
         pickup->binInHandPos = spawner->binInHandPos;
-        pickup->trashCounterText = scene->CreateObject("Counter", &hud.transform()).AddComponent<TextLabel>();
+        TextLabel& counter = scene->CreateObject("Counter", &hud.transform()).AddComponent<TextLabel>();
+        counter.raycastTarget = false;
+        pickup->trashCounterText = counter;
         spawner->binInHandPos->SetPosition({0.4f, -0.5f, 0.5f});
         // The first frame spawns the trash; physics sees it where it lies from the next step.
         engine.RunFrames(3);

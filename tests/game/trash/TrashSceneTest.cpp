@@ -1,62 +1,22 @@
-// The shipped trash street, loaded as the game loads it: first-run keys, level 0's trash, and a
-// restart that rebuilds the saved picture.
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/data/EngineTypes.h"
-#include "engine/data/PrefStore.h"
-#include "engine/data/Resources.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/data/Settings.h"
+// The shipped trash street: first-run keys, level 0's trash, and a restart that rebuilds the
+// saved picture.
+#include "tests/game/StreetFixture.h"
+
 #include "engine/data/Validator.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/tween/TweenSystem.h"
-#include "game/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/trash/TrashSpawner.h"
-#include "sdk/SdkTypes.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 
-#include <gtest/gtest.h>
-
 using namespace engine;
 
 namespace game {
 namespace {
 
-class TrashSceneTest : public ::testing::Test {
-protected:
-    std::unique_ptr<PrefStore> store = PrefStore::InMemory();
-    Engine engine;
-    PhysicsWorld physics{engine};
-    TweenSystem tweens{engine};
-    Resources resources{std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets"};
-
-    TrashSceneTest() {
-        PrefStore::SetCurrent(store.get());
-        RegisterEngineTypes();
-        sdk::RegisterSdkTypes();
-        RegisterGameTypes();
-        Settings::SetCurrent(*Settings::Load(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/config/settings.json"));
-        engine.scenes().SetBuildList(Settings::Current().scenes());
-        SceneLoader::InstallSceneBuilder(engine.scenes());
-    }
-    ~TrashSceneTest() override {
-        PrefStore::SetCurrent(nullptr);
-        Settings::SetCurrent(Settings());
-    }
-
-    TrashSpawner& Spawner() { return *engine.scenes().FindObjectOfType<TrashSpawner>(); }
-    // Loads the street and plays its first frame.
-    void Play() {
-        engine.scenes().LoadScene("Trash");
-        engine.RunFrames(2);
-    }
-};
+class TrashSceneTest : public test::StreetFixture {};
 
 TEST_F(TrashSceneTest, FirstRunPlacesLevelZeroAndQuitSavesTheSession) {
     LogCapture capture;
@@ -112,7 +72,7 @@ TEST_F(TrashSceneTest, ValidateCatchesLevelListsOutOfStep) {
     const std::filesystem::path sceneFile = copy / "scenes/Trash.json";
     nlohmann::json scene = nlohmann::json::parse(std::ifstream(sceneFile));
     for (auto& object : scene["objects"])
-        if (object["name"] == "GameManager") object["components"][0]["levelHandler"].erase(4);
+        if (object.value("name", "") == "GameManager") object["components"][0]["levelHandler"].erase(4);
     std::ofstream(sceneFile) << scene.dump();
 
     LogCapture capture;

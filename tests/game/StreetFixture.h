@@ -1,0 +1,88 @@
+#pragma once
+// The shipped trash street, loaded as the game loads it (every type registered, physics, tweens
+// and UI input beside the engine, an in-memory store), with taps through the UI's touch path.
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/EngineTypes.h"
+#include "engine/data/PrefStore.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UIInputSystem.h"
+#include "engine/ui/UIRaycast.h"
+#include "game/GameTypes.h"
+#include "game/trash/TrashSpawner.h"
+#include "sdk/SdkTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace game::test {
+
+class StreetFixture : public ::testing::Test {
+protected:
+    static std::filesystem::path Assets() { return std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets"; }
+
+    std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
+    engine::Engine engine;
+    engine::PhysicsWorld physics{engine};
+    engine::TweenSystem tweens{engine};
+    engine::UIInputSystem ui;
+    engine::Resources resources{Assets()};
+
+    StreetFixture() {
+        engine::PrefStore::SetCurrent(store.get());
+        engine::RegisterEngineTypes();
+        sdk::RegisterSdkTypes();
+        RegisterGameTypes();
+        engine::Settings::SetCurrent(*engine::Settings::Load(Assets() / "config/settings.json"));
+        engine.scenes().SetBuildList(engine::Settings::Current().scenes());
+        engine::SceneLoader::InstallSceneBuilder(engine.scenes());
+        engine.AddSystem(engine::FramePhase::Input, ui);
+        engine::InputFeed::Reset();
+        engine::InputFeed::SetScreenSize({1920, 1080});
+    }
+    ~StreetFixture() override {
+        engine.RemoveSystem(ui);
+        engine::PrefStore::SetCurrent(nullptr);
+        engine::Settings::SetCurrent(engine::Settings());
+    }
+
+    // Loads the street and plays its first frames.
+    void Play() {
+        engine.scenes().LoadScene("Trash");
+        Frames(2);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::InputFeed::BeginFrame();
+            engine.Frame(engine::Engine::kHeadlessFrameTime);
+        }
+    }
+    // A finger down and up on the element at `path`, as a person taps it; false when it cannot be reached.
+    bool Tap(std::string_view path) {
+        engine::SceneObject* target = engine.scenes().Find(path);
+        if (!target) return false;
+        auto* handler = target->GetComponent<engine::PointerHandler>();
+        engine::Vector2 at;
+        if (!handler || !engine::IsTapReachable(*handler) || !engine::TapPoint(*handler, at)) return false;
+        engine::InputFeed::BeginFrame();
+        engine::InputFeed::TouchDown(0, at);
+        engine.Frame(engine::Engine::kHeadlessFrameTime);
+        engine::InputFeed::BeginFrame();
+        engine::InputFeed::TouchUp(0, at);
+        engine.Frame(engine::Engine::kHeadlessFrameTime);
+        return true;
+    }
+    engine::SceneObject* Find(std::string_view path) { return engine.scenes().Find(path); }
+    TrashSpawner& Spawner() { return *engine.scenes().FindObjectOfType<TrashSpawner>(); }
+};
+
+}  // namespace game::test

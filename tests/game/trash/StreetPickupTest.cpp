@@ -1,0 +1,118 @@
+// A person's first minute in the street, through the HUD's touch path: open the trunk, move a bag
+// to the main panel, look at a piece of trash, tap pickup, watch it fly into the bin.
+#include "tests/game/StreetFixture.h"
+
+#include "engine/render/Outline.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/PrefKeys.h"
+#include "game/inventory/InventoryService.h"
+#include "game/trash/Trash.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+class StreetPickupTest : public test::StreetFixture {
+protected:
+    // Stands the player a step south of the piece and looks straight at it.
+    void AimAt(const Transform& piece) {
+        Transform& body = Find("FirstPersonController")->transform();
+        Transform& camera = *body.Find("Joint/PlayerCamera");
+        const Vector3 target = piece.position();
+        body.SetPosition({target.x, 0.15f, target.z - 1.6f});
+        body.SetLocalEulerAngles({0, 0, 0});
+        Frames(1);
+        const Vector3 eye = camera.position();
+        const float pitch = std::atan2(eye.y - target.y, glm::length(Vector2(target.x - eye.x, target.z - eye.z)));
+        camera.SetLocalEulerAngles({pitch * kRadToDeg, 0, 0});
+        Frames(3);
+    }
+    std::string CounterText() { return Find("HUD/TrashCounter/CounterText")->GetComponent<TextLabel>()->text; }
+};
+
+TEST_F(StreetPickupTest, TrunkBagToMainPanelThenPickATrashIntoTheBin) {
+    LogCapture capture;
+    Play();
+    ASSERT_TRUE(Tap("HUD/TrunkButton"));
+    EXPECT_TRUE(Find("HUD/TrunkPanelParent")->activeSelf());
+    ASSERT_TRUE(Tap("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot0/BagView(Clone)"));
+    EXPECT_NE(Find("HUD/MainPanel/MainSlot0/BagView(Clone)"), nullptr);
+    ASSERT_TRUE(Tap("HUD/TrunkPanelParent/Close"));
+    EXPECT_FALSE(Find("HUD/TrunkPanelParent")->activeSelf());
+
+    Transform& piece = Spawner().trashParent->GetChild(0);
+    Ref<SceneObject> pieceObject(piece.object());
+    const float fill = piece.object().GetComponent<Trash>()->basketFillValue;
+    AimAt(piece);
+    EXPECT_TRUE(Find("HUD/PickupButton")->activeSelf());
+    EXPECT_TRUE(piece.object().GetComponent<Outline>()->enabled());
+
+    ASSERT_TRUE(Tap("HUD/PickupButton"));
+    Frames(90);
+    ASSERT_TRUE(pieceObject);
+    EXPECT_EQ(pieceObject->transform().parent(), Spawner().binInHandPos.get());
+    EXPECT_FALSE(pieceObject->activeSelf());
+    EXPECT_EQ(store->GetInt("Game_0_Trash_0", 1), 0);
+    EXPECT_EQ(CounterText(), "1 / 5");
+    const auto& models = engine.scenes().FindObjectOfType<InventoryService>()->models();
+    ASSERT_FALSE(models.empty());
+    EXPECT_FLOAT_EQ(models.front()->sliderValue, fill);
+    EXPECT_FALSE(models.front()->isInTrunk);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+}
+
+TEST_F(StreetPickupTest, BagsAndTrashSurviveARestart) {
+    Play();
+    ASSERT_TRUE(Tap("HUD/TrunkButton"));
+    ASSERT_TRUE(Tap("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot1/BagView(Clone)"));
+    ASSERT_TRUE(Tap("HUD/TrunkPanelParent/Close"));
+    AimAt(Spawner().trashParent->GetChild(2));
+    ASSERT_TRUE(Tap("HUD/PickupButton"));
+    Frames(90);
+    engine.RequestQuit();
+    Frames(1);
+
+    // The next run: the same store, a fresh scene.
+    Play();
+    EXPECT_EQ(Spawner().TotalTrashPicked(), 1);
+    EXPECT_EQ(Spawner().ActiveTrashCount(), 4);
+    EXPECT_EQ(CounterText(), "1 / 5");
+    SceneObject* bag = Find("HUD/MainPanel/MainSlot0/BagView(Clone)");
+    ASSERT_NE(bag, nullptr);
+    const auto& models = engine.scenes().FindObjectOfType<InventoryService>()->models();
+    ASSERT_EQ(models.size(), 3u);
+    EXPECT_EQ(models[1]->slotIndex, 0);
+    EXPECT_FALSE(models[1]->isInTrunk);
+    EXPECT_GT(models[1]->sliderValue, 0);
+}
+
+TEST_F(StreetPickupTest, LooseItemsArePickedDroppedAndThrown) {
+    Play();
+    SceneObject& ball = *Find("LooseItems/Ball");
+    Frames(60);  // let it settle on the road
+    AimAt(ball.transform());
+    ASSERT_TRUE(Tap("HUD/PickButton"));
+    Frames(40);
+    Transform& hold = Find("FirstPersonController/Joint/PlayerCamera/HoldPosition")->transform();
+    EXPECT_TRUE(ball.transform().IsChildOf(hold));
+    ASSERT_TRUE(Tap("HUD/ThrowButton"));
+    const Vector3 thrownFrom = ball.transform().position();
+    Frames(20);
+    EXPECT_FALSE(ball.transform().IsChildOf(hold));
+    EXPECT_GT(ball.transform().position().z - thrownFrom.z, 0.5f);  // the player faces +z
+}
+
+TEST_F(StreetPickupTest, WithNoBagInTheMainPanelTheAddBagPromptShows) {
+    Play();
+    AimAt(Spawner().trashParent->GetChild(0));
+    ASSERT_TRUE(Tap("HUD/PickupButton"));
+    Frames(10);
+    EXPECT_TRUE(Find("HUD/AddBinPopUp")->activeSelf());
+    EXPECT_EQ(Spawner().ActiveTrashCount(), 5);
+}
+
+}  // namespace
+}  // namespace game
