@@ -263,6 +263,7 @@ def hud():
             "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]},
                            {"type": "InventoryManager", "trunkPanelParent": "HUD/TrunkPanelParent"}],
             "children": [
+                touch_controls(),
                 ui("ObjectivePanel", [0.5, 1], [0, -30], [980, 110], [{"type": "Image", "color": dark, "raycastTarget": False}],
                    [filled("ObjectiveText", "", 40)], pivot=[0.5, 1]),
                 ui("TrashCounter", [1, 1], [-40, -30], [260, 90], [{"type": "Image", "color": dark, "raycastTarget": False}],
@@ -295,6 +296,23 @@ def hud():
                     button("Close", [1, 1], [-50, -45], [70, 70], [0.6, 0.2, 0.2, 1], "X",
                            [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}])], active=False),
             ]}
+
+
+def touch_controls():
+    """The phone's controls: a joystick on the left walks, a drag on the right half looks. First in
+    the HUD, so every button above them takes its own taps."""
+    stretch = {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return {"name": "TouchControls", "layer": "UI",
+            "components": [stretch, {"type": "TouchControls", "controller": "FirstPersonController"}],
+            "children": [
+                {"name": "LookArea", "layer": "UI",
+                 "components": [{"type": "UIRect", "anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                {"type": "Image", "color": [1, 1, 1, 0]}, {"type": "TouchLookArea"}]},
+                ui("Joystick", [0, 0], [200, 420], [240, 240],
+                   [{"type": "Image", "color": [1, 1, 1, 0.18]},
+                    {"type": "TouchJoystick", "knob": "HUD/TouchControls/Joystick/Knob", "radius": 100}],
+                   [ui("Knob", [0.5, 0.5], [0, 0], [110, 110], [{"type": "Image", "color": [1, 1, 1, 0.45],
+                                                                 "raycastTarget": False}])])]}
 
 
 def bag_view_template():
