@@ -10,6 +10,7 @@
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
 
 #include <memory>
@@ -32,6 +33,7 @@ void RegisterCoreTypes() {
 void RegisterEngineTypes() {
     // One line per subsystem that has component or data asset types.
     RegisterCoreTypes();
+    RegisterTweenTypes();
     RegisterPhysicsTypes();
     RegisterNavTypes();
     RegisterAnimTypes();

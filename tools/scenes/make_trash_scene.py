@@ -270,7 +270,7 @@ def hud():
                    [filled("CounterText", "0 / 0", 44)], pivot=[1, 1]),
                 ui("Crosshair", [0.5, 0.5], [0, 0], [10, 10], [{"type": "Image", "color": [1, 1, 1, 0.8], "raycastTarget": False}]),
                 ui("HoverPanel", [0.5, 0.5], [0, 150], [520, 80], [{"type": "HoverPanel", "panel": "HUD/HoverPanel/Box",
-                                                                     "text": "HUD/HoverPanel/Box/Prompt"}],
+                                                                     "text": "HUD/HoverPanel/Box/Prompt", "animationEase": "OutBack"}],
                    [ui("Box", [0.5, 0.5], [0, 0], [520, 80], [{"type": "Image", "color": dark, "raycastTarget": False}],
                        [filled("Prompt", "", 34)], active=False)]),
                 button("PickupButton", [1, 0], [-260, 260], [300, 120], [0.20, 0.55, 0.30, 0.95], "Pick up", active=False),
