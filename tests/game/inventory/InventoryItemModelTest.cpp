@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -41,13 +41,23 @@ TEST(InventoryItemModel, StartsInTheTrunkWithNoSlotAndSetPanelTellsListeners) {
     EXPECT_EQ(raised, (std::vector<std::pair<bool, int>>{{false, 2}}));
 }
 
+// xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx in lower-case hex.
+bool IsVersionFourGuid(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const bool hex = (text[i] >= '0' && text[i] <= '9') || (text[i] >= 'a' && text[i] <= 'f');
+        if (dash ? text[i] != '-' : !hex) return false;
+    }
+    return text[14] == '4' && std::string_view("89ab").find(text[19]) != std::string_view::npos;
+}
+
 TEST(Guid, IsAVersionFourGuidAndRepeatsWithTheSeed) {
-    const std::regex shape("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     engine::Random::Seed(7);
     const std::string first = NewGuid();
     const std::string second = NewGuid();
-    EXPECT_TRUE(std::regex_match(first, shape)) << first;
-    EXPECT_TRUE(std::regex_match(second, shape)) << second;
+    EXPECT_TRUE(IsVersionFourGuid(first)) << first;
+    EXPECT_TRUE(IsVersionFourGuid(second)) << second;
     EXPECT_NE(first, second);
     engine::Random::Seed(7);
     EXPECT_EQ(NewGuid(), first);
