@@ -13,10 +13,10 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIInputSystem.h"
-#include "engine/ui/UIRaycast.h"
 #include "game/GameTypes.h"
 #include "game/trash/TrashSpawner.h"
 #include "sdk/SdkTypes.h"
+#include "tests/support/UITap.h"
 
 #include <gtest/gtest.h>
 
@@ -69,17 +69,8 @@ protected:
     // A finger down and up on the element at `path`, as a person taps it; false when it cannot be reached.
     bool Tap(std::string_view path) {
         engine::SceneObject* target = engine.scenes().Find(path);
-        if (!target) return false;
-        auto* handler = target->GetComponent<engine::PointerHandler>();
-        engine::Vector2 at;
-        if (!handler || !engine::IsTapReachable(*handler) || !engine::TapPoint(*handler, at)) return false;
-        engine::InputFeed::BeginFrame();
-        engine::InputFeed::TouchDown(0, at);
-        engine.Frame(engine::Engine::kHeadlessFrameTime);
-        engine::InputFeed::BeginFrame();
-        engine::InputFeed::TouchUp(0, at);
-        engine.Frame(engine::Engine::kHeadlessFrameTime);
-        return true;
+        auto* handler = target ? target->GetComponent<engine::PointerHandler>() : nullptr;
+        return handler && ::test::TapThroughUI(engine, *handler);
     }
     engine::SceneObject* Find(std::string_view path) { return engine.scenes().Find(path); }
     TrashSpawner& Spawner() { return *engine.scenes().FindObjectOfType<TrashSpawner>(); }

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInputSystem.h"
-#include "engine/ui/UIRaycast.h"
+#include "tests/support/UITap.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +35,7 @@ public:
     // False when the button is not there or something covers it.
     bool Tap(std::string_view path) {
         engine::Button* button = Visible(path);
-        engine::Vector2 at;
-        if (!button || !engine::IsTapReachable(*button) || !engine::TapPoint(*button, at)) return false;
-        engine::InputFeed::BeginFrame();
-        engine::InputFeed::TouchDown(0, at);
-        engine.Frame(engine::Engine::kHeadlessFrameTime);
-        engine::InputFeed::BeginFrame();
-        engine::InputFeed::TouchUp(0, at);
-        engine.Frame(engine::Engine::kHeadlessFrameTime);
-        return true;
+        return button && ::test::TapThroughUI(engine, *button);
     }
 
 private:
