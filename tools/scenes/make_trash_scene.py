@@ -181,6 +181,35 @@ def loose_items():
     return {"name": "LooseItems", "children": items}
 
 
+DUMP_SITE_X = 50
+
+
+def dump_site():
+    """The big bin at the street's end where every level's bags are emptied, and the cash machine
+    that pays for it."""
+    lid = {"name": "Lid", "position": [0, 2.05, 1.1], "children": [
+        {"name": "Panel", "position": [0, 0.05, -1.1], "components": [mesh("Box", [3.1, 0.1, 2.3], [0.16, 0.40, 0.22, 1])]}]}
+    bin_ = {"name": "BigBin", "position": [DUMP_SITE_X, 0, 0], "children": [
+        {"name": "Body", "position": [0, 1.0, 0], "components": [mesh("Box", [3.0, 2.0, 2.2], [0.20, 0.50, 0.28, 1]),
+                                                                 box_collider([3.0, 2.0, 2.2])]},
+        lid,
+        {"name": "DumpPoint", "position": [0, 2.6, 0]}]}
+    zone = {"name": "DumpZone", "position": [DUMP_SITE_X - 4, 1.0, 0],
+            "components": [box_collider([4, 2, 5], trigger=True)]}
+    pose = {"name": "DumpPose", "position": [DUMP_SITE_X - 3.2, 0, 0], "rotation": [0, 90, 0]}
+    machine = {"name": "CashMachine", "position": [DUMP_SITE_X - 5, PAVEMENT_HEIGHT, 5.6], "rotation": [0, 180, 0], "children": [
+        {"name": "Cabinet", "position": [0, 0.9, 0], "components": [mesh("Box", [1.0, 1.8, 0.8], [0.55, 0.58, 0.62, 1]),
+                                                                    box_collider([1.0, 1.8, 0.8])]},
+        {"name": "Screen", "position": [0, 1.45, 0.41], "components": [mesh("Box", [0.6, 0.35, 0.02], [0.20, 0.55, 0.75, 1],
+                                                                            shadows=False)]},
+        {"name": "CashBundle", "active": False, "layer": "Interactable", "position": [0, 1.0, 0.5],
+         "components": [mesh("Box", [0.35, 0.08, 0.18], [0.35, 0.65, 0.30, 1]), box_collider([0.45, 0.2, 0.3]),
+                        {"type": "Outline", "enabled": False, "outlineColor": [1, 0.9, 0.3, 1], "outlineWidth": 5}]},
+        {"name": "Arrow", "active": False, "position": [0, 2.4, 0.3],
+         "components": [mesh("Box", [0.25, 0.4, 0.08], [1.0, 0.85, 0.2, 1], shadows=False)]}]}
+    return {"name": "DumpSite", "children": [bin_, zone, pose, machine]}
+
+
 def owners():
     people = []
     colours = [[0.25, 0.45, 0.75, 1], [0.50, 0.30, 0.55, 1], [0.85, 0.85, 0.85, 1], [0.35, 0.35, 0.30, 1], [0.70, 0.50, 0.35, 1]]
@@ -197,7 +226,7 @@ def markers():
     for level, (name, _, x, *_rest) in enumerate(BUILDINGS):
         children.append({"name": f"ShopPosition{level}", "active": False, "position": [x, PAVEMENT_HEIGHT + 0.02, 5.6],
                          "components": [mesh("Cylinder", [1.6, 0.04, 1.6], [1.0, 0.85, 0.2, 0.8], shadows=False)]})
-        children.append({"name": f"DumpingArea{level}", "active": False, "position": [46, 0.02, 0],
+        children.append({"name": f"DumpingArea{level}", "active": False, "position": [DUMP_SITE_X - 4, 0.02, 0],
                          "components": [mesh("Cylinder", [3.0, 0.04, 3.0], [0.3, 0.9, 0.4, 0.8], shadows=False)]})
     return {"name": "Markers", "children": children}
 
@@ -208,7 +237,7 @@ def player():
             "rotation": start["eulerAngles"],
             "components": [{"type": "CharacterController", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
                            {"type": "FirstPersonController", "playerCamera": "FirstPersonController/Joint/PlayerCamera",
-                            "joint": "FirstPersonController/Joint"}],
+                            "joint": "FirstPersonController/Joint", "destination": "DumpSite/DumpPose"}],
             "children": [{"name": "Joint", "position": [0, 1.6, 0], "children": [
                 {"name": "PlayerCamera", "tag": "MainCamera",
                  "components": [{"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.05, "farClipPlane": 160,
@@ -434,7 +463,8 @@ def managers():
                                                  "pointArrow": "HUD/PointArrow",
                                                  "binInHandPos": "FirstPersonController/Joint/PlayerCamera/BinInHand",
                                                  "moveDuration": 0.6, "arcHeight": 0.8,
-                                                 "trashCounterText": "HUD/TrashCounter/CounterText"}]},
+                                                 "trashCounterText": "HUD/TrashCounter/CounterText",
+                                                 "trashPoint": "DumpSite/BigBin/DumpPoint"}]},
     ]
 
 
@@ -465,7 +495,7 @@ def write(path, data):
 
 def main():
     scene = {"objects": environment() + [street()] + [building(*b) for b in BUILDINGS] +
-             [props(), loose_items(), owners(), markers(), player(), hud()] + managers() + inventory() +
+             [props(), loose_items(), dump_site(), owners(), markers(), player(), hud()] + managers() + inventory() +
              [{"template": "@Templates/SoundManager"}]}
     write(os.path.join(ASSETS, "scenes", "Trash.json"), scene)
     for level in range(len(BUILDINGS)):
