@@ -3,8 +3,10 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/LevelRules.h"
 #include "game/inventory/InventoryTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/trash/TrashTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/effects/EffectsTypes.h"
 #include "game/world/WorldTypes.h"
 
 namespace game {
@@ -15,7 +17,9 @@ void RegisterGameTypes() {
     RegisterTrashTypes();
     RegisterInventoryTypes();
     RegisterUiTypes();
+    RegisterEffectsTypes();
     RegisterWorldTypes();
+    RegisterProgressionTypes();
     AddLevelRules();
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/trash/TrashSpawner.h"
+#include "game/ui/effects/ObjectivePanelHighlighter.h"
 
 #include <algorithm>
 
@@ -147,6 +148,8 @@ void GameManager::EnterPhase(int objectiveIndex, bool showsDumpingArea) {
         SetShown(handler->dumpingArea, showsDumpingArea);
     }
     ShowObjective(objectiveIndex);
+    if (const auto& highlighter = Game_Controller::Instance().objectivePanelHighlighter)
+        highlighter->PlayFocusAnimation();
     SaveGameState();
 }
 

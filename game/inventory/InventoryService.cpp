@@ -2,12 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/Guid.h"
 #include "game/inventory/InventoryItemView.h"
 #include "game/inventory/SaveManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/trash/DumpZone.h"
 #include "game/trash/Trash.h"
+#include "game/trash/TrashPickup.h"
 
 #include <algorithm>
 #include <set>
@@ -86,6 +89,10 @@ InventoryItemModel* InventoryService::TryDistributeTrash(const Trash& t) {
 }
 
 void InventoryService::OnItemClicked(InventoryItemModel& m) {
+    if (!m.isInTrunk && DumpZone::isPlayerInDumpZone) {
+        DumpBag(m);
+        return;
+    }
     const bool toTrunk = !m.isInTrunk;
     const int slot = FindFirstFreeSlot(toTrunk ? TrunkSlots : MainSlots, toTrunk);
     if (slot == -1) {
@@ -95,6 +102,33 @@ void InventoryService::OnItemClicked(InventoryItemModel& m) {
     m.SetPanel(toTrunk, slot);
     if (auto& sound = Game_Controller::Instance().soundManager) sound->_BtnSound();
     SaveInventory();
+}
+
+void InventoryService::DumpBag(InventoryItemModel& m) {
+    InventoryItemView* view = nullptr;
+    for (InventoryItemView* candidate : engine::Engine::Current().scenes().FindObjectsOfType<InventoryItemView>())
+        if (candidate->BoundModel().get() == &m) {
+            view = candidate;
+            break;
+        }
+    auto& pickup = Game_Controller::Instance().trashPickup;
+    if (pickup && pickup->IsDumping()) {
+        if (!view) return;
+        engine::Log::Info("Wait until dumping completes.");
+        engine::Tweens::ShakePosition(view->transform(), {0.2f, 0, 0}, 0.3f, 10, 90, true)
+            .SetEase(engine::Ease::OutQuad);
+        return;
+    }
+    if (view) {
+        engine::Tweens::Scale(view->transform(), 1.1f, 0.15f)
+            .SetLoops(2, engine::LoopType::Yoyo)
+            .SetEase(engine::Ease::OutQuad);
+    }
+    const float value = m.sliderValue;
+    m.AddValue(-value);
+    SaveInventory();
+    if (pickup) pickup->DumpTrashForModel(m.itemId, value);
+    engine::Log::Info("Started dump process");
 }
 
 void InventoryService::SaveInventory() {

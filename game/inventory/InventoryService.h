@@ -32,7 +32,8 @@ public:
     // The first main-panel bag with room takes the piece (clamped at full) and the inventory is
     // saved; nullptr when every main-panel bag is full.
     InventoryItemModel* TryDistributeTrash(const Trash& t);
-    // A tap on a bag's view: moves the bag to the other panel's lowest free slot.
+    // A tap on a bag's view: moves the bag to the other panel's lowest free slot; a main-panel
+    // bag tapped in the dump zone is emptied into a dump instead.
     void OnItemClicked(InventoryItemModel& m);
     void SaveInventory();
 
@@ -42,6 +43,8 @@ public:
 private:
     void BuildInventory();
     // Makes the bag's view from ItemPrefab and binds it to the model.
+    // Empties the bag and starts the dump of its worth; a tap during a dump only shakes the bag.
+    void DumpBag(InventoryItemModel& m);
     void SpawnView(InventoryItemModel& model, const ItemData& definition);
     int FindFirstFreeSlot(const std::vector<engine::Ref<engine::Transform>>& slots, bool inTrunk) const;
 

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <vector>
 
 namespace game {
 namespace {
@@ -154,6 +155,57 @@ void TrashPickup::PutInBin(engine::Transform& trashTf, const std::string& itemId
     }
     spawner->IncrementPickedCount();
     spawner->CheckTrashStatusAndProceed();
+    UpdateTrashCounterUI();
+}
+
+void TrashPickup::DumpTrashForModel([[maybe_unused]] const std::string& itemId, float valueToDump) {
+    if (isDumping) return;
+    isDumping = true;
+    StartRoutine(DumpSequence(valueToDump));
+}
+
+engine::Routine TrashPickup::DumpSequence(float remaining) {
+    std::vector<engine::Ref<engine::Transform>> pieces;
+    if (binInHandPos) {
+        for (engine::Transform* child : binInHandPos->Children())
+            if (child->object().GetComponent<Trash>()) pieces.emplace_back(*child);
+    } else {
+        engine::Log::Error("TrashPickup: binInHandPos is not set; nothing to dump");
+    }
+    for (auto it = pieces.rbegin(); it != pieces.rend() && remaining > 0; ++it) {
+        // A piece destroyed by other means meanwhile is skipped.
+        if (!*it) continue;
+        Trash* trash = (*it)->object().GetComponent<Trash>();
+        if (!trash) continue;
+        const float fill = trash->basketFillValue;
+        co_await DumpOne(*it);
+        remaining -= fill;
+    }
+    isDumping = false;
+}
+
+engine::Routine TrashPickup::DumpOne(engine::Ref<engine::Transform> piece) {
+    if (!piece || !binInHandPos) co_return;
+    piece->SetParent(nullptr, true);
+    piece->SetPositionAndRotation(binInHandPos->position(), engine::MakeQuaternion(0, 0, 0, 1));
+    piece->object().SetActive(true);
+    co_await engine::NextFrame();
+    if (!piece) co_return;
+
+    if (!trashPoint) {
+        engine::Log::Error("TrashPickup: trashPoint is not set; the piece is dumped where it is");
+    } else {
+        const engine::Vector3 start = piece->position();
+        const engine::Vector3 end = trashPoint->position();
+        const engine::Vector3 middle = (start + end) * 0.5f + engine::Vector3(0, dumpArcHeight, 0);
+        if (auto& sound = Game_Controller::Instance().soundManager) sound->PlayDropItem();
+        const engine::Tween flight = engine::Tweens::Path(*piece, {middle, end}, dumpDuration, kPathResolution)
+                                         .SetEase(engine::Ease::InOutQuad)
+                                         .SetLink(*this);
+        co_await engine::WaitUntil([flight] { return !flight.IsActive(); });
+    }
+    if (!piece) co_return;
+    if (auto& spawner = Game_Controller::Instance().trashSpawner) spawner->MarkTrashAsDeleted(piece->object());
     UpdateTrashCounterUI();
 }
 

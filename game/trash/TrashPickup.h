@@ -48,6 +48,9 @@ public:
     void OnPickupButtonClicked();
     // "{picked} / {spawned}" of the level's spawner.
     void UpdateTrashCounterUI();
+    // Empties pieces worth `valueToDump` out of the bin, last picked first, each flying to
+    // trashPoint; refused while a dump runs. Which bag is dumped does not pick the pieces.
+    void DumpTrashForModel(const std::string& itemId, float valueToDump);
     bool IsDumping() const { return isDumping; }
 
 private:
@@ -56,6 +59,8 @@ private:
     void AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId);
     void PutInBin(engine::Transform& trashTf, const std::string& itemId);
     void CountPickupForAds();
+    engine::Routine DumpSequence(float remaining);
+    engine::Routine DumpOne(engine::Ref<engine::Transform> piece);
 
     bool isDumping = false;
 };

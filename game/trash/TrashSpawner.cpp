@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
+#include "game/trash/TrashBinHandler.h"
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ void TrashSpawner::MarkTrashAsDeleted(engine::SceneObject& trashObj) {
     store.SetInt(keys::TrashKey(currentLevelId, it->entryIndex), kDumped);
     spawnedTrash.erase(it);
     engine::Destroy(trashObj);
+    if (auto& bin = Game_Controller::Instance().trashBinHandler) bin->CheckIfBinIsEmpty();
     store.Save();
 }
 

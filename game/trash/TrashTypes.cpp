@@ -2,8 +2,14 @@
 
 #include "engine/data/Reflection.h"
 #include "engine/physics/LayerMaskField.h"
+#include "game/trash/BagCash.h"
+#include "game/trash/DumpZone.h"
+#include "game/trash/MachineCash.h"
+#include "game/trash/MoneyBagArea.h"
 #include "game/trash/Trash.h"
+#include "game/trash/TrashBinHandler.h"
 #include "game/trash/TrashPickup.h"
+#include "game/trash/TrashPooler.h"
 #include "game/trash/TrashSpawner.h"
 
 namespace game {
@@ -35,6 +41,43 @@ void RegisterTrashTypes() {
         .Field("dumpArcHeight", &TrashPickup::dumpArcHeight)
         .Method("OnPickupButtonClicked", &TrashPickup::OnPickupButtonClicked)
         .Method("UpdateTrashCounterUI", &TrashPickup::UpdateTrashCounterUI);
+    Reflect<DumpZone>("DumpZone")
+        .Field("binCap", &DumpZone::binCap)
+        .Field("openAngle", &DumpZone::openAngle)
+        .Field("animationDuration", &DumpZone::animationDuration)
+        .Field("pointArrow", &DumpZone::pointArrow);
+    Reflect<TrashBinHandler>("TrashBinHandler")
+        .Method("CheckIfBinIsEmpty", &TrashBinHandler::CheckIfBinIsEmpty)
+        .Method("LogTrashInBin", &TrashBinHandler::LogTrashInBin)
+        .Method("ClearAllTrashFromBin", &TrashBinHandler::ClearAllTrashFromBin);
+    Reflect<TrashPooler>("TrashPooler")
+        .Field("binInHandPos", &TrashPooler::binInHandPos)
+        .Field("trashPoint", &TrashPooler::trashPoint)
+        .Field("moveDuration", &TrashPooler::moveDuration)
+        .Field("arcHeight", &TrashPooler::arcHeight)
+        .Method("EnqueueTrash", &TrashPooler::EnqueueTrash);
+    Reflect<MachineCash>("MachineCash")
+        .Field("cash", &MachineCash::cash)
+        .Field("cashOutline", &MachineCash::cashOutline)
+        .Field("cashCollider", &MachineCash::cashCollider)
+        .Field("moveDistance", &MachineCash::moveDistance)
+        .Field("duration", &MachineCash::duration)
+        .Field("pointArrow", &MachineCash::pointArrow)
+        .Method("CashOut", &MachineCash::CashOut)
+        .Method("CashIn", &MachineCash::CashIn);
+    Reflect<BagCash>("BagCash")
+        .Field("cashBag", &BagCash::cashBag)
+        .Field("cashOutline", &BagCash::cashOutline)
+        .Field("cashCollider", &BagCash::cashCollider)
+        .Field("moveDistance", &BagCash::moveDistance)
+        .Field("duration", &BagCash::duration)
+        .Method("CashOut", &BagCash::CashOut)
+        .Method("CashIn", &BagCash::CashIn)
+        .Method("MoneyBagStatus", &BagCash::MoneyBagStatus);
+    Reflect<MoneyBagArea>("MoneyBagArea")
+        .Field("binCap", &MoneyBagArea::binCap)
+        .Field("openAngle", &MoneyBagArea::openAngle)
+        .Field("animationDuration", &MoneyBagArea::animationDuration);
 }
 
 }  // namespace game

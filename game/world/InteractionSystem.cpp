@@ -6,6 +6,9 @@
 #include "engine/render/Outline.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Game_Controller.h"
+#include "game/progression/CoinHandler.h"
+#include "game/trash/BagCash.h"
+#include "game/trash/MachineCash.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
@@ -15,6 +18,8 @@ constexpr const char* kChatPrompt = "Tap To Chat";
 constexpr const char* kPickPrompt = "Tap To Pick";
 constexpr const char* kKnockPrompt = "Tap To Knock";
 constexpr const char* kCashPrompt = "Tap To Pick Cash";
+constexpr int kMachineCashCoins = 1000;
+constexpr int kMoneyBagCoins = 100;
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->object().SetActive(shown);
@@ -189,14 +194,27 @@ void InteractionSystem::KnockDoor([[maybe_unused]] engine::SceneObject& door) {
     PlayCue(&SoundManager::PlayDoorKnock);
 }
 
-void InteractionSystem::PickMachineCash([[maybe_unused]] engine::SceneObject& machineCash) {
+void InteractionSystem::PickMachineCash(engine::SceneObject& machineCash) {
     EndHoverForAction();
     PlayCue(&SoundManager::_BtnSound);
+    // The ray hits the bundle; the machine may sit on the bundle or on the cabinet around it.
+    auto* machine = machineCash.GetComponentInParent<MachineCash>();
+    if (!machine) return;
+    machine->CashIn();
+    // The end of a trash level: paid, then on to the next one.
+    if (auto& wallet = Game_Controller::Instance().coinHandler) {
+        wallet->AddCoins(kMachineCashCoins);
+        wallet->NextLevel();
+    }
 }
 
-void InteractionSystem::PickMoneyBagCash([[maybe_unused]] engine::SceneObject& bagCash) {
+void InteractionSystem::PickMoneyBagCash(engine::SceneObject& bagCash) {
     EndHoverForAction();
     PlayCue(&SoundManager::_BtnSound);
+    auto* bag = bagCash.GetComponentInParent<BagCash>();
+    if (!bag) return;
+    bag->MoneyBagStatus(false);
+    if (auto& wallet = Game_Controller::Instance().coinHandler) wallet->AddCoins(kMoneyBagCoins);
 }
 
 void InteractionSystem::EnableOutline(engine::SceneObject* obj) {

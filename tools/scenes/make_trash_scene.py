@@ -195,14 +195,19 @@ def dump_site():
         lid,
         {"name": "DumpPoint", "position": [0, 2.6, 0]}]}
     zone = {"name": "DumpZone", "position": [DUMP_SITE_X - 4, 1.0, 0],
-            "components": [box_collider([4, 2, 5], trigger=True)]}
+            "components": [box_collider([4, 2, 5], trigger=True),
+                           {"type": "DumpZone", "binCap": "DumpSite/BigBin/Lid", "pointArrow": "HUD/DumpArrow"}]}
     pose = {"name": "DumpPose", "position": [DUMP_SITE_X - 3.2, 0, 0], "rotation": [0, 90, 0]}
-    machine = {"name": "CashMachine", "position": [DUMP_SITE_X - 5, PAVEMENT_HEIGHT, 5.6], "rotation": [0, 180, 0], "children": [
+    machine = {"name": "CashMachine", "position": [DUMP_SITE_X - 5, PAVEMENT_HEIGHT, 5.6], "rotation": [0, 180, 0],
+               "components": [{"type": "MachineCash", "cash": "DumpSite/CashMachine/CashBundle",
+                               "cashOutline": "DumpSite/CashMachine/CashBundle", "cashCollider": "DumpSite/CashMachine/CashBundle",
+                               "pointArrow": "DumpSite/CashMachine/Arrow", "moveDistance": 0.5, "duration": 0.5}],
+               "children": [
         {"name": "Cabinet", "position": [0, 0.9, 0], "components": [mesh("Box", [1.0, 1.8, 0.8], [0.55, 0.58, 0.62, 1]),
                                                                     box_collider([1.0, 1.8, 0.8])]},
         {"name": "Screen", "position": [0, 1.45, 0.41], "components": [mesh("Box", [0.6, 0.35, 0.02], [0.20, 0.55, 0.75, 1],
                                                                             shadows=False)]},
-        {"name": "CashBundle", "active": False, "layer": "Interactable", "position": [0, 1.0, 0.5],
+        {"name": "CashBundle", "active": False, "layer": "Interactable", "position": [0, 1.0, 0.2],
          "components": [mesh("Box", [0.35, 0.08, 0.18], [0.35, 0.65, 0.30, 1]), box_collider([0.45, 0.2, 0.3]),
                         {"type": "Outline", "enabled": False, "outlineColor": [1, 0.9, 0.3, 1], "outlineWidth": 5}]},
         {"name": "Arrow", "active": False, "position": [0, 2.4, 0.3],
@@ -245,8 +250,10 @@ def player():
                                 {"type": "AudioListener"}],
                  "children": [
                      {"name": "HoldPosition", "position": [0.3, -0.3, 0.8]},
-                     {"name": "BinInHand", "position": [0.34, -0.36, 0.78], "children": [
-                         {"name": "Bin", "components": [mesh("Cylinder", [0.2, 0.24, 0.2], [0.20, 0.45, 0.30, 1], shadows=False)]}]}]}]}]}
+                     # Picked pieces hang under the bin; it counts its children, so it draws itself.
+                     {"name": "BinInHand", "position": [0.34, -0.36, 0.78],
+                      "components": [mesh("Cylinder", [0.2, 0.24, 0.2], [0.20, 0.45, 0.30, 1], shadows=False),
+                                     {"type": "TrashBinHandler"}]}]}]}]}
 
 
 def ui(name, anchor, pos, size, components=(), children=(), pivot=None, active=True):
@@ -313,6 +320,8 @@ def hud():
                 ui("AddBinPopUp", [0, 0], [40, 260], [560, 90], [{"type": "Image", "color": [0.75, 0.20, 0.15, 0.9],
                                                                 "raycastTarget": False}],
                    [filled("Text", "Bags full: bring a bag from the trunk", 30)], pivot=[0, 0], active=False),
+                ui("DumpArrow", [0, 0], [300, 260], [70, 70], [{"type": "Image", "color": [0.3, 0.9, 0.4, 1], "raycastTarget": False}],
+                   active=False),
                 ui("PointArrow", [0, 0], [730, 250], [70, 70], [{"type": "Image", "color": [1, 0.85, 0.2, 1], "raycastTarget": False}],
                    active=False),
                 ui("TrunkPanelParent", [0.5, 0.5], [0, 0], [760, 420], [panel([0.12, 0.10, 0.08, 0.92])], [

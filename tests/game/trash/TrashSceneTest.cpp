@@ -44,8 +44,8 @@ TEST_F(TrashSceneTest, RestartRebuildsLyingPickedAndDumpedTrash) {
     EXPECT_EQ(Spawner().TotalTrashSpawned(), 3);
     EXPECT_EQ(Spawner().TotalTrashPicked(), 1);
     EXPECT_EQ(Spawner().ActiveTrashCount(), 2);
-    ASSERT_EQ(Spawner().binInHandPos->childCount(), 2);  // the bin model and the hidden piece
-    EXPECT_FALSE(Spawner().binInHandPos->GetChild(1).object().activeSelf());
+    ASSERT_EQ(Spawner().binInHandPos->childCount(), 1);
+    EXPECT_FALSE(Spawner().binInHandPos->GetChild(0).object().activeSelf());
 }
 
 TEST_F(TrashSceneTest, LevelListsCoverEveryLevelUpToTheTotal) {

@@ -1,0 +1,39 @@
+#include "game/progression/PlayerLevelSlider.h"
+
+#include "engine/data/PrefStore.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/Game_Controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace game {
+
+void PlayerLevelSlider::OnCreate() { Game_Controller::Instance().playerLevelSlider = this; }
+
+void PlayerLevelSlider::Start() {
+    engine::PrefStore& store = engine::PrefStore::Current();
+    currentLevel = store.GetInt(LevelKey, 0);
+    currentSliderValue = store.GetFloat(SliderValueKey, 0);
+    if (levelSlider) levelSlider->maxValue = maxSliderValue;
+    Show();
+}
+
+void PlayerLevelSlider::UpdateLevelProgress(bool shouldUpdateLevel) {
+    currentSliderValue = std::min(currentSliderValue + sliderIncrement, maxSliderValue);
+    if (currentLevel < maxLevel && shouldUpdateLevel) ++currentLevel;
+    engine::PrefStore& store = engine::PrefStore::Current();
+    store.SetInt(LevelKey, currentLevel);
+    store.SetFloat(SliderValueKey, currentSliderValue);
+    store.Save();
+    Show();
+}
+
+void PlayerLevelSlider::Show() {
+    if (levelSlider) levelSlider->SetValue(currentSliderValue);
+    if (levelText) levelText->text = fmt::format("Player Level {}", currentLevel);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/trash/DumpZone.h"
+
+#include "game/core/Game_Controller.h"
+#include "game/inventory/InventoryItemView.h"
+#include "game/ui/MainMenuUI.h"
+#include "game/trash/BinLid.h"
+#include "sdk/fpc/FirstPersonController.h"
+
+namespace game {
+
+void DumpZone::OnCreate() { Game_Controller::Instance().dumpZone = this; }
+
+void DumpZone::OnTriggerEnter(engine::Collider& other) {
+    if (!IsPlayerCollider(other)) return;
+    isPlayerInDumpZone = true;
+    if (binCap) SwingBinLid(*binCap, openAngle, animationDuration, *this);
+    Game_Controller& registry = Game_Controller::Instance();
+    if (auto& hud = registry.mainMenuUI) hud->AnimateOutAll_ExceptMainAndTrunkButton();
+    if (auto& controller = registry.firstPersonController) controller->MoveToDesiredLocation();
+    if (pointArrow) pointArrow->SetActive(true);
+    if (auto& view = registry.inventoryItemView) view->PlayIconAnimation();
+}
+
+void DumpZone::OnTriggerExit(engine::Collider& other) {
+    if (!IsPlayerCollider(other)) return;
+    isPlayerInDumpZone = false;
+    if (binCap) SwingBinLid(*binCap, 0, animationDuration, *this);
+    if (auto& hud = Game_Controller::Instance().mainMenuUI) hud->OnClick_ShowMenu_WithoutMainPanel();
+}
+
+}  // namespace game

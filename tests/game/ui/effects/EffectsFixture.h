@@ -1,0 +1,33 @@
+#pragma once
+// An engine with tweens and an in-memory preference store, and a helper that builds a scene the
+// way a scene file does: everything constructed first, then told it exists.
+#include "engine/core/Engine.h"
+#include "engine/data/PrefStore.h"
+#include "engine/tween/TweenSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace game::testing {
+
+class EffectsFixture : public ::testing::Test {
+protected:
+    engine::Engine engine;
+    engine::TweenSystem tweens{engine};
+    std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
+
+    EffectsFixture() { engine::PrefStore::SetCurrent(store.get()); }
+    ~EffectsFixture() override { engine::PrefStore::SetCurrent(nullptr); }
+
+    void Build(const std::function<void(engine::Scene&)>& build) {
+        engine::Scene& scene = engine.scenes().ActiveScene();
+        scene.BeginConstruction();
+        build(scene);
+        scene.EndConstruction();
+    }
+    void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+};
+
+}  // namespace game::testing
