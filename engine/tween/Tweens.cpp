@@ -222,23 +222,24 @@ Tween DelayedCall(float seconds, std::function<void()> callback, bool unscaled) 
     return Tween(handle);
 }
 
+// With no system there is nothing to kill: quiet, so teardown after the system has gone is fine.
 int Kill(const Object& target, bool complete) {
-    TweenSystem* system = System();
+    TweenSystem* system = TweenSystem::Current();
     return system ? system->KillTarget(target, complete) : 0;
 }
 
 int Kill(int id, bool complete) {
-    TweenSystem* system = System();
+    TweenSystem* system = TweenSystem::Current();
     return system ? system->KillId(id, complete) : 0;
 }
 
 int Kill(std::string_view id, bool complete) {
-    TweenSystem* system = System();
+    TweenSystem* system = TweenSystem::Current();
     return system ? system->KillId(id, complete) : 0;
 }
 
 int KillAll(bool complete) {
-    TweenSystem* system = System();
+    TweenSystem* system = TweenSystem::Current();
     return system ? system->KillAll(complete) : 0;
 }
 

@@ -55,10 +55,10 @@ protected:
         engine::Settings::SetCurrent(engine::Settings());
     }
 
-    // Loads the street and plays its first frames.
+    // Loads the street and plays until the screen has faded in, as a player waits to see it.
     void Play() {
         engine.scenes().LoadScene("Trash");
-        Frames(2);
+        Frames(40);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

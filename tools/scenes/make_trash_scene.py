@@ -297,9 +297,32 @@ def hud():
     dark = [0.08, 0.10, 0.12, 0.72]
     return {"name": "HUD", "layer": "UI", "active": False,
             "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]},
-                           {"type": "InventoryManager", "trunkPanelParent": "HUD/TrunkPanelParent"}],
+                           {"type": "InventoryManager", "trunkPanelParent": "HUD/TrunkPanelParent"},
+                           {"type": "MainMenuUI", "objectPanel": "HUD/ObjectivePanel", "timePanel": "HUD/TimePanel",
+                            "cashPanel": "HUD/CoinPanel", "trashcounterPanel": "HUD/TrashCounter",
+                            "playerLevelPanel": "HUD/PlayerLevelPanel", "mainPanel": "HUD/MainPanel",
+                            "trunkButton": "HUD/TrunkButton", "cf2Panel": "HUD/TouchControls"},
+                           {"type": "ObjectivePanelHighlighter", "parentImage": "HUD/ObjectiveBackdrop",
+                            "panelTransform": "HUD/ObjectivePanel", "objectiveText": "HUD/ObjectivePanel/ObjectiveText"},
+                           {"type": "PopupManager", "popupPanel": "HUD/Popup", "popupText": "HUD/Popup/Text"}],
             "children": [
                 touch_controls(),
+                {"name": "ObjectiveBackdrop", "layer": "UI", "active": False,
+                 "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                {"type": "Image", "color": [0, 0, 0, 0.45]}]},
+                ui("CoinPanel", [0, 1], [40, -30], [300, 90], [{"type": "Image", "color": dark, "raycastTarget": False}],
+                   [filled("CoinText", "0", 44)], pivot=[0, 1]),
+                ui("PlayerLevelPanel", [0, 1], [40, -135], [300, 70], [{"type": "Image", "color": dark, "raycastTarget": False}], [
+                    ui("Bar", [0.5, 0], [0, 12], [270, 14], [{"type": "Image", "color": [0.2, 0.2, 0.2, 0.9], "raycastTarget": False},
+                                                           {"type": "Slider", "interactable": False, "minValue": 0, "maxValue": 100,
+                                                            "fillRect": "HUD/PlayerLevelPanel/Bar/Fill"}],
+                       [{"name": "Fill", "layer": "UI", "components": [
+                           {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                           {"type": "Image", "color": [0.95, 0.75, 0.2, 1], "raycastTarget": False}]}], pivot=[0.5, 0]),
+                    ui("LevelText", [0.5, 1], [0, -22], [280, 40], [label("Level 1", 30)])], pivot=[0, 1]),
+                ui("TimePanel", [0, 1], [40, -220], [300, 110], [{"type": "Image", "color": dark, "raycastTarget": False}], [
+                    ui("DayText", [0.5, 1], [0, -28], [280, 44], [label("Day 1", 32)]),
+                    ui("TimerText", [0.5, 0], [0, 28], [280, 44], [label("00:00", 32)])], pivot=[0, 1]),
                 ui("ObjectivePanel", [0.5, 1], [0, -30], [980, 110], [{"type": "Image", "color": dark, "raycastTarget": False}],
                    [filled("ObjectiveText", "", 40)], pivot=[0.5, 1]),
                 ui("TrashCounter", [1, 1], [-40, -30], [260, 90], [{"type": "Image", "color": dark, "raycastTarget": False}],
@@ -333,6 +356,15 @@ def hud():
                     ui("Title", [0.5, 1], [0, -45], [700, 70], [label("Trunk: tap a bag to take it", 36)]),
                     button("Close", [1, 1], [-50, -45], [70, 70], [0.6, 0.2, 0.2, 1], "X",
                            [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}])], active=False),
+                ui("Popup", [0.5, 0.5], [0, 0], [700, 260], [panel([0.10, 0.12, 0.14, 0.95])], [
+                    ui("Text", [0.5, 0.5], [0, 30], [640, 140], [label("", 36)]),
+                    button("Ok", [0.5, 0], [0, 55], [200, 80], [0.20, 0.55, 0.30, 1], "OK",
+                           [{"target": "HUD", "call": "PopupManager.HidePopup"}])], active=False),
+                # Last, so it covers everything while the level fades out and in.
+                {"name": "Fader", "layer": "UI",
+                 "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                {"type": "Image", "color": [0, 0, 0, 1]}, {"type": "CanvasGroup"},
+                                {"type": "ImageFader", "fadeDuration": 0.5}]},
             ]}
 
 
@@ -447,6 +479,12 @@ def managers():
     handlers = [{"shopPosition": f"Markers/ShopPosition{i}", "dumpingArea": f"Markers/DumpingArea{i}",
                  "door": f"{b[0]}/KnockDoor", "simpleDoor": f"{b[0]}/PlainDoor"} for i, b in enumerate(BUILDINGS)]
     return [
+        {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "HUD/CoinPanel/CoinText",
+                                                 "coinTextUIRect": "HUD/CoinPanel/CoinText"}]},
+        {"name": "PlayerLevel", "components": [{"type": "PlayerLevelSlider", "levelSlider": "HUD/PlayerLevelPanel/Bar",
+                                                 "levelText": "HUD/PlayerLevelPanel/LevelText"}]},
+        {"name": "DayClock", "components": [{"type": "DayTimerManager", "dayText": "HUD/TimePanel/DayText",
+                                              "timerText": "HUD/TimePanel/TimerText"}]},
         {"name": "GameController", "components": [{"type": "Game_Controller",
                                                     "firstPersonController": "FirstPersonController"}]},
         {"name": "TrashParent"},
