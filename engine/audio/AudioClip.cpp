@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 // Any WAV layout SDL reads becomes our mono float stream.
-std::vector<float> ToMonoFloat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 bytes) {
-    const auto converted = ConvertAudio(data, bytes, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, AudioClip::kSampleRate);
+std::vector<float> ToMonoFloat(const SDL_AudioSpec& wavFormat, const Uint8* data, Uint32 bytes) {
+    const auto converted = ConvertAudio(data, bytes, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 1, AudioClip::kSampleRate);
     std::vector<float> out(converted.size() / sizeof(float));
     std::memcpy(out.data(), converted.data(), out.size() * sizeof(float));
     return out;
@@ -29,14 +29,14 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(file.c_str(), &wavFormat, &data, &bytes)) {
         Log::Error("Audio clip '{}' cannot be read: {}", file.string(), SDL_GetError());
         return nullptr;
     }
-    auto samples = ToMonoFloat(spec, data, bytes);
+    auto samples = ToMonoFloat(wavFormat, data, bytes);
     SDL_FreeWAV(data);
     return FromSamples(file.stem().string(), std::move(samples));
 }
