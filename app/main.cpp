@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     app::AddValidateCommand(cli, exitCode);
     app::AddShotCommand(cli, exitCode);
     app::AddBenchFramesCommand(cli, exitCode);
+    app::AddAutoplayCommand(cli, exitCode);
 
     // `curbside --headless ...` plays: with no command named, the arguments are play's.
     std::vector<char*> args(argv, argv + argc);

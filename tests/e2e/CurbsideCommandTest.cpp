@@ -1,4 +1,4 @@
-// The built `curbside` binary: prefs, validate and headless play, as a player or CI runs them.
+// The built `curbside` binary: prefs, validate, headless play and the bot, as a player or CI runs them.
 #include "tests/engine/data/TempDir.h"
 
 #include "engine/data/DataDir.h"
@@ -120,6 +120,26 @@ TEST_F(CurbsideCommand, PlayThatCannotStartSaysWhyAndFails) {
         EXPECT_NE(run.status, 0) << c.args;
         EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
     }
+}
+
+// As `scripts/play` runs it without a display: from an empty data dir the bot plays levels 0 to 4
+// into the game over, through the same inputs a person uses.
+TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
+    Outcome play = Curbside("autoplay --mode trash --levels 5 --headless --seed 1" + DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_NE(play.out.find("[bot] level " + std::to_string(level) + " finished"), std::string::npos) << level;
+    EXPECT_NE(play.out.find("[bot] summary: 5 of 5 levels finished"), std::string::npos);
+    EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
+
+    // The wipe kept the wallet and the total; the levels start over at 0.
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t5000\n");
+    EXPECT_EQ(Curbside("prefs get SelectedLevel" + DataDir()).out, "int\t0\n");
+    EXPECT_EQ(Curbside("prefs get TotalLevels" + DataDir()).out, "int\t4\n");
+}
+
+TEST_F(CurbsideCommand, AutoplayFailsWhenTimeRunsOut) {
+    EXPECT_EQ(Curbside("autoplay --levels 1 --max-seconds 2" + DataDir()).status, 1);
 }
 
 }  // namespace

@@ -1,0 +1,211 @@
+#include "app/AutoplayBot.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UIRaycast.h"
+#include "game/core/GameManager.h"
+#include "game/inventory/InventoryService.h"
+#include "game/trash/DumpZone.h"
+#include "game/trash/TrashPickup.h"
+#include "game/trash/TrashSpawner.h"
+#include "sdk/fpc/FirstPersonController.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace app {
+namespace {
+
+constexpr float kReach = 1.3f;         // metres from a thing the bot stands to use it
+constexpr int kFramesAfterTap = 70;    // a pickup's flight, a bag's dump step
+constexpr float kTurnDegreesPerPixel = sdk::FirstPersonController::kDegreesPerPixel;
+
+engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::Engine& engine, int levels) : engine(engine), levelsAsked(levels) {}
+
+void AutoplayBot::Say(const std::string& line) { engine::Log::Info("[bot] {}", line); }
+
+void AutoplayBot::BeforeFrame() {
+    engine::InputFeed::BeginFrame();
+    if (pendingTouchUp) {
+        engine::InputFeed::TouchUp(0, *pendingTouchUp);
+        pendingTouchUp.reset();
+        return;
+    }
+    // A new scene is a new level: the last one was finished by the cash.
+    game::GameManager* current = engine.scenes().FindObjectOfType<game::GameManager>();
+    if (current && current != session.get()) {
+        // The last level's session was destroyed with its scene: the Ref is set, but empty.
+        if (!session.IsUnset()) {
+            ++levelsDone;
+            Say(fmt::format("level {} finished", levelsDone));
+        }
+        session = current;
+        player = engine.scenes().FindObjectOfType<sdk::FirstPersonController>();
+        bagsReady = false;
+        Wait(45);  // the screen fades in
+    }
+    if (waitFrames > 0) {
+        --waitFrames;
+        return;
+    }
+    if (session && player && !Finished()) Decide();
+}
+
+void AutoplayBot::Decide() {
+    if (!bagsReady) return SetUpBags();
+    switch (session->currentObjectiveIndex) {
+        case 0: return CollectTrash();
+        case 1: return DumpBags();
+        default: return TakeCash();
+    }
+}
+
+bool AutoplayBot::Tap(const std::string& path) {
+    engine::SceneObject* target = engine.scenes().Find(path);
+    auto* handler = target ? target->GetComponent<engine::PointerHandler>() : nullptr;
+    engine::Vector2 at;
+    if (!handler || !engine::IsTapReachable(*handler) || !engine::TapPoint(*handler, at)) return false;
+    engine::InputFeed::TouchDown(0, at);
+    pendingTouchUp = at;
+    return true;
+}
+
+void AutoplayBot::SetUpBags() {
+    auto* inventory = engine.scenes().FindObjectOfType<game::InventoryService>();
+    if (!inventory) {
+        bagsReady = true;
+        return;
+    }
+    int inMain = 0;
+    for (const auto& model : inventory->models()) inMain += model->isInTrunk ? 0 : 1;
+    engine::SceneObject* trunk = engine.scenes().Find("HUD/TrunkPanelParent");
+    const bool trunkOpen = trunk && trunk->activeInHierarchy();
+    if (inMain >= 3 || inMain == static_cast<int>(inventory->models().size())) {
+        if (trunkOpen) Tap("HUD/TrunkPanelParent/Close");
+        bagsReady = !trunkOpen;
+        return;
+    }
+    if (!trunkOpen) {
+        Tap("HUD/TrunkButton");
+        Wait(10);
+        return;
+    }
+    for (int slot = 0; slot < 3; ++slot)
+        if (Tap(fmt::format("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot{}/BagView(Clone)", slot))) {
+            Say(fmt::format("moved a bag from trunk slot {} to the main panel", slot));
+            Wait(10);
+            return;
+        }
+    bagsReady = true;
+}
+
+void AutoplayBot::CollectTrash() {
+    auto* spawner = engine.scenes().FindObjectOfType<game::TrashSpawner>();
+    if (!spawner || !spawner->trashParent || spawner->trashParent->childCount() == 0) return Stop();
+    const engine::Vector3 me = player->transform().position();
+    engine::Transform* nearest = nullptr;
+    for (engine::Transform* piece : spawner->trashParent->Children())
+        if (!nearest || engine::Distance(piece->position(), me) < engine::Distance(nearest->position(), me)) nearest = piece;
+    const engine::Vector3 target = nearest->position();
+    engine::Vector3 away = Flat(me - target);
+    away = glm::length(away) > 0.01f ? glm::normalize(away) : engine::Vector3(0, 0, -1);
+    if (!WalkTo(target + away * kReach, 0.35f)) {
+        aimFrames = 0;
+        return;
+    }
+    Face(target);
+    if (++aimFrames < 4) return;
+    aimFrames = 0;
+    if (Tap("HUD/PickupButton")) {
+        Say(fmt::format("picked a piece, {} left", spawner->trashParent->childCount() - 1));
+        Wait(kFramesAfterTap);
+    }
+}
+
+void AutoplayBot::DumpBags() {
+    engine::SceneObject* zone = engine.scenes().Find("DumpSite/DumpZone");
+    if (!zone) return Stop();
+    if (!game::DumpZone::isPlayerInDumpZone) {
+        WalkTo(zone->transform().position(), 0.5f);
+        return;
+    }
+    Stop();
+    auto* pickup = engine.scenes().FindObjectOfType<game::TrashPickup>();
+    auto* inventory = engine.scenes().FindObjectOfType<game::InventoryService>();
+    if (!inventory || (pickup && pickup->IsDumping())) return;
+    for (const auto& model : inventory->models())
+        if (!model->isInTrunk && model->sliderValue > 0 &&
+            Tap(fmt::format("HUD/MainPanel/MainSlot{}/BagView(Clone)", model->slotIndex))) {
+            Say(fmt::format("emptied {} at the dump site", model->itemName));
+            Wait(kFramesAfterTap);
+            return;
+        }
+}
+
+void AutoplayBot::TakeCash() {
+    engine::SceneObject* cash = engine.scenes().Find("DumpSite/CashMachine/CashBundle");
+    engine::SceneObject* machine = engine.scenes().Find("DumpSite/CashMachine");
+    if (!cash || !machine || !cash->activeInHierarchy()) return Stop();
+    const engine::Vector3 target = cash->transform().position();
+    const engine::Vector3 out = glm::normalize(Flat(target - machine->transform().position()));
+    if (!WalkTo(target + out * 1.4f, 0.35f)) return;
+    Face(target);
+    if (++aimFrames < 4) return;
+    aimFrames = 0;
+    if (Tap("HUD/PickButton")) {
+        Say("took the cash");
+        Wait(60);
+    }
+}
+
+bool AutoplayBot::WalkTo(const engine::Vector3& goal, float within) {
+    const engine::Vector3 me = player->transform().position();
+    if (glm::length(Flat(goal - me)) <= within) {
+        Stop();
+        return true;
+    }
+    engine::NavMeshPath path;
+    engine::Vector3 next = goal;
+    if (engine::NavMesh::CalculatePath(me, goal, path) && path.corners.size() > 1) {
+        next = path.corners[1];
+        if (glm::length(Flat(next - me)) < 0.2f && path.corners.size() > 2) next = path.corners[2];
+    }
+    // Turn toward the next corner, then walk forward.
+    const engine::Vector3 to = Flat(next - me);
+    const float yaw = std::atan2(to.x, to.z) * engine::kRadToDeg;
+    const float turn = engine::DeltaAngle(player->transform().eulerAngles().y, yaw);
+    player->AddLookInput({turn / (kTurnDegreesPerPixel * player->mouseSensitivity), 0});
+    player->SetMoveInput({0, std::abs(turn) < 45 ? 1.0f : 0.0f});
+    // A step aside when a prop holds the bot up.
+    stuckFrames = glm::length(Flat(me - lastPosition)) < 0.002f ? stuckFrames + 1 : 0;
+    if (stuckFrames > 30) player->SetMoveInput({1, 1});
+    lastPosition = me;
+    return false;
+}
+
+void AutoplayBot::Face(const engine::Vector3& target) {
+    Stop();
+    engine::Transform* camera = player->playerCamera.get();
+    if (!camera) return;
+    const engine::Vector3 eye = camera->position();
+    const engine::Vector3 to = target - eye;
+    const float perPixel = kTurnDegreesPerPixel * player->mouseSensitivity;
+    const float yaw = std::atan2(to.x, to.z) * engine::kRadToDeg;
+    const float pitch = std::atan2(-to.y, glm::length(Flat(to))) * engine::kRadToDeg;  // positive looks down
+    const float turn = engine::DeltaAngle(player->transform().eulerAngles().y, yaw);
+    const float tilt = pitch - engine::DeltaAngle(0, camera->localEulerAngles().x);
+    player->AddLookInput({turn / perPixel, -tilt / perPixel});
+}
+
+void AutoplayBot::Stop() {
+    if (player) player->SetMoveInput({0, 0});
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+// The autoplay bot: plays the trash mode as a person would, through the same inputs. It walks the
+// first-person controller along navigation paths, turns to face what it wants, and taps buttons
+// through the UI's touch path. It reads game state to decide and never calls game operations.
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+class GameManager;
+}
+namespace sdk {
+class FirstPersonController;
+}
+
+namespace app {
+
+class AutoplayBot {
+public:
+    AutoplayBot(engine::Engine& engine, int levels);
+
+    // This frame's input, fed before the frame runs.
+    void BeforeFrame();
+    bool Finished() const { return levelsDone >= levelsAsked; }
+    int LevelsDone() const { return levelsDone; }
+
+private:
+    void Decide();
+    void SetUpBags();
+    void CollectTrash();
+    void DumpBags();
+    void TakeCash();
+    bool WalkTo(const engine::Vector3& goal, float within);
+    void Face(const engine::Vector3& target);
+    void Stop();
+    bool Tap(const std::string& path);
+    void Wait(int frames) { waitFrames = frames; }
+    void Say(const std::string& line);
+
+    engine::Engine& engine;
+    int levelsAsked;
+    int levelsDone = 0;
+    engine::Ref<game::GameManager> session;
+    engine::Ref<sdk::FirstPersonController> player;
+    std::optional<engine::Vector2> pendingTouchUp;
+    int waitFrames = 0;
+    bool bagsReady = false;
+    int aimFrames = 0;
+    int stuckFrames = 0;
+    engine::Vector3 lastPosition{0, 0, 0};
+};
+
+}  // namespace app
