@@ -31,8 +31,8 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, int levels) : engine(engine), l
 
 void AutoplayBot::Say(const std::string& line) { engine::Log::Info("[bot] {}", line); }
 
-void AutoplayBot::BeforeFrame() {
-    engine::InputFeed::BeginFrame();
+void AutoplayBot::FeedInput() {
+    ++framesFed;
     if (pendingTouchUp) {
         engine::InputFeed::TouchUp(0, *pendingTouchUp);
         pendingTouchUp.reset();

@@ -23,10 +23,13 @@ class AutoplayBot {
 public:
     AutoplayBot(engine::Engine& engine, int levels);
 
-    // This frame's input, fed before the frame runs.
-    void BeforeFrame();
+    // This frame's input, fed before the frame runs, after the frame's input began (headless:
+    // InputFeed::BeginFrame; in a window the window's events begin it).
+    void FeedInput();
     bool Finished() const { return levelsDone >= levelsAsked; }
     int LevelsDone() const { return levelsDone; }
+    // Game time the bot has played, at 1/60 s a frame.
+    double SecondsPlayed() const { return framesFed * engine::Engine::kHeadlessFrameTime; }
 
 private:
     void Decide();
@@ -44,6 +47,7 @@ private:
     engine::Engine& engine;
     int levelsAsked;
     int levelsDone = 0;
+    int framesFed = 0;
     engine::Ref<game::GameManager> session;
     engine::Ref<sdk::FirstPersonController> player;
     std::optional<engine::Vector2> pendingTouchUp;

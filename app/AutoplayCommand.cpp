@@ -2,9 +2,10 @@
 #include "app/AutoplayBot.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/WindowedPlay.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/PrefStore.h"
+#include "engine/input/Input.h"
 
 #include <fmt/format.h>
 
@@ -20,11 +21,12 @@ struct AutoplayOptions {
     double maxSeconds = 1800;  // game time
 };
 
-int RunAutoplay(const AutoplayOptions& options) {
-    if (options.mode != "trash") {
-        engine::Log::Error("The bot plays the trash mode only; '{}' is not built yet", options.mode);
-        return 1;
-    }
+void PrintSummary(const AutoplayBot& bot, const AutoplayOptions& options) {
+    fmt::print("[bot] summary: {} of {} levels finished in {:.1f} s of game time\n", bot.LevelsDone(), options.levels,
+               bot.SecondsPlayed());
+}
+
+int RunHeadless(const AutoplayOptions& options) {
     std::unique_ptr<GameSession> session = GameSession::Open(options.play);
     if (!session) return 1;
     engine::Engine& loop = session->engine();
@@ -32,34 +34,57 @@ int RunAutoplay(const AutoplayOptions& options) {
     const int maxFrames = static_cast<int>(options.maxSeconds / engine::Engine::kHeadlessFrameTime);
     int frame = 0;
     for (; frame < maxFrames && !bot.Finished() && !loop.HasQuit(); ++frame) {
-        bot.BeforeFrame();
+        engine::InputFeed::BeginFrame();
+        bot.FeedInput();
         loop.Frame(engine::Engine::kHeadlessFrameTime);
     }
     loop.RequestQuit();
     loop.Frame(engine::Engine::kHeadlessFrameTime);
-    const double seconds = frame * engine::Engine::kHeadlessFrameTime;
-    fmt::print("[bot] summary: {} of {} levels finished in {:.1f} s of game time; coins {}\n", bot.LevelsDone(),
-               options.levels, seconds, engine::PrefStore::Current().GetInt("CurrentCoins"));
+    PrintSummary(bot, options);
     return bot.Finished() ? 0 : 1;
+}
+
+// Watching the bot is the demo: the same bot, fed between the window's events and the frame.
+int RunWindowedBot(const AutoplayOptions& options) {
+    std::shared_ptr<AutoplayBot> bot;
+    engine::WindowedRunOptions run;
+    run.fixedFrameTime = true;  // the bot's timing is in frames
+    const int status = RunInWindow(options.play, run, true, [&](engine::Engine& loop, engine::WindowedRunOptions& frames) {
+        bot = std::make_shared<AutoplayBot>(loop, options.levels);
+        frames.frames = static_cast<int>(options.maxSeconds / engine::Engine::kHeadlessFrameTime);
+        frames.beforeEngineFrame = [&loop, weak = std::weak_ptr<AutoplayBot>(bot)] {
+            auto driver = weak.lock();
+            if (!driver) return;
+            if (driver->Finished()) loop.RequestQuit();
+            else driver->FeedInput();
+        };
+    });
+    if (!bot) return status == 0 ? 1 : status;
+    PrintSummary(*bot, options);
+    return bot->Finished() ? 0 : 1;
+}
+
+int RunAutoplay(const AutoplayOptions& options) {
+    if (options.mode != "trash") {
+        engine::Log::Error("The bot plays the trash mode only; '{}' is not built yet", options.mode);
+        return 1;
+    }
+    return options.play.headless ? RunHeadless(options) : RunWindowedBot(options);
 }
 
 }  // namespace
 
 void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     auto options = std::make_shared<AutoplayOptions>();
-    options->play.headless = true;
     CLI::App* autoplay = cli.add_subcommand("autoplay", "The bot plays the game through the same inputs as a person");
     autoplay->add_option("--mode", options->mode, "trash (weed is not built yet)");
     autoplay->add_option("--levels", options->levels, "Levels to finish")->check(CLI::PositiveNumber);
-    autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device (the only way yet)");
+    autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device");
     autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store");
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
     autoplay->add_option("--seed", options->play.seed, "Seed of the random source");
     autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time");
-    autoplay->callback([options, &exitCode] {
-        options->play.headless = true;
-        exitCode = RunAutoplay(*options);
-    });
+    autoplay->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 
 }  // namespace app

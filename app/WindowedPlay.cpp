@@ -12,7 +12,7 @@
 
 namespace app {
 
-int RunInWindow(const PlayOptions& options, const engine::WindowedRunOptions& run, bool withSound) {
+int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, bool withSound, const WindowDriver& driver) {
     // Sound first: sources that play as the first scene is created need the device already.
     if (withSound) engine::Audio::SetDevice(engine::MixerAudioDevice::Open());
     int status = 1;
@@ -25,6 +25,7 @@ int RunInWindow(const PlayOptions& options, const engine::WindowedRunOptions& ru
             sdk::AdOverlay::Install();
             sdk::ConsentFormOverlay::Install();
             engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir) / "fonts");
+            if (driver) driver(session->engine(), run);
             status = windowed.Run(run) ? 0 : 1;
         }
     }

@@ -70,6 +70,7 @@ bool WindowedRun::Frame(float delta, bool quitAfter, const std::filesystem::path
     }
     previousFrameStart = start;
     events.Pump(&imgui);
+    if (beforeEngineFrame) beforeEngineFrame();
     if (quitAfter) engine.RequestQuit();
     engine.Frame(delta);
     bool written = true;
@@ -83,6 +84,7 @@ bool WindowedRun::Frame(float delta, bool quitAfter, const std::filesystem::path
 
 bool WindowedRun::Run(const WindowedRunOptions& options) {
     platform.LockSize(options.lockSize);
+    beforeEngineFrame = options.beforeEngineFrame;
     bool written = true;
     std::optional<bool> vsyncOn;
     double last = Seconds();

@@ -13,6 +13,7 @@
 #include "engine/ui/UIDrawList.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 
@@ -26,6 +27,9 @@ struct WindowedRunOptions {
     bool fixedFrameTime = false;
     // Keeps the window at its size whatever resolution the game asks for.
     bool lockSize = false;
+    // Runs after the window's input is fed and before the engine frame: a driver such as the bot
+    // adds its own input here.
+    std::function<void()> beforeEngineFrame;
 };
 
 class WindowedRun final : public FrameSystem {
@@ -47,6 +51,8 @@ public:
 
 private:
     void Pace(double frameStartSeconds) const;
+
+    std::function<void()> beforeEngineFrame;
 
     Engine& engine;
     Window& window;

@@ -107,3 +107,18 @@ TEST(WindowedPlay, RunsItsFramesAndQuitsCleanly) {
     EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
     EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
 }
+
+// Watching the bot is the demo: the same bot plays a level in the window.
+TEST(WindowedAutoplay, TheBotFinishesALevelInTheWindow) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::string command = "SDL_AUDIODRIVER=dummy " +
+                                Curbside("autoplay --levels 1 --data-dir " + (dir / "data").string() + " 2>&1");
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buffer[4096];
+    while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+    EXPECT_EQ(pclose(pipe), 0) << out;
+    EXPECT_NE(out.find("[bot] summary: 1 of 1 levels finished"), std::string::npos) << out;
+}
