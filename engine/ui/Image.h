@@ -6,7 +6,11 @@
 #include "engine/data/Sprite.h"
 #include "engine/ui/Graphic.h"
 
+#include <memory>
+
 namespace engine {
+
+class Material;
 
 class Image final : public Graphic {
 public:
@@ -20,6 +24,9 @@ public:
     int fillOrigin = 0;
     float fillAmount = 1;       // 0..1
     bool fillClockwise = true;  // Radial360
+
+    // How the UI drawer shades the image, when set in code (a blur material, say); none: plainly.
+    std::shared_ptr<Material> material;
 
     // Sizes the element's UIRect to the sprite's pixel size (one canvas unit per pixel), its
     // maximum anchor moved onto its minimum.

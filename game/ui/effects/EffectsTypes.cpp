@@ -14,6 +14,7 @@
 #include "game/ui/effects/ButtonClickAnimator.h"
 #include "game/ui/effects/Dialoge_Animator.h"
 #include "game/ui/effects/ImageFader.h"
+#include "game/ui/effects/UIImageBlurController.h"
 #include "game/ui/effects/ObjectiveData.h"
 #include "game/ui/effects/ObjectivePanelHighlighter.h"
 #include "game/ui/effects/PanelAnimator.h"
@@ -93,6 +94,7 @@ void RegisterPointersAndButtons() {
 void RegisterScreenEffects() {
     using engine::Reflect;
 
+    Reflect<UIImageBlurController>("UIImageBlurController").Field("blurStrength", &UIImageBlurController::blurStrength);
     Reflect<ImageFader>("ImageFader")
         .Field("fadeDuration", &ImageFader::fadeDuration)
         .Method("FadeIn", &ImageFader::FadeIn)
