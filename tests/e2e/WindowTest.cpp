@@ -43,6 +43,19 @@ std::string Curbside(const std::string& args) {
            "/curbside " + args;
 }
 
+// Runs `curbside args` in its own X server with the real mixer on SDL's dummy driver; its
+// standard output and error, and the raw exit status in `status`.
+std::string RunWithDummyAudio(const std::string& args, int& status) {
+    const std::string command = "SDL_AUDIODRIVER=dummy " + Curbside(args + " 2>&1");
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+    status = pclose(pipe);
+    return out;
+}
+
 const std::string kAssets = std::string(" --assets ") + CURBSIDE_SOURCE_DIR + "/tests/fixtures/shot";
 
 }  // namespace
@@ -96,14 +109,10 @@ TEST(ShotCommand, AnUnknownSceneFailsWithoutAPicture) {
 TEST(WindowedPlay, RunsItsFramesAndQuitsCleanly) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
-    const std::string command = "SDL_AUDIODRIVER=dummy " + Curbside("play" + kAssets + " --frames 20 --window 640x360 --data-dir " +
-                                                                     (dir / "data").string() + " 2>&1");
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string out;
-    char buffer[4096];
-    while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
-    EXPECT_EQ(pclose(pipe), 0) << out;
+    int status = -1;
+    const std::string out =
+        RunWithDummyAudio("play" + kAssets + " --frames 20 --window 640x360 --data-dir " + (dir / "data").string(), status);
+    EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
     EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
 }
@@ -112,13 +121,8 @@ TEST(WindowedPlay, RunsItsFramesAndQuitsCleanly) {
 TEST(WindowedAutoplay, TheBotFinishesALevelInTheWindow) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
-    const std::string command = "SDL_AUDIODRIVER=dummy " +
-                                Curbside("autoplay --levels 1 --data-dir " + (dir / "data").string() + " 2>&1");
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string out;
-    char buffer[4096];
-    while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
-    EXPECT_EQ(pclose(pipe), 0) << out;
+    int status = -1;
+    const std::string out = RunWithDummyAudio("autoplay --levels 1 --data-dir " + (dir / "data").string(), status);
+    EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("[bot] summary: 1 of 1 levels finished"), std::string::npos) << out;
 }
