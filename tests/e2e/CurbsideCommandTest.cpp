@@ -133,7 +133,8 @@ TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
     EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
 
     // The wipe kept the wallet and the total; the levels start over at 0.
-    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t5000\n");
+    // Each level pays the cash machine's 1000 and the complete screen's 2000.
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t15000\n");
     EXPECT_EQ(Curbside("prefs get SelectedLevel" + DataDir()).out, "int\t0\n");
     EXPECT_EQ(Curbside("prefs get TotalLevels" + DataDir()).out, "int\t4\n");
 }
