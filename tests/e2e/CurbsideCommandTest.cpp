@@ -94,6 +94,10 @@ TEST_F(CurbsideCommand, ValidatePassesTheShippedAssetsAndNamesEveryError) {
                                                .string()),
               std::string::npos)
         << broken.out;
+    // Every scene a button or a loader names must be there.
+    for (const char* says : {"Lost.json: Go: Button.onClick: scene 'Nowhere' is not in the settings' build list",
+                             "Lost.json: Start: LoadSceneOnStart.sceneName: scene 'Missing' has no scene file"})
+        EXPECT_NE(broken.out.find(says), std::string::npos) << says << "\n" << broken.out;
 }
 
 TEST_F(CurbsideCommand, HeadlessPlayRunsFramesAndQuits) {
@@ -137,6 +141,30 @@ TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
     EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t15000\n");
     EXPECT_EQ(Curbside("prefs get SelectedLevel" + DataDir()).out, "int\t0\n");
     EXPECT_EQ(Curbside("prefs get TotalLevels" + DataDir()).out, "int\t4\n");
+}
+
+// What a player does from the launch: every scene in order, greetings on the first launch only.
+TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughTheExitScreen) {
+    const std::vector<std::string> walk = {
+        "consent: on to the splash", "splash: the main menu is up", "greetings: closed the welcome",
+        "main menu: tapped Play", "mode selection: chose the trash mode", "mode selection: continued",
+        "level selection: chose the newest open level", "level selection: started", "the street is up",
+        "street: played the asked levels", "street: paused", "pause: went home", "back in the main menu",
+        "main menu: tapped Exit", "exit screen: left the game"};
+    Outcome first = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out.find("[error]"), std::string::npos) << first.out;
+    std::size_t at = 0;
+    for (const std::string& step : walk) {
+        at = first.out.find("[bot] " + step, at);
+        EXPECT_NE(at, std::string::npos) << step << "\n" << first.out;
+        if (at == std::string::npos) break;
+    }
+    EXPECT_EQ(Curbside("prefs get levelsUnlocked" + DataDir()).out, "int\t1\n");
+
+    Outcome again = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_NE(again.out.find("[bot] greetings: not shown (seen before)"), std::string::npos) << again.out;
 }
 
 TEST_F(CurbsideCommand, AutoplayFailsWhenTimeRunsOut) {
