@@ -95,9 +95,11 @@ TEST_F(CurbsideCommand, ValidatePassesTheShippedAssetsAndNamesEveryError) {
               std::string::npos)
         << broken.out;
     // Every scene a button or a loader names must be there.
+    Outcome lost = Curbside("validate --assets " + Fixture("lost"));
+    EXPECT_EQ(lost.status, 1);
     for (const char* says : {"Lost.json: Go: Button.onClick: scene 'Nowhere' is not in the settings' build list",
                              "Lost.json: Start: LoadSceneOnStart.sceneName: scene 'Missing' has no scene file"})
-        EXPECT_NE(broken.out.find(says), std::string::npos) << says << "\n" << broken.out;
+        EXPECT_NE(lost.out.find(says), std::string::npos) << says << "\n" << lost.out;
 }
 
 TEST_F(CurbsideCommand, HeadlessPlayRunsFramesAndQuits) {
