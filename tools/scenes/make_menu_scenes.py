@@ -202,11 +202,13 @@ def placeholder(name):
 
 def intro():
     """A title card over the menu, with its skip button, both shown by the timeline."""
-    return [node("IntroCard", [STRETCH, {"type": "Image", "color": [0.05, 0.06, 0.08, 0.96]}], [
+    skip = button("Skip", [-40, 40], [200, 90], GREY, "Skip", [call("Menu", "TimeLineManager.SkipTimeline")], font=40,
+                  active=False, anchor=(1, 0))
+    skip["components"][0]["pivot"] = [1, 0]
+    return [node("IntroCard", [STRETCH, {"type": "Image", "color": [0.05, 0.06, 0.08, 1]}], [
                 node("Title", [rect([0.5, 0.5], [0, 0], [1000, 160]), label("Curbside", 120)]),
                 text("Tagline", [0, -110], [1000, 70], "Another day on the street", 44, GOLD)], active=False),
-            button("Skip", [-40, 40], [200, 90], GREY, "Skip", [call("Menu", "TimeLineManager.SkipTimeline")],
-                   font=40, active=False, anchor=(1, 0))]
+            skip]
 
 
 def intro_timeline():
