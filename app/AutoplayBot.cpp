@@ -19,7 +19,10 @@
 namespace app {
 namespace {
 
-constexpr float kReach = 1.3f;         // metres from a thing the bot stands to use it
+// Metres from a thing the bot stands to use it: far enough that a piece on the road, seen from the
+// pavement, is within the camera's 50 degrees of looking down, since the ground hides what is
+// below that.
+constexpr float kReach = 1.8f;
 constexpr int kFramesAfterTap = 70;    // a pickup's flight, a bag's dump step
 constexpr float kTurnDegreesPerPixel = sdk::FirstPersonController::kDegreesPerPixel;
 
