@@ -206,7 +206,9 @@ bool AutoplayBot::Face(const engine::Vector3& target) {
     if (!camera) return true;
     const engine::Vector3 to = target - camera->position();
     const float yaw = std::atan2(to.x, to.z) * engine::kRadToDeg;
-    const float pitch = std::atan2(-to.y, glm::length(Flat(to))) * engine::kRadToDeg;  // positive looks down
+    // Positive looks down; the neck goes no further than the controller lets it, and neither does the aim.
+    const float pitch = std::clamp(std::atan2(-to.y, glm::length(Flat(to))) * engine::kRadToDeg, -player->maxLookAngle,
+                                   player->maxLookAngle);
     const engine::Vector2 left = Look(yaw, pitch);
     return std::abs(left.x) <= kAimedWithin && std::abs(left.y) <= kAimedWithin;
 }
