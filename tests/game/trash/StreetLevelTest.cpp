@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIRect.h"
 #include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -80,6 +81,10 @@ protected:
 TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     LogCapture capture;
     Play();
+    const char* hudPanels[] = {"HUD/CoinPanel", "HUD/PlayerLevelPanel", "HUD/TimePanel", "HUD/ObjectivePanel",
+                               "HUD/TrashCounter", "HUD/MainPanel", "HUD/TrunkButton"};
+    std::vector<Vector2> resting;
+    for (const char* panel : hudPanels) resting.push_back(Find(panel)->GetComponent<UIRect>()->anchoredPosition);
     MoveAllBagsToTheMainPanel();
     PickEveryPiece();
     GameManager& manager = *engine.scenes().FindObjectOfType<GameManager>();
@@ -88,10 +93,19 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     EmptyTheBagsAtTheDumpSite();
     EXPECT_EQ(Spawner().binInHandPos->childCount(), 0);
     EXPECT_EQ(manager.currentObjectiveIndex, 2);
+    // The HUD came back from the dump zone and the cash objective's focus is over: every panel
+    // rests where it began.
+    for (std::size_t i = 0; i < std::size(hudPanels); ++i) {
+        const Vector2 at = Find(hudPanels[i])->GetComponent<UIRect>()->anchoredPosition;
+        EXPECT_NEAR(at.x, resting[i].x, 0.5f) << hudPanels[i];
+        EXPECT_NEAR(at.y, resting[i].y, 0.5f) << hudPanels[i];
+    }
     for (int entry = 0; entry < 5; ++entry) EXPECT_EQ(store->GetInt(keys::TrashKey(0, entry), 1), -1) << entry;
 
     TakeTheCash();
-    EXPECT_EQ(store->GetInt(keys::CurrentCoins), 1000);
+    // The notes pay 1000; the level-complete screen that comes up with them adds its 2000.
+    EXPECT_EQ(store->GetInt(keys::CurrentCoins), 3000);
+    EXPECT_TRUE(Find("Screens/LevelComplete")->activeSelf());
     Frames(240);  // 2 s, then the fade and the reload
     EXPECT_EQ(store->GetInt(keys::SelectedLevel), 1);
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "Selected Level1"));
@@ -115,7 +129,7 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
         TakeTheCash();
         EXPECT_GT(cues("ButtonClick"), 0);
         EXPECT_GT(cues("Drop"), 0);
-        EXPECT_EQ(cues("Cash"), 1);
+        EXPECT_GT(cues("Cash"), 0);
         EXPECT_GT(HapticFeedback::pulseCount(), pulses);
         const Ref<GameManager> before = Game_Controller::Instance().gameManager;
         Frames(240 + 40);  // 2 s, the fade, the reload, the new scene fading in
@@ -145,7 +159,7 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
         EXPECT_TRUE(registry.firstPersonController);
         EXPECT_EQ(engine.scenes().FindObjectsOfType<CoinHandler>().size(), 1u);
         EXPECT_EQ(engine.scenes().FindObjectsOfType<SoundManager>().size(), 1u);
-        EXPECT_EQ(registry.coinHandler->GetCurrentCoins(), 1000 * level);
+        EXPECT_EQ(registry.coinHandler->GetCurrentCoins(), 3000 * level);  // the notes and the level-complete screen
     }
     Audio::SetDevice(nullptr);
 }
