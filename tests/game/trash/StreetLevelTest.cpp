@@ -67,6 +67,7 @@ protected:
             for (int frame = 0; frame < 1200 && Game_Controller::Instance().trashPickup->IsDumping(); ++frame) Frames(1);
             Frames(10);
         }
+        Frames(230);  // the HUD comes back
     }
     // The cash machine's notes, once they have slid out of the slot.
     void TakeTheCash() {
