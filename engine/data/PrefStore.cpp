@@ -83,18 +83,22 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 // The SQLite side of a file-backed store: one connection and its cached statements.
 struct PrefStore::Database {
     Connection connection;  // declared first: statements must be finalised before it closes
+    Statement begin;
+    Statement commit;
+    Statement rollback;
     Statement upsert;
     Statement remove;
     Statement removeAll;
 
     using Values = std::map<std::string, Value, std::less<>>;
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
 
     // Opens, checks and loads the store file; on failure says why.
     static std::unique_ptr<Database> Open(const std::filesystem::path& file, Values& values, OpenFailure& failure);
 
-    bool Upsert(std::string_view key, const Value& value);
-    bool Remove(std::string_view key);
-    bool RemoveAll();
+    // Runs a wipe (when asked) and then every key change as one SQLite transaction; false, with
+    // nothing changed on disk, when any part fails.
+    bool Commit(bool wipe, const Changes& changes);
     bool Checkpoint();
     // Why the last write failed.
     const std::string& LastError() const { return lastError; }
@@ -103,6 +107,8 @@ private:
     bool Run(const char* sql, OpenFailure& failure);
     Statement Prepare(const char* sql, OpenFailure& failure);
     bool Step(sqlite3_stmt* statement);
+    bool Upsert(std::string_view key, const Value& value);
+    bool Remove(std::string_view key);
     bool Load(Values& values, OpenFailure& failure);
     bool Fail(OpenFailure& failure) const {
         failure = {sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get())};
@@ -148,10 +154,16 @@ std::unique_ptr<PrefStore::Database> PrefStore::Database::Open(const std::filesy
     check.reset();
 
     if (!database->Run(kSchema, failure)) return nullptr;
+    // IMMEDIATE takes the write lock at the start, so a busy store shows before any change is made.
+    database->begin = database->Prepare("BEGIN IMMEDIATE", failure);
+    database->commit = database->Prepare("COMMIT", failure);
+    database->rollback = database->Prepare("ROLLBACK", failure);
     database->upsert = database->Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", failure);
     database->remove = database->Prepare("DELETE FROM prefs WHERE key = ?1", failure);
     database->removeAll = database->Prepare("DELETE FROM prefs", failure);
-    if (!database->upsert || !database->remove || !database->removeAll) return nullptr;
+    if (!database->begin || !database->commit || !database->rollback || !database->upsert || !database->remove ||
+        !database->removeAll)
+        return nullptr;
     if (!database->Load(values, failure)) return nullptr;
     return database;
 }
@@ -232,7 +244,19 @@ bool PrefStore::Database::Remove(std::string_view key) {
     return Step(remove.get());
 }
 
-bool PrefStore::Database::RemoveAll() { return Step(removeAll.get()); }
+bool PrefStore::Database::Commit(bool wipe, const Changes& changes) {
+    if (!Step(begin.get())) return false;
+    bool ok = !wipe || Step(removeAll.get());
+    for (auto it = changes.begin(); ok && it != changes.end(); ++it)
+        ok = it->second ? Upsert(it->first, *it->second) : Remove(it->first);
+    if (ok && Step(commit.get())) return true;
+    // A failed COMMIT may leave the transaction open; the error of the failed step is kept.
+    if (sqlite3_get_autocommit(connection.get()) == 0) {
+        sqlite3_step(rollback.get());
+        sqlite3_reset(rollback.get());
+    }
+    return false;
+}
 
 bool PrefStore::Database::Checkpoint() {
     // PASSIVE never blocks the game on another process reading the store (`curbside prefs dump`).
@@ -320,18 +344,39 @@ const PrefStore::Value* PrefStore::Find(std::string_view key) const {
     return it == values.end() ? nullptr : &it->second;
 }
 
-void PrefStore::Write(std::string_view key, Value value) {
-    // The in-process copy takes the value even if SQLite fails: the game keeps playing with what
+void PrefStore::Change(std::string_view key, std::optional<Value> value) {
+    // The in-process copy takes the change even if SQLite fails: the game keeps playing with what
     // it wrote, and the error line says the disk did not keep it.
-    if (database && !database->Upsert(key, value))
-        Log::Error("Could not write preference \"{}\" to {}: {}", key, file.string(), database->LastError());
-    if (auto it = values.find(key); it != values.end()) it->second = std::move(value);
-    else values.emplace(std::string(key), std::move(value));
+    if (value) values.insert_or_assign(std::string(key), *value);
+    else if (auto it = values.find(key); it != values.end()) values.erase(it);
+    if (!database) return;
+    pendingKeys.insert_or_assign(std::string(key), std::move(value));
+    if (transactionDepth == 0) Flush();
 }
 
-void PrefStore::SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
-void PrefStore::SetFloat(std::string_view key, float value) { Write(key, value); }
-void PrefStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void PrefStore::Flush() {
+    if (!database || (!pendingWipe && pendingKeys.empty())) return;
+    if (!database->Commit(pendingWipe, pendingKeys)) {
+        if (pendingKeys.size() == 1 && !pendingWipe)
+            Log::Error("Could not write preference \"{}\" to {}: {}", pendingKeys.begin()->first, file.string(),
+                       database->LastError());
+        else
+            Log::Error("Could not write {} preference changes to {}: {}", pendingKeys.size() + (pendingWipe ? 1 : 0),
+                       file.string(), database->LastError());
+    }
+    pendingWipe = false;
+    pendingKeys.clear();
+}
+
+void PrefStore::EndTransaction() {
+    if (--transactionDepth > 0) return;
+    Flush();
+    if (saveRequested) Save();
+}
+
+void PrefStore::SetInt(std::string_view key, std::int32_t value) { Change(key, value); }
+void PrefStore::SetFloat(std::string_view key, float value) { Change(key, value); }
+void PrefStore::SetString(std::string_view key, std::string_view value) { Change(key, std::string(value)); }
 
 std::int32_t PrefStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     const Value* value = Find(key);
@@ -367,19 +412,21 @@ std::vector<std::string> PrefStore::Keys() const {
     return keys;
 }
 
-void PrefStore::DeleteKey(std::string_view key) {
-    if (database && !database->Remove(key))
-        Log::Error("Could not delete preference \"{}\" from {}: {}", key, file.string(), database->LastError());
-    if (auto it = values.find(key); it != values.end()) values.erase(it);
-}
+void PrefStore::DeleteKey(std::string_view key) { Change(key, std::nullopt); }
 
 void PrefStore::DeleteAll() {
-    if (database && !database->RemoveAll())
-        Log::Error("Could not clear preference store {}: {}", file.string(), database->LastError());
     values.clear();
+    if (!database) return;
+    pendingWipe = true;
+    pendingKeys.clear();
+    if (transactionDepth == 0) Flush();
 }
 
 void PrefStore::Save() {
+    // Inside a transaction the writes are not committed yet; the save follows the commit.
+    saveRequested = transactionDepth > 0;
+    if (saveRequested) return;
+    Flush();
     if (database && !database->Checkpoint())
         Log::Error("Could not save preference store {}: {}", file.string(), database->LastError());
 }

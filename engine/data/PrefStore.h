@@ -4,8 +4,9 @@
 //
 // Reads come from an in-process copy of the whole store (it is small: a few hundred keys); every
 // write goes to that copy and to SQLite at once, so a crash of the process loses nothing written.
-// Save() makes the writes durable on disk as well. Errors are logged, never thrown; a store file
-// that cannot be read is moved aside and a fresh store started.
+// Writes inside a PrefTransaction go to SQLite together when its outermost scope ends. Save()
+// makes the writes durable on disk as well. Errors are logged, never thrown; a store file that
+// SQLite reports as corrupt is moved aside and a fresh store started.
 //
 // Not thread-safe: the game uses it from the main thread.
 #include <cstdint>
@@ -70,11 +71,26 @@ private:
     PrefStore(std::filesystem::path file, std::unique_ptr<Database> database, std::map<std::string, Value, std::less<>> values);
 
     const Value* Find(std::string_view key) const;
-    void Write(std::string_view key, Value value);
+    // Takes one change (a value, or nothing for a delete) into the copy and towards SQLite.
+    void Change(std::string_view key, std::optional<Value> value);
 
     std::filesystem::path file;
     std::unique_ptr<Database> database;  // null for an in-memory store
     std::map<std::string, Value, std::less<>> values;
+
+    // Writes SQLite has not taken yet: those of an open transaction. A wipe comes before every key
+    // change here (a later wipe drops the earlier changes), and each key keeps only its last change
+    // (a value, or nothing for a delete): committed together, that is the same as every write in order.
+    bool pendingWipe = false;
+    std::map<std::string, std::optional<Value>, std::less<>> pendingKeys;
+    int transactionDepth = 0;
+    bool saveRequested = false;  // Save() was called inside the open transaction
+
+    friend class PrefTransaction;
+    void BeginTransaction() { ++transactionDepth; }
+    void EndTransaction();
+    // Commits the pending writes as one SQLite transaction; on failure they stay pending.
+    void Flush();
 };
 
 }  // namespace engine
