@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +21,9 @@ struct Outcome {
     std::string out;  // standard output and standard error
 };
 
-Outcome Curbside(const std::string& args) {
-    const std::string command = std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
+// `runner` goes before the binary (a command that runs it as another user).
+Outcome Curbside(const std::string& args, const std::string& runner = "") {
+    const std::string command = runner + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -139,6 +141,28 @@ TEST_F(CurbsideCommand, ASecondInstanceOnTheDataDirSaysWhoHasItAndExits) {
         }
     }
     EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t40\n");
+}
+
+// A data dir the player may not write: the game plays all the same, says once that progress will
+// not be saved, and leaves the store as it was. Root writes anywhere, so as root the runs drop to
+// the "nobody" user.
+TEST_F(CurbsideCommand, PlayOnAReadOnlyDataDirSaysProgressWillNotBeSaved) {
+    std::string asPlayer;
+    if (geteuid() == 0) {
+        if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv to drop it";
+        ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+        asPlayer = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    ASSERT_EQ(Curbside("prefs set CurrentCoins int 40" + DataDir(), asPlayer).status, 0);
+    const auto before = std::filesystem::last_write_time(data / "prefs.sqlite3");
+    chmod(data.Path().c_str(), 0500);
+    Outcome play = Curbside("play --headless --frames 30" + DataDir(), asPlayer);
+    chmod(data.Path().c_str(), 0700);
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("cannot be written"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("progress will not be saved"), std::string::npos) << play.out;
+    EXPECT_EQ(std::filesystem::last_write_time(data / "prefs.sqlite3"), before);
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir(), asPlayer).out, "int\t40\n");
 }
 
 // As `scripts/play` runs it without a display: from an empty data dir the bot plays levels 0 to 4
