@@ -241,6 +241,10 @@ TEST_F(PrefStoreTest, WritesToABusyStoreAreKeptAndLandInOrderLater) {
         EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "Preference store " + file.string() + " is busy"));
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
         EXPECT_FALSE(store->ProgressNotSaved());
+        // A game starting now reads the store and may write it later: busy is not read-only.
+        auto starting = PrefStore::Open(file);
+        EXPECT_FALSE(starting->ProgressNotSaved());
+        EXPECT_EQ(starting->GetInt("CurrentCoins"), 1);
     }
     store->SetInt("PlayerLevel", 5);  // the next write carries the kept ones along
     EXPECT_TRUE(log.ContainsFragment(LogLevel::Info, "took the changes kept for it (4)"));
