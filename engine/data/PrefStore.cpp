@@ -189,10 +189,11 @@ bool PrefStore::Database::ReadCopy(const std::filesystem::path& file, Values& va
     const std::filesystem::path copy = copyDir / file.filename();
     bool read = false;
     if (std::filesystem::copy_file(file, copy, error)) {
-        std::filesystem::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), error);  // there only after a crash
+        // A -wal is there only after a crash; a copy of the store alone is fine without it.
+        std::filesystem::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), error);
+        constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
         for (const auto& entry : std::filesystem::directory_iterator(copyDir, error))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                         error);
+            std::filesystem::permissions(entry.path(), kOwnerOnly, error);
         OpenFailure ignored;
         read = Open(copy, values, ignored) != nullptr;
     }
