@@ -1,4 +1,5 @@
 // `curbside autoplay`: the bot plays the trash mode from wherever the data dir left off.
+#include "app/ArgumentChecks.h"
 #include "app/AutoplayBot.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
@@ -78,12 +79,12 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     auto options = std::make_shared<AutoplayOptions>();
     CLI::App* autoplay = cli.add_subcommand("autoplay", "The bot plays the game through the same inputs as a person");
     autoplay->add_option("--mode", options->mode, "trash (weed is not built yet)");
-    autoplay->add_option("--levels", options->levels, "Levels to finish")->check(CLI::PositiveNumber);
+    autoplay->add_option("--levels", options->levels, "Levels to finish")->check(CountFrom(1));
     autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device");
-    autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store");
+    autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store")->check(NotEmpty());
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
     autoplay->add_option("--seed", options->play.seed, "Seed of the random source");
-    autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time");
+    autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time")->check(GameSeconds());
     autoplay->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 

@@ -323,8 +323,10 @@ const PrefStore::Value* PrefStore::Find(std::string_view key) const {
 void PrefStore::Write(std::string_view key, Value value) {
     // The in-process copy takes the value even if SQLite fails: the game keeps playing with what
     // it wrote, and the error line says the disk did not keep it.
-    if (database && !database->Upsert(key, value))
+    if (database && !database->Upsert(key, value)) {
+        writeFailed = true;
         Log::Error("Could not write preference \"{}\" to {}: {}", key, file.string(), database->LastError());
+    }
     if (auto it = values.find(key); it != values.end()) it->second = std::move(value);
     else values.emplace(std::string(key), std::move(value));
 }
@@ -368,20 +370,28 @@ std::vector<std::string> PrefStore::Keys() const {
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
-    if (database && !database->Remove(key))
+    if (database && !database->Remove(key)) {
+        writeFailed = true;
         Log::Error("Could not delete preference \"{}\" from {}: {}", key, file.string(), database->LastError());
+    }
     if (auto it = values.find(key); it != values.end()) values.erase(it);
 }
 
 void PrefStore::DeleteAll() {
-    if (database && !database->RemoveAll())
+    if (database && !database->RemoveAll()) {
+        writeFailed = true;
         Log::Error("Could not clear preference store {}: {}", file.string(), database->LastError());
+    }
     values.clear();
 }
 
-void PrefStore::Save() {
-    if (database && !database->Checkpoint())
+bool PrefStore::Save() {
+    if (!database) return false;
+    if (!database->Checkpoint()) {
         Log::Error("Could not save preference store {}: {}", file.string(), database->LastError());
+        return false;
+    }
+    return !writeFailed;
 }
 
 }  // namespace engine

@@ -58,7 +58,9 @@ public:
     void DeleteAll();
 
     // Makes every write so far durable on disk (survives power loss, not only a process crash).
-    void Save();
+    // False when the disk does not hold them all: a write or the save failed, or the store lives
+    // in memory.
+    bool Save();
 
     // The store file; empty for an in-memory store.
     const std::filesystem::path& File() const { return file; }
@@ -75,6 +77,7 @@ private:
     std::filesystem::path file;
     std::unique_ptr<Database> database;  // null for an in-memory store
     std::map<std::string, Value, std::less<>> values;
+    bool writeFailed = false;  // a write since Open did not reach the file
 };
 
 }  // namespace engine
