@@ -2,22 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace app {
-namespace {
-
-template <typename T>
-bool ParseWhole(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, out);
-    return !text.empty() && error == std::errc() && stop == end;
-}
-
-}  // namespace
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");

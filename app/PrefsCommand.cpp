@@ -8,7 +8,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -60,13 +59,6 @@ int Saved(engine::PrefStore& store) {
     if (store.Save()) return 0;
     engine::Log::Error("The change did not reach the preference store on disk");
     return 1;
-}
-
-template <typename T>
-bool ParseWhole(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && stop == end && !text.empty();
 }
 
 int Dump(const PrefsArgs& args) {
