@@ -81,6 +81,8 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     autoplay->add_option("--levels", options->levels, "Levels to finish")->check(CLI::PositiveNumber);
     autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device");
     autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store");
+    autoplay->add_option("--settings", options->play.settingsFile,
+                         "Settings file instead of the assets' config/settings.json");
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
     autoplay->add_option("--seed", options->play.seed, "Seed of the random source");
     autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time");

@@ -4,6 +4,12 @@
 #include <string_view>
 #include <vector>
 
+namespace {
+
+constexpr int kBadArguments = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App cli{"Curbside"};
     cli.require_subcommand(0, 1);
@@ -14,6 +20,7 @@ int main(int argc, char** argv) {
     app::AddShotCommand(cli, exitCode);
     app::AddBenchFramesCommand(cli, exitCode);
     app::AddAutoplayCommand(cli, exitCode);
+    app::AddRemoteConfigCommand(cli, exitCode);
 
     // `curbside --headless ...` plays: with no command named, the arguments are play's.
     std::vector<char*> args(argv, argv + argc);
@@ -24,7 +31,8 @@ int main(int argc, char** argv) {
     try {
         cli.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // --help prints and succeeds; any other mistake is a bad argument.
+        return cli.exit(error) == 0 ? 0 : kBadArguments;
     }
     return exitCode;
 }

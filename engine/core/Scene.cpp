@@ -21,8 +21,13 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::EndConstruction() {
     if (templateStore) return;
     constructing = false;
-    // Index loop: creation notices may create more objects, which are told on their own.
-    for (size_t i = 0; i < objects.size(); ++i) NotifyCreated(*objects[i]);
+    // Told from a snapshot: a notice may move objects to the persistent scene (out of this list)
+    // or create more objects, which are told on their own.
+    std::vector<Ref<SceneObject>> constructed;
+    constructed.reserve(objects.size());
+    for (const auto& object : objects) constructed.emplace_back(object.get());
+    for (const Ref<SceneObject>& object : constructed)
+        if (object) NotifyCreated(*object);
 }
 
 void Scene::NotifyCreated(SceneObject& object) {

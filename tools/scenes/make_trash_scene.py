@@ -5,6 +5,8 @@ scene, the level data and the markers; run it again after changing the layout.""
 import json
 import os
 
+from street_ads import ads_objects
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -543,6 +545,7 @@ def write(path, data):
 def main():
     scene = {"objects": environment() + [street()] + [building(*b) for b in BUILDINGS] +
              [props(), loose_items(), dump_site(), owners(), markers(), player(), hud()] + managers() + inventory() +
+             ads_objects() +
              [{"template": "@Templates/SoundManager"}]}
     write(os.path.join(ASSETS, "scenes", "Trash.json"), scene)
     for level in range(len(BUILDINGS)):

@@ -151,6 +151,27 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoads) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy In One"), 1);
 }
 
+// A manager that keeps itself across loads, as the wallet and the ad managers do.
+class Keeper : public Component {
+public:
+    void OnCreate() override { Engine::Current().scenes().MarkPersistent(object()); }
+};
+
+TEST_F(LifecycleTest, AnObjectMadePersistentOnCreationLeavesNoOtherObjectUntold) {
+    Scene& scene = engine.scenes().CreateEmptyScene("Test");
+    scene.BeginConstruction();
+    SceneObject& kept = scene.CreateObject("Kept");
+    kept.AddComponent<Keeper>();
+    scene.CreateObject("Child", &kept.transform()).AddComponent<Recorder>();
+    scene.CreateObject("Next").AddComponent<Recorder>();
+    scene.CreateObject("Last").AddComponent<Recorder>();
+    scene.EndConstruction();
+
+    for (const char* name : {"create Child", "create Next", "create Last"})
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), name), 1) << name;
+    EXPECT_NE(engine.scenes().PersistentScene().Find("Kept/Child"), nullptr);
+}
+
 TEST_F(LifecycleTest, UnknownSceneIsRefusedAndTheActiveOneStays) {
     engine.scenes().SetBuildList({"One"});
     engine.scenes().CreateEmptyScene("One");
