@@ -69,12 +69,18 @@ public:
 
     // The kits, with the configuration at `url` (a file written by WriteConfig when empty).
     void OpenKits(std::string url = {}, sdk::RemoteConfigSettings remote = {}, sdk::ConsentSettings consentSettings = {},
-                  sdk::AdNetworkSettings network = {}) {
+                  sdk::AdNetworkSettings network = Network()) {
         remote.url = url.empty() ? configFile.string() : std::move(url);
         client = std::make_unique<sdk::RemoteConfigClient>(engine, remote, dir.Path() / "data", dir.Path());
         consent = std::make_unique<sdk::ConsentInformation>(engine, consentSettings, dir.Path() / "data");
-        network.appId = network.appId.empty() ? "ca-app-pub-3940256099942544~3347511713" : network.appId;
         ads = std::make_unique<sdk::AdNetwork>(engine, network);
+    }
+
+    // The network as the settings ship it: it starts, the test units fill.
+    static sdk::AdNetworkSettings Network() {
+        sdk::AdNetworkSettings network;
+        network.appId = "ca-app-pub-3940256099942544~3347511713";
+        return network;
     }
 
     void WriteConfig(const engine::Json& config) { std::ofstream(configFile) << config.dump(); }
