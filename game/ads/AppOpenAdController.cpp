@@ -10,6 +10,7 @@ namespace game {
 
 void AppOpenAdController::OnCreate() {
     Game_Controller::Instance().appOpenAdController = this;
+    if (!sdk::AdNetwork::HasCurrent()) return;  // a run without the ad kit
     appStateListener = sdk::AdNetwork::Current().appStateNotifier.AppStateChanged.AddListener(
         [self = engine::Ref<AppOpenAdController>(this)](sdk::AppState state) {
             if (self) self->OnAppStateChanged(state);

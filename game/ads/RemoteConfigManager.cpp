@@ -42,6 +42,11 @@ bool RemoteConfigManager::BecomeProcessWide() {
 }
 
 engine::Routine RemoteConfigManager::StartUp() {
+    // A run without the configuration kit (a tool, a test of another part) plays with ads off.
+    if (!sdk::RemoteConfigClient::HasCurrent()) {
+        settled = true;
+        co_return;
+    }
     sdk::RemoteConfigClient& client = sdk::RemoteConfigClient::Current();
     if (client.IsConnected()) {
         const sdk::AsyncTask services = client.InitializeServicesAsync();
@@ -76,7 +81,7 @@ void RemoteConfigManager::OnEnable() { StartRoutine(EnableAfterDelay()); }
 
 engine::Routine RemoteConfigManager::EnableAfterDelay() {
     co_await engine::Wait(delayToEnableAds);
-    if (sdk::RemoteConfigClient::Current().appConfig().GetBool(kEnableAds, false)) OnEnableDelayEvent.Invoke();
+    if (sdk::RemoteConfigClient::HasCurrent() && sdk::RemoteConfigClient::Current().appConfig().GetBool(kEnableAds, false)) OnEnableDelayEvent.Invoke();
 }
 
 void RemoteConfigManager::OnDestroy() { StopListening(); }
@@ -84,7 +89,8 @@ void RemoteConfigManager::OnDestroy() { StopListening(); }
 void RemoteConfigManager::StopListening() {
     if (!listening) return;
     listening = false;
-    sdk::RemoteConfigClient::Current().fetchCompleted.RemoveListener(fetchListener);
+    // At shutdown the client may have gone first.
+    if (sdk::RemoteConfigClient::HasCurrent()) sdk::RemoteConfigClient::Current().fetchCompleted.RemoveListener(fetchListener);
 }
 
 void RemoteConfigManager::AdsStatus(const sdk::ConfigResponse&) {

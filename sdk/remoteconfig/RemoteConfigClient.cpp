@@ -31,6 +31,8 @@ RemoteConfigClient::~RemoteConfigClient() {
     if (current == this) current = nullptr;
 }
 
+bool RemoteConfigClient::HasCurrent() { return current != nullptr; }
+
 RemoteConfigClient& RemoteConfigClient::Current() {
     if (current) return *current;
     static RemoteConfigClient detached;
