@@ -20,6 +20,7 @@ namespace app {
 namespace {
 
 constexpr float kReach = 1.3f;         // metres from a thing the bot stands to use it
+constexpr int kFramesAfterOverlayTap = 10;
 constexpr int kFramesAfterTap = 70;    // a pickup's flight, a bag's dump step
 constexpr float kTurnDegreesPerPixel = sdk::FirstPersonController::kDegreesPerPixel;
 
@@ -55,7 +56,14 @@ void AutoplayBot::FeedInput() {
         --waitFrames;
         return;
     }
-    if (session && player && !Finished()) Decide();
+    if (session && player && !Finished() && !ClearTheScreen()) Decide();
+}
+
+bool AutoplayBot::ClearTheScreen() {
+    // As a person would: agree to the consent form, close an ad once it can be closed.
+    if (!Tap("ConsentFormOverlay/ConsentForm/Card/Consent") && !Tap("AdOverlay/AdCard/Card/Close")) return false;
+    Wait(kFramesAfterOverlayTap);
+    return true;
 }
 
 void AutoplayBot::Decide() {

@@ -33,6 +33,8 @@ public:
 
 private:
     void Decide();
+    // True when a form or an ad covered the screen and was answered this frame.
+    bool ClearTheScreen();
     void SetUpBags();
     void CollectTrash();
     void DumpBags();
