@@ -11,27 +11,27 @@ def _rect(anchor, pos, size):
     return {"type": "UIRect", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
 
 
-def _label(name, text, size, font):
+def _label(name, text, size, font, pos=(0, 0)):
     return {"name": name, "layer": "UI",
-            "components": [_rect([0.5, 0.5], [0, 0], size),
+            "components": [_rect([0.5, 0.5], list(pos), size),
                            {"type": "TextLabel", "text": text, "fontSize": font, "alignment": "MiddleCenter",
                             "color": [1, 1, 1, 1], "raycastTarget": False}]}
 
 
 def _button(name, pos, colour, text, calls=()):
     return {"name": name, "layer": "UI",
-            "components": [_rect([0.5, 0.5], pos, [300, 90]), {"type": "Image", "color": colour},
+            "components": [_rect([0.5, 0.5], pos, [280, 72]), {"type": "Image", "color": colour},
                            {"type": "Button", "onClick": list(calls)}],
-            "children": [_label("Label", text, [300, 90], 34)]}
+            "children": [_label("Label", text, [280, 72], 30)]}
 
 
 def reward_offer():
     """The in-play offer: watch an ad for 50 coins, or no thanks (which may bring an interstitial)."""
     panel = {"name": "RewardOffer", "layer": "UI", "active": False,
-             "components": [_rect([1, 0.5], [-260, 120], [460, 300]), {"type": "Image", "color": OFFER_COLOUR}],
-             "children": [_label("Text", "Watch an ad for 50 coins?", [420, 80], 32),
-                          _button("WatchButton", [0, -10], WATCH_COLOUR, "Watch"),
-                          _button("NoThanksButton", [0, -110], NO_THANKS_COLOUR, "No thanks",
+             "components": [_rect([1, 0.5], [-230, 120], [420, 280]), {"type": "Image", "color": OFFER_COLOUR}],
+             "children": [_label("Text", "Watch an ad for 50 coins?", [400, 70], 28, (0, 90)),
+                          _button("WatchButton", [0, 5], WATCH_COLOUR, "Watch"),
+                          _button("NoThanksButton", [0, -85], NO_THANKS_COLOUR, "No thanks",
                                   [{"target": "AdsCanvas", "call": "RewardAdPanel.NoThanksButton"}])]}
     # Above the HUD, under the ad overlay.
     return {"name": "AdsCanvas", "layer": "UI",
