@@ -140,7 +140,7 @@ void AutoplayBot::CollectTrash() {
 void AutoplayBot::DumpBags() {
     engine::SceneObject* zone = engine.scenes().Find("DumpSite/DumpZone");
     if (!zone) return Stop();
-    if (!game::DumpZone::isPlayerInDumpZone) {
+    if (auto* inside = zone->GetComponent<game::DumpZone>(); !inside || !inside->isPlayerInDumpZone) {
         WalkTo(zone->transform().position(), 0.5f);
         return;
     }

@@ -29,7 +29,7 @@ void SetListenersEnabled(bool enabled) {
 }  // namespace
 
 void AdManager::OnCreate() {
-    if (!BecomeProcessWide()) return;
+    if (!ClaimProcessWide()) return;
     const AdsSettings settings = ReadAdsSettings();
     AdmobAppId = settings.appId;
     AppOpenId = settings.units.appOpen;
@@ -41,18 +41,8 @@ void AdManager::OnCreate() {
     AdmobRewardedVideoId = settings.units.rewardedVideo;
 }
 
-bool AdManager::BecomeProcessWide() {
-    if (_instance && _instance.get() != this) {
-        engine::Destroy(object());
-        return false;
-    }
-    _instance = this;
-    engine::Engine::Current().scenes().MarkPersistent(object());
-    return true;
-}
-
 void AdManager::Start() {
-    if (_instance.get() == this) StartRoutine(StartUp());
+    StartRoutine(StartUp());
 }
 
 engine::Routine AdManager::StartUp() {

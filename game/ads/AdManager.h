@@ -4,6 +4,7 @@
 // to the ad-network lifecycle manager. Each forward does nothing while that manager is not linked.
 // One façade lives for the whole process; its object carries the lifecycle and app-open hosts.
 #include "engine/core/Component.h"
+#include "game/core/ProcessWide.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -13,7 +14,7 @@ namespace game {
 
 class GoogleAdMobManager;
 
-class AdManager final : public engine::Component {
+class AdManager final : public ProcessWide<AdManager> {
 public:
     bool TestAds = false;    // the network's published test units
     bool isThreeId = false;  // keep these ids; retry failed loads
@@ -31,7 +32,6 @@ public:
     // Linked once the remote configuration says AdMob is on.
     engine::Ref<GoogleAdMobManager> Google_Ads_Manager;
 
-    static AdManager* instance() { return _instance.get(); }
 
     void Show_AdMob_Banner();
     void Show_Admob_RightBanner();
@@ -54,12 +54,9 @@ public:
     void Start() override;
 
 private:
-    // The first façade survives scene loads; a later one removes itself. False for a later one.
-    bool BecomeProcessWide();
     engine::Routine StartUp();
     void UseTestUnits();
 
-    static inline engine::Ref<AdManager> _instance;
 };
 
 }  // namespace game

@@ -36,20 +36,10 @@ std::optional<bool> PlacementSwitch(const RemoteSwitches& remote, Placement plac
 
 }  // namespace
 
-void AppLovinAndAdmobManager::OnCreate() { BecomeProcessWide(); }
-
-bool AppLovinAndAdmobManager::BecomeProcessWide() {
-    if (_instance && _instance.get() != this) {
-        engine::Destroy(object());
-        return false;
-    }
-    _instance = this;
-    engine::Engine::Current().scenes().MarkPersistent(object());
-    return true;
-}
+void AppLovinAndAdmobManager::OnCreate() { ClaimProcessWide(); }
 
 void AppLovinAndAdmobManager::Start() {
-    if (_instance.get() == this) StartRoutine(TakeSwitches());
+    StartRoutine(TakeSwitches());
 }
 
 engine::Routine AppLovinAndAdmobManager::TakeSwitches() {

@@ -3,13 +3,14 @@
 // whether an ad is shown. It forwards to the ad façade (AdManager). One policy lives for the
 // whole process.
 #include "engine/core/Component.h"
+#include "game/core/ProcessWide.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
 
 namespace game {
 
-class AppLovinAndAdmobManager final : public engine::Component {
+class AppLovinAndAdmobManager final : public ProcessWide<AppLovinAndAdmobManager> {
 public:
     enum class InterstitialAdPlacement : std::int32_t {
         Play = 0,
@@ -33,7 +34,6 @@ public:
     bool isApplovinAdsEnable = false;    // never served
     bool isShopActivationValue = false;  // copied for the shop; nothing reads it yet
 
-    static AppLovinAndAdmobManager* instance() { return _instance.get(); }
 
     // Shows the interstitial when the placement's switch is on (no pacing at this level).
     void ShowInterstitial(InterstitialAdPlacement placement);
@@ -49,11 +49,8 @@ public:
     void Start() override;
 
 private:
-    // The first policy survives scene loads; a later one removes itself. False for a later one.
-    bool BecomeProcessWide();
     engine::Routine TakeSwitches();
 
-    static inline engine::Ref<AppLovinAndAdmobManager> _instance;
 };
 
 }  // namespace game

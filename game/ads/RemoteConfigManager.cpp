@@ -22,23 +22,12 @@ void DestroyHost(const engine::Ref<engine::SceneObject>& host) {
 
 const RemoteSwitches& RemoteConfigManager::Switches() {
     static const RemoteSwitches defaults;
-    return _instance ? _instance->values : defaults;
+    return instance() ? instance()->values : defaults;
 }
 
 void RemoteConfigManager::OnCreate() {
-    if (!BecomeProcessWide()) return;
+    if (!ClaimProcessWide()) return;
     StartRoutine(StartUp());
-}
-
-bool RemoteConfigManager::BecomeProcessWide() {
-    if (_instance && _instance.get() != this) {
-        // Fetching again would re-run the survivor's handler on this scene's hosts.
-        engine::Destroy(object());
-        return false;
-    }
-    _instance = this;
-    engine::Engine::Current().scenes().MarkPersistent(object());
-    return true;
 }
 
 engine::Routine RemoteConfigManager::StartUp() {

@@ -8,6 +8,7 @@
 // fetches. Until the fetch is applied (or the start-up gave up) every switch holds its default;
 // readers that must not act on defaults wait for Settled().
 #include "engine/core/Component.h"
+#include "game/core/ProcessWide.h"
 #include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -28,7 +29,7 @@ class AdManager;
 class AppOpenAdController;
 class GoogleAdMobManager;
 
-class RemoteConfigManager final : public engine::Component {
+class RemoteConfigManager final : public ProcessWide<RemoteConfigManager> {
 public:
     // Sent with the fetch; a static configuration has one variant for everyone, so both are empty.
     struct UserAttributes {};
@@ -43,12 +44,10 @@ public:
     engine::EventSlot<> OnEnableDelayEvent;                  // once, delayToEnableAds after enabling, if ads are on
     float delayToEnableAds = 0;                              // seconds
 
-    // The process's manager, or nullptr.
-    static RemoteConfigManager* instance() { return _instance.get(); }
     // The process's switches; all defaults while there is no manager.
     static const RemoteSwitches& Switches();
     // True once the manager has applied a fetch, or gave up trying; from then on the switches hold.
-    static bool Settled() { return _instance && _instance->settled; }
+    static bool Settled() { return instance() && instance()->settled; }
 
     const RemoteSwitches& switches() const { return values; }
     bool isAdsEnable() const { return values.isAdsEnable; }
@@ -67,15 +66,12 @@ public:
     void OnDestroy() override;
 
 private:
-    // The first manager survives scene loads; a later one removes itself. False for a later one.
-    bool BecomeProcessWide();
     engine::Routine StartUp();
     // Without a fetch the defaults stand for the rest of the process.
     void GiveUp(std::string_view what, const std::string& error);
     engine::Routine EnableAfterDelay();
     void StopListening();
 
-    static inline engine::Ref<RemoteConfigManager> _instance;
     RemoteSwitches values;
     bool settled = false;
     bool listening = false;
