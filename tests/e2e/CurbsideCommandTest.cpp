@@ -175,6 +175,10 @@ TEST_F(CurbsideCommand, AgainstALocalServerTheTrashCountInterstitialShowsAfterIt
     ASSERT_NE(fetched, std::string::npos) << play.out;
     ASSERT_NE(counted, std::string::npos) << play.out;
     EXPECT_NE(play.out.find("[info] Interstitial ad full screen content opened.", counted), std::string::npos);
+    // The level advance asks for its own interstitial.
+    const std::size_t advanced = play.out.find("[info] ----------Next Level");
+    ASSERT_NE(advanced, std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[info] Interstitial ad full screen content opened.", advanced), std::string::npos);
     EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
 }
 
