@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIRect.h"
 #include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -80,6 +81,10 @@ protected:
 TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     LogCapture capture;
     Play();
+    const char* hudPanels[] = {"HUD/CoinPanel", "HUD/PlayerLevelPanel", "HUD/TimePanel", "HUD/ObjectivePanel",
+                               "HUD/TrashCounter", "HUD/MainPanel", "HUD/TrunkButton"};
+    std::vector<Vector2> resting;
+    for (const char* panel : hudPanels) resting.push_back(Find(panel)->GetComponent<UIRect>()->anchoredPosition);
     MoveAllBagsToTheMainPanel();
     PickEveryPiece();
     GameManager& manager = *engine.scenes().FindObjectOfType<GameManager>();
@@ -88,6 +93,13 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     EmptyTheBagsAtTheDumpSite();
     EXPECT_EQ(Spawner().binInHandPos->childCount(), 0);
     EXPECT_EQ(manager.currentObjectiveIndex, 2);
+    // The HUD came back from the dump zone and the cash objective's focus is over: every panel
+    // rests where it began.
+    for (std::size_t i = 0; i < std::size(hudPanels); ++i) {
+        const Vector2 at = Find(hudPanels[i])->GetComponent<UIRect>()->anchoredPosition;
+        EXPECT_NEAR(at.x, resting[i].x, 0.5f) << hudPanels[i];
+        EXPECT_NEAR(at.y, resting[i].y, 0.5f) << hudPanels[i];
+    }
     for (int entry = 0; entry < 5; ++entry) EXPECT_EQ(store->GetInt(keys::TrashKey(0, entry), 1), -1) << entry;
 
     TakeTheCash();
