@@ -6,6 +6,7 @@
 #include "game/inventory/InventoryTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/trash/TrashTypes.h"
+#include "game/ui/SceneNameRules.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/effects/EffectsTypes.h"
 #include "game/world/WorldTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterProgressionTypes();
     RegisterAdsTypes();
     AddLevelRules();
+    AddSceneNameRules();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@ scene, the level data and the markers; run it again after changing the layout.""
 import json
 import os
 
+import street_screens
 from street_ads import ads_objects
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -594,6 +595,7 @@ def main():
              [props(), loose_items(), dump_site(), owners(), markers(), player(), hud()] + managers() + inventory() +
              ads_objects() +
              [{"template": "@Templates/SoundManager"}]}
+    street_screens.add_to(scene)
     write(os.path.join(ASSETS, "scenes", "Trash.json"), scene)
     for level in range(len(BUILDINGS)):
         write(os.path.join(ASSETS, "resources", "GameAssets", "Levels", f"Level{level}.json"), level_data(level))

@@ -91,6 +91,7 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     EXPECT_EQ(manager.currentObjectiveIndex, 1);
 
     EmptyTheBagsAtTheDumpSite();
+    Frames(240);  // the HUD slides back
     EXPECT_EQ(Spawner().binInHandPos->childCount(), 0);
     EXPECT_EQ(manager.currentObjectiveIndex, 2);
     // The HUD came back from the dump zone and the cash objective's focus is over: every panel
@@ -103,7 +104,9 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     for (int entry = 0; entry < 5; ++entry) EXPECT_EQ(store->GetInt(keys::TrashKey(0, entry), 1), -1) << entry;
 
     TakeTheCash();
-    EXPECT_EQ(store->GetInt(keys::CurrentCoins), 1000);
+    // The notes pay 1000; the level-complete screen that comes up with them adds its 2000.
+    EXPECT_EQ(store->GetInt(keys::CurrentCoins), 3000);
+    EXPECT_TRUE(Find("Screens/LevelComplete")->activeSelf());
     Frames(240);  // 2 s, then the fade and the reload
     EXPECT_EQ(store->GetInt(keys::SelectedLevel), 1);
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "Selected Level1"));
@@ -127,7 +130,7 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
         TakeTheCash();
         EXPECT_GT(cues("ButtonClick"), 0);
         EXPECT_GT(cues("Drop"), 0);
-        EXPECT_EQ(cues("Cash"), 1);
+        EXPECT_EQ(cues("Cash"), 2) << "the notes and the level-complete screen each pay";
         EXPECT_GT(HapticFeedback::pulseCount(), pulses);
         const Ref<GameManager> before = Game_Controller::Instance().gameManager;
         Frames(240 + 40);  // 2 s, the fade, the reload, the new scene fading in
@@ -157,7 +160,7 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
         EXPECT_TRUE(registry.firstPersonController);
         EXPECT_EQ(engine.scenes().FindObjectsOfType<CoinHandler>().size(), 1u);
         EXPECT_EQ(engine.scenes().FindObjectsOfType<SoundManager>().size(), 1u);
-        EXPECT_EQ(registry.coinHandler->GetCurrentCoins(), 1000 * level);
+        EXPECT_EQ(registry.coinHandler->GetCurrentCoins(), 3000 * level);
     }
     Audio::SetDevice(nullptr);
 }
