@@ -69,10 +69,12 @@ void AutoplayBot::FeedInput() {
 }
 
 bool AutoplayBot::ClearTheScreen() {
-    // As a person would: agree to the consent form, close an ad once it can be closed.
-    if (!Tap("ConsentFormOverlay/ConsentForm/Card/Consent") && !Tap("AdOverlay/AdCard/Card/Close")) return false;
-    Wait(kFramesAfterOverlayTap);
-    return true;
+    for (const char* answer : kOverlayAnswers) {
+        if (!Tap(answer)) continue;
+        Wait(kFramesAfterOverlayTap);
+        return true;
+    }
+    return false;
 }
 
 void AutoplayBot::Decide() {

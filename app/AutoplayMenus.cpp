@@ -67,6 +67,11 @@ void AutoplayMenus::FeedInput() {
         return;
     }
     if (Finished()) return;
+    for (const char* answer : AutoplayBot::kOverlayAnswers) {
+        if (!Tap(answer)) continue;
+        waitFrames = kFramesAfterTap;
+        return;
+    }
     Step& step = steps[next];
     ++framesOnStep;
     const bool done = step.attempt();

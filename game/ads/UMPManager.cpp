@@ -15,6 +15,11 @@ void LoadNextScene() { engine::Engine::Current().scenes().LoadScene(UMPManager::
 UMPManager::UMPManager() : testDeviceIds(ReadAdsSettings().testDeviceIds) {}
 
 void UMPManager::Start() {
+    // A run without the consent kit (a tool, a test of the menus) goes straight on.
+    if (!sdk::ConsentInformation::HasCurrent()) {
+        LoadNextScene();
+        return;
+    }
     sdk::ConsentInformation::Current().Update(
         ConsentRequest(testDeviceIds), [self = engine::Ref<UMPManager>(this)](const sdk::FormError* error) {
             if (error) {
