@@ -2,6 +2,7 @@
 #include "tests/engine/data/TempDir.h"
 
 #include "engine/data/DataDir.h"
+#include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
 #include "tests/game/ads/ConfigServer.h"
 
@@ -13,7 +14,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,8 +25,9 @@ struct Outcome {
     std::string out;  // standard output and standard error
 };
 
-Outcome Curbside(const std::string& args) {
-    const std::string command = std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
+// `runner` goes before the binary (a command that runs it as another user).
+Outcome Curbside(const std::string& args, const std::string& runner = "") {
+    const std::string command = runner + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -34,7 +38,13 @@ Outcome Curbside(const std::string& args) {
     return run;
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// Built by appending: the one-expression form trips a false -Wrestrict in g++ 12 once inlined.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
 
 std::string Fixture(const std::string& name) {
     return Quoted(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "tests/fixtures/data" / name);
@@ -130,6 +140,45 @@ TEST_F(CurbsideCommand, PlayThatCannotStartSaysWhyAndFails) {
         EXPECT_NE(run.status, 0) << c.args;
         EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
     }
+}
+
+// One game per data dir: with the folder held, every command that opens the store refuses it.
+TEST_F(CurbsideCommand, ASecondInstanceOnTheDataDirSaysWhoHasItAndExits) {
+    ASSERT_EQ(Curbside("prefs set CurrentCoins int 40" + DataDir()).status, 0);
+    {
+        auto holder = engine::DataDirLock::Acquire(data.Path());
+        ASSERT_TRUE(holder);
+        for (const char* command : {"play --headless --frames 1", "prefs set CurrentCoins int 0", "prefs dump",
+                                    "bench-frames --scene Sample --frames 1", "autoplay --levels 1 --headless"}) {
+            Outcome run = Curbside(command + DataDir());
+            EXPECT_NE(run.status, 0) << command;
+            EXPECT_NE(run.out.find("is in use by pid " + std::to_string(getpid())), std::string::npos)
+                << command << "\n" << run.out;
+        }
+    }
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t40\n");
+}
+
+// A data dir the player may not write: the game plays all the same, says once that progress will
+// not be saved, and leaves the store as it was. Root writes anywhere, so as root the runs drop to
+// the "nobody" user.
+TEST_F(CurbsideCommand, PlayOnAReadOnlyDataDirSaysProgressWillNotBeSaved) {
+    std::string asPlayer;
+    if (geteuid() == 0) {
+        if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv to drop it";
+        ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+        asPlayer = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    ASSERT_EQ(Curbside("prefs set CurrentCoins int 40" + DataDir(), asPlayer).status, 0);
+    const auto before = std::filesystem::last_write_time(data / "prefs.sqlite3");
+    chmod(data.Path().c_str(), 0500);
+    Outcome play = Curbside("play --headless --frames 30" + DataDir(), asPlayer);
+    chmod(data.Path().c_str(), 0700);
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("cannot be written"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("progress will not be saved"), std::string::npos) << play.out;
+    EXPECT_EQ(std::filesystem::last_write_time(data / "prefs.sqlite3"), before);
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir(), asPlayer).out, "int\t40\n");
 }
 
 // As `scripts/play` runs it without a display: from an empty data dir the bot plays levels 0 to 4
