@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/DayTimerManager.h"
@@ -207,6 +208,8 @@ engine::Routine CoinHandler::ProceedToNextLevelAfterDelay(float delay) {
         engine::SceneManager& scenes = engine::Engine::Current().scenes();
         scenes.LoadScene(scenes.ActiveSceneName());
     }
+    if (auto* policy = AppLovinAndAdmobManager::instance())
+        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Complete);
 }
 
 void CoinHandler::ClearPreferencesExcept(std::span<const std::string_view> keysToKeep) {

@@ -67,7 +67,6 @@ protected:
             for (int frame = 0; frame < 1200 && Game_Controller::Instance().trashPickup->IsDumping(); ++frame) Frames(1);
             Frames(10);
         }
-        Frames(230);  // the HUD comes back
     }
     // The cash machine's notes, once they have slid out of the slot.
     void TakeTheCash() {
@@ -92,6 +91,7 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     EXPECT_EQ(manager.currentObjectiveIndex, 1);
 
     EmptyTheBagsAtTheDumpSite();
+    Frames(240);  // the HUD slides back
     EXPECT_EQ(Spawner().binInHandPos->childCount(), 0);
     EXPECT_EQ(manager.currentObjectiveIndex, 2);
     // The HUD came back from the dump zone and the cash objective's focus is over: every panel
@@ -130,7 +130,7 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
         TakeTheCash();
         EXPECT_GT(cues("ButtonClick"), 0);
         EXPECT_GT(cues("Drop"), 0);
-        EXPECT_GT(cues("Cash"), 0);
+        EXPECT_EQ(cues("Cash"), 2) << "the notes and the level-complete screen each pay";
         EXPECT_GT(HapticFeedback::pulseCount(), pulses);
         const Ref<GameManager> before = Game_Controller::Instance().gameManager;
         Frames(240 + 40);  // 2 s, the fade, the reload, the new scene fading in
@@ -160,7 +160,7 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
         EXPECT_TRUE(registry.firstPersonController);
         EXPECT_EQ(engine.scenes().FindObjectsOfType<CoinHandler>().size(), 1u);
         EXPECT_EQ(engine.scenes().FindObjectsOfType<SoundManager>().size(), 1u);
-        EXPECT_EQ(registry.coinHandler->GetCurrentCoins(), 3000 * level);  // the notes and the level-complete screen
+        EXPECT_EQ(registry.coinHandler->GetCurrentCoins(), 3000 * level);
     }
     Audio::SetDevice(nullptr);
 }
