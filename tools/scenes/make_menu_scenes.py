@@ -18,7 +18,7 @@ GOLD = [0.98, 0.76, 0.20, 1]
 LEVEL_NAMES = ["Shop street", "Library row", "Restaurant corner", "Garage lane", "House end"]
 
 # States of the main menu: (name, kind). "LevelSelection" is the mode screen's second step.
-PLACEHOLDERS = [("Settings", "Settings"), ("Shop", "Shop"), ("Cash", "Cash"), ("Free", "Free"), ("Trunk", "Trunk"),
+PLACEHOLDERS = [("Shop", "Shop"), ("Cash", "Cash"), ("Free", "Free"), ("Trunk", "Trunk"),
                 ("Mobile", "Mobile"), ("RewardAdPanel", "RewardAdPanel")]
 
 
@@ -121,7 +121,8 @@ def main_panel():
         text("Title", [0, 330], [1000, 150], "Curbside", 120),
         text("Tagline", [0, 240], [1000, 60], "Clean the street, cash the bags", 38, (0.85, 0.87, 0.9, 1)),
         button("Play", [0, 110], [520, 120], GREEN, "Play", [menu("Overlay", "ModeSelection")], font=56),
-        button("Settings", [-135, -25], [250, 100], GREY, "Settings", [menu("NoOverlay", "Settings")]),
+        button("Settings", [-135, -25], [250, 100], GREY, "Settings",
+               [menu("NoOverlay", "Settings"), call("Menu/Settings", "SettingScreen.ShowInterstitialAd")]),
         button("Shop", [135, -25], [250, 100], GREY, "Shop", [menu("NoOverlay", "Shop")]),
         button("Free", [-135, -140], [250, 100], GREY, "Free cash", [menu("NoOverlay", "Free")]),
         button("Exit", [135, -140], [250, 100], RED, "Exit", exit_call),
@@ -192,7 +193,7 @@ def exit_panel():
 
 
 def placeholder(name):
-    titles = {"Settings": "Settings", "Shop": "Shop", "Cash": "Cash", "Free": "Free cash", "Trunk": "Trunk",
+    titles = {"Shop": "Shop", "Cash": "Cash", "Free": "Free cash", "Trunk": "Trunk",
               "Mobile": "Phone", "RewardAdPanel": "Reward"}
     return node(name, [STRETCH], box([820, 460], [
         text("Title", [0, 130], [760, 100], titles[name], 58),
@@ -224,10 +225,11 @@ def level_entries():
 
 
 def main_menu_scene():
+    from menu_panels import settings_panel
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
-              ("Greetings", "Greetings"), ("Exit", "Exit")] + PLACEHOLDERS
-    panels = ([main_panel(), mode_panel(), level_panel()] + [placeholder(name) for name, _ in PLACEHOLDERS] +
-              intro() + [greetings_panel(), exit_panel()])
+              ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings")] + PLACEHOLDERS
+    panels = ([main_panel(), mode_panel(), level_panel(), settings_panel("Menu/Settings", [menu("Overlay", "MainMenu")])] +
+              [placeholder(name) for name, _ in PLACEHOLDERS] + intro() + [greetings_panel(), exit_panel()])
     components = [
         {"type": "MainMenuController", "rewardButton": "Menu/MainMenu/RewardButton",
          "states": [{"name": n, "state": k, "panel": f"Menu/{n}"} for n, k in states],
@@ -280,6 +282,8 @@ def loading_style(name):
 def main():
     # Late, as the street's generator imports this module for its screens.
     from make_trash_scene import ASSETS, write
+    from menu_panels import write_sprites
+    write_sprites(ASSETS)
     write(os.path.join(ASSETS, "scenes", "Consent.json"), consent_scene())
     write(os.path.join(ASSETS, "scenes", "Splash.json"), splash_scene())
     write(os.path.join(ASSETS, "scenes", "MainMenu.json"), main_menu_scene())

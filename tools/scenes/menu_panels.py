@@ -1,0 +1,111 @@
+"""The panels behind the main menu's buttons and the pause screen's settings: settings (toggles,
+look sensitivity, quality, resolution, frame rate, pages), written into a scene by the menu and
+street generators. Each panel takes the path of its own object, so the same panel serves both
+scenes."""
+import os
+import struct
+import zlib
+
+from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, label, node, rect, text
+
+SETTINGS_SPRITES = "Sprites/Settings"
+LIGHT = (0.85, 0.87, 0.9, 1)
+
+
+def png(width, height, pixel):
+    """A PNG of pixel(x, y) -> (r, g, b, a), each 0..255."""
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
+def toggle_png(on):
+    """A 128 x 56 switch: a rounded track with its knob right and green when on, left and grey when off."""
+    track = (60, 160, 80) if on else (90, 94, 102)
+    knob_x = 100 if on else 28
+
+    def pixel(x, y):
+        r = 28
+        cx = min(max(x, r), 127 - r)
+        inside = (x - cx) ** 2 + (y - 28) ** 2 <= r * r
+        if (x - knob_x) ** 2 + (y - 28) ** 2 <= 22 * 22:
+            return (245, 245, 245, 255)
+        return track + (255,) if inside else (0, 0, 0, 0)
+    return png(128, 56, pixel)
+
+
+def write_sprites(assets):
+    folder = os.path.join(assets, "resources", *SETTINGS_SPRITES.split("/"))
+    os.makedirs(folder, exist_ok=True)
+    for name, on in (("On", True), ("Off", False)):
+        with open(os.path.join(folder, f"{name}.png"), "wb") as out:
+            out.write(toggle_png(on))
+
+
+def slider(name, pos, size, root, lowest, highest, start):
+    path = f"{root}/{name}"
+    return node(name, [rect([0.5, 0.5], pos, size), {"type": "Image", "color": [1, 1, 1, 0.18]},
+                       {"type": "Slider", "minValue": lowest, "maxValue": highest, "value": start, "fillRect": f"{path}/Fill",
+                        "handleRect": f"{path}/HandleArea/Handle"}], [
+        node("Fill", [STRETCH, {"type": "Image", "color": GREEN, "raycastTarget": False}]),
+        node("HandleArea", [STRETCH], [
+            node("Handle", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [36, 24]},
+                            {"type": "Image", "color": [0.95, 0.95, 0.95, 1], "raycastTarget": False}])])])
+
+
+def stepper(name, y, caption, root, value):
+    """A caption, a previous button, the value's label and a next button on one row."""
+    return node(name, [rect([0.5, 0.5], [0, y], [900, 90])], [
+        node("Caption", [rect([0.5, 0.5], [-320, 0], [260, 80]), label(caption, 38, LIGHT)]),
+        button("Prev", [-140, 0], [90, 80], GREY, "<", [], font=44),
+        node("Value", [rect([0.5, 0.5], [110, 0], [390, 80]), label(value, 36)]),
+        button("Next", [360, 0], [90, 80], GREY, ">", [], font=44)])
+
+
+def settings_panel(root, back_calls, name="Settings"):
+    """The settings box at object path `root`; Back runs `back_calls`."""
+    def toggle(setting, x):
+        return node(setting, [rect([0.5, 0.5], [x, 0], [260, 150])], [
+            node("Caption", [rect([0.5, 0.5], [0, 45], [260, 60]), label(setting, 38, LIGHT)]),
+            node("Switch", [rect([0.5, 0.5], [0, -30], [128, 56]),
+                            {"type": "Image", "sprite": f"@{SETTINGS_SPRITES}/On"},
+                            {"type": "Button", "onClick": [call(root, "SettingScreen.ButtonClicked", setting)]}])])
+
+    def page(label_text, x, method):
+        return button(label_text.replace(" ", ""), [x, -300], [280, 80], GREY, label_text,
+                      [call(root, f"SettingScreen.{method}")], font=34)
+
+    box = f"{root}/Box"
+    children = [
+        text("Title", [0, 385], [900, 90], "Settings", 60),
+        node("Toggles", [rect([0.5, 0.5], [0, 250], [900, 150])],
+             [toggle("Music", -300), toggle("Sound", 0), toggle("Haptics", 300)]),
+        node("Sensitivity", [rect([0.5, 0.5], [0, 100], [900, 110])], [
+            node("Caption", [rect([0.5, 0.5], [-320, 0], [260, 80]), label("Look", 38, LIGHT)]),
+            slider("Slider", [60, 0], [440, 40], f"{box}/Sensitivity", 0.5, 5, 2),
+            node("Value", [rect([0.5, 0.5], [370, 0], [120, 80]), label("2.0", 38)])]),
+        stepper("Quality", -10, "Quality", box, "Medium"),
+        stepper("Resolution", -110, "Screen", box, ""),
+        node("Fps", [rect([0.5, 0.5], [0, -200], [600, 60]), label("", 32, GOLD)]),
+        page("Privacy", -300, "PrivacyPolicy"), page("Terms", 0, "TermsAndConditions"), page("Rate us", 300, "RateUs"),
+        button("Back", [0, -395], [280, 80], RED, "Back", back_calls, font=40),
+    ]
+    components = [
+        STRETCH,
+        {"type": "SettingScreen", "mainMenu": True, "sensitivitySlider": f"{box}/Sensitivity/Slider",
+         "valueLabel": f"{box}/Sensitivity/Value", "Music_btn": f"{box}/Toggles/Music/Switch",
+         "Sound_btn": f"{box}/Toggles/Sound/Switch", "Haptics_btn": f"{box}/Toggles/Haptics/Switch",
+         "OnSprite": f"@{SETTINGS_SPRITES}/On", "OffSprite": f"@{SETTINGS_SPRITES}/Off"},
+        {"type": "GraphicQualityManager", "prevButton": f"{box}/Quality/Prev", "nextButton": f"{box}/Quality/Next",
+         "qualityLabel": f"{box}/Quality/Value"},
+        {"type": "ScreenResolutionManager", "prevResButton": f"{box}/Resolution/Prev",
+         "nextResButton": f"{box}/Resolution/Next", "resolutionLabel": f"{box}/Resolution/Value"},
+        {"type": "FrameRateAndFPSDisplay", "targetFPS": 60, "fpsText": f"{box}/Fps"},
+    ]
+    return node(name, components, [
+        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), {"type": "Image", "color": DARK}], children)],
+        active=False)
