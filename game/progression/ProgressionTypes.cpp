@@ -1,5 +1,6 @@
 #include "game/progression/ProgressionTypes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/progression/CoinHandler.h"
 #include "game/progression/DayTimerManager.h"
+#include "game/progression/Daily_Reward.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/PlayerLevelSlider.h"
 #include "game/progression/TimeCounter.h"
@@ -17,10 +19,42 @@
 namespace game {
 
 CURBSIDE_RECORD(LevelManager::Levels_Data, level_Name, level_Image, click_Image, lock_Image);
+CURBSIDE_RECORD(Daily_Reward::Get_Daily_Bonus, selected_Item, bonus_Quantity, bonus_Button, bonus_day_string,
+                bonus_day_Text, noraml_Sprite, claim_Sprite, reward_Sprite);
+
+namespace {
+
+void RegisterDailyReward() {
+    using engine::Reflect;
+    using Item = Daily_Reward::item_Type;
+
+    engine::ReflectEnum<Item>("Daily_Reward.item_Type",
+                              {{"None", Item::None}, {"Coins", Item::Coins}, {"Cash", Item::Cash}, {"Gems", Item::Gems},
+                               {"Medikit", Item::Medikit}, {"Armors", Item::Armors}, {"Missiles", Item::Missiles},
+                               {"AirStrikes", Item::AirStrikes}});
+    Reflect<Daily_Reward>("Daily_Reward")
+        .Field("Daily_Bonus_Dialouge", &Daily_Reward::Daily_Bonus_Dialouge)
+        .Field("Reward_Dialouge", &Daily_Reward::Reward_Dialouge)
+        .Field("Dialouge_Text_Heading", &Daily_Reward::Dialouge_Text_Heading)
+        .Field("Dialouge_Text_Description", &Daily_Reward::Dialouge_Text_Description)
+        .Field("Reward_Image", &Daily_Reward::Reward_Image)
+        .Field("claim_reward_text", &Daily_Reward::claim_reward_text)
+        .Field("timer_text", &Daily_Reward::timer_text)
+        .Field("ref_Get_Daily_Bonus", &Daily_Reward::ref_Get_Daily_Bonus)
+        .Field("ref_Dialogue", &Daily_Reward::ref_Dialogue)
+        .Method("ButtonId", &Daily_Reward::ButtonId)
+        .Method("StartCounter", &Daily_Reward::StartCounter)
+        .Method("ButtonClicked", &Daily_Reward::ButtonClicked)
+        .Method("Set_Reward_Item", &Daily_Reward::Set_Reward_Item);
+}
+
+}  // namespace
 
 void RegisterProgressionTypes() {
     using engine::Reflect;
     using engine::ReflectEnum;
+
+    RegisterDailyReward();
 
     ReflectEnum<CoinHandler::Mode>("CoinHandler.Mode",
                                    {{"trash", CoinHandler::Mode::trash}, {"weed", CoinHandler::Mode::weed}});

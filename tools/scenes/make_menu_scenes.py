@@ -18,7 +18,7 @@ GOLD = [0.98, 0.76, 0.20, 1]
 LEVEL_NAMES = ["Shop street", "Library row", "Restaurant corner", "Garage lane", "House end"]
 
 # States of the main menu: (name, kind). "LevelSelection" is the mode screen's second step.
-PLACEHOLDERS = [("Shop", "Shop"), ("Cash", "Cash"), ("Free", "Free"), ("Trunk", "Trunk"),
+PLACEHOLDERS = [("Shop", "Shop"), ("Cash", "Cash"), ("Trunk", "Trunk"),
                 ("Mobile", "Mobile"), ("RewardAdPanel", "RewardAdPanel")]
 
 
@@ -124,7 +124,7 @@ def main_panel():
         button("Settings", [-135, -25], [250, 100], GREY, "Settings",
                [menu("NoOverlay", "Settings"), call("Menu/Settings", "SettingScreen.ShowInterstitialAd")]),
         button("Shop", [135, -25], [250, 100], GREY, "Shop", [menu("NoOverlay", "Shop")]),
-        button("Free", [-135, -140], [250, 100], GREY, "Free cash", [menu("NoOverlay", "Free")]),
+        button("Free", [-135, -140], [250, 100], GREY, "Daily", [menu("NoOverlay", "Free")]),
         button("Exit", [135, -140], [250, 100], RED, "Exit", exit_call),
         button("RewardButton", [0, -255], [520, 90], GOLD, "Watch an ad: +50 coins", [], font=36, active=False),
         button("Privacy", [-330, -380], [300, 80], GREY, "Privacy", [menu("PrivacyPolicy", None)], font=34),
@@ -193,7 +193,7 @@ def exit_panel():
 
 
 def placeholder(name):
-    titles = {"Shop": "Shop", "Cash": "Cash", "Free": "Free cash", "Trunk": "Trunk",
+    titles = {"Shop": "Shop", "Cash": "Cash", "Trunk": "Trunk",
               "Mobile": "Phone", "RewardAdPanel": "Reward"}
     return node(name, [STRETCH], box([820, 460], [
         text("Title", [0, 130], [760, 100], titles[name], 58),
@@ -225,10 +225,12 @@ def level_entries():
 
 
 def main_menu_scene():
-    from menu_panels import settings_panel
+    from menu_panels import daily_reward, settings_panel
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
-              ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings")] + PLACEHOLDERS
-    panels = ([main_panel(), mode_panel(), level_panel(), settings_panel("Menu/Settings", [menu("Overlay", "MainMenu")])] +
+              ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free")] + PLACEHOLDERS
+    daily_panel, daily = daily_reward("Menu/Free", "Menu")
+    panels = ([main_panel(), mode_panel(), level_panel(), settings_panel("Menu/Settings", [menu("Overlay", "MainMenu")]),
+               daily_panel] +
               [placeholder(name) for name, _ in PLACEHOLDERS] + intro() + [greetings_panel(), exit_panel()])
     components = [
         {"type": "MainMenuController", "rewardButton": "Menu/MainMenu/RewardButton",
@@ -242,6 +244,7 @@ def main_menu_scene():
         {"type": "GreetingsPanel"}, {"type": "HomeScreen"},
         {"type": "ExitScreen", "yesBtn": "Menu/Exit/Box/Yes", "noBtn": "Menu/Exit/Box/No"},
         {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},
+        daily,
     ]
     background = node("Background", [STRETCH, {"type": "Image", "color": [0.12, 0.20, 0.18, 1]}])
     return {"objects": [
@@ -282,8 +285,9 @@ def loading_style(name):
 def main():
     # Late, as the street's generator imports this module for its screens.
     from make_trash_scene import ASSETS, write
-    from menu_panels import write_sprites
+    from menu_panels import write_daily_sprites, write_sprites
     write_sprites(ASSETS)
+    write_daily_sprites(ASSETS)
     write(os.path.join(ASSETS, "scenes", "Consent.json"), consent_scene())
     write(os.path.join(ASSETS, "scenes", "Splash.json"), splash_scene())
     write(os.path.join(ASSETS, "scenes", "MainMenu.json"), main_menu_scene())

@@ -109,3 +109,87 @@ def settings_panel(root, back_calls, name="Settings"):
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
         node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), {"type": "Image", "color": DARK}], children)],
         active=False)
+
+
+# ---- Daily reward ------------------------------------------------------------------------------
+
+DAILY_SPRITES = "Sprites/DailyReward"
+DAILY_ITEMS = ["Coins", "Cash", "Coins", "Medikit", "Cash", "Armors", "Coins"]
+
+
+def tile_png(claimed):
+    """A 160 x 160 tile: gold with a star while waiting, grey with a green tick once claimed."""
+    face = (110, 114, 122) if claimed else (214, 160, 40)
+
+    def pixel(x, y):
+        cx, cy = x - 80, y - 80
+        corner = max(abs(cx) - 64, 0) ** 2 + max(abs(cy) - 64, 0) ** 2 <= 14 * 14
+        if not corner:
+            return (0, 0, 0, 0)
+        if claimed:
+            tick = (abs((y - 92) + (x - 62)) <= 6 and 44 <= x <= 72) or (abs((y - 102) - (x - 72) * -1.4) <= 7 and 70 <= x <= 118)
+            return (70, 190, 90, 255) if tick else face + (255,)
+        return (255, 240, 170, 255) if abs(cx) + abs(cy) <= 34 or (abs(cx) <= 8 or abs(cy) <= 8) and abs(cx) + abs(cy) <= 52 else face + (255,)
+    return png(160, 160, pixel)
+
+
+def coin_png():
+    def pixel(x, y):
+        d = (x - 48) ** 2 + (y - 48) ** 2
+        if d > 46 * 46:
+            return (0, 0, 0, 0)
+        return (250, 210, 60, 255) if d > 34 * 34 or d < 14 * 14 else (230, 170, 30, 255)
+    return png(96, 96, pixel)
+
+
+def write_daily_sprites(assets):
+    folder = os.path.join(assets, "resources", *DAILY_SPRITES.split("/"))
+    os.makedirs(folder, exist_ok=True)
+    for name, data in (("Day", tile_png(False)), ("Claimed", tile_png(True)), ("Reward", coin_png())):
+        with open(os.path.join(folder, f"{name}.png"), "wb") as out:
+            out.write(data)
+
+
+def daily_reward(root, controller, hours=24):
+    """The daily-bonus dialog at `root` and its Daily_Reward component, which lives on the always
+    active `controller` object so its closing step outlives the dialog."""
+    box = f"{root}/Box"
+    tiles, days = [], []
+    for i, item in enumerate(DAILY_ITEMS):
+        row, col = divmod(i, 4)
+        x = (col - (1.5 if row == 0 else 1)) * 220
+        y = 170 - row * 220
+        path = f"{box}/Days/Day{i}"
+        tiles.append(node(f"Day{i}", [rect([0.5, 0.5], [x, y], [200, 200]),
+                                      {"type": "Image", "sprite": f"@{DAILY_SPRITES}/Day"},
+                                      {"type": "Button", "onClick": [call(controller, "Daily_Reward.ButtonId", i),
+                                                                     call(controller, "Daily_Reward.StartCounter", hours)]}],
+                          [node("Caption", [rect([0.5, 0.5], [0, -72], [200, 50]), label("", 34)])]))
+        days.append({"selected_Item": item, "bonus_Quantity": 0, "bonus_Button": path,
+                     "bonus_day_string": f"Day {i + 1}", "bonus_day_Text": f"{path}/Caption",
+                     "noraml_Sprite": f"@{DAILY_SPRITES}/Day", "claim_Sprite": f"@{DAILY_SPRITES}/Claimed",
+                     "reward_Sprite": f"@{DAILY_SPRITES}/Reward"})
+    dialog = f"{root}/Result"
+    result = node("Result", [STRETCH], [
+        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.6]}]),
+        node("Box", [rect([0.5, 0.5], [0, 0], [820, 560]), {"type": "Image", "color": [0.14, 0.17, 0.21, 1]}], [
+            node("Picture", [rect([0.5, 0.5], [0, 170], [120, 120]), {"type": "Image", "raycastTarget": False}]),
+            text("Heading", [0, 60], [780, 90], "", 56, GOLD),
+            text("Description", [0, -70], [780, 170], "", 34, LIGHT),
+            button("OK", [0, -205], [260, 90], GREEN, "OK", [call(controller, "Daily_Reward.ButtonClicked", "OK")],
+                   font=42)])], active=False)
+    panel = node(root.split("/")[-1], [STRETCH], [
+        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), {"type": "Image", "color": DARK}], [
+            text("Title", [0, 385], [900, 90], "Daily reward", 60),
+            node("Days", [STRETCH], tiles),
+            text("Claim", [0, -300], [900, 70], "Tap today's tile to claim it", 40, GOLD),
+            text("Timer", [0, -300], [900, 70], "", 38, LIGHT),
+            button("Back", [0, -395], [280, 80], RED, "Back", [call(controller, "Daily_Reward.ButtonClicked", "Back")],
+                   font=40)]),
+        result], active=False)
+    component = {"type": "Daily_Reward", "Daily_Bonus_Dialouge": root, "Reward_Dialouge": dialog,
+                 "Dialouge_Text_Heading": f"{dialog}/Box/Heading", "Dialouge_Text_Description": f"{dialog}/Box/Description",
+                 "Reward_Image": f"{dialog}/Box/Picture", "claim_reward_text": f"{box}/Claim",
+                 "timer_text": f"{box}/Timer", "ref_Get_Daily_Bonus": days}
+    return panel, component
