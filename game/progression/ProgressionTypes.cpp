@@ -8,21 +8,95 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
+#include "game/progression/CharacterSelction.h"
+#include "game/progression/CharacterSelectionDifferentPos.h"
+#include "game/progression/CharacterSelectionManager.h"
 #include "game/progression/CoinHandler.h"
 #include "game/progression/DayTimerManager.h"
+#include "game/progression/HandSelection.h"
+#include "game/progression/HandSelectionDiffPos.h"
 #include "game/progression/Daily_Reward.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/PlayerLevelSlider.h"
+#include "game/progression/SelectedHandSkin.h"
 #include "game/progression/TimeCounter.h"
 #include "game/progression/Timer.h"
+#include "game/progression/Turntable.h"
 
 namespace game {
 
 CURBSIDE_RECORD(LevelManager::Levels_Data, level_Name, level_Image, click_Image, lock_Image);
 CURBSIDE_RECORD(Daily_Reward::Get_Daily_Bonus, selected_Item, bonus_Quantity, bonus_Button, bonus_day_string,
                 bonus_day_Text, noraml_Sprite, claim_Sprite, reward_Sprite);
+CURBSIDE_RECORD(CharacterSelction::Cars, vehicleName, playerCar, maxSpeed, maxHandling, maxBraking, unlocked, price, Spark);
+CURBSIDE_RECORD(HandSelection::Hands, handName, playerHand, handMaterial, unlocked, price);
+CURBSIDE_RECORD(CharacterSelectionDifferentPos::Characters_Data, character_Image, click_Image);
+CURBSIDE_RECORD(HandSelectionDiffPos::Hands_Data, hand_Image, click_Image);
 
 namespace {
+
+void RegisterSelection() {
+    using engine::Reflect;
+    using CarPanel = CharacterSelectionDifferentPos;
+    using StepPanel = CharacterSelectionManager;
+    using HandPanel = HandSelectionDiffPos;
+
+    Reflect<CharacterSelction>("CharacterSelction").Field("cars", &CharacterSelction::cars);
+    Reflect<HandSelection>("HandSelection").Field("hands", &HandSelection::hands);
+    Reflect<CarPanel>("CharacterSelectionDifferentPos")
+        .Field("carSpawnLocations", &CarPanel::carSpawnLocations)
+        .Field("particleSpawnLocation", &CarPanel::particleSpawnLocation)
+        .Field("vehicleNameText", &CarPanel::vehicleNameText)
+        .Field("CarPriceText", &CarPanel::CarPriceText)
+        .Field("selectCarButton", &CarPanel::selectCarButton)
+        .Field("buyCarButton", &CarPanel::buyCarButton)
+        .Field("coinsMenu", &CarPanel::coinsMenu)
+        .Field("rewardBtn", &CarPanel::rewardBtn)
+        .Field("speedBar", &CarPanel::speedBar)
+        .Field("handlingBar", &CarPanel::handlingBar)
+        .Field("brakeBar", &CarPanel::brakeBar)
+        .Field("characters_Buttons", &CarPanel::characters_Buttons)
+        .Method("SelectCar", &CarPanel::SelectCar)
+        .Method("BuyCar", &CarPanel::BuyCar)
+        .Method("WatchAdToUnlock", &CarPanel::WatchAdToUnlock)
+        .Method("BuyCarThroughAd", &CarPanel::BuyCarThroughAd)
+        .Method("CreateAndActivateCar", &CarPanel::CreateAndActivateCar)
+        .Method("DestroyCurrentCar", &CarPanel::DestroyCurrentCar)
+        .Method("ChangeToScene", &CarPanel::ChangeToScene);
+    Reflect<StepPanel>("CharacterSelectionManager")
+        .Field("carSpawnLocation", &StepPanel::carSpawnLocation)
+        .Field("vehicleNameText", &StepPanel::vehicleNameText)
+        .Field("CarPriceText", &StepPanel::CarPriceText)
+        .Field("selectCarButton", &StepPanel::selectCarButton)
+        .Field("buyCarButton", &StepPanel::buyCarButton)
+        .Field("coinsMenu", &StepPanel::coinsMenu)
+        .Field("speedBar", &StepPanel::speedBar)
+        .Field("handlingBar", &StepPanel::handlingBar)
+        .Field("brakeBar", &StepPanel::brakeBar)
+        .Method("PositiveCarIndex", &StepPanel::PositiveCarIndex)
+        .Method("NegativeCarIndex", &StepPanel::NegativeCarIndex)
+        .Method("SpawnCar", &StepPanel::SpawnCar)
+        .Method("SelectCar", &StepPanel::SelectCar)
+        .Method("BuyCar", &StepPanel::BuyCar)
+        .Method("ChangeToScene", &StepPanel::ChangeToScene);
+    Reflect<HandPanel>("HandSelectionDiffPos")
+        .Field("handNameText", &HandPanel::handNameText)
+        .Field("HandPriceText", &HandPanel::HandPriceText)
+        .Field("selectHandButton", &HandPanel::selectHandButton)
+        .Field("buyHandButton", &HandPanel::buyHandButton)
+        .Field("coinsMenu", &HandPanel::coinsMenu)
+        .Field("rewardBtn", &HandPanel::rewardBtn)
+        .Field("hands_Buttons", &HandPanel::hands_Buttons)
+        .Method("SelectHand", &HandPanel::SelectHand)
+        .Method("BuyHand", &HandPanel::BuyHand)
+        .Method("WatchAdToUnlock", &HandPanel::WatchAdToUnlock)
+        .Method("BuyHandThroughAd", &HandPanel::BuyHandThroughAd)
+        .Method("CreateAndActivateHand", &HandPanel::CreateAndActivateHand)
+        .Method("DestroyCurrentHand", &HandPanel::DestroyCurrentHand)
+        .Method("ChangeToScene", &HandPanel::ChangeToScene);
+    Reflect<SelectedHandSkin>("SelectedHandSkin");
+    Reflect<Turntable>("Turntable").Field("degreesPerSecond", &Turntable::degreesPerSecond);
+}
 
 void RegisterDailyReward() {
     using engine::Reflect;
@@ -55,6 +129,7 @@ void RegisterProgressionTypes() {
     using engine::ReflectEnum;
 
     RegisterDailyReward();
+    RegisterSelection();
 
     ReflectEnum<CoinHandler::Mode>("CoinHandler.Mode",
                                    {{"trash", CoinHandler::Mode::trash}, {"weed", CoinHandler::Mode::weed}});

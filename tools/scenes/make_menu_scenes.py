@@ -18,7 +18,7 @@ GOLD = [0.98, 0.76, 0.20, 1]
 LEVEL_NAMES = ["Shop street", "Library row", "Restaurant corner", "Garage lane", "House end"]
 
 # States of the main menu: (name, kind). "LevelSelection" is the mode screen's second step.
-PLACEHOLDERS = [("Shop", "Shop"), ("Cash", "Cash"), ("Trunk", "Trunk"),
+PLACEHOLDERS = [("Cash", "Cash"), ("Trunk", "Trunk"),
                 ("Mobile", "Mobile"), ("RewardAdPanel", "RewardAdPanel")]
 
 
@@ -123,7 +123,7 @@ def main_panel():
         button("Play", [0, 110], [520, 120], GREEN, "Play", [menu("Overlay", "ModeSelection")], font=56),
         button("Settings", [-135, -25], [250, 100], GREY, "Settings",
                [menu("NoOverlay", "Settings"), call("Menu/Settings", "SettingScreen.ShowInterstitialAd")]),
-        button("Shop", [135, -25], [250, 100], GREY, "Shop", [menu("NoOverlay", "Shop")]),
+        button("Shop", [135, -25], [250, 100], GREY, "Cars", [menu("Overlay", "Shop")]),
         button("Free", [-135, -140], [250, 100], GREY, "Daily", [menu("NoOverlay", "Free")]),
         button("Exit", [135, -140], [250, 100], RED, "Exit", exit_call),
         button("RewardButton", [0, -255], [520, 90], GOLD, "Watch an ad: +50 coins", [], font=36, active=False),
@@ -193,7 +193,7 @@ def exit_panel():
 
 
 def placeholder(name):
-    titles = {"Shop": "Shop", "Cash": "Cash", "Trunk": "Trunk",
+    titles = {"Cash": "Cash", "Trunk": "Trunk",
               "Mobile": "Phone", "RewardAdPanel": "Reward"}
     return node(name, [STRETCH], box([820, 460], [
         text("Title", [0, 130], [760, 100], titles[name], 58),
@@ -225,12 +225,16 @@ def level_entries():
 
 
 def main_menu_scene():
-    from menu_panels import daily_reward, settings_panel
+    from menu_panels import car_panel, daily_reward, hand_panel, preview_rig, settings_panel
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
-              ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free")] + PLACEHOLDERS
+              ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free"),
+              ("Shop", "Shop"), ("Hands", "Shop")] + PLACEHOLDERS
     daily_panel, daily = daily_reward("Menu/Free", "Menu")
+    to_hands = button("Hands", [410, 405], [170, 70], GREY, "Hands", [menu("Overlay", "Hands")], font=34)
+    to_hands["components"][0]["anchoredPosition"] = [-230, 405]
     panels = ([main_panel(), mode_panel(), level_panel(), settings_panel("Menu/Settings", [menu("Overlay", "MainMenu")]),
-               daily_panel] +
+               daily_panel, car_panel("Menu/Shop", [menu("Overlay", "MainMenu")], "Menu/Cash", [to_hands]),
+               hand_panel("Menu/Hands", [menu("Overlay", "Shop")], "Menu/Cash")] +
               [placeholder(name) for name, _ in PLACEHOLDERS] + intro() + [greetings_panel(), exit_panel()])
     components = [
         {"type": "MainMenuController", "rewardButton": "Menu/MainMenu/RewardButton",
@@ -246,13 +250,15 @@ def main_menu_scene():
         {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},
         daily,
     ]
-    background = node("Background", [STRETCH, {"type": "Image", "color": [0.12, 0.20, 0.18, 1]}])
+    # No backdrop image: the camera's clear colour is the backdrop, so the selection panels'
+    # 3D preview shows through.
     return {"objects": [
-        camera([0.12, 0.20, 0.18, 1]), registry(),
+        camera([0.12, 0.20, 0.18, 1]), registry(), preview_rig(),
+        {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins"}]},
         {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},
         {"name": "Intro", "components": [{"type": "PlayableDirector", "playableAsset": "@Timelines/MenuIntro",
                                           "bindings": ["Menu/IntroCard", "Menu/Skip"]}]},
-        canvas("Menu", [background] + panels, components),
+        canvas("Menu", panels, components),
         {"template": "@Templates/SoundManager"},
     ]}
 
@@ -285,9 +291,10 @@ def loading_style(name):
 def main():
     # Late, as the street's generator imports this module for its screens.
     from make_trash_scene import ASSETS, write
-    from menu_panels import write_daily_sprites, write_sprites
+    from menu_panels import write_daily_sprites, write_selection_assets, write_sprites
     write_sprites(ASSETS)
     write_daily_sprites(ASSETS)
+    write_selection_assets(ASSETS, write)
     write(os.path.join(ASSETS, "scenes", "Consent.json"), consent_scene())
     write(os.path.join(ASSETS, "scenes", "Splash.json"), splash_scene())
     write(os.path.join(ASSETS, "scenes", "MainMenu.json"), main_menu_scene())

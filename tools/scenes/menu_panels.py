@@ -193,3 +193,173 @@ def daily_reward(root, controller, hours=24):
                  "Reward_Image": f"{dialog}/Box/Picture", "claim_reward_text": f"{box}/Claim",
                  "timer_text": f"{box}/Timer", "ref_Get_Daily_Bonus": days}
     return panel, component
+
+
+# ---- Car and hand selection --------------------------------------------------------------------
+
+# (template, shown name, colour, price, unlocked, speed, handling, braking)
+CARS = [("CurbRunner", "Curb Runner", [0.20, 0.45, 0.75], 0, True, 160, 5, 5),
+        ("StreetSweeper", "Street Sweeper", [0.85, 0.55, 0.15], 25000, False, 120, 3, 7),
+        ("DumpHauler", "Dump Hauler", [0.30, 0.55, 0.30], 50000, False, 140, 4, 6),
+        ("NightRacer", "Night Racer", [0.70, 0.15, 0.20], 100000, False, 320, 8, 8)]
+# (template, shown name, skin colour, price, unlocked)
+HANDS = [("BareHand", "Bare hand", [0.87, 0.66, 0.52], 0, True),
+         ("WorkGlove", "Work glove", [0.90, 0.45, 0.12], 5000, False),
+         ("RubberGlove", "Rubber glove", [0.95, 0.85, 0.20], 15000, False),
+         ("SteelHand", "Steel hand", [0.62, 0.66, 0.72], 25000, False)]
+# Where the preview rig stands in the main menu; the camera looks at it from (0, 1.6, -6).
+CAR_SPOT = [0, 1.15, 0.5]
+HAND_SPOT = [0, 1.85, -3.6]
+
+
+def part(name, kind, position, size, color, rotation=None):
+    obj = {"name": name, "position": position,
+           "components": [{"type": "MeshRenderer", "mesh": kind, "size": size, "color": color, "castShadows": False}]}
+    if rotation:
+        obj["rotation"] = rotation
+    return obj
+
+
+def hand_model(name, scale, active=True):
+    """A hand of boxes: a palm whose children are four fingers and a thumb. The skin is the
+    material; the parts only shade it."""
+    s = scale
+    fingers = [part(f"Finger{i}", "Box", [(-0.033 + i * 0.022) * s, 0, (0.075 + (0.006 if i in (1, 2) else 0)) * s],
+                    [0.018 * s, 0.02 * s, 0.055 * s], [1, 1, 1, 1]) for i in range(4)]
+    thumb = part("Thumb", "Box", [0.055 * s, 0, 0.01 * s], [0.02 * s, 0.02 * s, 0.05 * s], [0.95, 0.95, 0.95, 1],
+                 rotation=[0, 35, 0])
+    palm = {"name": "Palm", "components": [{"type": "MeshRenderer", "mesh": "Box", "size": [0.09 * s, 0.03 * s, 0.1 * s],
+                                            "color": [1, 1, 1, 1], "castShadows": False}],
+            "children": fingers + [thumb]}
+    obj = {"name": name, "children": [palm]}
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def car_model(name, color):
+    # Cylinders laid on their sides.
+    wheels = [part(f"Wheel{i}", "Cylinder", [x, 0.31, z], [0.62, 0.22, 0.62], [0.1, 0.1, 0.1, 1], rotation=[0, 0, 90])
+              for i, (x, z) in enumerate([(-0.82, 1.2), (0.82, 1.2), (-0.82, -1.2), (0.82, -1.2)])]
+    return {"name": name, "components": [{"type": "Turntable", "degreesPerSecond": 25}], "children": [
+        part("Body", "Box", [0, 0.62, 0], [1.7, 0.55, 3.9], color + [1]),
+        part("Cabin", "Box", [0, 1.12, -0.25], [1.5, 0.5, 2.0], [0.75, 0.85, 0.92, 1]),
+        part("Bumper", "Box", [0, 0.45, 1.98], [1.72, 0.18, 0.1], [0.2, 0.2, 0.22, 1]),
+        part("LightL", "Box", [-0.6, 0.72, 1.96], [0.3, 0.12, 0.05], [1, 0.95, 0.7, 1]),
+        part("LightR", "Box", [0.6, 0.72, 1.96], [0.3, 0.12, 0.05], [1, 0.95, 0.7, 1])] + wheels}
+
+
+def spark():
+    return {"name": "Spark", "components": [{"type": "ParticleSystem", "burstCount": 40, "lifetime": 0.8,
+                                             "minStartSpeed": 2, "maxStartSpeed": 5, "spreadAngle": 70,
+                                             "startSize": 0.08, "startColor": [1, 0.85, 0.3, 1],
+                                             "endColor": [1, 0.4, 0.1, 0], "destroyWhenDone": True}]}
+
+
+def write_selection_assets(assets, write):
+    res = os.path.join(assets, "resources")
+    for name, _, color, *_ in CARS:
+        write(os.path.join(res, "Templates", "Cars", f"{name}.json"), car_model(name, color))
+    write(os.path.join(res, "Templates", "Cars", "Spark.json"), spark())
+    for name, _, skin, *_ in HANDS:
+        write(os.path.join(res, "Materials", "Hands", f"{name}.json"), {"type": "Material", "shader": "Standard",
+                                                                       "color": skin + [1]})
+        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1))
+    write(os.path.join(res, "GameAssets", "CharacterSelection.json"), {"type": "CharacterSelction", "cars": [
+        {"vehicleName": shown, "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
+         "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Cars/Spark"}
+        for name, shown, _, price, unlocked, speed, handling, braking in CARS]})
+    write(os.path.join(res, "GameAssets", "HandSelection.json"), {"type": "HandSelection", "hands": [
+        {"handName": shown, "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",
+         "unlocked": unlocked, "price": price} for name, shown, _, price, unlocked in HANDS]})
+
+
+def preview_rig():
+    """The 3D stage of the selection panels, tagged "Player" for the hand panel: the hand model is
+    its sixth child (hidden until the hand panel shows it), the spots before it."""
+    return {"name": "Preview", "tag": "Player", "children": [
+        {"name": "KeyLight", "rotation": [35, -30, 0], "components": [{"type": "Light", "intensity": 1.2}]},
+        {"name": "Ambient", "components": [{"type": "RenderSettings", "ambientColor": [0.45, 0.48, 0.52, 1]}]},
+        {"name": "CarSpot", "position": CAR_SPOT, "rotation": [0, 150, 0]},
+        {"name": "SparkSpot", "position": [CAR_SPOT[0], CAR_SPOT[1] - 0.2, CAR_SPOT[2] - 1.5]},
+        {"name": "HandSpot", "position": HAND_SPOT},
+        dict(hand_model("Hand", 6, active=False), position=HAND_SPOT, rotation=[-50, 0, 0],
+             components=[{"type": "Turntable", "degreesPerSecond": 30}])]}
+
+
+def bar(name, y, caption, root, highest):
+    path = f"{root}/{name}"
+    return node(name, [rect([0.5, 0.5], [0, y], [900, 40])], [
+        node("Caption", [rect([0.5, 0.5], [-300, 0], [240, 40]), label(caption, 30, LIGHT)]),
+        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), {"type": "Image", "color": [1, 1, 1, 0.18]},
+                     {"type": "Slider", "interactable": False, "maxValue": highest, "fillRect": f"{path}/Bar/Fill"}],
+             [node("Fill", [STRETCH, {"type": "Image", "color": GOLD, "raycastTarget": False}])])])
+
+
+def shop_panel(root, title, entries, target, kind, back_calls, extra_buttons=(), bars=(), coins=False):
+    """A selection panel: the preview shows through its open middle; the name, bars, buy, select
+    and ad buttons and a row of item buttons sit below, coins and Back at the top."""
+    box = f"{root}/Box"
+    method = "SelectCar" if kind == "Car" else "SelectHand"
+    row = []
+    for i, shown in enumerate(entries):
+        x = (i - (len(entries) - 1) / 2) * 235
+        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [220, 70]), {"type": "Image", "color": GREY},
+                                     {"type": "Button", "onClick": [call(root, f"{target}.{method}", i)]}], [
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [232, 82]), {"type": "Image", "color": GOLD,
+                                                                    "raycastTarget": False}], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [214, 64]), {"type": "Image", "color": [0.16, 0.20, 0.24, 1],
+                                                               "raycastTarget": False}]),
+            node("Label", [STRETCH, label(shown, 28)])]))
+    buy = button("Buy", [-170, -320], [300, 80], GOLD, "Buy", [call(root, f"{target}.Buy{kind}")], font=36)
+    buy["children"].append(node("Price", [rect([0.5, 0.5], [0, -58], [300, 40]), label("", 30, GOLD)]))
+    children = [
+        node("Strip", [rect([0.5, 0.5], [0, -310], [1000, 280]), {"type": "Image", "color": [0.05, 0.06, 0.08, 0.7]}]),
+        text("Title", [0, 405], [600, 80], title, 54),
+        button("Back", [-410, 405], [170, 70], RED, "Back", back_calls, font=34),
+        text("Name", [0, -120], [800, 70], "", 46),
+        buy,
+        button("Select", [0, -320], [300, 80], GREEN, "Select", back_calls, font=36, active=False),
+        button("Ad", [170, -320], [300, 80], GREY, "Watch ad", [call(root, f"{target}.WatchAdToUnlock")], font=36),
+        node("Items", [STRETCH], row),
+    ] + [bar(name, y, caption, box, highest) for name, y, caption, highest in bars] + list(extra_buttons)
+    if coins:  # the wallet's label: one panel shows it
+        children += [node("CoinsCaption", [rect([0.5, 0.5], [300, 405], [160, 60]), label("Coins", 32, LIGHT)]),
+                     node("Coins", [rect([0.5, 0.5], [430, 405], [160, 60]), label("0", 36, GOLD)])]
+    return node(root.split("/")[-1], [STRETCH], [node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900])], children)],
+                active=False)
+
+
+def car_panel(root, back_calls, coins_menu, extra_buttons=()):
+    box = f"{root}/Box"
+    panel = shop_panel(root, "Cars", [shown for _, shown, *_ in CARS], "CharacterSelectionDifferentPos", "Car",
+                       back_calls, extra_buttons,
+                       bars=[("Speed", -175, "Speed", 350), ("Handling", -215, "Handling", 10),
+                             ("Braking", -255, "Braking", 10)], coins=True)
+    panel["components"].append({
+        "type": "CharacterSelectionDifferentPos", "carSpawnLocations": ["Preview/CarSpot"] * len(CARS),
+        "particleSpawnLocation": "Preview/SparkSpot", "vehicleNameText": f"{box}/Name",
+        "CarPriceText": f"{box}/Buy/Price", "selectCarButton": f"{box}/Select", "buyCarButton": f"{box}/Buy",
+        "coinsMenu": coins_menu, "rewardBtn": f"{box}/Ad", "speedBar": f"{box}/Speed/Bar",
+        "handlingBar": f"{box}/Handling/Bar", "brakeBar": f"{box}/Braking/Bar",
+        "characters_Buttons": [{"character_Image": f"{box}/Items/Item{i}", "click_Image": f"{box}/Items/Item{i}/Highlight"}
+                               for i in range(len(CARS))]})
+    return panel
+
+
+def hand_panel(root, back_calls, coins_menu):
+    box = f"{root}/Box"
+    panel = shop_panel(root, "Hands", [shown for _, shown, *_ in HANDS], "HandSelectionDiffPos", "Hand", back_calls)
+    panel["components"].append({
+        "type": "HandSelectionDiffPos", "handNameText": f"{box}/Name", "HandPriceText": f"{box}/Buy/Price",
+        "selectHandButton": f"{box}/Select", "buyHandButton": f"{box}/Buy", "coinsMenu": coins_menu,
+        "rewardBtn": f"{box}/Ad",
+        "hands_Buttons": [{"hand_Image": f"{box}/Items/Item{i}", "click_Image": f"{box}/Items/Item{i}/Highlight"}
+                          for i in range(len(HANDS))]})
+    return panel
+
+
+def first_person_hand():
+    """The player's own hand in the street, holding the bin from above; it wears the chosen skin."""
+    return dict(hand_model("Hand", 1), position=[0.34, -0.17, 0.74], rotation=[10, -10, 0],
+                components=[{"type": "SelectedHandSkin"}])
