@@ -361,5 +361,5 @@ def hand_panel(root, back_calls, coins_menu):
 
 def first_person_hand():
     """The player's own hand in the street, holding the bin from above; it wears the chosen skin."""
-    return dict(hand_model("Hand", 1), position=[0.34, -0.17, 0.74], rotation=[10, -10, 0],
+    return dict(hand_model("Hand", 1.4), position=[0.25, -0.21, 0.6], rotation=[-35, 25, -20],
                 components=[{"type": "SelectedHandSkin"}])
