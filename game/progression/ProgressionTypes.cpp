@@ -13,6 +13,9 @@
 #include "game/progression/CharacterSelectionManager.h"
 #include "game/progression/CoinHandler.h"
 #include "game/progression/DayTimerManager.h"
+#include "game/progression/Enemy.h"
+#include "game/progression/EnemyHealthManager.h"
+#include "game/progression/EnemyKillCounter.h"
 #include "game/progression/HandSelection.h"
 #include "game/progression/HandSelectionDiffPos.h"
 #include "game/progression/Daily_Reward.h"
@@ -32,6 +35,7 @@ CURBSIDE_RECORD(CharacterSelction::Cars, vehicleName, playerCar, maxSpeed, maxHa
 CURBSIDE_RECORD(HandSelection::Hands, handName, playerHand, handMaterial, unlocked, price);
 CURBSIDE_RECORD(CharacterSelectionDifferentPos::Characters_Data, character_Image, click_Image);
 CURBSIDE_RECORD(HandSelectionDiffPos::Hands_Data, hand_Image, click_Image);
+CURBSIDE_RECORD(EnemyTypeData, enemyType, killsRequired);
 
 namespace {
 
@@ -98,6 +102,25 @@ void RegisterSelection() {
     Reflect<Turntable>("Turntable").Field("degreesPerSecond", &Turntable::degreesPerSecond);
 }
 
+void RegisterEnemies() {
+    using engine::Reflect;
+
+    Reflect<EnemyKillCounter>("EnemyKillCounter")
+        .Field("enemyTypes", &EnemyKillCounter::enemyTypes)
+        .Field("onAllEnemyKilled", &EnemyKillCounter::onAllEnemyKilled);
+    Reflect<Enemy>("Enemy")
+        .Field("enemyType", &Enemy::enemyType)
+        .Field("killsRequired", &Enemy::killsRequired)
+        .Method("Die", &Enemy::Die)
+        .Method("EnemyKilled", &Enemy::EnemyKilled);
+    Reflect<EnemyHealthManager>("EnemyHealthManager")
+        .Field("maxHealth", &EnemyHealthManager::maxHealth)
+        .Field("healthSlider", &EnemyHealthManager::healthSlider)
+        .Field("deathEffect", &EnemyHealthManager::deathEffect)
+        .Field("onDied", &EnemyHealthManager::onDied)
+        .Method("TakeDamage", &EnemyHealthManager::TakeDamage);
+}
+
 void RegisterDailyReward() {
     using engine::Reflect;
     using Item = Daily_Reward::item_Type;
@@ -130,6 +153,7 @@ void RegisterProgressionTypes() {
 
     RegisterDailyReward();
     RegisterSelection();
+    RegisterEnemies();
 
     ReflectEnum<CoinHandler::Mode>("CoinHandler.Mode",
                                    {{"trash", CoinHandler::Mode::trash}, {"weed", CoinHandler::Mode::weed}});
