@@ -17,6 +17,7 @@
 #include "game/progression/EnemyHealthManager.h"
 #include "game/progression/EnemyKillCounter.h"
 #include "game/progression/HandSelection.h"
+#include "game/progression/ImpactDamage.h"
 #include "game/progression/HandSelectionDiffPos.h"
 #include "game/progression/Daily_Reward.h"
 #include "game/progression/LevelManager.h"
@@ -119,6 +120,10 @@ void RegisterEnemies() {
         .Field("deathEffect", &EnemyHealthManager::deathEffect)
         .Field("onDied", &EnemyHealthManager::onDied)
         .Method("TakeDamage", &EnemyHealthManager::TakeDamage);
+    Reflect<ImpactDamage>("ImpactDamage")
+        .Field("health", &ImpactDamage::health)
+        .Field("damage", &ImpactDamage::damage)
+        .Field("minSpeed", &ImpactDamage::minSpeed);
 }
 
 void RegisterDailyReward() {

@@ -260,14 +260,14 @@ def write_selection_assets(assets, write):
     res = os.path.join(assets, "resources")
     for name, _, color, *_ in CARS:
         write(os.path.join(res, "Templates", "Cars", f"{name}.json"), car_model(name, color))
-    write(os.path.join(res, "Templates", "Cars", "Spark.json"), spark())
+    write(os.path.join(res, "Templates", "Effects", "Spark.json"), spark())
     for name, _, skin, *_ in HANDS:
         write(os.path.join(res, "Materials", "Hands", f"{name}.json"), {"type": "Material", "shader": "Standard",
                                                                        "color": skin + [1]})
         write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1))
     write(os.path.join(res, "GameAssets", "CharacterSelection.json"), {"type": "CharacterSelction", "cars": [
         {"vehicleName": shown, "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
-         "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Cars/Spark"}
+         "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Effects/Spark"}
         for name, shown, _, price, unlocked, speed, handling, braking in CARS]})
     write(os.path.join(res, "GameAssets", "HandSelection.json"), {"type": "HandSelection", "hands": [
         {"handName": shown, "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",

@@ -6,6 +6,7 @@ Taking the cash machine's notes ends a level: the machine tells the screens, whi
 "LevelComplete" and move the level list on, while the wallet fades into the next level."""
 
 from make_menu_scenes import GREEN, GREY, STRETCH, box, button, call, canvas, node, rect, text
+import street_pests
 from menu_panels import first_person_hand, settings_panel
 
 SCREENS = "Screens"
@@ -80,6 +81,8 @@ def add_to(scene):
     scene["objects"] += [screens(), {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]}]
     camera = next(found for found in (find(obj, "PlayerCamera") for obj in scene["objects"]) if found)
     camera["children"].append(first_person_hand())
+    big_bin = next(found for found in (find(obj, "BigBin") for obj in scene["objects"]) if found)
+    street_pests.add_to(scene, big_bin["position"][0])
     component(scene, "HUD", "MainMenuUI")["advancedLoadingController"] = "Loading"
     component(scene, "CashMachine", "MachineCash")["onCashTaken"] = [ui_manager("SetActiveState", "LevelComplete"),
                                                                      ui_manager("NextLevel")]
