@@ -32,6 +32,18 @@ LocalDateTime WallClock::FromUnixMilliseconds(std::int64_t unixMilliseconds) {
             millisecond, local.tm_wday, int(local.tm_gmtoff), unixMilliseconds};
 }
 
+LocalDateTime WallClock::FromLocal(int year, int month, int day, int hour, int minute, int second) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;  // let the zone say whether summer time is in force
+    return FromUnixMilliseconds(std::int64_t(std::mktime(&local)) * 1000);
+}
+
 void WallClock::SetSource(std::function<std::int64_t()> unixMillisecondsNow) { Source() = std::move(unixMillisecondsNow); }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
     static LocalDateTime Now();
     // The moment in the device's time zone.
     static LocalDateTime FromUnixMilliseconds(std::int64_t unixMilliseconds);
+    // The moment a local calendar date and clock time names (whole seconds), in the device's
+    // time zone; out-of-range fields roll over as the C library rolls them.
+    static LocalDateTime FromLocal(int year, int month, int day, int hour, int minute, int second);
 
     // Replaces the clock (tests); an empty function restores the real one.
     static void SetSource(std::function<std::int64_t()> unixMillisecondsNow);

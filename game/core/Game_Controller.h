@@ -121,6 +121,7 @@ public:
 
     // Plain values shared between screens.
     std::string rewardedState;  // which reward a rewarded ad is for
+    std::string ref_PanelName;  // the selection panel shown last: "CharacterSelection" or "HandSelection"
     float ref_Time = 0;         // set in the scene
     int ref_Coins = 0;          // set in the scene
     int playerLevel = 1;

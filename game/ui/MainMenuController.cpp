@@ -4,32 +4,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/data/Settings.h"
 #include "engine/ui/Button.h"
 #include "game/core/AdPolicy.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/BackKey.h"
+#include "game/ui/ExternalPages.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kHomeScreenReward = "HomeScreenReward";
-
-// An address from the settings' "pages" section; "" when it is not there.
-std::string PageAddress(const char* key) {
-    const engine::Json& pages = engine::Settings::Current().Section("pages");
-    if (!pages.is_object() || !pages.contains(key) || !pages[key].is_string()) return {};
-    return pages[key].get<std::string>();
-}
-
-void OpenPage(const char* key, const std::string& address) {
-    if (address.empty()) {
-        engine::Log::Warning("No page address '{}' in the settings; nothing opened", key);
-        return;
-    }
-    engine::Application::OpenURL(address);  // refuses anything but http and https
-}
 
 }  // namespace
 
@@ -97,14 +82,10 @@ void MainMenuController::ShowRewardAd() {
     AdPolicy::RequestRewardAd();
 }
 
-void MainMenuController::MoreGames() { OpenPage("moreGames", PageAddress("moreGames")); }
+void MainMenuController::MoreGames() { pages::Open(pages::kMoreGames); }
 
-void MainMenuController::PrivacyPolicy() { OpenPage("privacyPolicy", PageAddress("privacyPolicy")); }
+void MainMenuController::PrivacyPolicy() { pages::Open(pages::kPrivacyPolicy); }
 
-// The store page of this game: the store's details address followed by the application id.
-void MainMenuController::RateUs() {
-    const std::string store = PageAddress("storeDetails");
-    OpenPage("storeDetails", store.empty() ? store : store + engine::Application::identifier());
-}
+void MainMenuController::RateUs() { pages::OpenStorePage(); }
 
 }  // namespace game

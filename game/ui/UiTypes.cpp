@@ -9,12 +9,16 @@
 #include "game/progression/CoinHandler.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/ExitScreen.h"
+#include "game/ui/FrameRateAndFPSDisplay.h"
+#include "game/ui/GraphicQualityManager.h"
 #include "game/ui/GreetingsPanel.h"
 #include "game/ui/HomeScreen.h"
 #include "game/ui/LoadSceneOnStart.h"
 #include "game/ui/LoadingScreenController.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/ModeSelection.h"
+#include "game/ui/ScreenResolutionManager.h"
+#include "game/ui/SettingScreen.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Splash.h"
 #include "game/ui/TimeLineManager.h"
@@ -126,6 +130,40 @@ void RegisterPlayScreens() {
         .Method("NextLevel", &UIManager::NextLevel);
 }
 
+void RegisterSettings() {
+    using engine::Reflect;
+
+    Reflect<SettingScreen>("SettingScreen")
+        .Field("sensitivitySlider", &SettingScreen::sensitivitySlider)
+        .Field("valueLabel", &SettingScreen::valueLabel)
+        .Field("Sound_btn", &SettingScreen::Sound_btn)
+        .Field("Music_btn", &SettingScreen::Music_btn)
+        .Field("Haptics_btn", &SettingScreen::Haptics_btn)
+        .Field("OnSprite", &SettingScreen::OnSprite)
+        .Field("OffSprite", &SettingScreen::OffSprite)
+        .Field("mainMenu", &SettingScreen::mainMenu)
+        .Method("ButtonClicked", &SettingScreen::ButtonClicked)
+        .Method("PrivacyPolicy", &SettingScreen::PrivacyPolicy)
+        .Method("TermsAndConditions", &SettingScreen::TermsAndConditions)
+        .Method("RateUs", &SettingScreen::RateUs)
+        .Method("ShowInterstitialAd", &SettingScreen::ShowInterstitialAd);
+    Reflect<GraphicQualityManager>("GraphicQualityManager")
+        .Field("prevButton", &GraphicQualityManager::prevButton)
+        .Field("nextButton", &GraphicQualityManager::nextButton)
+        .Field("qualityLabel", &GraphicQualityManager::qualityLabel)
+        .Method("SelectNext", &GraphicQualityManager::SelectNext)
+        .Method("SelectPrevious", &GraphicQualityManager::SelectPrevious);
+    Reflect<ScreenResolutionManager>("ScreenResolutionManager")
+        .Field("prevResButton", &ScreenResolutionManager::prevResButton)
+        .Field("nextResButton", &ScreenResolutionManager::nextResButton)
+        .Field("resolutionLabel", &ScreenResolutionManager::resolutionLabel)
+        .Method("SelectNext", &ScreenResolutionManager::SelectNext)
+        .Method("SelectPrevious", &ScreenResolutionManager::SelectPrevious);
+    Reflect<FrameRateAndFPSDisplay>("FrameRateAndFPSDisplay")
+        .Field("targetFPS", &FrameRateAndFPSDisplay::targetFPS)
+        .Field("fpsText", &FrameRateAndFPSDisplay::fpsText);
+}
+
 }  // namespace
 
 void RegisterUiTypes() {
@@ -134,6 +172,7 @@ void RegisterUiTypes() {
     RegisterMenus();
     RegisterLoading();
     RegisterPlayScreens();
+    RegisterSettings();
 
     Reflect<SoundManager>("SoundManager")
         .Field("BackGroundMusic", &SoundManager::BackGroundMusic)

@@ -18,7 +18,7 @@ GOLD = [0.98, 0.76, 0.20, 1]
 LEVEL_NAMES = ["Shop street", "Library row", "Restaurant corner", "Garage lane", "House end"]
 
 # States of the main menu: (name, kind). "LevelSelection" is the mode screen's second step.
-PLACEHOLDERS = [("Settings", "Settings"), ("Shop", "Shop"), ("Cash", "Cash"), ("Free", "Free"), ("Trunk", "Trunk"),
+PLACEHOLDERS = [("Cash", "Cash"), ("Trunk", "Trunk"),
                 ("Mobile", "Mobile"), ("RewardAdPanel", "RewardAdPanel")]
 
 
@@ -121,9 +121,10 @@ def main_panel():
         text("Title", [0, 330], [1000, 150], "Curbside", 120),
         text("Tagline", [0, 240], [1000, 60], "Clean the street, cash the bags", 38, (0.85, 0.87, 0.9, 1)),
         button("Play", [0, 110], [520, 120], GREEN, "Play", [menu("Overlay", "ModeSelection")], font=56),
-        button("Settings", [-135, -25], [250, 100], GREY, "Settings", [menu("NoOverlay", "Settings")]),
-        button("Shop", [135, -25], [250, 100], GREY, "Shop", [menu("NoOverlay", "Shop")]),
-        button("Free", [-135, -140], [250, 100], GREY, "Free cash", [menu("NoOverlay", "Free")]),
+        button("Settings", [-135, -25], [250, 100], GREY, "Settings",
+               [menu("NoOverlay", "Settings"), call("Menu/Settings", "SettingScreen.ShowInterstitialAd")]),
+        button("Shop", [135, -25], [250, 100], GREY, "Cars", [menu("Overlay", "Shop")]),
+        button("Free", [-135, -140], [250, 100], GREY, "Daily", [menu("NoOverlay", "Free")]),
         button("Exit", [135, -140], [250, 100], RED, "Exit", exit_call),
         button("RewardButton", [0, -255], [520, 90], GOLD, "Watch an ad: +50 coins", [], font=36, active=False),
         button("Privacy", [-330, -380], [300, 80], GREY, "Privacy", [menu("PrivacyPolicy", None)], font=34),
@@ -192,7 +193,7 @@ def exit_panel():
 
 
 def placeholder(name):
-    titles = {"Settings": "Settings", "Shop": "Shop", "Cash": "Cash", "Free": "Free cash", "Trunk": "Trunk",
+    titles = {"Cash": "Cash", "Trunk": "Trunk",
               "Mobile": "Phone", "RewardAdPanel": "Reward"}
     return node(name, [STRETCH], box([820, 460], [
         text("Title", [0, 130], [760, 100], titles[name], 58),
@@ -224,10 +225,17 @@ def level_entries():
 
 
 def main_menu_scene():
+    from menu_panels import car_panel, daily_reward, hand_panel, preview_rig, settings_panel
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
-              ("Greetings", "Greetings"), ("Exit", "Exit")] + PLACEHOLDERS
-    panels = ([main_panel(), mode_panel(), level_panel()] + [placeholder(name) for name, _ in PLACEHOLDERS] +
-              intro() + [greetings_panel(), exit_panel()])
+              ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free"),
+              ("Shop", "Shop"), ("Hands", "Shop")] + PLACEHOLDERS
+    daily_panel, daily = daily_reward("Menu/Free", "Menu")
+    to_hands = button("Hands", [410, 405], [170, 70], GREY, "Hands", [menu("Overlay", "Hands")], font=34)
+    to_hands["components"][0]["anchoredPosition"] = [-230, 405]
+    panels = ([main_panel(), mode_panel(), level_panel(), settings_panel("Menu/Settings", [menu("Overlay", "MainMenu")]),
+               daily_panel, car_panel("Menu/Shop", [menu("Overlay", "MainMenu")], "Menu/Cash", [to_hands]),
+               hand_panel("Menu/Hands", [menu("Overlay", "Shop")], "Menu/Cash")] +
+              [placeholder(name) for name, _ in PLACEHOLDERS] + intro() + [greetings_panel(), exit_panel()])
     components = [
         {"type": "MainMenuController", "rewardButton": "Menu/MainMenu/RewardButton",
          "states": [{"name": n, "state": k, "panel": f"Menu/{n}"} for n, k in states],
@@ -240,14 +248,17 @@ def main_menu_scene():
         {"type": "GreetingsPanel"}, {"type": "HomeScreen"},
         {"type": "ExitScreen", "yesBtn": "Menu/Exit/Box/Yes", "noBtn": "Menu/Exit/Box/No"},
         {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},
+        daily,
     ]
-    background = node("Background", [STRETCH, {"type": "Image", "color": [0.12, 0.20, 0.18, 1]}])
+    # No backdrop image: the camera's clear colour is the backdrop, so the selection panels'
+    # 3D preview shows through.
     return {"objects": [
-        camera([0.12, 0.20, 0.18, 1]), registry(),
+        camera([0.12, 0.20, 0.18, 1]), registry(), preview_rig(),
+        {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins"}]},
         {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},
         {"name": "Intro", "components": [{"type": "PlayableDirector", "playableAsset": "@Timelines/MenuIntro",
                                           "bindings": ["Menu/IntroCard", "Menu/Skip"]}]},
-        canvas("Menu", [background] + panels, components),
+        canvas("Menu", panels, components),
         {"template": "@Templates/SoundManager"},
     ]}
 
@@ -280,6 +291,10 @@ def loading_style(name):
 def main():
     # Late, as the street's generator imports this module for its screens.
     from make_trash_scene import ASSETS, write
+    from menu_panels import write_daily_sprites, write_selection_assets, write_sprites
+    write_sprites(ASSETS)
+    write_daily_sprites(ASSETS)
+    write_selection_assets(ASSETS, write)
     write(os.path.join(ASSETS, "scenes", "Consent.json"), consent_scene())
     write(os.path.join(ASSETS, "scenes", "Splash.json"), splash_scene())
     write(os.path.join(ASSETS, "scenes", "MainMenu.json"), main_menu_scene())

@@ -6,8 +6,16 @@ Taking the cash machine's notes ends a level: the machine tells the screens, whi
 "LevelComplete" and move the level list on, while the wallet fades into the next level."""
 
 from make_menu_scenes import GREEN, GREY, STRETCH, box, button, call, canvas, node, rect, text
+import street_pests
+from menu_panels import first_person_hand, settings_panel
 
 SCREENS = "Screens"
+# The settings open over the pause screen, which stays the current state: the world stays stopped.
+PAUSE_SETTINGS = f"{SCREENS}/PauseSettings"
+
+
+def show(path, shown):
+    return call(path, "SceneObject.SetActive", shown)
 
 
 def screen(name, title, lines, buttons=()):
@@ -35,11 +43,13 @@ def screens():
         node("Play", [STRETCH]),
         screen("Pause", "Paused", ["The street waits for you"], [
             button("Resume", [-170, -160], [300, 100], GREEN, "Resume", [ui_manager("SetActiveState", "Play")], font=44),
-            home_button([170, -160])]),
+            home_button([170, -160]),
+            button("Settings", [0, -40], [300, 90], GREY, "Settings", [show(PAUSE_SETTINGS, True)], font=40)]),
         screen("LevelComplete", "Level complete!", ["+2000 bonus coins", "The next level is on its way"]),
         screen("LevelFailed", "Level failed", ["Try the street again"], [home_button([0, -160])]),
         screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160])]),
         node("CutScene", [STRETCH], cut_bars, active=False),
+        settings_panel(PAUSE_SETTINGS, [show(PAUSE_SETTINGS, False)], name="PauseSettings"),
         button("PauseButton", [-40, -140], [150, 90], [0.08, 0.10, 0.12, 0.85], "Pause",
                [ui_manager("SetActiveState", "Pause")], font=34, anchor=(1, 1)),
     ]
@@ -69,6 +79,10 @@ def find(obj, name):
 
 def add_to(scene):
     scene["objects"] += [screens(), {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]}]
+    camera = next(found for found in (find(obj, "PlayerCamera") for obj in scene["objects"]) if found)
+    camera["children"].append(first_person_hand())
+    big_bin = next(found for found in (find(obj, "BigBin") for obj in scene["objects"]) if found)
+    street_pests.add_to(scene, big_bin["position"][0])
     component(scene, "HUD", "MainMenuUI")["advancedLoadingController"] = "Loading"
     component(scene, "CashMachine", "MachineCash")["onCashTaken"] = [ui_manager("SetActiveState", "LevelComplete"),
                                                                      ui_manager("NextLevel")]

@@ -1,0 +1,65 @@
+#pragma once
+// The car panel: one car shown at a time at its own spot, picked from a row of buttons, with its
+// speed, handling and braking bars, a price to buy it with coins or a rewarded ad to unlock it,
+// and a select button once owned. The chosen car is "SelectedPlayerCarIndex".
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Slider;
+class TextLabel;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class CharacterSelectionDifferentPos final : public engine::Component {
+public:
+    struct Characters_Data {
+        engine::Ref<engine::SceneObject> character_Image;  // the row's button
+        engine::Ref<engine::Image> click_Image;            // its selection highlight
+    };
+
+    // Set in the scene.
+    std::vector<engine::Ref<engine::Transform>> carSpawnLocations;  // one per car
+    engine::Ref<engine::Transform> particleSpawnLocation;
+    engine::Ref<engine::TextLabel> vehicleNameText;
+    engine::Ref<engine::TextLabel> CarPriceText;
+    engine::Ref<engine::SceneObject> selectCarButton;
+    engine::Ref<engine::SceneObject> buyCarButton;
+    engine::Ref<engine::SceneObject> coinsMenu;
+    engine::Ref<engine::Button> rewardBtn;
+    engine::Ref<engine::Slider> speedBar;
+    engine::Ref<engine::Slider> handlingBar;
+    engine::Ref<engine::Slider> brakeBar;
+    std::vector<Characters_Data> characters_Buttons;
+
+    // Runtime.
+    engine::Ref<engine::SceneObject> currentCar;
+    engine::Ref<engine::SceneObject> currentParticle;
+    int carIndex = 0;
+
+    void SelectCar(int index);
+    void BuyCar();
+    // Asks for a rewarded ad for "CarUnlock"; the ad layer calls BuyCarThroughAd once it is watched.
+    void WatchAdToUnlock();
+    // The unlock step after a watched rewarded ad.
+    void BuyCarThroughAd();
+    void CreateAndActivateCar();
+    void DestroyCurrentCar();
+    void ChangeToScene(const std::string& sceneName);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    // A closed panel leaves nothing on show.
+    void OnDisable() override { DestroyCurrentCar(); }
+    void Update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The hand skins a player can buy and wear, loaded on first use from "GameAssets/HandSelection".
+#include "engine/core/Ref.h"
+#include "engine/data/DataAsset.h"
+#include "engine/render/Material.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class HandSelection final : public engine::DataAsset {
+public:
+    static constexpr const char* kPath = "GameAssets/HandSelection";
+
+    struct Hands {
+        std::string handName;
+        engine::Ref<engine::SceneObject> playerHand;  // template; its name forms the ownership key
+        engine::Ref<engine::Material> handMaterial;
+        bool unlocked = false;
+        int price = 25000;
+    };
+
+    std::vector<Hands> hands;
+
+    // Loaded on first access; a failed load leaves it empty and is tried again next time.
+    static HandSelection* instance();
+    // Paints every part of a hand model with the skin.
+    static void ApplySkin(engine::SceneObject& handModel, const engine::Ref<engine::Material>& skin);
+
+private:
+    static inline engine::Ref<HandSelection> loaded;
+};
+
+}  // namespace game

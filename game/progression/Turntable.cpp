@@ -1,0 +1,15 @@
+#include "game/progression/Turntable.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void Turntable::Update() {
+    engine::Transform& turned = transform();
+    const float step = degreesPerSecond * engine::Time::unscaledDeltaTime();
+    turned.SetLocalRotation(engine::AngleAxis(step, engine::Vector3(0, 1, 0)) * turned.localRotation());
+}
+
+}  // namespace game

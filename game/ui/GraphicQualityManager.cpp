@@ -1,0 +1,52 @@
+#include "game/ui/GraphicQualityManager.h"
+
+#include "engine/app/QualitySettings.h"
+#include "engine/data/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/PrefKeys.h"
+#include "game/ui/SoundManager.h"
+
+#include <algorithm>
+
+namespace game {
+
+void GraphicQualityManager::Start() {
+    qualityNames = engine::QualitySettings::names();
+    const int count = int(qualityNames.size());
+    int index = engine::PrefStore::Current().GetInt(keys::GraphicQuality, -1);
+    if (index < 0 || index >= count) {
+        auto medium = std::find(qualityNames.begin(), qualityNames.end(), "Medium");
+        index = medium == qualityNames.end() ? 0 : int(medium - qualityNames.begin());
+    }
+    Apply(index);
+    auto self = engine::Ref<GraphicQualityManager>(this);
+    if (prevButton) prevButton->onClick.AddListener([self] { if (self) self->SelectPrevious(); });
+    if (nextButton) nextButton->onClick.AddListener([self] { if (self) self->SelectNext(); });
+}
+
+void GraphicQualityManager::Apply(int index) {
+    if (qualityNames.empty()) return;
+    currentIndex = std::clamp(index, 0, int(qualityNames.size()) - 1);
+    engine::QualitySettings::SetQualityLevel(currentIndex);
+    engine::PrefStore& store = engine::PrefStore::Current();
+    store.SetInt(keys::GraphicQuality, currentIndex);
+    store.Save();
+    if (qualityLabel) qualityLabel->text = qualityNames[size_t(currentIndex)];
+}
+
+void GraphicQualityManager::SelectNext() {
+    const int count = int(qualityNames.size());
+    if (count == 0) return;
+    Apply((currentIndex + 1) % count);
+    if (auto* sound = SoundManager::instance()) sound->_BtnSound();
+}
+
+void GraphicQualityManager::SelectPrevious() {
+    const int count = int(qualityNames.size());
+    if (count == 0) return;
+    Apply((currentIndex + count - 1) % count);
+    if (auto* sound = SoundManager::instance()) sound->_BtnSound();
+}
+
+}  // namespace game

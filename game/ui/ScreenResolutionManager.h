@@ -1,0 +1,42 @@
+#pragma once
+// Steps through the display's supported modes with a previous and a next button, keeping the
+// full-screen choice; the mode is stored in "ScreenResolution" and shown as "W x H @ RHz". A
+// stored index out of range (another display) takes the current mode, else the last one.
+#include "engine/app/Resolution.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class TextLabel;
+}  // namespace engine
+
+namespace game {
+
+class ScreenResolutionManager final : public engine::Component {
+public:
+    // Set in the scene.
+    engine::Ref<engine::Button> prevResButton;
+    engine::Ref<engine::Button> nextResButton;
+    engine::Ref<engine::TextLabel> resolutionLabel;
+
+    // Runtime.
+    std::vector<engine::Resolution> resolutions;
+    int currentIndex = 0;
+
+    // Wrap around at either end.
+    void SelectNext();
+    void SelectPrevious();
+
+    static std::string ResolutionText(const engine::Resolution& resolution);
+
+    void Start() override;
+
+private:
+    void Apply(int index);
+};
+
+}  // namespace game

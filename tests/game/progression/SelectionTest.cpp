@@ -1,0 +1,138 @@
+// The main menu's car and hand panels as a player uses them: free cars owned on sight, buying
+// with too few and with enough coins, the ad unlock, an unowned choice still remembered, the
+// game-over wipe, the stepping car panel's wrap-around, and the chosen hand worn in the street.
+#include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/PrefKeys.h"
+#include "game/progression/CharacterSelectionDifferentPos.h"
+#include "game/progression/CharacterSelectionManager.h"
+#include "game/progression/CoinHandler.h"
+#include "game/progression/HandSelectionDiffPos.h"
+#include "tests/game/StreetFixture.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr const char* kCars = "Menu/Shop/Box";
+constexpr const char* kHands = "Menu/Hands/Box";
+
+class SelectionTest : public test::StreetFixture {
+protected:
+    SelectionTest() { store->SetInt(keys::FirstTime, 1); }
+
+    void OpenCars(int coins) {
+        store->SetInt(keys::CurrentCoins, coins);
+        engine.scenes().LoadScene("MainMenu");
+        Frames(160);  // past the intro card
+        ASSERT_TRUE(Tap("Menu/MainMenu/Shop"));
+        Frames(1);
+    }
+    void TapIn(const char* panel, const std::string& path) {
+        ASSERT_TRUE(Tap(std::string(panel) + "/" + path)) << path;
+        Frames(1);
+    }
+    bool Shown(const std::string& path) { return Find(path)->activeInHierarchy(); }
+    int Coins() { return CoinHandler::instance()->GetCurrentCoins(); }
+    std::string ShownCar() {
+        auto* panel = engine.scenes().FindObjectOfType<CharacterSelectionDifferentPos>();
+        return panel->currentCar ? panel->currentCar->name : "";
+    }
+    std::string Skin(const std::string& path) {
+        auto& material = Find(path)->GetComponent<engine::MeshRenderer>()->material;
+        return material ? material->resourcePath() : "";
+    }
+};
+
+TEST_F(SelectionTest, AFreeCarIsOwnedOnSightAndACarIsBoughtOnlyWithEnoughCoins) {
+    OpenCars(24999);
+    EXPECT_EQ(ShownCar(), "CurbRunner(Clone)");
+    EXPECT_EQ(store->GetInt("CurbRunnerOwned"), 1);  // free: owned without a purchase
+    EXPECT_TRUE(Shown(std::string(kCars) + "/Select"));
+    EXPECT_FALSE(Shown(std::string(kCars) + "/Buy"));
+
+    TapIn(kCars, "Items/Item1");
+    EXPECT_EQ(ShownCar(), "StreetSweeper(Clone)");
+    EXPECT_EQ(store->GetInt(keys::SelectedPlayerCarIndex), 1);  // remembered though not owned
+    EXPECT_TRUE(Shown(std::string(kCars) + "/Items/Item1/Highlight"));
+    EXPECT_FALSE(Shown(std::string(kCars) + "/Items/Item0/Highlight"));
+    EXPECT_EQ(Find(std::string(kCars) + "/Buy/Price")->GetComponent<engine::TextLabel>()->text, "25000");
+    EXPECT_FALSE(Shown(std::string(kCars) + "/Select"));
+
+    TapIn(kCars, "Buy");
+    EXPECT_TRUE(Shown("Menu/Cash"));  // the coins menu
+    EXPECT_EQ(Coins(), 24999);
+    EXPECT_EQ(store->GetInt("StreetSweeperOwned"), 0);
+
+    CoinHandler::instance()->AddCoins(1);
+    Frames(1);
+    ASSERT_TRUE(Tap("Menu/Cash/Box/Back"));  // back from the coins menu to the cars
+    ASSERT_TRUE(Tap("Menu/MainMenu/Shop"));
+    Frames(1);
+    EXPECT_EQ(ShownCar(), "StreetSweeper(Clone)");  // the panel opens on the chosen car
+    TapIn(kCars, "Buy");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(store->GetInt("StreetSweeperOwned"), 1);
+    EXPECT_TRUE(Shown(std::string(kCars) + "/Select"));
+    EXPECT_FALSE(Shown(std::string(kCars) + "/Buy"));
+}
+
+TEST_F(SelectionTest, AnAdUnlocksACarAndAGameOverTakesBackAllButTheFreeOnes) {
+    OpenCars(0);
+    TapIn(kCars, "Items/Item3");
+    auto& panel = *engine.scenes().FindObjectOfType<CharacterSelectionDifferentPos>();
+    panel.BuyCarThroughAd();
+    EXPECT_EQ(store->GetInt("NightRacerOwned"), 1);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(Shown(std::string(kCars) + "/Select"));
+
+    store->DeleteAll();  // the game-over wipe
+    store->SetInt(keys::FirstTime, 1);
+    OpenCars(0);
+    EXPECT_EQ(store->GetInt("CurbRunnerOwned"), 1);
+    TapIn(kCars, "Items/Item3");
+    EXPECT_EQ(store->GetInt("NightRacerOwned"), 0);
+    EXPECT_TRUE(Shown(std::string(kCars) + "/Buy"));
+}
+
+TEST_F(SelectionTest, TheSteppingCarPanelWrapsAroundAndOwnsByItsCopies) {
+    engine.scenes().LoadScene("MainMenu");
+    Frames(1);
+    auto& stepper = Find("Menu")->AddComponent<CharacterSelectionManager>();
+    ASSERT_EQ(stepper.createdCars.size(), 4u);
+    EXPECT_TRUE(stepper.createdCars[0]->activeSelf());
+    EXPECT_EQ(store->GetInt("CurbRunner(Clone)Owned"), 1);
+    EXPECT_EQ(store->GetInt("CurbRunnerOwned"), 0);  // the row panel's key is its own
+    stepper.NegativeCarIndex();
+    EXPECT_EQ(stepper.carIndex, 3);
+    EXPECT_TRUE(stepper.createdCars[3]->activeSelf());
+    EXPECT_FALSE(stepper.createdCars[0]->activeSelf());
+    EXPECT_EQ(store->GetInt(keys::SelectedPlayerCarIndex), 3);
+    stepper.PositiveCarIndex();
+    EXPECT_EQ(stepper.carIndex, 0);
+}
+
+TEST_F(SelectionTest, TheChosenHandIsWornInThePanelAndInTheStreet) {
+    store->SetInt(keys::CurrentCoins, 5000);
+    engine.scenes().LoadScene("MainMenu");
+    Frames(160);
+    ASSERT_TRUE(Tap("Menu/MainMenu/Shop"));
+    TapIn(kCars, "Hands");
+    EXPECT_TRUE(Shown("Preview/Hand"));
+    EXPECT_EQ(Skin("Preview/Hand/Palm"), "Materials/Hands/BareHand");
+    TapIn(kHands, "Items/Item1");
+    EXPECT_EQ(Skin("Preview/Hand/Palm/Finger2"), "Materials/Hands/WorkGlove");
+    TapIn(kHands, "Buy");
+    EXPECT_EQ(store->GetInt("WorkGloveOwned"), 1);
+    EXPECT_EQ(store->GetInt(keys::SelectedPlayerHandIndex), 1);
+    TapIn(kHands, "Back");
+    EXPECT_FALSE(Shown("Preview/Hand"));  // the car panel shows no hand
+
+    Play();
+    EXPECT_EQ(Skin("FirstPersonController/Joint/PlayerCamera/Hand/Palm"), "Materials/Hands/WorkGlove");
+}
+
+}  // namespace
+}  // namespace game

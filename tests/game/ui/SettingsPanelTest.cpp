@@ -1,0 +1,81 @@
+// The shipped settings panels as a player uses them: the toggles on the main menu (a press takes
+// effect 0.1 s later, two presses flip twice, the switch shows the setting), and the look
+// sensitivity from the pause screen's settings reaching the player's controller.
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/Game_Controller.h"
+#include "game/core/PrefKeys.h"
+#include "game/ui/SettingScreen.h"
+#include "game/ui/SoundManager.h"
+#include "sdk/fpc/FirstPersonController.h"
+#include "tests/game/StreetFixture.h"
+
+namespace game {
+namespace {
+
+class SettingsPanelTest : public test::StreetFixture {
+protected:
+    bool SpriteIs(std::string_view path, const char* name) {
+        auto* image = Find(path)->GetComponent<engine::Image>();
+        return image->sprite && image->sprite->file.stem() == name;
+    }
+};
+
+TEST_F(SettingsPanelTest, TogglesFlipATenthOfASecondAfterThePressAndShowTheirState) {
+    store->SetInt(keys::FirstTime, 1);
+    engine.scenes().LoadScene("MainMenu");
+    Frames(160);  // past the intro card
+    ASSERT_TRUE(Tap("Menu/MainMenu/Settings"));
+    Frames(1);
+    constexpr const char* music = "Menu/Settings/Box/Toggles/Music/Switch";
+    EXPECT_TRUE(SpriteIs(music, "On"));
+
+    ASSERT_TRUE(Tap(music));
+    Frames(3);
+    EXPECT_TRUE(SoundManager::_Get_Music_Status());  // not yet
+    Frames(5);
+    EXPECT_FALSE(SoundManager::_Get_Music_Status());
+    EXPECT_EQ(store->GetInt(keys::MusicValue), 1);
+    EXPECT_TRUE(SpriteIs(music, "Off"));
+
+    constexpr const char* haptics = "Menu/Settings/Box/Toggles/Haptics/Switch";
+    ASSERT_TRUE(Tap(haptics));
+    ASSERT_TRUE(Tap(haptics));
+    Frames(8);
+    EXPECT_TRUE(SoundManager::_Get_Haptics_Status());  // flipped twice
+    EXPECT_TRUE(SpriteIs(haptics, "On"));
+    EXPECT_EQ(store->GetInt(keys::HapticsValue, -1), 0);
+
+    // The main menu has no player: the slider writes what the street's controller starts with.
+    auto& slider = *Find("Menu/Settings/Box/Sensitivity/Slider")->GetComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(slider.value(), 2);
+    slider.SetValue(3.25f);
+    EXPECT_FLOAT_EQ(store->GetFloat(sdk::FirstPersonController::kLookSensitivityKey), 3.25f);
+    EXPECT_EQ(Find("Menu/Settings/Box/Sensitivity/Value")->GetComponent<engine::TextLabel>()->text, "3.2");
+}
+
+TEST_F(SettingsPanelTest, PauseSettingsSteerTheLookSensitivityWhileTheStreetStandsStill) {
+    store->SetFloat(sdk::FirstPersonController::kLookSensitivityKey, 1.5f);
+    Play();
+    ASSERT_TRUE(Tap("Screens/PauseButton"));
+    ASSERT_TRUE(Tap("Screens/Pause/Box/Settings"));
+    Frames(1);
+    auto& slider = *Find("Screens/PauseSettings/Box/Sensitivity/Slider")->GetComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(slider.value(), 1.5f);
+    slider.SetValue(4);
+    EXPECT_FLOAT_EQ(Game_Controller::Instance().firstPersonController->mouseSensitivity, 4);
+    EXPECT_FLOAT_EQ(store->GetFloat(sdk::FirstPersonController::kLookSensitivityKey), 4);
+
+    ASSERT_TRUE(Tap("Screens/PauseSettings/Box/Toggles/Sound/Switch"));
+    Frames(8);  // game time stands still on the pause screen; the toggle still happens
+    EXPECT_FALSE(SoundManager::_Get_Sound_Status());
+
+    ASSERT_TRUE(Tap("Screens/PauseSettings/Box/Back"));
+    EXPECT_FALSE(Find("Screens/PauseSettings")->activeSelf());
+    EXPECT_TRUE(Find("Screens/Pause")->activeSelf());
+}
+
+}  // namespace
+}  // namespace game

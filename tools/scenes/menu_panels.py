@@ -1,0 +1,365 @@
+"""The panels behind the main menu's buttons and the pause screen's settings: settings (toggles,
+look sensitivity, quality, resolution, frame rate, pages), written into a scene by the menu and
+street generators. Each panel takes the path of its own object, so the same panel serves both
+scenes."""
+import os
+import struct
+import zlib
+
+from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, label, node, rect, text
+
+SETTINGS_SPRITES = "Sprites/Settings"
+LIGHT = (0.85, 0.87, 0.9, 1)
+
+
+def png(width, height, pixel):
+    """A PNG of pixel(x, y) -> (r, g, b, a), each 0..255."""
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
+def toggle_png(on):
+    """A 128 x 56 switch: a rounded track with its knob right and green when on, left and grey when off."""
+    track = (60, 160, 80) if on else (90, 94, 102)
+    knob_x = 100 if on else 28
+
+    def pixel(x, y):
+        r = 28
+        cx = min(max(x, r), 127 - r)
+        inside = (x - cx) ** 2 + (y - 28) ** 2 <= r * r
+        if (x - knob_x) ** 2 + (y - 28) ** 2 <= 22 * 22:
+            return (245, 245, 245, 255)
+        return track + (255,) if inside else (0, 0, 0, 0)
+    return png(128, 56, pixel)
+
+
+def write_sprites(assets):
+    folder = os.path.join(assets, "resources", *SETTINGS_SPRITES.split("/"))
+    os.makedirs(folder, exist_ok=True)
+    for name, on in (("On", True), ("Off", False)):
+        with open(os.path.join(folder, f"{name}.png"), "wb") as out:
+            out.write(toggle_png(on))
+
+
+def slider(name, pos, size, root, lowest, highest, start):
+    path = f"{root}/{name}"
+    return node(name, [rect([0.5, 0.5], pos, size), {"type": "Image", "color": [1, 1, 1, 0.18]},
+                       {"type": "Slider", "minValue": lowest, "maxValue": highest, "value": start, "fillRect": f"{path}/Fill",
+                        "handleRect": f"{path}/HandleArea/Handle"}], [
+        node("Fill", [STRETCH, {"type": "Image", "color": GREEN, "raycastTarget": False}]),
+        node("HandleArea", [STRETCH], [
+            node("Handle", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [36, 24]},
+                            {"type": "Image", "color": [0.95, 0.95, 0.95, 1], "raycastTarget": False}])])])
+
+
+def stepper(name, y, caption, root, value):
+    """A caption, a previous button, the value's label and a next button on one row."""
+    return node(name, [rect([0.5, 0.5], [0, y], [900, 90])], [
+        node("Caption", [rect([0.5, 0.5], [-320, 0], [260, 80]), label(caption, 38, LIGHT)]),
+        button("Prev", [-140, 0], [90, 80], GREY, "<", [], font=44),
+        node("Value", [rect([0.5, 0.5], [110, 0], [390, 80]), label(value, 36)]),
+        button("Next", [360, 0], [90, 80], GREY, ">", [], font=44)])
+
+
+def settings_panel(root, back_calls, name="Settings"):
+    """The settings box at object path `root`; Back runs `back_calls`."""
+    def toggle(setting, x):
+        return node(setting, [rect([0.5, 0.5], [x, 0], [260, 150])], [
+            node("Caption", [rect([0.5, 0.5], [0, 45], [260, 60]), label(setting, 38, LIGHT)]),
+            node("Switch", [rect([0.5, 0.5], [0, -30], [128, 56]),
+                            {"type": "Image", "sprite": f"@{SETTINGS_SPRITES}/On"},
+                            {"type": "Button", "onClick": [call(root, "SettingScreen.ButtonClicked", setting)]}])])
+
+    def page(label_text, x, method):
+        return button(label_text.replace(" ", ""), [x, -300], [280, 80], GREY, label_text,
+                      [call(root, f"SettingScreen.{method}")], font=34)
+
+    box = f"{root}/Box"
+    children = [
+        text("Title", [0, 385], [900, 90], "Settings", 60),
+        node("Toggles", [rect([0.5, 0.5], [0, 250], [900, 150])],
+             [toggle("Music", -300), toggle("Sound", 0), toggle("Haptics", 300)]),
+        node("Sensitivity", [rect([0.5, 0.5], [0, 100], [900, 110])], [
+            node("Caption", [rect([0.5, 0.5], [-320, 0], [260, 80]), label("Look", 38, LIGHT)]),
+            slider("Slider", [60, 0], [440, 40], f"{box}/Sensitivity", 0.5, 5, 2),
+            node("Value", [rect([0.5, 0.5], [370, 0], [120, 80]), label("2.0", 38)])]),
+        stepper("Quality", -10, "Quality", box, "Medium"),
+        stepper("Resolution", -110, "Screen", box, ""),
+        node("Fps", [rect([0.5, 0.5], [0, -200], [600, 60]), label("", 32, GOLD)]),
+        page("Privacy", -300, "PrivacyPolicy"), page("Terms", 0, "TermsAndConditions"), page("Rate us", 300, "RateUs"),
+        button("Back", [0, -395], [280, 80], RED, "Back", back_calls, font=40),
+    ]
+    components = [
+        STRETCH,
+        {"type": "SettingScreen", "mainMenu": True, "sensitivitySlider": f"{box}/Sensitivity/Slider",
+         "valueLabel": f"{box}/Sensitivity/Value", "Music_btn": f"{box}/Toggles/Music/Switch",
+         "Sound_btn": f"{box}/Toggles/Sound/Switch", "Haptics_btn": f"{box}/Toggles/Haptics/Switch",
+         "OnSprite": f"@{SETTINGS_SPRITES}/On", "OffSprite": f"@{SETTINGS_SPRITES}/Off"},
+        {"type": "GraphicQualityManager", "prevButton": f"{box}/Quality/Prev", "nextButton": f"{box}/Quality/Next",
+         "qualityLabel": f"{box}/Quality/Value"},
+        {"type": "ScreenResolutionManager", "prevResButton": f"{box}/Resolution/Prev",
+         "nextResButton": f"{box}/Resolution/Next", "resolutionLabel": f"{box}/Resolution/Value"},
+        {"type": "FrameRateAndFPSDisplay", "targetFPS": 60, "fpsText": f"{box}/Fps"},
+    ]
+    return node(name, components, [
+        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), {"type": "Image", "color": DARK}], children)],
+        active=False)
+
+
+# ---- Daily reward ------------------------------------------------------------------------------
+
+DAILY_SPRITES = "Sprites/DailyReward"
+DAILY_ITEMS = ["Coins", "Cash", "Coins", "Medikit", "Cash", "Armors", "Coins"]
+
+
+def tile_png(claimed):
+    """A 160 x 160 tile: gold with a star while waiting, grey with a green tick once claimed."""
+    face = (110, 114, 122) if claimed else (214, 160, 40)
+
+    def pixel(x, y):
+        cx, cy = x - 80, y - 80
+        corner = max(abs(cx) - 64, 0) ** 2 + max(abs(cy) - 64, 0) ** 2 <= 14 * 14
+        if not corner:
+            return (0, 0, 0, 0)
+        if claimed:
+            tick = (abs((y - 92) + (x - 62)) <= 6 and 44 <= x <= 72) or (abs((y - 102) - (x - 72) * -1.4) <= 7 and 70 <= x <= 118)
+            return (70, 190, 90, 255) if tick else face + (255,)
+        return (255, 240, 170, 255) if abs(cx) + abs(cy) <= 34 or (abs(cx) <= 8 or abs(cy) <= 8) and abs(cx) + abs(cy) <= 52 else face + (255,)
+    return png(160, 160, pixel)
+
+
+def coin_png():
+    def pixel(x, y):
+        d = (x - 48) ** 2 + (y - 48) ** 2
+        if d > 46 * 46:
+            return (0, 0, 0, 0)
+        return (250, 210, 60, 255) if d > 34 * 34 or d < 14 * 14 else (230, 170, 30, 255)
+    return png(96, 96, pixel)
+
+
+def write_daily_sprites(assets):
+    folder = os.path.join(assets, "resources", *DAILY_SPRITES.split("/"))
+    os.makedirs(folder, exist_ok=True)
+    for name, data in (("Day", tile_png(False)), ("Claimed", tile_png(True)), ("Reward", coin_png())):
+        with open(os.path.join(folder, f"{name}.png"), "wb") as out:
+            out.write(data)
+
+
+def daily_reward(root, controller, hours=24):
+    """The daily-bonus dialog at `root` and its Daily_Reward component, which lives on the always
+    active `controller` object so its closing step outlives the dialog."""
+    box = f"{root}/Box"
+    tiles, days = [], []
+    for i, item in enumerate(DAILY_ITEMS):
+        row, col = divmod(i, 4)
+        x = (col - (1.5 if row == 0 else 1)) * 220
+        y = 170 - row * 220
+        path = f"{box}/Days/Day{i}"
+        tiles.append(node(f"Day{i}", [rect([0.5, 0.5], [x, y], [200, 200]),
+                                      {"type": "Image", "sprite": f"@{DAILY_SPRITES}/Day"},
+                                      {"type": "Button", "onClick": [call(controller, "Daily_Reward.ButtonId", i),
+                                                                     call(controller, "Daily_Reward.StartCounter", hours)]}],
+                          [node("Caption", [rect([0.5, 0.5], [0, -72], [200, 50]), label("", 34)])]))
+        days.append({"selected_Item": item, "bonus_Quantity": 0, "bonus_Button": path,
+                     "bonus_day_string": f"Day {i + 1}", "bonus_day_Text": f"{path}/Caption",
+                     "noraml_Sprite": f"@{DAILY_SPRITES}/Day", "claim_Sprite": f"@{DAILY_SPRITES}/Claimed",
+                     "reward_Sprite": f"@{DAILY_SPRITES}/Reward"})
+    dialog = f"{root}/Result"
+    result = node("Result", [STRETCH], [
+        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.6]}]),
+        node("Box", [rect([0.5, 0.5], [0, 0], [820, 560]), {"type": "Image", "color": [0.14, 0.17, 0.21, 1]}], [
+            node("Picture", [rect([0.5, 0.5], [0, 170], [120, 120]), {"type": "Image", "raycastTarget": False}]),
+            text("Heading", [0, 60], [780, 90], "", 56, GOLD),
+            text("Description", [0, -70], [780, 170], "", 34, LIGHT),
+            button("OK", [0, -205], [260, 90], GREEN, "OK", [call(controller, "Daily_Reward.ButtonClicked", "OK")],
+                   font=42)])], active=False)
+    panel = node(root.split("/")[-1], [STRETCH], [
+        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), {"type": "Image", "color": DARK}], [
+            text("Title", [0, 385], [900, 90], "Daily reward", 60),
+            node("Days", [STRETCH], tiles),
+            text("Claim", [0, -300], [900, 70], "Tap today's tile to claim it", 40, GOLD),
+            text("Timer", [0, -300], [900, 70], "", 38, LIGHT),
+            button("Back", [0, -395], [280, 80], RED, "Back", [call(controller, "Daily_Reward.ButtonClicked", "Back")],
+                   font=40)]),
+        result], active=False)
+    component = {"type": "Daily_Reward", "Daily_Bonus_Dialouge": root, "Reward_Dialouge": dialog,
+                 "Dialouge_Text_Heading": f"{dialog}/Box/Heading", "Dialouge_Text_Description": f"{dialog}/Box/Description",
+                 "Reward_Image": f"{dialog}/Box/Picture", "claim_reward_text": f"{box}/Claim",
+                 "timer_text": f"{box}/Timer", "ref_Get_Daily_Bonus": days}
+    return panel, component
+
+
+# ---- Car and hand selection --------------------------------------------------------------------
+
+# (template, shown name, colour, price, unlocked, speed, handling, braking)
+CARS = [("CurbRunner", "Curb Runner", [0.20, 0.45, 0.75], 0, True, 160, 5, 5),
+        ("StreetSweeper", "Street Sweeper", [0.85, 0.55, 0.15], 25000, False, 120, 3, 7),
+        ("DumpHauler", "Dump Hauler", [0.30, 0.55, 0.30], 50000, False, 140, 4, 6),
+        ("NightRacer", "Night Racer", [0.70, 0.15, 0.20], 100000, False, 320, 8, 8)]
+# (template, shown name, skin colour, price, unlocked)
+HANDS = [("BareHand", "Bare hand", [0.87, 0.66, 0.52], 0, True),
+         ("WorkGlove", "Work glove", [0.90, 0.45, 0.12], 5000, False),
+         ("RubberGlove", "Rubber glove", [0.95, 0.85, 0.20], 15000, False),
+         ("SteelHand", "Steel hand", [0.62, 0.66, 0.72], 25000, False)]
+# Where the preview rig stands in the main menu; the camera looks at it from (0, 1.6, -6).
+CAR_SPOT = [0, 1.15, 0.5]
+HAND_SPOT = [0, 1.85, -3.6]
+
+
+def part(name, kind, position, size, color, rotation=None):
+    obj = {"name": name, "position": position,
+           "components": [{"type": "MeshRenderer", "mesh": kind, "size": size, "color": color, "castShadows": False}]}
+    if rotation:
+        obj["rotation"] = rotation
+    return obj
+
+
+def hand_model(name, scale, active=True):
+    """A hand of boxes: a palm whose children are four fingers and a thumb. The skin is the
+    material; the parts only shade it."""
+    s = scale
+    fingers = [part(f"Finger{i}", "Box", [(-0.033 + i * 0.022) * s, 0, (0.075 + (0.006 if i in (1, 2) else 0)) * s],
+                    [0.018 * s, 0.02 * s, 0.055 * s], [1, 1, 1, 1]) for i in range(4)]
+    thumb = part("Thumb", "Box", [0.055 * s, 0, 0.01 * s], [0.02 * s, 0.02 * s, 0.05 * s], [0.95, 0.95, 0.95, 1],
+                 rotation=[0, 35, 0])
+    palm = {"name": "Palm", "components": [{"type": "MeshRenderer", "mesh": "Box", "size": [0.09 * s, 0.03 * s, 0.1 * s],
+                                            "color": [1, 1, 1, 1], "castShadows": False}],
+            "children": fingers + [thumb]}
+    obj = {"name": name, "children": [palm]}
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def car_model(name, color):
+    # Cylinders laid on their sides.
+    wheels = [part(f"Wheel{i}", "Cylinder", [x, 0.31, z], [0.62, 0.22, 0.62], [0.1, 0.1, 0.1, 1], rotation=[0, 0, 90])
+              for i, (x, z) in enumerate([(-0.82, 1.2), (0.82, 1.2), (-0.82, -1.2), (0.82, -1.2)])]
+    return {"name": name, "components": [{"type": "Turntable", "degreesPerSecond": 25}], "children": [
+        part("Body", "Box", [0, 0.62, 0], [1.7, 0.55, 3.9], color + [1]),
+        part("Cabin", "Box", [0, 1.12, -0.25], [1.5, 0.5, 2.0], [0.75, 0.85, 0.92, 1]),
+        part("Bumper", "Box", [0, 0.45, 1.98], [1.72, 0.18, 0.1], [0.2, 0.2, 0.22, 1]),
+        part("LightL", "Box", [-0.6, 0.72, 1.96], [0.3, 0.12, 0.05], [1, 0.95, 0.7, 1]),
+        part("LightR", "Box", [0.6, 0.72, 1.96], [0.3, 0.12, 0.05], [1, 0.95, 0.7, 1])] + wheels}
+
+
+def spark():
+    return {"name": "Spark", "components": [{"type": "ParticleSystem", "burstCount": 40, "lifetime": 0.8,
+                                             "minStartSpeed": 2, "maxStartSpeed": 5, "spreadAngle": 70,
+                                             "startSize": 0.08, "startColor": [1, 0.85, 0.3, 1],
+                                             "endColor": [1, 0.4, 0.1, 0], "destroyWhenDone": True}]}
+
+
+def write_selection_assets(assets, write):
+    res = os.path.join(assets, "resources")
+    for name, _, color, *_ in CARS:
+        write(os.path.join(res, "Templates", "Cars", f"{name}.json"), car_model(name, color))
+    write(os.path.join(res, "Templates", "Effects", "Spark.json"), spark())
+    for name, _, skin, *_ in HANDS:
+        write(os.path.join(res, "Materials", "Hands", f"{name}.json"), {"type": "Material", "shader": "Standard",
+                                                                       "color": skin + [1]})
+        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1))
+    write(os.path.join(res, "GameAssets", "CharacterSelection.json"), {"type": "CharacterSelction", "cars": [
+        {"vehicleName": shown, "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
+         "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Effects/Spark"}
+        for name, shown, _, price, unlocked, speed, handling, braking in CARS]})
+    write(os.path.join(res, "GameAssets", "HandSelection.json"), {"type": "HandSelection", "hands": [
+        {"handName": shown, "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",
+         "unlocked": unlocked, "price": price} for name, shown, _, price, unlocked in HANDS]})
+
+
+def preview_rig():
+    """The 3D stage of the selection panels, tagged "Player" for the hand panel: the hand model is
+    its sixth child (hidden until the hand panel shows it), the spots before it."""
+    return {"name": "Preview", "tag": "Player", "children": [
+        {"name": "KeyLight", "rotation": [35, -30, 0], "components": [{"type": "Light", "intensity": 1.2}]},
+        {"name": "Ambient", "components": [{"type": "RenderSettings", "ambientColor": [0.45, 0.48, 0.52, 1]}]},
+        {"name": "CarSpot", "position": CAR_SPOT, "rotation": [0, 150, 0]},
+        {"name": "SparkSpot", "position": [CAR_SPOT[0], CAR_SPOT[1] - 0.2, CAR_SPOT[2] - 1.5]},
+        {"name": "HandSpot", "position": HAND_SPOT},
+        dict(hand_model("Hand", 6, active=False), position=HAND_SPOT, rotation=[-50, 0, 0],
+             components=[{"type": "Turntable", "degreesPerSecond": 30}])]}
+
+
+def bar(name, y, caption, root, highest):
+    path = f"{root}/{name}"
+    return node(name, [rect([0.5, 0.5], [0, y], [900, 40])], [
+        node("Caption", [rect([0.5, 0.5], [-300, 0], [240, 40]), label(caption, 30, LIGHT)]),
+        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), {"type": "Image", "color": [1, 1, 1, 0.18]},
+                     {"type": "Slider", "interactable": False, "maxValue": highest, "fillRect": f"{path}/Bar/Fill"}],
+             [node("Fill", [STRETCH, {"type": "Image", "color": GOLD, "raycastTarget": False}])])])
+
+
+def shop_panel(root, title, entries, target, kind, back_calls, extra_buttons=(), bars=(), coins=False):
+    """A selection panel: the preview shows through its open middle; the name, bars, buy, select
+    and ad buttons and a row of item buttons sit below, coins and Back at the top."""
+    box = f"{root}/Box"
+    method = "SelectCar" if kind == "Car" else "SelectHand"
+    row = []
+    for i, shown in enumerate(entries):
+        x = (i - (len(entries) - 1) / 2) * 235
+        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [220, 70]), {"type": "Image", "color": GREY},
+                                     {"type": "Button", "onClick": [call(root, f"{target}.{method}", i)]}], [
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [232, 82]), {"type": "Image", "color": GOLD,
+                                                                    "raycastTarget": False}], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [214, 64]), {"type": "Image", "color": [0.16, 0.20, 0.24, 1],
+                                                               "raycastTarget": False}]),
+            node("Label", [STRETCH, label(shown, 28)])]))
+    buy = button("Buy", [-170, -320], [300, 80], GOLD, "Buy", [call(root, f"{target}.Buy{kind}")], font=36)
+    buy["children"].append(node("Price", [rect([0.5, 0.5], [0, -58], [300, 40]), label("", 30, GOLD)]))
+    children = [
+        node("Strip", [rect([0.5, 0.5], [0, -310], [1000, 280]), {"type": "Image", "color": [0.05, 0.06, 0.08, 0.7]}]),
+        text("Title", [0, 405], [600, 80], title, 54),
+        button("Back", [-410, 405], [170, 70], RED, "Back", back_calls, font=34),
+        text("Name", [0, -120], [800, 70], "", 46),
+        buy,
+        button("Select", [0, -320], [300, 80], GREEN, "Select", back_calls, font=36, active=False),
+        button("Ad", [170, -320], [300, 80], GREY, "Watch ad", [call(root, f"{target}.WatchAdToUnlock")], font=36),
+        node("Items", [STRETCH], row),
+    ] + [bar(name, y, caption, box, highest) for name, y, caption, highest in bars] + list(extra_buttons)
+    if coins:  # the wallet's label: one panel shows it
+        children += [node("CoinsCaption", [rect([0.5, 0.5], [300, 405], [160, 60]), label("Coins", 32, LIGHT)]),
+                     node("Coins", [rect([0.5, 0.5], [430, 405], [160, 60]), label("0", 36, GOLD)])]
+    return node(root.split("/")[-1], [STRETCH], [node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900])], children)],
+                active=False)
+
+
+def car_panel(root, back_calls, coins_menu, extra_buttons=()):
+    box = f"{root}/Box"
+    panel = shop_panel(root, "Cars", [shown for _, shown, *_ in CARS], "CharacterSelectionDifferentPos", "Car",
+                       back_calls, extra_buttons,
+                       bars=[("Speed", -175, "Speed", 350), ("Handling", -215, "Handling", 10),
+                             ("Braking", -255, "Braking", 10)], coins=True)
+    panel["components"].append({
+        "type": "CharacterSelectionDifferentPos", "carSpawnLocations": ["Preview/CarSpot"] * len(CARS),
+        "particleSpawnLocation": "Preview/SparkSpot", "vehicleNameText": f"{box}/Name",
+        "CarPriceText": f"{box}/Buy/Price", "selectCarButton": f"{box}/Select", "buyCarButton": f"{box}/Buy",
+        "coinsMenu": coins_menu, "rewardBtn": f"{box}/Ad", "speedBar": f"{box}/Speed/Bar",
+        "handlingBar": f"{box}/Handling/Bar", "brakeBar": f"{box}/Braking/Bar",
+        "characters_Buttons": [{"character_Image": f"{box}/Items/Item{i}", "click_Image": f"{box}/Items/Item{i}/Highlight"}
+                               for i in range(len(CARS))]})
+    return panel
+
+
+def hand_panel(root, back_calls, coins_menu):
+    box = f"{root}/Box"
+    panel = shop_panel(root, "Hands", [shown for _, shown, *_ in HANDS], "HandSelectionDiffPos", "Hand", back_calls)
+    panel["components"].append({
+        "type": "HandSelectionDiffPos", "handNameText": f"{box}/Name", "HandPriceText": f"{box}/Buy/Price",
+        "selectHandButton": f"{box}/Select", "buyHandButton": f"{box}/Buy", "coinsMenu": coins_menu,
+        "rewardBtn": f"{box}/Ad",
+        "hands_Buttons": [{"hand_Image": f"{box}/Items/Item{i}", "click_Image": f"{box}/Items/Item{i}/Highlight"}
+                          for i in range(len(HANDS))]})
+    return panel
+
+
+def first_person_hand():
+    """The player's own hand in the street, holding the bin from above; it wears the chosen skin."""
+    return dict(hand_model("Hand", 1.4), position=[0.25, -0.21, 0.6], rotation=[-35, 25, -20],
+                components=[{"type": "SelectedHandSkin"}])
