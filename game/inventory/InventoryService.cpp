@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/PrefTransaction.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/Guid.h"
@@ -124,6 +125,8 @@ void InventoryService::DumpBag(InventoryItemModel& m) {
             .SetLoops(2, engine::LoopType::Yoyo)
             .SetEase(engine::Ease::OutQuad);
     }
+    // The emptied bag and the pieces it sends out of the bin are one dump step.
+    engine::PrefTransaction dumpStep;
     const float value = m.sliderValue;
     m.AddValue(-value);
     SaveInventory();

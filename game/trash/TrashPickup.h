@@ -14,6 +14,7 @@
 #include "game/trash/Trash.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -59,7 +60,10 @@ private:
     void AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId);
     void PutInBin(engine::Transform& trashTf, const std::string& itemId);
     void CountPickupForAds();
-    engine::Routine DumpSequence(float remaining);
+    // The pieces a dump of `remaining` takes: from the last child of the bin towards the first,
+    // until their fill values cover it.
+    std::vector<engine::Ref<engine::Transform>> PiecesWorth(float remaining) const;
+    engine::Routine DumpSequence(std::vector<engine::Ref<engine::Transform>> pieces);
     engine::Routine DumpOne(engine::Ref<engine::Transform> piece);
 
     bool isDumping = false;

@@ -1,10 +1,12 @@
 #include "game/world/InteractionSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/PrefTransaction.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Outline.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/progression/CoinHandler.h"
 #include "game/trash/BagCash.h"
@@ -201,8 +203,12 @@ void InteractionSystem::PickMachineCash(engine::SceneObject& machineCash) {
     auto* machine = machineCash.GetComponentInParent<MachineCash>();
     if (!machine) return;
     machine->CashIn();
-    // The end of a trash level: paid, then on to the next one.
-    if (auto& wallet = Game_Controller::Instance().coinHandler) {
+    // The end of a trash level: paid, then on to the next one. The pay and the level's end are
+    // saved together, so a restart never pays twice nor loses the pay.
+    Game_Controller& registry = Game_Controller::Instance();
+    engine::PrefTransaction cash;
+    if (auto& session = registry.gameManager) session->EndLevel();
+    if (auto& wallet = registry.coinHandler) {
         wallet->AddCoins(kMachineCashCoins);
         wallet->NextLevel();
     }
