@@ -1,6 +1,7 @@
 #include "tests/game/LevelFixture.h"
 
 #include "game/core/PrefKeys.h"
+#include "game/progression/CoinHandler.h"
 
 #include <cmath>
 #include <functional>
@@ -143,6 +144,31 @@ TEST_F(GameManagerTest, RestoredSessionKeysAreRepairedNotTrusted) {
         EXPECT_TRUE(std::isfinite(player->position().x) && std::isfinite(player->position().z)) << c.name;
         EXPECT_LT(Distance(player->position(), levels[c.level]->playerPos.position), 2.f) << c.name;
     }
+}
+
+// The cash was taken (and paid) but the game closed before the level advance: the next start
+// goes on to the next level without offering, or paying, the cash again.
+TEST_F(GameManagerTest, APaidLevelGoesOnToTheNextWithoutPayingAgain) {
+    int loads = 0;
+    engine.scenes().SetBuildList({"Trash"});
+    engine.scenes().SetSceneBuilder([&loads](Scene&) { return ++loads, true; });
+    store->SetInt(keys::GameStart, 1);
+    store->SetInt(keys::TotalLevels, 4);
+    store->SetInt(keys::SelectedLevel, 2);
+    store->SetInt("Level_2_ObjectiveIndex", 2);
+    store->SetInt("Level_2_CashTaken", 1);
+    store->SetInt(keys::CurrentCoins, 3000);
+    LogCapture capture;
+    BuildScene([](Scene& scene) { scene.CreateObject("CoinHandler").AddComponent<CoinHandler>(); });
+    engine.RunFrames(2 * 60 + 5);
+    EXPECT_EQ(store->GetInt(keys::SelectedLevel), 3);
+    EXPECT_EQ(store->GetInt(keys::CurrentCoins), 3000);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Level 2 was paid before the game closed; going on to the next one"));
+    // The old level's session, still on screen while it fades, writes nothing back.
+    manager->OnApplicationQuit();
+    EXPECT_EQ(store->GetInt(keys::SelectedLevel), 3);
+    if (CoinHandler* wallet = CoinHandler::instance()) engine.DestroyNow(wallet->object());
 }
 
 }  // namespace
