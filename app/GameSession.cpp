@@ -37,6 +37,8 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     std::unique_ptr<GameSession> session(new GameSession());
     const std::filesystem::path dataDir = engine::ResolveDataDir(options.dataDir);
     if (!engine::EnsurePrivateDir(dataDir)) return nullptr;
+    session->dataDirLock = engine::DataDirLock::Acquire(dataDir);
+    if (!session->dataDirLock) return nullptr;  // another game has it: already said who
     session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
     engine::PrefStore::SetCurrent(session->store.get());
 

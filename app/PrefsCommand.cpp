@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
+#include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
 #include "engine/data/PrefStore.h"
 
@@ -22,10 +23,22 @@ struct PrefsArgs {
     std::string value;
 };
 
-std::unique_ptr<engine::PrefStore> OpenStore(const PrefsArgs& args) {
+// The store, with its data dir locked against a game running on it while it is open.
+struct LockedStore {
+    std::unique_ptr<engine::DataDirLock> lock;  // first: released after the store is closed
+    std::unique_ptr<engine::PrefStore> store;
+
+    explicit operator bool() const { return store != nullptr; }
+    engine::PrefStore* operator->() const { return store.get(); }
+    engine::PrefStore& operator*() const { return *store; }
+};
+
+LockedStore OpenStore(const PrefsArgs& args) {
     const std::filesystem::path dir = engine::ResolveDataDir(args.dataDir);
-    if (!engine::EnsurePrivateDir(dir)) return nullptr;
-    return engine::PrefStore::Open(dir / "prefs.sqlite3");
+    if (!engine::EnsurePrivateDir(dir)) return {};
+    LockedStore opened{engine::DataDirLock::Acquire(dir), nullptr};
+    if (opened.lock) opened.store = engine::PrefStore::Open(dir / "prefs.sqlite3");
+    return opened;
 }
 
 // "int<TAB>10", "float<TAB>0.5", "string<TAB>Trash"; floats in shortest round-trip form.

@@ -73,6 +73,7 @@ struct TweenState {
     bool advanced = false;    // stepped at least once: too late to put into a sequence
     bool complete = false;
     bool targetLost = false;  // inside a sequence, its target died: it writes no more
+    bool hasCallbacks = false;  // an update, loop or completion callback was ever set
     double elapsed = 0;       // seconds since it began, delay included
     int loop = 0;             // playhead: the loop being played
     int completedLoops = 0;

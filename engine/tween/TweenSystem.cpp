@@ -174,6 +174,7 @@ void TweenSystem::Step(FramePhase) {
         const float delta = s.unscaled ? clock.unscaledDeltaTime : clock.deltaTime;
         if (delta <= 0) continue;
         s.advanced = true;
+        if (AdvanceWithinLoop(record, delta)) continue;
         if (Goto(index, s.elapsed + delta, true) && s.complete && s.autoKill) MarkDead(index);
     }
     stepping = false;
@@ -187,6 +188,24 @@ bool TweenSystem::Invoke(std::uint32_t index, std::uint32_t generation, std::fun
         --callbackDepth;
     }
     return At(index).generation == generation;
+}
+
+// Most tweens, most frames: a started value tween without callbacks that stays inside the loop it
+// is playing. It writes its value and nothing else changes, so this short path does what Goto
+// would, with the same arithmetic; everything else (delays, loop ends, callbacks, a destroyed
+// target) goes through Goto.
+bool TweenSystem::AdvanceWithinLoop(TweenRecord& record, double delta) {
+    TweenState& s = record.state;
+    if (s.kind != TweenKind::Value || !s.started || s.hasCallbacks || s.targetLost || s.duration <= 0) return false;
+    const double time = s.elapsed + delta;
+    if (time < s.delay) return false;
+    const double local = time - s.delay;
+    const double loop = std::floor(local / s.duration);
+    if (loop != s.loop || (s.loops > 0 && local >= s.duration * s.loops) || record.TargetDestroyed()) return false;
+    s.elapsed = time;
+    const Playhead at{s.loop, std::clamp(local - loop * s.duration, 0.0, s.duration), false};
+    WriteValue(record, EasedProgress(s, at));
+    return true;
 }
 
 // --- Playback ----------------------------------------------------------------------------

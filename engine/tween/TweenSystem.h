@@ -70,6 +70,7 @@ private:
     tweening::TweenRecord& At(std::uint32_t index);
     const tweening::TweenRecord& At(std::uint32_t index) const;
     tweening::TweenRecord* OpenSequence(TweenHandle sequence);
+    bool AdvanceWithinLoop(tweening::TweenRecord& record, double delta);
     bool Goto(std::uint32_t index, double time, bool fire);
     bool DriveSequence(std::uint32_t index, int loop, double position, bool fire);
     bool DriveItems(std::uint32_t index, double to, bool fire);

@@ -2,6 +2,7 @@
 #include "tests/engine/data/TempDir.h"
 
 #include "engine/data/DataDir.h"
+#include "engine/data/DataDirLock.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,23 @@ TEST_F(CurbsideCommand, PlayThatCannotStartSaysWhyAndFails) {
         EXPECT_NE(run.status, 0) << c.args;
         EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
     }
+}
+
+// One game per data dir: with the folder held, every command that opens the store refuses it.
+TEST_F(CurbsideCommand, ASecondInstanceOnTheDataDirSaysWhoHasItAndExits) {
+    ASSERT_EQ(Curbside("prefs set CurrentCoins int 40" + DataDir()).status, 0);
+    {
+        auto holder = engine::DataDirLock::Acquire(data.Path());
+        ASSERT_TRUE(holder);
+        for (const char* command : {"play --headless --frames 1", "prefs set CurrentCoins int 0", "prefs dump",
+                                    "bench-frames --scene Sample --frames 1", "autoplay --levels 1 --headless"}) {
+            Outcome run = Curbside(command + DataDir());
+            EXPECT_NE(run.status, 0) << command;
+            EXPECT_NE(run.out.find("is in use by pid " + std::to_string(getpid())), std::string::npos)
+                << command << "\n" << run.out;
+        }
+    }
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t40\n");
 }
 
 // As `scripts/play` runs it without a display: from an empty data dir the bot plays levels 0 to 4
