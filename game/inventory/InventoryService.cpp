@@ -70,7 +70,8 @@ void InventoryService::BuildInventory() {
 
 // A fill the bag could not hold (not a number, below empty, above full) is set to what it could.
 float InventoryService::RestoredFill(const InventoryItemSaveData& entry) {
-    const float fill = std::isnan(entry.sliderValue) ? 0 : std::clamp(entry.sliderValue, 0.f, InventoryItemModel::kMaxValue);
+    const float fill =
+        std::isnan(entry.sliderValue) ? 0 : std::clamp(entry.sliderValue, 0.f, InventoryItemModel::kMaxValue);
     if (fill != entry.sliderValue)
         engine::Log::Warning("\"{}\" fills bag {} with {}; using {}", keys::InventoryData, entry.itemName,
                              entry.sliderValue, fill);

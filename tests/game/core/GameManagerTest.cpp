@@ -113,7 +113,8 @@ TEST_F(GameManagerTest, RestoredSessionKeysAreRepairedNotTrusted) {
     const std::vector<Case> cases = {
         {"past the lists", [](PrefStore& s) { s.SetInt(keys::SelectedLevel, 9); }, 4, "\"SelectedLevel\" holds 9"},
         {"negative", [](PrefStore& s) { s.SetInt(keys::SelectedLevel, -3); }, 0, "\"SelectedLevel\" holds -3"},
-        {"a string", [](PrefStore& s) { s.SetString(keys::SelectedLevel, "2"); }, 0, "\"SelectedLevel\" holds a string"},
+        {"a string", [](PrefStore& s) { s.SetString(keys::SelectedLevel, "2"); }, 0,
+         "\"SelectedLevel\" holds a string"},
         {"total past the lists", [](PrefStore& s) { s.SetInt(keys::TotalLevels, 99); }, 0, "\"TotalLevels\" holds 99"},
         {"far away", [](PrefStore& s) { s.SetFloat("Level_0_PlayerPosX", 1e30f); }, 0, "\"Level_0_PlayerPosX\""},
         {"not a number", [nan](PrefStore& s) { s.SetFloat("Level_0_PlayerPosZ", nan); }, 0, "\"Level_0_PlayerPosX\""},

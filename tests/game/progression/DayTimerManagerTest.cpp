@@ -84,9 +84,18 @@ TEST_F(DayTimerManagerTest, StartedClockCatchesUpTheTimeSinceTheLastSave) {
 // Restored numbers no player could reach are kept in range, each with one warning naming the key,
 // and the clock still shows a day and a time and runs on.
 TEST_F(DayTimerManagerTest, RestoredNumbersOutOfRangeAreBoundedWithAWarning) {
-    struct Case { const char* name; int day; float elapsed; const char* stamp; const char* key; const char* dayText; const char* timeText; };
+    struct Case {
+        const char* name;
+        int day;
+        float elapsed;
+        const char* stamp;  // "LastSavedTime" when not the save moment
+        const char* key;
+        const char* dayText;
+        const char* timeText;
+    };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (auto c : {Case{"last day", std::numeric_limits<int>::max(), 100, nullptr, "\"CurrentDay\"", "Day: 10000000", "01:40"},
+    const int top = std::numeric_limits<int>::max();
+    for (auto c : {Case{"last day", top, 100, nullptr, "\"CurrentDay\"", "Day: 10000000", "01:40"},
                    {"day below 1", -7, 100, nullptr, "\"CurrentDay\"", "Day: 01", "01:40"},
                    {"huge time", 3, 3e38f, nullptr, "\"ElapsedTime\"", "Day: 04", "00:00"},
                    {"no time", 3, nan, nullptr, "\"ElapsedTime\"", "Day: 03", "00:00"},

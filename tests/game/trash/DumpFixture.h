@@ -57,8 +57,9 @@ protected:
         // Pieces a case saved otherwise keep their state.
         for (int entry = 0; entry < 3; ++entry)
             if (!store->HasKey(keys::TrashKey(0, entry))) store->SetInt(keys::TrashKey(0, entry), 0);
-        store->SetString(keys::InventoryData, engine::ToJson(InventorySaveWrapper{{{"bag-1", "Plastic", firstBag, false, 0},
-                                                                          {"bag-2", "Plastic", secondBag, false, 1}}}));
+        store->SetString(keys::InventoryData,
+                         engine::ToJson(InventorySaveWrapper{{{"bag-1", "Plastic", firstBag, false, 0},
+                                                              {"bag-2", "Plastic", secondBag, false, 1}}}));
         BuildScene();
         BuildInventory();
         engine::SceneObject& bin = spawner->binInHandPos->object();
@@ -128,7 +129,8 @@ protected:
     void Tap(int bag) { inventory->OnItemClicked(Bag(bag)); }
     int State(int entry) const { return store->GetInt(keys::TrashKey(0, entry), 1); }
     void FinishDump() {
-        for (int frame = 0; frame < 600 && pickup->IsDumping(); ++frame) engine.Frame(engine::Engine::kHeadlessFrameTime);
+        for (int frame = 0; frame < 600 && pickup->IsDumping(); ++frame)
+            engine.Frame(engine::Engine::kHeadlessFrameTime);
         engine.RunFrames(2);
     }
 };

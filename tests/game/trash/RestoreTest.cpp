@@ -59,7 +59,8 @@ TEST_F(RestoreTest, TheLevelResumesAtTheStepItsTrashIsAt) {
             return line.level == LogLevel::Warning && !line.text.starts_with("TrashPickup:");
         });
         EXPECT_EQ(repairs, static_cast<long>(c.warnings.size())) << c.name;
-        for (const char* warning : c.warnings) EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, warning)) << c.name;
+        for (const char* warning : c.warnings)
+            EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, warning)) << c.name << ": " << warning;
         // Whatever was dropped is saved as dumped; what is left can still be dumped to the end.
         for (int entry = 0; entry < 3 - c.inBin; ++entry) EXPECT_EQ(State(entry), -1) << c.name << " " << entry;
         EXPECT_TRUE(controller->playerCanMove) << c.name;
