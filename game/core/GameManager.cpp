@@ -11,6 +11,7 @@
 #include "game/trash/MachineCash.h"
 #include "game/trash/Trash.h"
 #include "game/trash/TrashBinHandler.h"
+#include "game/trash/TrashPickup.h"
 #include "game/trash/TrashSpawner.h"
 #include "game/ui/effects/ObjectivePanelHighlighter.h"
 
@@ -218,6 +219,7 @@ void GameManager::DropPiecesNoBagHolds() {
     for (const auto& bag : inventory->models()) content += bag->sliderValue;
     const std::vector<engine::Transform*> pieces = trashSpawner->binInHandPos->Children();
     float covered = 0;
+    bool dropped = false;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         const Trash* trash = (*it)->object().GetComponent<Trash>();
         if (!trash) continue;
@@ -228,7 +230,9 @@ void GameManager::DropPiecesNoBagHolds() {
         engine::Log::Warning("\"{}\" puts a piece in the bin that no bag holds; it is dumped",
                              trashSpawner->GetTrashKeyFromTransform(**it));
         trashSpawner->DropFromBin((*it)->object());
+        dropped = true;
     }
+    if (auto& pickup = Game_Controller::Instance().trashPickup; dropped && pickup) pickup->UpdateTrashCounterUI();
 }
 
 void GameManager::EndLevel() {
