@@ -15,13 +15,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace game {
 namespace {
 
 constexpr int kPathResolution = 10;
+// A bag fill at or below this is empty (the bag model's own threshold).
+constexpr float kEmptyBag = 0.01f;
 
 void SetShown(const engine::Component* widget, bool shown) {
     if (widget) widget->object().SetActive(shown);
@@ -162,7 +166,10 @@ void TrashPickup::PutInBin(engine::Transform& trashTf, const std::string& itemId
 void TrashPickup::DumpTrashForModel([[maybe_unused]] const std::string& itemId, float valueToDump) {
     if (isDumping) return;
     isDumping = true;
-    std::vector<engine::Ref<engine::Transform>> pieces = PiecesWorth(valueToDump);
+    // A bag clamped at full counts less than the pieces it took, so the bags can run out before
+    // the bin does: once no bag holds anything more, this dump takes every piece left.
+    const float worth = BagsHoldMore() ? valueToDump : std::numeric_limits<float>::infinity();
+    std::vector<engine::Ref<engine::Transform>> pieces = PiecesWorth(worth);
     // Saved as dumped at once, in the step that emptied the bag: a quit mid-dump then never
     // leaves pieces in the bin that no bag accounts for.
     if (auto& spawner = Game_Controller::Instance().trashSpawner) {
@@ -170,6 +177,14 @@ void TrashPickup::DumpTrashForModel([[maybe_unused]] const std::string& itemId, 
         engine::PrefStore::Current().Save();
     }
     StartRoutine(DumpSequence(std::move(pieces)));
+}
+
+bool TrashPickup::BagsHoldMore() {
+    auto& inventory = Game_Controller::Instance().inventoryService;
+    // Without bags the dump goes by the worth asked for alone.
+    if (!inventory) return true;
+    return std::any_of(inventory->models().begin(), inventory->models().end(),
+                       [](const auto& bag) { return bag->sliderValue > kEmptyBag; });
 }
 
 std::vector<engine::Ref<engine::Transform>> TrashPickup::PiecesWorth(float remaining) const {

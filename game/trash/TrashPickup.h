@@ -63,6 +63,8 @@ private:
     // The pieces a dump of `remaining` takes: from the last child of the bin towards the first,
     // until their fill values cover it.
     std::vector<engine::Ref<engine::Transform>> PiecesWorth(float remaining) const;
+    // Some bag, in either panel, still holds trash.
+    static bool BagsHoldMore();
     engine::Routine DumpSequence(std::vector<engine::Ref<engine::Transform>> pieces);
     engine::Routine DumpOne(engine::Ref<engine::Transform> piece);
 

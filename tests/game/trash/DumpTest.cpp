@@ -94,6 +94,19 @@ TEST_F(DumpTest, ABagDumpsItsWorthLastPieceFirstAndTheEmptyBinPaysOut) {
     EXPECT_NEAR(machine->cash->transform().localPosition().z, 0.5f, 0.001f);
 }
 
+// A bag clamped at full counts less than the pieces it took: when the bag dumped was the last
+// one holding anything, the pieces it does not cover go with it, or the bin could never empty.
+TEST_F(DumpTest, TheLastBagHoldingTrashTakesEveryPieceLeft) {
+    Build(20, 0);
+    EnterZone();
+    Tap(0);
+    FinishDump();
+    EXPECT_EQ(spawner->binInHandPos->childCount(), 0);
+    for (int entry = 0; entry < 3; ++entry) EXPECT_EQ(State(entry), -1) << entry;
+    EXPECT_EQ(objective->text, "Collect the cash");
+    EXPECT_TRUE(machine->cash->activeSelf());
+}
+
 // How many pieces a bag of the given worth takes out of a bin of three pieces of fill 10.
 struct DumpCase {
     float value;
@@ -104,7 +117,7 @@ class DumpWorthTest : public DumpTest, public ::testing::WithParamInterface<Dump
 
 TEST_P(DumpWorthTest, TheBagWorthDecidesHowManyPiecesGo) {
     const auto [value, dumped] = GetParam();
-    Build(value, 0);
+    Build(value, 30);  // the other bag still holds trash: this bag's worth alone decides
     EnterZone();
     Tap(0);
     FinishDump();
