@@ -161,14 +161,15 @@ TEST_F(GameManagerTest, APaidLevelGoesOnToTheNextWithoutPayingAgain) {
     store->SetInt(keys::CurrentCoins, 3000);
     LogCapture capture;
     BuildScene([](Scene& scene) { scene.CreateObject("CoinHandler").AddComponent<CoinHandler>(); });
-    engine.RunFrames(2 * 60 + 5);
+    engine.RunFrames(3);
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Level 2 was paid before the game closed; going on to the next one"));
+    // The paid level's session writes nothing more, not even on quit.
+    manager->OnApplicationQuit();
+    EXPECT_FALSE(store->HasKey("Level_2_PlayerPosX"));
+    engine.RunFrames(2 * 60);
     EXPECT_EQ(store->GetInt(keys::SelectedLevel), 3);
     EXPECT_EQ(store->GetInt(keys::CurrentCoins), 3000);
     EXPECT_EQ(loads, 1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Level 2 was paid before the game closed; going on to the next one"));
-    // The old level's session, still on screen while it fades, writes nothing back.
-    manager->OnApplicationQuit();
-    EXPECT_EQ(store->GetInt(keys::SelectedLevel), 3);
     if (CoinHandler* wallet = CoinHandler::instance()) engine.DestroyNow(wallet->object());
 }
 
