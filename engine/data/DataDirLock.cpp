@@ -27,7 +27,9 @@ std::string HolderLine() {
     std::string command{std::istreambuf_iterator<char>(in), {}};
     while (!command.empty() && command.back() == '\0') command.pop_back();
     std::replace(command.begin(), command.end(), '\0', ' ');
-    if (auto slash = command.find_last_of('/', command.find(' ')); slash != std::string::npos) command.erase(0, slash + 1);
+    // The program's name without its folder.
+    if (auto slash = command.find_last_of('/', command.find(' ')); slash != std::string::npos)
+        command.erase(0, slash + 1);
     return "pid " + std::to_string(getpid()) + " on host " + host + ": " + command;
 }
 

@@ -103,12 +103,10 @@ struct PrefStore::Database {
     Statement remove;
     Statement removeAll;
 
-    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
-
     // Opens, checks and loads the store file for writing; on failure says why.
     static std::unique_ptr<Database> Open(const std::filesystem::path& file, Values& values, OpenFailure& failure);
-    // Loads what a read-only connection can read of the file, changing nothing on disk. False
-    // when nothing could be read.
+    // Loads what can be read of a file the game may not write, changing nothing next to it.
+    // False when nothing could be read.
     static bool ReadCopy(const std::filesystem::path& file, Values& values);
 
     // Runs a wipe (when asked) and then every key change as one SQLite transaction; false, with
@@ -191,10 +189,11 @@ bool PrefStore::Database::ReadCopy(const std::filesystem::path& file, Values& va
     const std::filesystem::path copy = copyDir / file.filename();
     bool read = false;
     if (std::filesystem::copy_file(file, copy, error)) {
-        std::filesystem::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), error);  // there only after a crash
+        // A -wal is there only after a crash; a copy of the store alone is fine without it.
+        std::filesystem::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), error);
+        constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
         for (const auto& entry : std::filesystem::directory_iterator(copyDir, error))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                         error);
+            std::filesystem::permissions(entry.path(), kOwnerOnly, error);
         OpenFailure ignored;
         read = Open(copy, values, ignored) != nullptr;
     }
@@ -409,7 +408,7 @@ const PrefStore::Value* PrefStore::Find(std::string_view key) const {
     return it == values.end() ? nullptr : &it->second;
 }
 
-void PrefStore::Change(std::string_view key, std::optional<Value> value) {
+void PrefStore::Apply(std::string_view key, std::optional<Value> value) {
     // The in-process copy takes the change even if SQLite fails: the game keeps playing with what
     // it wrote, and the error line says the disk did not keep it.
     if (value) values.insert_or_assign(std::string(key), *value);
@@ -456,9 +455,9 @@ void PrefStore::EndTransaction() {
     if (saveRequested) Save();
 }
 
-void PrefStore::SetInt(std::string_view key, std::int32_t value) { Change(key, value); }
-void PrefStore::SetFloat(std::string_view key, float value) { Change(key, value); }
-void PrefStore::SetString(std::string_view key, std::string_view value) { Change(key, std::string(value)); }
+void PrefStore::SetInt(std::string_view key, std::int32_t value) { Apply(key, value); }
+void PrefStore::SetFloat(std::string_view key, float value) { Apply(key, value); }
+void PrefStore::SetString(std::string_view key, std::string_view value) { Apply(key, std::string(value)); }
 
 std::int32_t PrefStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     const Value* value = Find(key);
@@ -494,7 +493,7 @@ std::vector<std::string> PrefStore::Keys() const {
     return keys;
 }
 
-void PrefStore::DeleteKey(std::string_view key) { Change(key, std::nullopt); }
+void PrefStore::DeleteKey(std::string_view key) { Apply(key, std::nullopt); }
 
 void PrefStore::DeleteAll() {
     values.clear();

@@ -77,6 +77,7 @@ public:
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;  // no value: a delete
     struct Database;
     enum class WriteFailure { None, Busy, Other };
 
@@ -86,7 +87,7 @@ private:
 
     const Value* Find(std::string_view key) const;
     // Takes one change (a value, or nothing for a delete) into the copy and towards SQLite.
-    void Change(std::string_view key, std::optional<Value> value);
+    void Apply(std::string_view key, std::optional<Value> value);
 
     std::filesystem::path file;
     std::unique_ptr<Database> database;  // null for an in-memory store
@@ -95,11 +96,11 @@ private:
     WriteFailure writeFailure = WriteFailure::None;  // how the last write to SQLite went
 
     // Writes SQLite has not taken yet: those of an open transaction, and those a failed write
-    // kept. A wipe comes before every key
-    // change here (a later wipe drops the earlier changes), and each key keeps only its last change
-    // (a value, or nothing for a delete): committed together, that is the same as every write in order.
+    // kept. A wipe comes before every key change here (a later wipe drops the earlier changes),
+    // and each key keeps only its last change: committed together, that is the same as every
+    // write in order.
     bool pendingWipe = false;
-    std::map<std::string, std::optional<Value>, std::less<>> pendingKeys;
+    Changes pendingKeys;
     int transactionDepth = 0;
     bool saveRequested = false;  // Save() was called inside the open transaction
 

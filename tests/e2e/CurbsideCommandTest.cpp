@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -24,8 +25,9 @@ struct Outcome {
     std::string out;  // standard output and standard error
 };
 
-Outcome Curbside(const std::string& args) {
-    const std::string command = std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
+// `runner` goes before the binary (a command that runs it as another user).
+Outcome Curbside(const std::string& args, const std::string& runner = "") {
+    const std::string command = runner + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -114,6 +116,12 @@ TEST_F(CurbsideCommand, ValidatePassesTheShippedAssetsAndNamesEveryError) {
                                                .string()),
               std::string::npos)
         << broken.out;
+    // Every scene a button or a loader names must be there.
+    Outcome lost = Curbside("validate --assets " + Fixture("lost"));
+    EXPECT_EQ(lost.status, 1);
+    for (const char* says : {"Lost.json: Go: Button.onClick: scene 'Nowhere' is not in the settings' build list",
+                             "Lost.json: Start: LoadSceneOnStart.sceneName: scene 'Missing' has no scene file"})
+        EXPECT_NE(lost.out.find(says), std::string::npos) << says << "\n" << lost.out;
 }
 
 TEST_F(CurbsideCommand, HeadlessPlayRunsFramesAndQuits) {
@@ -159,6 +167,28 @@ TEST_F(CurbsideCommand, ASecondInstanceOnTheDataDirSaysWhoHasItAndExits) {
     EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t40\n");
 }
 
+// A data dir the player may not write: the game plays all the same, says once that progress will
+// not be saved, and leaves the store as it was. Root writes anywhere, so as root the runs drop to
+// the "nobody" user.
+TEST_F(CurbsideCommand, PlayOnAReadOnlyDataDirSaysProgressWillNotBeSaved) {
+    std::string asPlayer;
+    if (geteuid() == 0) {
+        if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv to drop it";
+        ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+        asPlayer = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    ASSERT_EQ(Curbside("prefs set CurrentCoins int 40" + DataDir(), asPlayer).status, 0);
+    const auto before = std::filesystem::last_write_time(data / "prefs.sqlite3");
+    chmod(data.Path().c_str(), 0500);
+    Outcome play = Curbside("play --headless --frames 30" + DataDir(), asPlayer);
+    chmod(data.Path().c_str(), 0700);
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("cannot be written"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("progress will not be saved"), std::string::npos) << play.out;
+    EXPECT_EQ(std::filesystem::last_write_time(data / "prefs.sqlite3"), before);
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir(), asPlayer).out, "int\t40\n");
+}
+
 // As `scripts/play` runs it without a display: from an empty data dir the bot plays levels 0 to 4
 // into the game over, through the same inputs a person uses.
 TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
@@ -168,9 +198,14 @@ TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
         EXPECT_NE(play.out.find("[bot] level " + std::to_string(level) + " finished"), std::string::npos) << level;
     EXPECT_NE(play.out.find("[bot] summary: 5 of 5 levels finished"), std::string::npos);
     EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
+    // Every level opens with the day clock's Start, and the bot presses it as a person would.
+    int starts = 0;
+    for (std::size_t at = 0; (at = play.out.find("[bot] started the day clock", at)) != std::string::npos; ++at) ++starts;
+    EXPECT_EQ(starts, 5);
 
     // The wipe kept the wallet and the total; the levels start over at 0.
-    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t5000\n");
+    // Each level pays the cash machine's 1000 and the complete screen's 2000.
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t15000\n");
     EXPECT_EQ(Curbside("prefs get SelectedLevel" + DataDir()).out, "int\t0\n");
     EXPECT_EQ(Curbside("prefs get TotalLevels" + DataDir()).out, "int\t4\n");
 }
@@ -205,6 +240,30 @@ TEST_F(CurbsideCommand, AfterAKillAtAnyMomentTheNextRunFinishesItsLevel) {
         EXPECT_GE(after, now) << "kill " << kill;
         EXPECT_LE(after, now + 1000) << "kill " << kill;  // one level's pay, never twice
     }
+}
+
+// What a player does from the launch: every scene in order, greetings on the first launch only.
+TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughTheExitScreen) {
+    const std::vector<std::string> walk = {
+        "consent: on to the splash", "splash: the main menu is up", "greetings: closed the welcome",
+        "main menu: tapped Play", "mode selection: chose the trash mode", "mode selection: continued",
+        "level selection: chose the newest open level", "level selection: started", "the street is up",
+        "street: played the asked levels", "street: paused", "pause: went home", "back in the main menu",
+        "main menu: tapped Exit", "exit screen: left the game"};
+    Outcome first = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out.find("[error]"), std::string::npos) << first.out;
+    std::size_t at = 0;
+    for (const std::string& step : walk) {
+        at = first.out.find("[bot] " + step, at);
+        EXPECT_NE(at, std::string::npos) << step << "\n" << first.out;
+        if (at == std::string::npos) break;
+    }
+    EXPECT_EQ(Curbside("prefs get levelsUnlocked" + DataDir()).out, "int\t1\n");
+
+    Outcome again = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_NE(again.out.find("[bot] greetings: not shown (seen before)"), std::string::npos) << again.out;
 }
 
 TEST_F(CurbsideCommand, AutoplayFailsWhenTimeRunsOut) {

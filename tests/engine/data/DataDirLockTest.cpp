@@ -63,7 +63,8 @@ TEST_F(DataDirLockTest, AKilledHolderFreesTheFolder) {
 TEST_F(DataDirLockTest, TheHolderLineIsReadAsPlainText) {
     struct Case { std::string written; std::string said; };
     for (const Case& c : {Case{"pid 1 \x1b[2J\nforged line", "in use by pid 1 ?[2J; one game"},
-                          Case{"pid 2 " + std::string(500, 'x'), "in use by pid 2 " + std::string(194, 'x') + "; one game"}}) {
+                          Case{"pid 2 " + std::string(500, 'x'),
+                               "in use by pid 2 " + std::string(194, 'x') + "; one game"}}) {
         const std::filesystem::path file = dir / DataDirLock::kFileName;
         std::ofstream(file, std::ios::trunc) << c.written;
         int holder = open(file.c_str(), O_RDONLY | O_CLOEXEC);

@@ -241,6 +241,10 @@ TEST_F(PrefStoreTest, WritesToABusyStoreAreKeptAndLandInOrderLater) {
         EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "Preference store " + file.string() + " is busy"));
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
         EXPECT_FALSE(store->ProgressNotSaved());
+        // A game starting now reads the store and may write it later: busy is not read-only.
+        auto starting = PrefStore::Open(file);
+        EXPECT_FALSE(starting->ProgressNotSaved());
+        EXPECT_EQ(starting->GetInt("CurrentCoins"), 1);
     }
     store->SetInt("PlayerLevel", 5);  // the next write carries the kept ones along
     EXPECT_TRUE(log.ContainsFragment(LogLevel::Info, "took the changes kept for it (4)"));
@@ -279,7 +283,9 @@ protected:
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+            const bool dropped =
+                geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
+            if (!dropped) _exit(3);
             body();
             _exit(::testing::Test::HasFailure() ? 1 : 0);
         }
@@ -300,8 +306,10 @@ protected:
 // on in memory with whatever could be read, and the player is told.
 TEST_F(PrefStorePermissionTest, AStoreThatCannotBeWrittenIsLeftUntouched) {
     struct Case { const char* name; mode_t fileMode; mode_t dirMode; bool afterACrash; bool readable; };
-    const Case cases[] = {{"unreadable file", 0000, 0700, false, false}, {"read-only file", 0400, 0700, false, true},
-                          {"read-only folder", 0600, 0500, false, true}, {"read-only folder after a crash", 0600, 0500, true, true},
+    const Case cases[] = {{"unreadable file", 0000, 0700, false, false},
+                          {"read-only file", 0400, 0700, false, true},
+                          {"read-only folder", 0600, 0500, false, true},
+                          {"read-only folder after a crash", 0600, 0500, true, true},
                           {"read-only file after a crash", 0400, 0700, true, true}};
     AsPlainUser([&] {
         for (const Case& c : cases) {
@@ -338,7 +346,8 @@ TEST_F(PrefStorePermissionTest, AStoreThatCannotBeWrittenIsLeftUntouched) {
                 reader->Save();
             }
             EXPECT_EQ(log.Count(LogLevel::Error), 1);
-            EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "Preference store " + store.string() + " cannot be written"));
+            EXPECT_TRUE(
+                log.ContainsFragment(LogLevel::Error, "Preference store " + store.string() + " cannot be written"));
             EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "progress will not be saved"));
             chmod(data.c_str(), 0700);
             chmod(store.c_str(), 0600);
