@@ -202,11 +202,12 @@ void InteractionSystem::PickMachineCash(engine::SceneObject& machineCash) {
     // The ray hits the bundle; the machine may sit on the bundle or on the cabinet around it.
     auto* machine = machineCash.GetComponentInParent<MachineCash>();
     if (!machine) return;
-    machine->CashIn();
-    // The end of a trash level: paid, then on to the next one. The pay and the level's end are
-    // saved together, so a restart never pays twice nor loses the pay.
-    Game_Controller& registry = Game_Controller::Instance();
+    // The end of a trash level: paid, then on to the next one. The pay (with whatever the scene
+    // binds to the cash being taken) and the level's end are saved together, so a restart never
+    // pays twice nor loses the pay.
     engine::PrefTransaction cash;
+    machine->CashIn();
+    Game_Controller& registry = Game_Controller::Instance();
     if (auto& session = registry.gameManager) session->EndLevel();
     if (auto& wallet = registry.coinHandler) {
         wallet->AddCoins(kMachineCashCoins);

@@ -217,10 +217,15 @@ TEST_F(CurbsideCommand, AfterAKillAtAnyMomentTheNextRunFinishesItsLevel) {
         const Outcome get = Curbside("prefs get CurrentCoins --data-dir " + Quoted(dir));
         return get.status == 0 ? std::stoi(get.out.substr(get.out.find('\t') + 1)) : 0;
     };
-    std::mt19937 random(15);
-    // From start-up to the end of a level, which takes about 0.6 s headless.
-    std::uniform_real_distribution<double> moment(0.02, 1.0);
+    // What one level pays, played through from a fresh start.
     engine::test::TempDir next;
+    ASSERT_EQ(Curbside("autoplay --levels 1 --headless --seed 98 --data-dir " + Quoted(next.Path())).status, 0);
+    const int levelPay = coins(next.Path());
+    std::filesystem::remove_all(next.Path() / "prefs.sqlite3");
+
+    std::mt19937 random(15);
+    // From start-up to the end of a level, which takes about 0.7 s headless.
+    std::uniform_real_distribution<double> moment(0.02, 1.2);
     int last = 0;
     for (int kill = 1; kill <= 12; ++kill) {
         const double at = moment(random);
@@ -238,7 +243,7 @@ TEST_F(CurbsideCommand, AfterAKillAtAnyMomentTheNextRunFinishesItsLevel) {
         EXPECT_EQ(run.out.find("[error]"), std::string::npos) << "kill " << kill << "\n" << run.out;
         const int after = coins(next.Path() / "data");
         EXPECT_GE(after, now) << "kill " << kill;
-        EXPECT_LE(after, now + 1000) << "kill " << kill;  // one level's pay, never twice
+        EXPECT_LE(after, now + levelPay) << "kill " << kill;  // one level's pay, never twice
     }
 }
 
