@@ -74,8 +74,12 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
         engine::Log::Error("Scene '{}' has no scene file {}", first, session->resources->SceneFile(first).string());
         return nullptr;
     }
-    // The first scene is there before the first frame, as if it had been loaded last frame.
-    scenes.ApplyPendingLoad();
+    // The first scene is there before the first frame, as if it had been loaded last frame. A game
+    // whose first scene is broken has nothing to play: that is a failed start, not an empty one.
+    if (!scenes.ApplyPendingLoad()) {
+        engine::Log::Error("The first scene '{}' is broken; the game cannot start", first);
+        return nullptr;
+    }
     return session;
 }
 

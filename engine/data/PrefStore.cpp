@@ -513,13 +513,16 @@ void PrefStore::DeleteAll() {
     if (transactionDepth == 0) Flush();
 }
 
-void PrefStore::Save() {
+bool PrefStore::Save() {
     // Inside a transaction the writes are not committed yet; the save follows the commit.
     saveRequested = transactionDepth > 0;
-    if (saveRequested) return;
+    if (saveRequested || !database) return false;
     Flush();
-    if (database && !database->Checkpoint())
+    if (!database->Checkpoint()) {
         Log::Error("Could not save preference store {}: {}", file.string(), database->LastError());
+        return false;
+    }
+    return PendingCount() == 0;
 }
 
 }  // namespace engine

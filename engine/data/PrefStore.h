@@ -66,7 +66,9 @@ public:
     void DeleteAll();
 
     // Makes every write so far durable on disk (survives power loss, not only a process crash).
-    void Save();
+    // False when the disk does not hold them all: a write or the save failed, or the store lives
+    // in memory.
+    bool Save();
 
     // The store file; empty for a store that lives in memory.
     const std::filesystem::path& File() const { return file; }
