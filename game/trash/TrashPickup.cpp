@@ -8,6 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/ads/RemoteConfigManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/TrashSpawner.h"
@@ -49,6 +51,13 @@ void TrashPickup::Start() {
     SetShown(addBinPopUp.get(), false);
     SetShown(pointArrow.get(), false);
     UpdateTrashCounterUI();
+    StartRoutine(TakeAdPacing());
+}
+
+engine::Routine TrashPickup::TakeAdPacing() {
+    // The first level may start before the remote configuration has arrived.
+    co_await engine::WaitUntil(&RemoteConfigManager::Settled);
+    trashCountNumberRemoteConfig = RemoteConfigManager::Switches().TrashCountNumber;
 }
 
 void TrashPickup::Update() { ViewTrash(); }
@@ -125,6 +134,8 @@ void TrashPickup::CountPickupForAds() {
     if (trashCount != trashCountNumberRemoteConfig) return;
     engine::Log::Info("counter achieved =======");
     trashCount = 0;
+    if (auto* policy = AppLovinAndAdmobManager::instance())
+        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::TrashCount);
 }
 
 void TrashPickup::AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId) {

@@ -59,6 +59,7 @@ private:
     void LoseSight();
     void AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId);
     void PutInBin(engine::Transform& trashTf, const std::string& itemId);
+    engine::Routine TakeAdPacing();
     void CountPickupForAds();
     // The pieces a dump of `remaining` takes: from the last child of the bin towards the first,
     // until their fill values cover it.

@@ -45,13 +45,11 @@ protected:
     PlayerLevelSlider* levelBar = nullptr;
 
     DumpTest() {
-        DumpZone::isPlayerInDumpZone = false;
         plastic.itemName = "Plastic";
         engine::SceneObject& bag = templates.CreateObject("Bag");
         bag.AddComponent<engine::UIRect>();
         bag.AddComponent<InventoryItemView>();
     }
-    ~DumpTest() override { DumpZone::isPlayerInDumpZone = false; }
 
     void Build(float firstBag, float secondBag) {
         // Pieces a case saved otherwise keep their state.
