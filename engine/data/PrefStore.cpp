@@ -459,21 +459,31 @@ void PrefStore::SetInt(std::string_view key, std::int32_t value) { Apply(key, va
 void PrefStore::SetFloat(std::string_view key, float value) { Apply(key, value); }
 void PrefStore::SetString(std::string_view key, std::string_view value) { Apply(key, std::string(value)); }
 
+void PrefStore::WarnOtherKind(std::string_view key, const Value& value, const char* wanted) const {
+    if (!otherKindWarned.emplace(key).second) return;
+    // The variant's alternatives are listed in PrefKind's order.
+    static constexpr const char* kKinds[] = {"an int", "a float", "a string"};
+    Log::Warning("Preference \"{}\" holds {}, not {}; read as the default", key, kKinds[value.index()], wanted);
+}
+
 std::int32_t PrefStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     const Value* value = Find(key);
     const auto* number = value ? std::get_if<std::int32_t>(value) : nullptr;
+    if (value && !number) WarnOtherKind(key, *value, "an int");
     return number ? *number : defaultValue;
 }
 
 float PrefStore::GetFloat(std::string_view key, float defaultValue) const {
     const Value* value = Find(key);
     const auto* real = value ? std::get_if<float>(value) : nullptr;
+    if (value && !real) WarnOtherKind(key, *value, "a float");
     return real ? *real : defaultValue;
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const Value* value = Find(key);
     const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    if (value && !text) WarnOtherKind(key, *value, "a string");
     return text ? *text : std::string(defaultValue);
 }
 

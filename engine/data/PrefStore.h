@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -88,12 +89,16 @@ private:
     static std::unique_ptr<PrefStore> Unsaved(Values values);
 
     const Value* Find(std::string_view key) const;
+    // A read of a key that holds another kind gets the caller's default; the first such read of
+    // each key says so, naming it, so bad data is seen without a line every frame.
+    void WarnOtherKind(std::string_view key, const Value& value, const char* wanted) const;
     // Takes one change (a value, or nothing for a delete) into the copy and towards SQLite.
     void Apply(std::string_view key, std::optional<Value> value);
 
     std::filesystem::path file;
     std::unique_ptr<Database> database;  // null for an in-memory store
     Values values;
+    mutable std::set<std::string, std::less<>> otherKindWarned;  // keys read as another kind
     bool progressNotSaved = false;
     WriteFailure writeFailure = WriteFailure::None;  // how the last write to SQLite went
 

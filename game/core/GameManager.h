@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/LevelTrashData.h"
@@ -49,6 +50,10 @@ public:
     void ToggleOwnerPosition();
     void PositionReset();
     void ResetTrashStates();
+    // The cash is taken and paid: the level is over. Saved with the pay, so a restart before the
+    // advance goes on to the next level instead of offering the cash again; from here on the
+    // session saves nothing, so nothing written while the screen fades can bring the level back.
+    void EndLevel();
 
     int selectedLevel = 0;
     engine::Ref<LevelTrashData> currentTrashData;
@@ -65,6 +70,12 @@ private:
     const LevelsHandler* SelectedHandler() const;
     void ShowObjective(int objectiveIndex);
     void EnterPhase(int objectiveIndex, bool showsDumpingArea);
+    void RepairSelectedLevel();
+    void RestorePlayerPose();
+    engine::Routine ResumeLevel();
+    void DropPiecesNoBagHolds();
+
+    bool levelEnded = false;
 };
 
 }  // namespace game

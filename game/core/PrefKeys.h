@@ -27,6 +27,8 @@ inline constexpr std::string_view PlayerRotXSuffix = "_PlayerRotX";
 inline constexpr std::string_view PlayerRotYSuffix = "_PlayerRotY";
 inline constexpr std::string_view PlayerRotZSuffix = "_PlayerRotZ";
 inline constexpr std::string_view PlayerRotWSuffix = "_PlayerRotW";
+// Marker, value 1: the level's cash was taken (paid) and the level advance is due.
+inline constexpr std::string_view CashTakenSuffix = "_CashTaken";
 
 // "Level_{0}" with the level index.
 std::string LevelPrefix(int level);

@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/PrefTransaction.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Game_Controller.h"
+#include "game/core/PrefKeys.h"
 #include "game/inventory/Guid.h"
 #include "game/inventory/InventoryItemView.h"
 #include "game/inventory/SaveManager.h"
@@ -13,6 +15,7 @@
 #include "game/trash/TrashPickup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -43,11 +46,12 @@ void InventoryService::BuildInventory() {
         const ItemData* definition = definitionNamed(entry.itemName);
         if (!definition) continue;
         auto& model = *bagModels.emplace_back(
-            std::make_unique<InventoryItemModel>(entry.itemId, entry.itemName, entry.sliderValue));
+            std::make_unique<InventoryItemModel>(entry.itemId, entry.itemName, RestoredFill(entry)));
         model.slotIndex = entry.slotIndex;
         model.isInTrunk = entry.isInTrunk;
-        SpawnView(model, *definition);
     }
+    RepairSlots();
+    for (const auto& model : bagModels) SpawnView(*model, *definitionNamed(model->itemName));
 
     // A new bag in the trunk for every kind with none saved.
     for (const engine::Ref<ItemData>& definition : ItemsToSpawn) {
@@ -61,6 +65,49 @@ void InventoryService::BuildInventory() {
             std::make_unique<InventoryItemModel>(NewGuid(), definition->itemName, definition->sliderValue));
         model.SetPanel(true, slot);
         SpawnView(model, *definition);
+    }
+}
+
+// A fill the bag could not hold (not a number, below empty, above full) is set to what it could.
+float InventoryService::RestoredFill(const InventoryItemSaveData& entry) {
+    const float fill =
+        std::isnan(entry.sliderValue) ? 0 : std::clamp(entry.sliderValue, 0.f, InventoryItemModel::kMaxValue);
+    if (fill != entry.sliderValue)
+        engine::Log::Warning("\"{}\" fills bag {} with {}; using {}", keys::InventoryData, entry.itemName,
+                             entry.sliderValue, fill);
+    return fill;
+}
+
+// A saved bag in no slot of its panel, or in a slot another bag holds, would have no place to be
+// tapped, and whatever it holds could never be dumped: it moves to the first free slot, of its own
+// panel or else of the other one.
+void InventoryService::RepairSlots() {
+    std::vector<InventoryItemModel*> placed;
+    for (const auto& model : bagModels) {
+        const auto& slots = model->isInTrunk ? TrunkSlots : MainSlots;
+        const bool inPanel = model->slotIndex >= 0 && model->slotIndex < static_cast<int>(slots.size());
+        const bool taken = std::any_of(placed.begin(), placed.end(), [&](const InventoryItemModel* other) {
+            return other->isInTrunk == model->isInTrunk && other->slotIndex == model->slotIndex;
+        });
+        if (inPanel && !taken) {
+            placed.push_back(model.get());
+            continue;
+        }
+        const int from = model->slotIndex;
+        const bool wasInTrunk = model->isInTrunk;
+        // Out of every panel while the free slots are looked for.
+        model->slotIndex = -1;
+        bool toTrunk = wasInTrunk;
+        int slot = FindFirstFreeSlot(wasInTrunk ? TrunkSlots : MainSlots, wasInTrunk);
+        if (slot == -1) {
+            toTrunk = !wasInTrunk;
+            slot = FindFirstFreeSlot(toTrunk ? TrunkSlots : MainSlots, toTrunk);
+        }
+        model->isInTrunk = toTrunk;
+        model->slotIndex = slot;
+        engine::Log::Warning("\"{}\" puts bag {} in {} slot {}; moved to {} slot {}", keys::InventoryData,
+                             model->itemName, wasInTrunk ? "trunk" : "main", from, toTrunk ? "trunk" : "main", slot);
+        placed.push_back(model.get());
     }
 }
 
@@ -125,6 +172,8 @@ void InventoryService::DumpBag(InventoryItemModel& m) {
             .SetLoops(2, engine::LoopType::Yoyo)
             .SetEase(engine::Ease::OutQuad);
     }
+    // The emptied bag and the pieces it sends out of the bin are one dump step.
+    engine::PrefTransaction dumpStep;
     const float value = m.sliderValue;
     m.AddValue(-value);
     SaveInventory();

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/inventory/InventoryItemModel.h"
+#include "game/inventory/InventorySaveData.h"
 #include "game/inventory/ItemData.h"
 
 #include <memory>
@@ -46,6 +47,8 @@ private:
     // Empties the bag and starts the dump of its worth; a tap during a dump only shakes the bag.
     void DumpBag(InventoryItemModel& m);
     void SpawnView(InventoryItemModel& model, const ItemData& definition);
+    static float RestoredFill(const InventoryItemSaveData& entry);
+    void RepairSlots();
     int FindFirstFreeSlot(const std::vector<engine::Ref<engine::Transform>>& slots, bool inTrunk) const;
 
     std::vector<std::unique_ptr<InventoryItemModel>> bagModels;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/PrefTransaction.h"
 #include "engine/data/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -14,12 +15,15 @@
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/RestoredPrefs.h"
 #include "game/progression/DayTimerManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/effects/ImageFader.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -40,6 +44,12 @@ std::string ValueText(const std::map<std::string_view, KeptValue>& kept, std::st
     auto found = kept.find(key);
     if (found == kept.end()) return {};
     return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+}
+
+// Restored balances can be anything; the sum is taken in 64 bits so it cannot overflow.
+int SaturatingAdd(int a, int b) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 void SaveDayClock() {
@@ -64,7 +74,8 @@ void CoinHandler::Start() {
 
 // ---- Balance ---------------------------------------------------------------------------------
 
-void CoinHandler::LoadCoins() { coins = engine::PrefStore::Current().GetInt(CoinsKey, 0); }
+// No spending takes the balance below 0, so a negative one is not the player's.
+void CoinHandler::LoadCoins() { coins = RestoreInt(CoinsKey, 0, 0, std::numeric_limits<int>::max()); }
 
 void CoinHandler::SaveCoins() {
     engine::PrefStore& store = engine::PrefStore::Current();
@@ -76,7 +87,7 @@ void CoinHandler::AddCoins(int amount) {
     if (amount <= 0) return;
     const int old = coins;
     // A wrap would turn a rich player's balance negative; holding at the top loses less.
-    coins = amount > std::numeric_limits<int>::max() - coins ? std::numeric_limits<int>::max() : coins + amount;
+    coins = SaturatingAdd(coins, amount);
     SaveCoins();
     AnimateCoinChange(old, coins, true, false);
     ShowFloatingNumberToCoin(fmt::format("+{}", amount), kGain);
@@ -184,8 +195,10 @@ void CoinHandler::NextLevel() { StartRoutine(ProceedToNextLevelAfterDelay(kLevel
 
 engine::Routine CoinHandler::ProceedToNextLevelAfterDelay(float delay) {
     co_await engine::Wait(delay);
+    // The next level, or the wipe and the new game, commit as one.
+    engine::PrefTransaction advance;
     engine::PrefStore& store = engine::PrefStore::Current();
-    const int selectedLevel = store.GetInt(keys::SelectedLevel, 0) + 1;
+    const int selectedLevel = SaturatingAdd(store.GetInt(keys::SelectedLevel, 0), 1);
     store.SetInt(keys::SelectedLevel, selectedLevel);
     engine::Log::Info("Selected level: {}", selectedLevel);
     const int totalLevels = store.GetInt(keys::TotalLevels, 0);
@@ -213,6 +226,9 @@ engine::Routine CoinHandler::ProceedToNextLevelAfterDelay(float delay) {
 }
 
 void CoinHandler::ClearPreferencesExcept(std::span<const std::string_view> keysToKeep) {
+    // Deleting everything and writing the kept keys back is one step: a quit between the two
+    // must not lose the coins, nor leave the level index past the last level.
+    engine::PrefTransaction wipe;
     SaveDayClock();
     engine::PrefStore& store = engine::PrefStore::Current();
 

@@ -7,15 +7,22 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/RestoredPrefs.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace game {
 namespace {
+
+// Restored numbers are kept to what a player could reach: ten years away from the game is the most
+// offline time counted, and the day number stops where that much play would take it.
+constexpr double kMaxOfflineSeconds = 10 * 366 * 86400.0;
+constexpr int kMaxDay = 10'000'000;
 
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
 constexpr std::int64_t kTicksAt1970 = 621'355'968'000'000'000;  // 0001-01-01 to 1970-01-01
@@ -85,17 +92,21 @@ void DayTimerManager::SaveData() {
 
 void DayTimerManager::LoadData() {
     engine::PrefStore& store = engine::PrefStore::Current();
-    currentDay = store.GetInt(keys::CurrentDay, 1);
-    elapsedTime = store.GetFloat(keys::ElapsedTime, 0);
+    currentDay = RestoreInt(keys::CurrentDay, 1, 1, kMaxDay);
+    elapsedTime = RestoreFloat(keys::ElapsedTime, 0, static_cast<float>(-kMaxOfflineSeconds), secondsPerDay);
     if (store.HasKey(keys::LastSavedTime)) {
         const std::string saved = store.GetString(keys::LastSavedTime);
-        if (FromBinaryText(saved, lastSavedTime)) {
-            // A clock set back gives a negative gap; it is added as it is and takes no day away.
-            const std::int64_t gap = engine::WallClock::Now().unixMilliseconds - lastSavedTime;
-            elapsedTime += static_cast<float>(static_cast<double>(gap) / 1000.0);
-        } else {
+        if (!FromBinaryText(saved, lastSavedTime)) {
             engine::Log::Warning("DayTimerManager: \"{}\" holds no time stamp ('{}'); no offline time added",
                                  keys::LastSavedTime, saved);
+        } else {
+            // A clock set back gives a negative gap; it is added as it is and takes no day away.
+            const double gap = static_cast<double>(engine::WallClock::Now().unixMilliseconds - lastSavedTime) / 1000.0;
+            if (std::abs(gap) > kMaxOfflineSeconds)
+                engine::Log::Warning("\"{}\" holds '{}', {:.0f} days from now; no offline time added",
+                                     keys::LastSavedTime, saved, gap / 86400);
+            else
+                elapsedTime = static_cast<float>(elapsedTime + gap);
         }
     }
     CheckDayUpdate();
@@ -103,8 +114,9 @@ void DayTimerManager::LoadData() {
 }
 
 void DayTimerManager::CheckDayUpdate() {
-    if (elapsedTime < secondsPerDay) return;
-    currentDay += static_cast<int>(elapsedTime / secondsPerDay);
+    if (!(elapsedTime >= secondsPerDay)) return;
+    const double days = std::floor(static_cast<double>(elapsedTime) / secondsPerDay);
+    currentDay = static_cast<int>(std::min<double>(static_cast<double>(currentDay) + days, kMaxDay));
     elapsedTime = std::fmod(elapsedTime, secondsPerDay);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
+#include "game/core/RestoredPrefs.h"
 
 #include <fmt/format.h>
 
@@ -14,9 +15,8 @@ namespace game {
 void PlayerLevelSlider::OnCreate() { Game_Controller::Instance().playerLevelSlider = this; }
 
 void PlayerLevelSlider::Start() {
-    engine::PrefStore& store = engine::PrefStore::Current();
-    currentLevel = store.GetInt(LevelKey, 0);
-    currentSliderValue = store.GetFloat(SliderValueKey, 0);
+    currentLevel = RestoreInt(LevelKey, 0, 0, maxLevel);
+    currentSliderValue = RestoreFloat(SliderValueKey, 0, 0, maxSliderValue);
     if (levelSlider) levelSlider->maxValue = maxSliderValue;
     Show();
 }

@@ -4,6 +4,7 @@
 #include "game/inventory/InventoryItemView.h"
 #include "game/ui/MainMenuUI.h"
 #include "game/trash/BinLid.h"
+#include "game/trash/TrashBinHandler.h"
 #include "sdk/fpc/FirstPersonController.h"
 
 namespace game {
@@ -12,9 +13,13 @@ void DumpZone::OnCreate() { Game_Controller::Instance().dumpZone = this; }
 
 void DumpZone::OnTriggerEnter(engine::Collider& other) {
     if (!IsPlayerCollider(other)) return;
-    isPlayerInDumpZone = true;
     if (binCap) SwingBinLid(*binCap, openAngle, animationDuration, *this);
     Game_Controller& registry = Game_Controller::Instance();
+    // With nothing in the bin there is nothing to dump: only emptying the bin gives the
+    // controller back, so taking it now (a second visit, a restart at the dump pose) would hold
+    // the player there for good.
+    if (const auto& bin = registry.trashBinHandler; bin && bin->IsEmpty()) return;
+    isPlayerInDumpZone = true;
     if (auto& hud = registry.mainMenuUI) hud->AnimateOutAll_ExceptMainAndTrunkButton();
     if (auto& controller = registry.firstPersonController) controller->MoveToDesiredLocation();
     if (pointArrow) pointArrow->SetActive(true);

@@ -31,7 +31,7 @@ std::vector<engine::SceneObject*> TrashChildren(const engine::Transform& bin) {
 void TrashBinHandler::OnCreate() { Game_Controller::Instance().trashBinHandler = this; }
 
 void TrashBinHandler::CheckIfBinIsEmpty() {
-    if (transform().childCount() > 0) return;
+    if (!IsEmpty()) return;
     engine::Log::Info("[TrashBinHandler] Bin is empty. Executing code...");
     Game_Controller& registry = Game_Controller::Instance();
     if (auto& hud = registry.mainMenuUI) hud->AnimateInAll_ExceptMainAndTrunkButton();

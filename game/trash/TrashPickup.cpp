@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/PrefTransaction.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -16,14 +17,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace game {
 namespace {
 
-constexpr int kInBin = 0;
 constexpr int kPathResolution = 10;
+// A bag fill at or below this is empty (the bag model's own threshold).
+constexpr float kEmptyBag = 0.01f;
 
 void SetShown(const engine::Component* widget, bool shown) {
     if (widget) widget->object().SetActive(shown);
@@ -98,6 +102,9 @@ void TrashPickup::OnPickupButtonClicked() {
         sound->Play_Haptics();
     }
 
+    // The bag's fill and the piece's place in the bin are one pickup: they are saved together at
+    // the tap, so a quit during the flight finds the piece in the bin the bag already counts.
+    engine::PrefTransaction pickup;
     // Without a bag inventory in the scene the piece is taken without filling a bag.
     std::string itemId;
     if (auto& inventory = registry.inventoryService) {
@@ -108,6 +115,10 @@ void TrashPickup::OnPickupButtonClicked() {
             return;
         }
         itemId = bag->itemId;
+    }
+    if (auto& spawner = registry.trashSpawner) {
+        spawner->SaveTrashState(currentTrash->transform(), TrashSpawner::kInBin);
+        engine::PrefStore::Current().Save();
     }
 
     SetShown(pickupButton.get(), false);
@@ -155,14 +166,8 @@ void TrashPickup::PutInBin(engine::Transform& trashTf, const std::string& itemId
 
     auto& spawner = Game_Controller::Instance().trashSpawner;
     if (!spawner) {
-        engine::Log::Warning("TrashPickup: no TrashSpawner; the picked piece is not saved");
+        engine::Log::Warning("TrashPickup: no TrashSpawner; the picked piece is not counted");
         return;
-    }
-    const std::string key = spawner->GetTrashKeyFromTransform(trashTf);
-    if (!key.empty()) {
-        engine::PrefStore& store = engine::PrefStore::Current();
-        store.SetInt(key, kInBin);
-        store.Save();
     }
     spawner->IncrementPickedCount();
     spawner->CheckTrashStatusAndProceed();
@@ -172,25 +177,48 @@ void TrashPickup::PutInBin(engine::Transform& trashTf, const std::string& itemId
 void TrashPickup::DumpTrashForModel([[maybe_unused]] const std::string& itemId, float valueToDump) {
     if (isDumping) return;
     isDumping = true;
-    StartRoutine(DumpSequence(valueToDump));
+    // A bag clamped at full counts less than the pieces it took, so the bags can run out before
+    // the bin does: once no bag holds anything more, this dump takes every piece left.
+    const float worth = BagsHoldMore() ? valueToDump : std::numeric_limits<float>::infinity();
+    std::vector<engine::Ref<engine::Transform>> pieces = PiecesWorth(worth);
+    // Saved as dumped at once, in the step that emptied the bag: a quit mid-dump then never
+    // leaves pieces in the bin that no bag accounts for.
+    if (auto& spawner = Game_Controller::Instance().trashSpawner) {
+        for (const auto& piece : pieces) spawner->SaveTrashState(*piece, TrashSpawner::kDumped);
+        engine::PrefStore::Current().Save();
+    }
+    StartRoutine(DumpSequence(std::move(pieces)));
 }
 
-engine::Routine TrashPickup::DumpSequence(float remaining) {
-    std::vector<engine::Ref<engine::Transform>> pieces;
-    if (binInHandPos) {
-        for (engine::Transform* child : binInHandPos->Children())
-            if (child->object().GetComponent<Trash>()) pieces.emplace_back(*child);
-    } else {
+bool TrashPickup::BagsHoldMore() {
+    auto& inventory = Game_Controller::Instance().inventoryService;
+    // Without bags the dump goes by the worth asked for alone.
+    if (!inventory) return true;
+    return std::any_of(inventory->models().begin(), inventory->models().end(),
+                       [](const auto& bag) { return bag->sliderValue > kEmptyBag; });
+}
+
+std::vector<engine::Ref<engine::Transform>> TrashPickup::PiecesWorth(float remaining) const {
+    std::vector<engine::Ref<engine::Transform>> taken;
+    if (!binInHandPos) {
         engine::Log::Error("TrashPickup: binInHandPos is not set; nothing to dump");
+        return taken;
     }
-    for (auto it = pieces.rbegin(); it != pieces.rend() && remaining > 0; ++it) {
-        // A piece destroyed by other means meanwhile is skipped.
-        if (!*it) continue;
-        Trash* trash = (*it)->object().GetComponent<Trash>();
+    const std::vector<engine::Transform*> children = binInHandPos->Children();
+    for (auto it = children.rbegin(); it != children.rend() && remaining > 0; ++it) {
+        const Trash* trash = (*it)->object().GetComponent<Trash>();
         if (!trash) continue;
-        const float fill = trash->basketFillValue;
-        co_await DumpOne(*it);
-        remaining -= fill;
+        taken.emplace_back(**it);
+        remaining -= trash->basketFillValue;
+    }
+    return taken;
+}
+
+engine::Routine TrashPickup::DumpSequence(std::vector<engine::Ref<engine::Transform>> pieces) {
+    for (const engine::Ref<engine::Transform>& piece : pieces) {
+        // A piece destroyed by other means meanwhile is skipped.
+        if (!piece || !piece->object().GetComponent<Trash>()) continue;
+        co_await DumpOne(piece);
     }
     isDumping = false;
 }

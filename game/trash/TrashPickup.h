@@ -14,6 +14,7 @@
 #include "game/trash/Trash.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -60,7 +61,12 @@ private:
     void PutInBin(engine::Transform& trashTf, const std::string& itemId);
     engine::Routine TakeAdPacing();
     void CountPickupForAds();
-    engine::Routine DumpSequence(float remaining);
+    // The pieces a dump of `remaining` takes: from the last child of the bin towards the first,
+    // until their fill values cover it.
+    std::vector<engine::Ref<engine::Transform>> PiecesWorth(float remaining) const;
+    // Some bag, in either panel, still holds trash.
+    static bool BagsHoldMore();
+    engine::Routine DumpSequence(std::vector<engine::Ref<engine::Transform>> pieces);
     engine::Routine DumpOne(engine::Ref<engine::Transform> piece);
 
     bool isDumping = false;

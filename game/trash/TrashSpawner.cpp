@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/PrefTransaction.h"
 #include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -11,14 +12,6 @@
 #include <algorithm>
 
 namespace game {
-namespace {
-
-constexpr int kLying = 1;
-constexpr int kInBin = 0;
-constexpr int kDumped = -1;
-
-}  // namespace
-
 void TrashSpawner::OnCreate() { Game_Controller::Instance().trashSpawner = this; }
 
 void TrashSpawner::SpawnTrashForLevel(int levelId) {
@@ -60,12 +53,27 @@ void TrashSpawner::MarkTrashAsDeleted(engine::SceneObject& trashObj) {
     auto it = std::find_if(spawnedTrash.begin(), spawnedTrash.end(),
                            [&](const Spawned& spawned) { return spawned.object.get() == &trashObj; });
     if (it == spawnedTrash.end()) return;
+    // The last piece's state, the cash phase and the level bar it sets off commit together.
+    engine::PrefTransaction dumpStep;
     engine::PrefStore& store = engine::PrefStore::Current();
     store.SetInt(keys::TrashKey(currentLevelId, it->entryIndex), kDumped);
     spawnedTrash.erase(it);
     engine::Destroy(trashObj);
     if (auto& bin = Game_Controller::Instance().trashBinHandler) bin->CheckIfBinIsEmpty();
     store.Save();
+}
+
+void TrashSpawner::DropFromBin(engine::SceneObject& trashObj) {
+    auto it = std::find_if(spawnedTrash.begin(), spawnedTrash.end(),
+                           [&](const Spawned& spawned) { return spawned.object.get() == &trashObj; });
+    if (it == spawnedTrash.end()) return;
+    engine::PrefStore::Current().SetInt(keys::TrashKey(currentLevelId, it->entryIndex), kDumped);
+    spawnedTrash.erase(it);
+    // Out of the bin now, so the bin counts as empty before the destruction at the frame's end.
+    trashObj.transform().SetParent(nullptr, true);
+    engine::Destroy(trashObj);
+    --totalTrashSpawned;
+    --totalTrashPicked;
 }
 
 void TrashSpawner::CheckTrashStatusAndProceed() {
@@ -78,6 +86,11 @@ std::string TrashSpawner::GetTrashKeyFromTransform(const engine::Transform& tras
         if (spawned.object && trashTf.IsChildOf(spawned.object->transform()))
             return keys::TrashKey(currentLevelId, spawned.entryIndex);
     return {};
+}
+
+void TrashSpawner::SaveTrashState(const engine::Transform& trashTf, int state) {
+    const std::string key = GetTrashKeyFromTransform(trashTf);
+    if (!key.empty()) engine::PrefStore::Current().SetInt(key, state);
 }
 
 void TrashSpawner::ResetTrash() {

@@ -14,6 +14,11 @@ namespace game {
 
 class TrashSpawner final : public engine::Component {
 public:
+    // The saved state of one spawn entry; an absent key means lying.
+    static constexpr int kLying = 1;
+    static constexpr int kInBin = 0;
+    static constexpr int kDumped = -1;
+
     // Set in the scene.
     std::vector<engine::Ref<LevelTrashData>> allTrashData;
     engine::Ref<engine::Transform> trashParent;
@@ -23,9 +28,14 @@ public:
 
     void SpawnTrashForLevel(int levelId);
     void MarkTrashAsDeleted(engine::SceneObject& trashObj);
+    // A piece in the bin that nothing can dump any more (a repair on restore): saved as dumped and
+    // gone at once, without a flight and without asking the bin whether it is now empty.
+    void DropFromBin(engine::SceneObject& trashObj);
     void CheckTrashStatusAndProceed();
     // The state key of the spawned piece the transform belongs to; empty when it is none of ours.
     std::string GetTrashKeyFromTransform(const engine::Transform& trashTf) const;
+    // Saves the state of the spawned piece the transform belongs to; pieces not ours are ignored.
+    void SaveTrashState(const engine::Transform& trashTf, int state);
     void ResetTrash();
 
     int TotalTrashSpawned() const { return totalTrashSpawned; }

@@ -1,10 +1,12 @@
 #include "game/world/InteractionSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/PrefTransaction.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Outline.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/progression/CoinHandler.h"
 #include "game/trash/BagCash.h"
@@ -200,9 +202,14 @@ void InteractionSystem::PickMachineCash(engine::SceneObject& machineCash) {
     // The ray hits the bundle; the machine may sit on the bundle or on the cabinet around it.
     auto* machine = machineCash.GetComponentInParent<MachineCash>();
     if (!machine) return;
+    // The end of a trash level: paid, then on to the next one. The pay (with whatever the scene
+    // binds to the cash being taken) and the level's end are saved together, so a restart never
+    // pays twice nor loses the pay.
+    engine::PrefTransaction cash;
     machine->CashIn();
-    // The end of a trash level: paid, then on to the next one.
-    if (auto& wallet = Game_Controller::Instance().coinHandler) {
+    Game_Controller& registry = Game_Controller::Instance();
+    if (auto& session = registry.gameManager) session->EndLevel();
+    if (auto& wallet = registry.coinHandler) {
         wallet->AddCoins(kMachineCashCoins);
         wallet->NextLevel();
     }

@@ -11,14 +11,18 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +51,20 @@ std::string Quoted(const std::filesystem::path& path) {
     quoted += path.string();
     quoted += '\'';
     return quoted;
+}
+
+// Runs curbside and kills it with SIGKILL after `seconds`, as a phone ends an app, unless it ends first.
+void RunKilledAfter(const std::string& args, double seconds) {
+    const std::string command = "exec " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " >/dev/null 2>&1";
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child < 0) return;
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
 
 std::string Fixture(const std::string& name) {
@@ -284,6 +302,43 @@ TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
     EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t15000\n");
     EXPECT_EQ(Curbside("prefs get SelectedLevel" + DataDir()).out, "int\t0\n");
     EXPECT_EQ(Curbside("prefs get TotalLevels" + DataDir()).out, "int\t4\n");
+}
+
+// A kill at any moment leaves a store from which the next run finishes its level, and never costs
+// coins. scripts/killtest runs the same loop for as many kills as wanted.
+TEST_F(CurbsideCommand, AfterAKillAtAnyMomentTheNextRunFinishesItsLevel) {
+    auto coins = [](const std::filesystem::path& dir) {
+        const Outcome get = Curbside("prefs get CurrentCoins --data-dir " + Quoted(dir));
+        return get.status == 0 ? std::stoi(get.out.substr(get.out.find('\t') + 1)) : 0;
+    };
+    // What one level pays, played through from a fresh start.
+    engine::test::TempDir next;
+    ASSERT_EQ(Curbside("autoplay --levels 1 --headless --seed 98 --data-dir " + Quoted(next.Path())).status, 0);
+    const int levelPay = coins(next.Path());
+    std::filesystem::remove_all(next.Path() / "prefs.sqlite3");
+
+    std::mt19937 random(15);
+    // From start-up to the end of a level, which takes about 0.7 s headless.
+    std::uniform_real_distribution<double> moment(0.02, 1.2);
+    int last = 0;
+    for (int kill = 1; kill <= 12; ++kill) {
+        const double at = moment(random);
+        RunKilledAfter("autoplay --levels 5 --headless --seed " + std::to_string(kill) + DataDir(), at);
+        const int now = coins(data.Path());
+        EXPECT_GE(now, last) << "kill " << kill << " after " << at << " s";
+        last = now;
+
+        // The next run, on a copy so the loop carries on from the kill itself.
+        std::filesystem::remove_all(next.Path() / "data");
+        std::filesystem::copy(data.Path(), next.Path() / "data", std::filesystem::copy_options::recursive);
+        const Outcome run = Curbside("autoplay --levels 1 --headless --max-seconds 300 --seed 99 --data-dir " +
+                                     Quoted(next.Path() / "data"));
+        EXPECT_EQ(run.status, 0) << "kill " << kill << " after " << at << " s\n" << run.out;
+        EXPECT_EQ(run.out.find("[error]"), std::string::npos) << "kill " << kill << "\n" << run.out;
+        const int after = coins(next.Path() / "data");
+        EXPECT_GE(after, now) << "kill " << kill;
+        EXPECT_LE(after, now + levelPay) << "kill " << kill;  // one level's pay, never twice
+    }
 }
 
 // What a player does from the launch: every scene in order, greetings on the first launch only.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,8 +52,9 @@ protected:
     }
     ~LevelFixture() override { engine::PrefStore::SetCurrent(nullptr); }
 
-    // Builds the level scene as a scene file would: everything constructed, then told.
-    void BuildScene() {
+    // Builds the level scene as a scene file would: everything constructed, then told. `more` adds
+    // objects of a case's own before the scene is told.
+    void BuildScene(const std::function<void(engine::Scene&)>& more = {}) {
         scene = &engine.scenes().CreateEmptyScene("Trash");
         scene->BeginConstruction();
         engine::SceneObject& trashParent = scene->CreateObject("TrashParent");
@@ -82,6 +84,7 @@ protected:
             handler.simpleDoor = scene->CreateObject(fmt::format("SimpleDoor{}", level));
             manager->levelHandler.push_back(handler);
         }
+        if (more) more(*scene);
         scene->EndConstruction();
     }
 

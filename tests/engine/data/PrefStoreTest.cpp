@@ -75,6 +75,20 @@ TEST_F(PrefStoreTest, TypedGetGivesTheDefaultForAbsentKeysAndOtherKinds) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// "SelectedLevel" stored as the string "2" reads as the caller's default, and says so once.
+TEST_F(PrefStoreTest, AReadOfAnotherKindSaysSoOnceNamingTheKey) {
+    auto store = PrefStore::InMemory();
+    store->SetString("SelectedLevel", "2");
+    log.Clear();
+    EXPECT_EQ(store->GetInt("SelectedLevel", 0), 0);
+    EXPECT_EQ(store->GetFloat("SelectedLevel", 1.5f), 1.5f);
+    EXPECT_EQ(store->GetInt("SelectedLevel", 0), 0);
+    EXPECT_EQ(store->GetString("SelectedLevel"), "2");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Preference \"SelectedLevel\" holds a string, not an int; read as the default"));
+}
+
 TEST_F(PrefStoreTest, KeysDifferingInCaseStayApart) {
     {
         auto store = PrefStore::Open(file);

@@ -1,6 +1,12 @@
 #include "tests/game/LevelFixture.h"
 
 #include "game/core/PrefKeys.h"
+#include "game/progression/CoinHandler.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 using namespace engine;
 
@@ -94,16 +100,77 @@ TEST_F(GameManagerTest, RestartPutsThePlayerBackAndKeepsTheOwnerPost) {
     EXPECT_NEAR(Angle(player->rotation(), EulerToQuaternion({0, 90, 0})), 0, 1e-2);
 }
 
-TEST_F(GameManagerTest, LevelBeyondTheListsIsReportedNotFollowed) {
+// Whatever the store holds, the level that starts is one of the lists' and the player stands on
+// the street; each repair is one warning naming the key, and the repaired value is stored.
+TEST_F(GameManagerTest, RestoredSessionKeysAreRepairedNotTrusted) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void(PrefStore&)> write;
+        int level;
+        const char* key;
+    };
+    const std::vector<Case> cases = {
+        {"past the lists", [](PrefStore& s) { s.SetInt(keys::SelectedLevel, 9); }, 4, "\"SelectedLevel\" holds 9"},
+        {"negative", [](PrefStore& s) { s.SetInt(keys::SelectedLevel, -3); }, 0, "\"SelectedLevel\" holds -3"},
+        {"a string", [](PrefStore& s) { s.SetString(keys::SelectedLevel, "2"); }, 0,
+         "\"SelectedLevel\" holds a string"},
+        {"total past the lists", [](PrefStore& s) { s.SetInt(keys::TotalLevels, 99); }, 0, "\"TotalLevels\" holds 99"},
+        {"far away", [](PrefStore& s) { s.SetFloat("Level_0_PlayerPosX", 1e30f); }, 0, "\"Level_0_PlayerPosX\""},
+        {"not a number", [nan](PrefStore& s) { s.SetFloat("Level_0_PlayerPosZ", nan); }, 0, "\"Level_0_PlayerPosX\""},
+        {"objective below 0", [](PrefStore& s) { s.SetInt("Level_0_ObjectiveIndex", -3); }, 0,
+         "\"Level_0_ObjectiveIndex\" holds -3"},
+    };
+    for (const Case& c : cases) {
+        store->DeleteAll();
+        store->SetInt(keys::GameStart, 1);
+        store->SetInt(keys::TotalLevels, 4);
+        // A saved pose at level 0's start, so only a repaired one can move the player elsewhere.
+        store->SetFloat("Level_0_PlayerPosX", 0);
+        store->SetFloat("Level_0_PlayerPosY", 0);
+        store->SetFloat("Level_0_PlayerPosZ", -4);
+        c.write(*store);
+        LogCapture capture;
+        BuildScene();
+        engine.Frame(1 / 60.0f);
+        EXPECT_EQ(manager->selectedLevel, c.level) << c.name;
+        EXPECT_NE(store->Kind(keys::SelectedLevel), PrefKind::String) << c.name;
+        EXPECT_EQ(store->GetInt(keys::SelectedLevel, 0), c.level) << c.name;
+        EXPECT_EQ(store->GetInt(keys::TotalLevels, -1), 4) << c.name;
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << c.name;
+        EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, c.key)) << c.name;
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0) << c.name;
+        EXPECT_EQ(Children(spawner->trashParent), 3) << c.name;
+        EXPECT_EQ(objective->text, "Collect the trash") << c.name;
+        EXPECT_TRUE(std::isfinite(player->position().x) && std::isfinite(player->position().z)) << c.name;
+        EXPECT_LT(Distance(player->position(), levels[c.level]->playerPos.position), 2.f) << c.name;
+    }
+}
+
+// The cash was taken (and paid) but the game closed before the level advance: the next start
+// goes on to the next level without offering, or paying, the cash again.
+TEST_F(GameManagerTest, APaidLevelGoesOnToTheNextWithoutPayingAgain) {
+    int loads = 0;
+    engine.scenes().SetBuildList({"Trash"});
+    engine.scenes().SetSceneBuilder([&loads](Scene&) { return ++loads, true; });
     store->SetInt(keys::GameStart, 1);
-    store->SetInt(keys::SelectedLevel, 9);
+    store->SetInt(keys::TotalLevels, 4);
+    store->SetInt(keys::SelectedLevel, 2);
+    store->SetInt("Level_2_ObjectiveIndex", 2);
+    store->SetInt("Level_2_CashTaken", 1);
+    store->SetInt(keys::CurrentCoins, 3000);
     LogCapture capture;
-    BuildScene();
-    engine.Frame(1 / 60.0f);
-    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Selected Level9"));
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Invalid level ID for trash data."));
-    manager->ProceedToDumpingPhase(1);  // no data: nothing happens
-    EXPECT_FALSE(store->HasKey("Level_9_ObjectiveIndex"));
+    BuildScene([](Scene& scene) { scene.CreateObject("CoinHandler").AddComponent<CoinHandler>(); });
+    engine.RunFrames(3);
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Level 2 was paid before the game closed; going on to the next one"));
+    // The paid level's session writes nothing more, not even on quit.
+    manager->OnApplicationQuit();
+    EXPECT_FALSE(store->HasKey("Level_2_PlayerPosX"));
+    engine.RunFrames(2 * 60);
+    EXPECT_EQ(store->GetInt(keys::SelectedLevel), 3);
+    EXPECT_EQ(store->GetInt(keys::CurrentCoins), 3000);
+    EXPECT_EQ(loads, 1);
+    if (CoinHandler* wallet = CoinHandler::instance()) engine.DestroyNow(wallet->object());
 }
 
 }  // namespace

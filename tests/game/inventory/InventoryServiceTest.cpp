@@ -62,6 +62,31 @@ TEST_F(InventoryServiceTest, SecondRunRestoresSavedBagsAndDropsKindsThatAreGone)
     for (const InventoryItemSaveData& item : SavedRecord().items) EXPECT_NE(item.itemName, "Ghost");
 }
 
+// A saved bag must be somewhere it can be tapped and hold what a bag can: fills outside 0..100 and
+// slots outside the panel or already taken are repaired, one warning naming the key each.
+TEST_F(InventoryServiceTest, SavedBagsAreRepairedToFillsAndSlotsTheyCanHave) {
+    Saved({{"plastic-id", "Plastic", 1e30f, false, 0},
+           {"glass-id", "Glass", 250, false, 0},
+           {"paper-id", "Paper", -5, true, 99}});
+    engine::LogCapture capture;
+    Build();
+    ASSERT_EQ(service->models().size(), 3u);
+    EXPECT_FLOAT_EQ(Bag("Plastic").sliderValue, 100);
+    EXPECT_FLOAT_EQ(Bag("Glass").sliderValue, 100);
+    EXPECT_FLOAT_EQ(Bag("Paper").sliderValue, 0);
+    EXPECT_FALSE(Bag("Plastic").isInTrunk);
+    EXPECT_EQ(Bag("Plastic").slotIndex, 0);
+    EXPECT_FALSE(Bag("Glass").isInTrunk);
+    EXPECT_EQ(Bag("Glass").slotIndex, 1);  // slot 0 is the plastic bag's
+    EXPECT_TRUE(Bag("Paper").isInTrunk);
+    EXPECT_EQ(Bag("Paper").slotIndex, 0);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 5);
+    for (const char* fragment : {"fills bag Plastic", "fills bag Glass", "fills bag Paper", "bag Glass in main slot 0",
+                                 "bag Paper in trunk slot 99"})
+        EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, fragment)) << fragment;
+    EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, "\"InventoryData\""));
+}
+
 TEST_F(InventoryServiceTest, AKindWithNoFreeTrunkSlotGetsNoBag) {
     trunkSlots = 2;
     engine::LogCapture capture;

@@ -59,6 +59,24 @@ TEST_F(CoinHandlerTest, AddAndDeductFollowTheBalanceRules) {
     }
 }
 
+// No spending goes below 0, so a negative balance in the store is repaired, and a sum near the top
+// holds there instead of overflowing.
+TEST_F(CoinHandlerTest, ARestoredBalanceIsRepairedAndSumsNeverOverflow) {
+    struct Case { int stored; int add; int loaded; int after; int warnings; };
+    for (auto c : {Case{-5, 1000, 0, 1000, 1}, {std::numeric_limits<int>::min(), 1000, 0, 1000, 1},
+                   {kMax - 1, kMax, kMax - 1, kMax, 0}}) {
+        store->DeleteAll();
+        store->SetInt(keys::CurrentCoins, c.stored);
+        LogCapture capture;
+        Build();
+        EXPECT_EQ(wallet->GetCurrentCoins(), c.loaded) << c.stored;
+        EXPECT_EQ(capture.Count(LogLevel::Warning), c.warnings) << c.stored;
+        wallet->AddCoins(c.add);
+        EXPECT_EQ(wallet->GetCurrentCoins(), c.after) << c.stored;
+        EXPECT_EQ(store->GetInt(keys::CurrentCoins), c.after) << c.stored;
+    }
+}
+
 TEST_F(CoinHandlerTest, BuyItemLogsTheOutcome) {
     store->SetInt(keys::CurrentCoins, 100);
     Build();

@@ -2,6 +2,7 @@
 // the game was closed.
 #include "engine/app/WallClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/PrefKeys.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace engine;
@@ -75,6 +78,41 @@ TEST_F(DayTimerManagerTest, StartedClockCatchesUpTheTimeSinceTheLastSave) {
         Build();
         EXPECT_EQ(day->text, c.dayText) << c.awaySeconds;
         EXPECT_EQ(time->text, c.timeText) << c.awaySeconds;
+    }
+}
+
+// Restored numbers no player could reach are kept in range, each with one warning naming the key,
+// and the clock still shows a day and a time and runs on.
+TEST_F(DayTimerManagerTest, RestoredNumbersOutOfRangeAreBoundedWithAWarning) {
+    struct Case {
+        const char* name;
+        int day;
+        float elapsed;
+        const char* stamp;  // "LastSavedTime" when not the save moment
+        const char* key;
+        const char* dayText;
+        const char* timeText;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const int top = std::numeric_limits<int>::max();
+    for (auto c : {Case{"last day", top, 100, nullptr, "\"CurrentDay\"", "Day: 10000000", "01:40"},
+                   {"day below 1", -7, 100, nullptr, "\"CurrentDay\"", "Day: 01", "01:40"},
+                   {"huge time", 3, 3e38f, nullptr, "\"ElapsedTime\"", "Day: 04", "00:00"},
+                   {"no time", 3, nan, nullptr, "\"ElapsedTime\"", "Day: 03", "00:00"},
+                   {"stamp at year 1", 3, 100, "0", "\"LastSavedTime\"", "Day: 03", "01:40"},
+                   {"stamp far ahead", 3, 100, "-8000000000000000000", "\"LastSavedTime\"", "Day: 03", "01:40"}}) {
+        store->DeleteAll();
+        Saved(c.day, c.elapsed);
+        if (c.stamp) store->SetString(keys::LastSavedTime, c.stamp);
+        LogCapture capture;
+        Build();
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << c.name;
+        EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, c.key)) << c.name;
+        EXPECT_EQ(day->text, c.dayText) << c.name;
+        EXPECT_EQ(time->text, c.timeText) << c.name;
+        engine.RunFrames(60);
+        EXPECT_GE(clock->currentDay, 1) << c.name;
+        EXPECT_TRUE(std::isfinite(clock->elapsedTime)) << c.name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The level list's locks and unlocking, and the player-level bar.
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -102,6 +103,15 @@ TEST_F(LevelProgressTest, PlayerLevelBarFillsByTenAndStaysFull) {
     bar->UpdateLevelProgress(true);
     EXPECT_EQ(store->GetInt(keys::PlayerLevel), 100);
     EXPECT_EQ(store->GetFloat(keys::PlayerSliderValue), 50);
+
+    // Restored values past the bar's ends are brought back onto it.
+    store->SetInt(keys::PlayerLevel, 2147483647);
+    store->SetFloat(keys::PlayerSliderValue, -1e30f);
+    engine::LogCapture capture;
+    Build();
+    EXPECT_EQ(bar->GetCurrentLevel(), 100);
+    EXPECT_EQ(bar->levelSlider->value(), 0);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 2);
 }
 
 }  // namespace

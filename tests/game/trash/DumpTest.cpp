@@ -1,27 +1,6 @@
 // The dump site on the level fixture's street: walking into the zone, tapping bags of the main
 // panel to empty the bin piece by piece, and what the empty bin sets off.
-#include "tests/game/LevelFixture.h"
-
-#include "engine/data/JsonRecord.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UIRect.h"
-#include "game/core/Game_Controller.h"
-#include "game/core/PrefKeys.h"
-#include "game/inventory/InventoryItemView.h"
-#include "game/inventory/InventorySaveData.h"
-#include "game/inventory/InventoryService.h"
-#include "game/inventory/ItemData.h"
-#include "game/inventory/SaveManager.h"
-#include "game/progression/PlayerLevelSlider.h"
-#include "game/trash/DumpZone.h"
-#include "game/trash/MachineCash.h"
-#include "game/trash/TrashBinHandler.h"
-#include "game/trash/TrashPickup.h"
-#include "sdk/fpc/FirstPersonController.h"
+#include "tests/game/trash/DumpFixture.h"
 
 #include <ostream>
 
@@ -29,110 +8,6 @@ using namespace engine;
 
 namespace game::test {
 namespace {
-
-const Vector3 kZoneCentre{0, 1, 20};
-const Vector3 kDumpPoint{3, 0, 24};
-
-// The fixture's three pieces (fill 10 each), all already in the bin; two saved bags of the main
-// panel; a dump zone with lid and arrow; the player as a first-person controller; a cash machine.
-class DumpTest : public LevelFixture {
-protected:
-    PhysicsWorld physics{engine};
-    TweenSystem tweens{engine};
-    ItemData plastic;
-    InventoryService* inventory = nullptr;
-    TrashPickup* pickup = nullptr;
-    DumpZone* zone = nullptr;
-    sdk::FirstPersonController* controller = nullptr;
-    Transform* camera = nullptr;
-    Transform* dumpPose = nullptr;
-    MachineCash* machine = nullptr;
-    PlayerLevelSlider* levelBar = nullptr;
-
-    DumpTest() {
-        plastic.itemName = "Plastic";
-        SceneObject& bag = templates.CreateObject("Bag");
-        bag.AddComponent<UIRect>();
-        bag.AddComponent<InventoryItemView>();
-    }
-
-    void Build(float firstBag, float secondBag) {
-        for (int entry = 0; entry < 3; ++entry) store->SetInt(keys::TrashKey(0, entry), 0);
-        store->SetString(keys::InventoryData, ToJson(InventorySaveWrapper{{{"bag-1", "Plastic", firstBag, false, 0},
-                                                                          {"bag-2", "Plastic", secondBag, false, 1}}}));
-        BuildScene();
-        BuildInventory();
-        SceneObject& bin = spawner->binInHandPos->object();
-        bin.transform().SetPosition({0, 1, -4});
-        bin.AddComponent<TrashBinHandler>();
-        Transform& dumpPoint = scene->CreateObject("TrashPoint").transform();
-        dumpPoint.SetPosition(kDumpPoint);
-        pickup = &scene->CreateObject("TrashPickup").AddComponent<TrashPickup>();
-        pickup->binInHandPos = spawner->binInHandPos;
-        pickup->trashPoint = dumpPoint;
-        BuildPlayer();
-        BuildDumpSite();
-        levelBar = &scene->CreateObject("PlayerLevel").AddComponent<PlayerLevelSlider>();
-        engine.RunFrames(2);
-    }
-
-    void BuildInventory() {
-        SceneObject& hud = scene->CreateObject("HUD");
-        hud.AddComponent<Canvas>();
-        scene->CreateObject("SaveManager").AddComponent<SaveManager>();
-        inventory = &scene->CreateObject("InventoryService").AddComponent<InventoryService>();
-        for (const char* name : {"Main0", "Main1"})
-            inventory->MainSlots.emplace_back(scene->CreateObject(name, &hud.transform()).transform());
-        inventory->ItemsToSpawn.emplace_back(&plastic);
-        inventory->ItemPrefab = *templates.Find("Bag");
-    }
-
-    // The fixture's player object becomes the controller, tagged and with a capsule.
-    void BuildPlayer() {
-        SceneObject& body = player->object();
-        body.tag = "Player";
-        CharacterController& capsule = body.AddComponent<CharacterController>();
-        capsule.radius = 0.35f;
-        capsule.height = 1.8f;
-        camera = &scene->CreateObject("PlayerCamera", player).transform();
-        dumpPose = &scene->CreateObject("DumpPose").transform();
-        dumpPose->SetPositionAndRotation(kZoneCentre + Vector3(0, 0, 1), EulerToQuaternion({0, 90, 0}));
-        controller = &body.AddComponent<sdk::FirstPersonController>();
-        controller->playerCamera = *camera;
-        controller->destination = *dumpPose;
-        controller->gravity = 0;
-        Game_Controller::Instance().firstPersonController = *controller;
-    }
-
-    void BuildDumpSite() {
-        SceneObject& site = scene->CreateObject("DumpZone");
-        site.transform().SetPosition(kZoneCentre);
-        BoxCollider& volume = site.AddComponent<BoxCollider>();
-        volume.isTrigger = true;
-        volume.size = {6, 4, 6};
-        zone = &site.AddComponent<DumpZone>();
-        zone->binCap = scene->CreateObject("BinCap").transform();
-        zone->pointArrow = scene->CreateObject("ZoneArrow");
-        zone->pointArrow->SetActive(false);
-
-        SceneObject& cashMachine = scene->CreateObject("CashMachine");
-        machine = &cashMachine.AddComponent<MachineCash>();
-        machine->cash = scene->CreateObject("Cash", &cashMachine.transform());
-        machine->pointArrow = scene->CreateObject("CashArrow");
-    }
-
-    void EnterZone() {
-        player->SetPosition(kZoneCentre);
-        engine.RunFrames(40);
-    }
-    InventoryItemModel& Bag(int index) const { return *inventory->models()[index]; }
-    void Tap(int bag) { inventory->OnItemClicked(Bag(bag)); }
-    int State(int entry) const { return store->GetInt(keys::TrashKey(0, entry), 1); }
-    void FinishDump() {
-        for (int frame = 0; frame < 600 && pickup->IsDumping(); ++frame) engine.Frame(Engine::kHeadlessFrameTime);
-        engine.RunFrames(2);
-    }
-};
 
 TEST_F(DumpTest, EnteringOpensTheLidAndTakesThePlayerToTheDumpPose) {
     Build(20, 10);
@@ -189,7 +64,10 @@ TEST_F(DumpTest, ABagDumpsItsWorthLastPieceFirstAndTheEmptyBinPaysOut) {
     EXPECT_EQ(last->parent(), nullptr);
     EXPECT_TRUE(last->object().activeSelf());
     EXPECT_EQ(spawner->binInHandPos->childCount(), 2);
-    EXPECT_EQ(State(2), 0);
+    // The pieces the bag sends out are saved as dumped with the emptied bag, before they land.
+    EXPECT_EQ(State(2), -1);
+    EXPECT_EQ(State(1), -1);
+    EXPECT_EQ(State(0), 0);
     FinishDump();
     EXPECT_FALSE(last);
     EXPECT_EQ(State(2), -1);
@@ -216,6 +94,19 @@ TEST_F(DumpTest, ABagDumpsItsWorthLastPieceFirstAndTheEmptyBinPaysOut) {
     EXPECT_NEAR(machine->cash->transform().localPosition().z, 0.5f, 0.001f);
 }
 
+// A bag clamped at full counts less than the pieces it took: when the bag dumped was the last
+// one holding anything, the pieces it does not cover go with it, or the bin could never empty.
+TEST_F(DumpTest, TheLastBagHoldingTrashTakesEveryPieceLeft) {
+    Build(20, 0);
+    EnterZone();
+    Tap(0);
+    FinishDump();
+    EXPECT_EQ(spawner->binInHandPos->childCount(), 0);
+    for (int entry = 0; entry < 3; ++entry) EXPECT_EQ(State(entry), -1) << entry;
+    EXPECT_EQ(objective->text, "Collect the cash");
+    EXPECT_TRUE(machine->cash->activeSelf());
+}
+
 // How many pieces a bag of the given worth takes out of a bin of three pieces of fill 10.
 struct DumpCase {
     float value;
@@ -226,7 +117,7 @@ class DumpWorthTest : public DumpTest, public ::testing::WithParamInterface<Dump
 
 TEST_P(DumpWorthTest, TheBagWorthDecidesHowManyPiecesGo) {
     const auto [value, dumped] = GetParam();
-    Build(value, 0);
+    Build(value, 30);  // the other bag still holds trash: this bag's worth alone decides
     EnterZone();
     Tap(0);
     FinishDump();

@@ -140,6 +140,10 @@ TEST_F(TrashPickupTest, TappedPieceArcsIntoTheBinAndIsSavedThere) {
     EXPECT_FALSE(ButtonShown());
     EXPECT_FALSE(Outlined(piece));
     EXPECT_FLOAT_EQ(inventory->models().front()->sliderValue, 10);
+    // The bag's fill and the piece's place in the bin are saved together at the tap, so a quit
+    // during the flight restarts with the piece in the bin the bag counts.
+    EXPECT_EQ(store->GetInt("Game_0_Trash_0", 1), 0);
+    EXPECT_NE(store->GetString(keys::InventoryData).find("\"sliderValue\": 10"), std::string::npos);
 
     engine.RunFrames(28);  // about half way: above the straight line, on the way to the bin
     EXPECT_GT(piece.position().y, (start.y + bin.y) / 2 + 0.5f);
