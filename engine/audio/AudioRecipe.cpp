@@ -132,15 +132,18 @@ std::shared_ptr<AudioClip> Synthesize(const AudioRecipe& recipe) {
         const size_t count = std::min(size_t(note.duration * rate), samples.size() - std::min(first, samples.size()));
         const float startFrequency = note.frequency > 0 ? note.frequency : 440.0f;
         const float glide = note.endFrequency > 0 ? note.endFrequency / startFrequency : 1.0f;
+        // Glides are exponential, so they sound even across octaves: the same factor every
+        // sample (worked out once; a pow per sample was most of the start-up).
+        const double step = glide == 1.0f ? 1.0 : std::pow(double(glide), 1.0 / (double(note.duration) * rate));
+        double frequency = startFrequency;
         std::uint32_t noise = 0x9e3779b9u + std::uint32_t(n);
         float phase = 0;
         for (size_t i = 0; i < count; ++i) {
             float t = float(i) / rate;
-            // Glides are exponential, so they sound even across octaves.
-            float frequency = startFrequency * std::pow(glide, t / note.duration);
             samples[first + i] += Oscillator(note.wave, phase, noise) * Level(note.envelope, t, note.duration) * note.volume;
-            phase += frequency / rate;
+            phase += float(frequency) / rate;
             phase -= std::floor(phase);
+            frequency *= step;
         }
     }
     for (float& s : samples) s = std::clamp(s * recipe.volume, -1.0f, 1.0f);
