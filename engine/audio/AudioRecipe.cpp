@@ -29,9 +29,20 @@ float Level(const Envelope& e, float t, float duration) {
     return level;
 }
 
+// sin(2π·phase) for a phase in [0, 1), folded onto a quarter turn for a short series (off by
+// under 4e-6, far below what a sample holds): the library sine was most of the start-up.
+float SineOfTurn(float phase) {
+    float x = phase < 0.5f ? phase : phase - 1.0f;
+    if (x > 0.25f) x = 0.5f - x;
+    else if (x < -0.25f) x = -0.5f - x;
+    const float a = kTwoPi * x;
+    const float a2 = a * a;
+    return a * (1 + a2 * (-1.0f / 6 + a2 * (1.0f / 120 + a2 * (-1.0f / 5040 + a2 * (1.0f / 362880)))));
+}
+
 float Oscillator(Waveform wave, float phase, std::uint32_t& noise) {
     switch (wave) {
-        case Waveform::Sine: return std::sin(kTwoPi * phase);
+        case Waveform::Sine: return SineOfTurn(phase);
         case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
         case Waveform::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
         case Waveform::Saw: return 2 * phase - 1;
