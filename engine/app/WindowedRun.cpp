@@ -44,12 +44,15 @@ void WindowedRun::Step(FramePhase phase) {
     renderer.Draw(frame, size, QualitySettings::current());
 
     imgui.BeginFrame();
-    BuildDrawList(uiList);
-    uiDrawer.Draw(*ImGui::GetBackgroundDrawList(), uiList, size.y, imgui.pixelsPerUnit());
-    stats.drawCalls = renderer.lastDrawCalls();
-    stats.uiItems = int(uiList.items.size());
-    if (events.overlayVisible()) overlay.Draw(engine, stats);
-    imgui.EndFrame();
+    renderer.TimePass(&RenderPassTimes::ui, [&] {
+        BuildDrawList(uiList);
+        uiDrawer.Draw(*ImGui::GetBackgroundDrawList(), uiList, size.y, imgui.pixelsPerUnit());
+        stats.drawCalls = renderer.lastDrawCalls();
+        stats.uiItems = int(uiList.items.size());
+        if (events.overlayVisible()) overlay.Draw(engine, stats);
+        imgui.EndFrame();
+    });
+    stats.passes = renderer.lastPassTimes();
 }
 
 void WindowedRun::Pace(double frameStartSeconds, double framesPerSecond) {
