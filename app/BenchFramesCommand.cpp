@@ -1,6 +1,7 @@
 // `curbside bench-frames`: a scene headless, or drawn in a window (--window WxH), each frame
 // timed on the wall clock, then the median, the 99th percentile and the frames per second they
 // mean; in a window also the median time of each render pass.
+#include "app/ArgumentChecks.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
 #include "engine/app/Window.h"
@@ -88,14 +89,11 @@ void AddBenchFramesCommand(CLI::App& cli, int& exitCode) {
     options->headless = true;
     CLI::App* bench = cli.add_subcommand("bench-frames", "Time the frames of a scene, headless or in a window");
     bench->add_option("--scene", options->scene, "The scene to run")->required();
-    bench->add_option("--frames", *frames, "Frames to time")->check(CLI::PositiveNumber);
-    bench->add_option("--data-dir", options->dataDir, "Folder of the preference store");
+    bench->add_option("--frames", *frames, "Frames to time")->check(CountFrom(1));
+    bench->add_option("--data-dir", options->dataDir, "Folder of the preference store")->check(NotEmpty());
     bench->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
     bench->add_option("--window", *windowSize, "Draw in a window of WxH pixels and time each render pass")
-        ->check([](const std::string& text) {
-            int width = 0, height = 0;
-            return ParseWindowSize(text, width, height) ? std::string() : std::string("expected WxH, such as 1280x720");
-        });
+        ->check(WindowSize());
     bench->callback([options, frames, windowSize, &exitCode] {
         if (windowSize->empty()) {
             exitCode = RunBenchFrames(*options, *frames);

@@ -1,6 +1,8 @@
 // `curbside`: the game and its tools. See DESIGN.md, "The `curbside` command".
 #include "app/Commands.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
 #include <vector>
 
@@ -25,7 +27,10 @@ int main(int argc, char** argv) {
     try {
         cli.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // Asking for help is no error; anything else is a bad argument: one line and status 2.
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(error);
+        fmt::print(stderr, "curbside: {}\n", error.what());
+        return 2;
     }
     return exitCode;
 }

@@ -21,8 +21,13 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::EndConstruction() {
     if (templateStore) return;
     constructing = false;
-    // Index loop: creation notices may create more objects, which are told on their own.
-    for (size_t i = 0; i < objects.size(); ++i) NotifyCreated(*objects[i]);
+    // Over the objects as built: a notice may move a tree to the persistent scene (out of this
+    // list) or create more objects, which are told on their own. Nothing is freed before the end
+    // of the frame, so the pointers stay good.
+    std::vector<SceneObject*> built;
+    built.reserve(objects.size());
+    for (const auto& object : objects) built.push_back(object.get());
+    for (SceneObject* object : built) NotifyCreated(*object);
 }
 
 void Scene::NotifyCreated(SceneObject& object) {

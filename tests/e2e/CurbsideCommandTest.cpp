@@ -2,14 +2,22 @@
 #include "tests/engine/data/TempDir.h"
 
 #include "engine/data/DataDir.h"
+#include "engine/data/DataDirLock.h"
+#include "engine/data/JsonValue.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,8 +26,9 @@ struct Outcome {
     std::string out;  // standard output and standard error
 };
 
-Outcome Curbside(const std::string& args) {
-    const std::string command = std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
+// `runner` goes before the binary (a command that runs it as another user).
+Outcome Curbside(const std::string& args, const std::string& runner = "") {
+    const std::string command = runner + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -40,7 +49,26 @@ class CurbsideCommand : public ::testing::Test {
 protected:
     engine::test::TempDir data;
     std::string DataDir() const { return " --data-dir " + Quoted(data.Path()); }
+
+    // An assets folder of the shipped settings with `change` applied, and no scenes or resources
+    // but those a test writes into it.
+    std::filesystem::path AssetsWithSettings(const std::function<void(engine::Json&)>& change) const {
+        std::ifstream in(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/config/settings.json");
+        engine::Json settings = engine::Json::parse(in);
+        change(settings);
+        const std::filesystem::path assets = data / "assets";
+        std::filesystem::create_directories(assets / "config");
+        std::ofstream(assets / "config/settings.json") << settings.dump();
+        return assets;
+    }
 };
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 TEST_F(CurbsideCommand, PrefsSetGetDumpDeleteClear) {
     for (const char* set : {"set Coins int 10", "set Volume float 0.5", "set Whole float 10", "set Mode string Trash",
@@ -68,9 +96,50 @@ TEST_F(CurbsideCommand, PrefsSetGetDumpDeleteClear) {
 TEST_F(CurbsideCommand, PrefsRefusesValuesOfTheWrongKind) {
     for (const char* set : {"set A int abc", "set A int 3000000000", "set A int 1.5", "set A float nan", "set A bool 1"}) {
         Outcome run = Curbside(std::string("prefs ") + set + DataDir());
-        EXPECT_NE(run.status, 0) << set;
+        EXPECT_EQ(run.status, 2) << set;
     }
     EXPECT_EQ(Curbside("prefs dump" + DataDir()).out, "");
+}
+
+TEST_F(CurbsideCommand, BadArgumentsGetOneLineAndStatus2) {
+    for (const char* args : {
+             "autoplay --max-seconds -1", "autoplay --max-seconds nan", "autoplay --max-seconds 1e300",
+             "autoplay --max-seconds 0", "autoplay --levels 0", "autoplay --levels 99999999999",
+             "play --headless --frames -1", "play --headless --frames 1.5", "bench-frames --scene Sample --frames 0",
+             "play --window 99999999999x720", "play --window 0x720", "play --window 1280x", "play --window 1280x720x3",
+             "shot --scene Sample --out x.png --window 1280x99999", "play --headless --data-dir ''",
+             "autoplay --data-dir ''", "prefs --data-dir '' dump", "prefs set '' int 3", "prefs set A int x",
+             "prefs set A float 1e39", "prefs set A bool 1", "play --no-such-option", "no-such-command"}) {
+        // A data dir of the test's own, so nothing that slips through touches the player's store.
+        Outcome run = Curbside(std::string(args) + " --data-dir " + Quoted(data.Path()));
+        EXPECT_EQ(run.status, 2) << args << "\n" << run.out;
+        EXPECT_EQ(LineCount(run.out), 1u) << args << "\n" << run.out;
+        EXPECT_LT(run.out.size(), 200u) << args << "\n" << run.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3")) << "no bad argument opened the store";
+}
+
+TEST_F(CurbsideCommand, PrefsDumpEscapesTabsNewlinesAndBackslashes) {
+    // printf makes the TAB and newline: the shell that runs the command has no $'...'.
+    ASSERT_EQ(Curbside("prefs set \"$(printf 'a\\tb')\" string \"$(printf 'x\\ny\\\\z')\"" + DataDir()).status, 0);
+    ASSERT_EQ(Curbside("prefs set \"$(printf 'n\\nl')\" int 1" + DataDir()).status, 0);
+    EXPECT_EQ(Curbside("prefs dump" + DataDir()).out, "a\\tb\tstring\tx\\ny\\\\z\nn\\nl\tint\t1\n");
+}
+
+TEST_F(CurbsideCommand, PrefsChangeTheStoreDidNotKeepFails) {
+    ASSERT_EQ(Curbside("prefs set A int 1" + DataDir()).status, 0);
+    // Another process holds the store's write lock for longer than a write waits.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* change : {"set B int 2", "delete A", "clear"}) {
+        Outcome run = Curbside(std::string("prefs ") + change + DataDir());
+        EXPECT_NE(run.status, 0) << change;
+        EXPECT_NE(run.out.find("[error]"), std::string::npos) << change << "\n" << run.out;
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(Curbside("prefs dump" + DataDir()).out, "A\tint\t1\n");
 }
 
 TEST_F(CurbsideCommand, AStoreFullOfGarbageIsSetAsideAndAFreshOneStarted) {
@@ -94,6 +163,12 @@ TEST_F(CurbsideCommand, ValidatePassesTheShippedAssetsAndNamesEveryError) {
                                                .string()),
               std::string::npos)
         << broken.out;
+    // Every scene a button or a loader names must be there.
+    Outcome lost = Curbside("validate --assets " + Fixture("lost"));
+    EXPECT_EQ(lost.status, 1);
+    for (const char* says : {"Lost.json: Go: Button.onClick: scene 'Nowhere' is not in the settings' build list",
+                             "Lost.json: Start: LoadSceneOnStart.sceneName: scene 'Missing' has no scene file"})
+        EXPECT_NE(lost.out.find(says), std::string::npos) << says << "\n" << lost.out;
 }
 
 TEST_F(CurbsideCommand, HeadlessPlayRunsFramesAndQuits) {
@@ -122,6 +197,66 @@ TEST_F(CurbsideCommand, PlayThatCannotStartSaysWhyAndFails) {
     }
 }
 
+// One game per data dir: with the folder held, every command that opens the store refuses it.
+TEST_F(CurbsideCommand, ASecondInstanceOnTheDataDirSaysWhoHasItAndExits) {
+    ASSERT_EQ(Curbside("prefs set CurrentCoins int 40" + DataDir()).status, 0);
+    {
+        auto holder = engine::DataDirLock::Acquire(data.Path());
+        ASSERT_TRUE(holder);
+        for (const char* command : {"play --headless --frames 1", "prefs set CurrentCoins int 0", "prefs dump",
+                                    "bench-frames --scene Sample --frames 1", "autoplay --levels 1 --headless"}) {
+            Outcome run = Curbside(command + DataDir());
+            EXPECT_NE(run.status, 0) << command;
+            EXPECT_NE(run.out.find("is in use by pid " + std::to_string(getpid())), std::string::npos)
+                << command << "\n" << run.out;
+        }
+    }
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t40\n");
+}
+
+// A data dir the player may not write: the game plays all the same, says once that progress will
+// not be saved, and leaves the store as it was. Root writes anywhere, so as root the runs drop to
+// the "nobody" user.
+TEST_F(CurbsideCommand, PlayOnAReadOnlyDataDirSaysProgressWillNotBeSaved) {
+    std::string asPlayer;
+    if (geteuid() == 0) {
+        if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv to drop it";
+        ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+        asPlayer = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    ASSERT_EQ(Curbside("prefs set CurrentCoins int 40" + DataDir(), asPlayer).status, 0);
+    const auto before = std::filesystem::last_write_time(data / "prefs.sqlite3");
+    chmod(data.Path().c_str(), 0500);
+    Outcome play = Curbside("play --headless --frames 30" + DataDir(), asPlayer);
+    chmod(data.Path().c_str(), 0700);
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("cannot be written"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("progress will not be saved"), std::string::npos) << play.out;
+    EXPECT_EQ(std::filesystem::last_write_time(data / "prefs.sqlite3"), before);
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir(), asPlayer).out, "int\t40\n");
+}
+
+TEST_F(CurbsideCommand, HeadlessPlayWhoseFirstSceneDoesNotParseFails) {
+    const std::filesystem::path assets = AssetsWithSettings([](engine::Json& settings) { settings["scenes"] = {"Bad"}; });
+    WriteFile(assets / "scenes/Bad.json", "{ \"objects\": [");
+    Outcome run = Curbside("play --headless --frames 1 --assets " + Quoted(assets) + DataDir());
+    EXPECT_NE(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("The first scene 'Bad' is broken"), std::string::npos) << run.out;
+}
+
+TEST_F(CurbsideCommand, ValidateReportsAnEmptyBuildListBrokenImagesAndAnAddressWithoutHost) {
+    const std::filesystem::path assets = AssetsWithSettings([](engine::Json& settings) {
+        settings["scenes"] = engine::Json::array();
+        settings["remoteConfig"]["url"] = "https:///config.json";
+    });
+    WriteFile(assets / "resources/Sprites/Broken.png", "\x89PNG not really");
+    Outcome run = Curbside("validate --assets " + Quoted(assets));
+    EXPECT_EQ(run.status, 1) << run.out;
+    for (const std::string says : {"scenes: the scene build list is empty", "Sprites/Broken.png",
+                                   "remoteConfig.url: 'https:///config.json' has no host"})
+        EXPECT_NE(run.out.find(says), std::string::npos) << says << "\n" << run.out;
+}
+
 // As `scripts/play` runs it without a display: from an empty data dir the bot plays levels 0 to 4
 // into the game over, through the same inputs a person uses.
 TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
@@ -137,9 +272,34 @@ TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
     EXPECT_EQ(starts, 5);
 
     // The wipe kept the wallet and the total; the levels start over at 0.
-    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t5000\n");
+    // Each level pays the cash machine's 1000 and the complete screen's 2000.
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t15000\n");
     EXPECT_EQ(Curbside("prefs get SelectedLevel" + DataDir()).out, "int\t0\n");
     EXPECT_EQ(Curbside("prefs get TotalLevels" + DataDir()).out, "int\t4\n");
+}
+
+// What a player does from the launch: every scene in order, greetings on the first launch only.
+TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughTheExitScreen) {
+    const std::vector<std::string> walk = {
+        "consent: on to the splash", "splash: the main menu is up", "greetings: closed the welcome",
+        "main menu: tapped Play", "mode selection: chose the trash mode", "mode selection: continued",
+        "level selection: chose the newest open level", "level selection: started", "the street is up",
+        "street: played the asked levels", "street: paused", "pause: went home", "back in the main menu",
+        "main menu: tapped Exit", "exit screen: left the game"};
+    Outcome first = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out.find("[error]"), std::string::npos) << first.out;
+    std::size_t at = 0;
+    for (const std::string& step : walk) {
+        at = first.out.find("[bot] " + step, at);
+        EXPECT_NE(at, std::string::npos) << step << "\n" << first.out;
+        if (at == std::string::npos) break;
+    }
+    EXPECT_EQ(Curbside("prefs get levelsUnlocked" + DataDir()).out, "int\t1\n");
+
+    Outcome again = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_NE(again.out.find("[bot] greetings: not shown (seen before)"), std::string::npos) << again.out;
 }
 
 TEST_F(CurbsideCommand, AutoplayFailsWhenTimeRunsOut) {

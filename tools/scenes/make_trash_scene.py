@@ -5,6 +5,8 @@ scene, the level data and the markers; run it again after changing the layout.""
 import json
 import os
 
+import street_screens
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -591,6 +593,7 @@ def main():
     scene = {"objects": environment() + [street()] + [building(*b) for b in BUILDINGS] +
              [props(), loose_items(), dump_site(), owners(), markers(), player(), hud()] + managers() + inventory() +
              [{"template": "@Templates/SoundManager"}]}
+    street_screens.add_to(scene)
     write(os.path.join(ASSETS, "scenes", "Trash.json"), scene)
     for level in range(len(BUILDINGS)):
         write(os.path.join(ASSETS, "resources", "GameAssets", "Levels", f"Level{level}.json"), level_data(level))
