@@ -26,6 +26,10 @@ public:
     // This frame's input, fed before the frame runs, after the frame's input began (headless:
     // InputFeed::BeginFrame; in a window the window's events begin it).
     void FeedInput();
+    // What a person taps first when something covers the screen: agree to the consent form,
+    // close an ad once it can be closed.
+    static constexpr const char* kOverlayAnswers[] = {"ConsentFormOverlay/ConsentForm/Card/Consent",
+                                                      "AdOverlay/AdCard/Card/Close"};
     bool Finished() const { return levelsDone >= levelsAsked; }
     int LevelsDone() const { return levelsDone; }
     // Game time the bot has played, at 1/60 s a frame.
@@ -33,6 +37,8 @@ public:
 
 private:
     void Decide();
+    // True when a form or an ad covered the screen and was answered this frame.
+    bool ClearTheScreen();
     void SetUpBags();
     void CollectTrash();
     void DumpBags();

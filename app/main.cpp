@@ -6,6 +6,12 @@
 #include <string_view>
 #include <vector>
 
+namespace {
+
+constexpr int kBadArguments = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App cli{"Curbside"};
     cli.require_subcommand(0, 1);
@@ -17,6 +23,7 @@ int main(int argc, char** argv) {
     app::AddBenchFramesCommand(cli, exitCode);
     app::AddAutoplayCommand(cli, exitCode);
     app::AddBenchStartupCommand(cli, exitCode);
+    app::AddRemoteConfigCommand(cli, exitCode);
 
     // `curbside --headless ...` plays: with no command named, the arguments are play's.
     std::vector<char*> args(argv, argv + argc);
@@ -30,7 +37,7 @@ int main(int argc, char** argv) {
         // Asking for help is no error; anything else is a bad argument: one line and status 2.
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(error);
         fmt::print(stderr, "curbside: {}\n", error.what());
-        return 2;
+        return kBadArguments;
     }
     return exitCode;
 }

@@ -51,6 +51,8 @@ void RemoteConfigClient::StopWorkers() {
     workers.clear();
 }
 
+bool RemoteConfigClient::HasCurrent() { return current != nullptr; }
+
 RemoteConfigClient& RemoteConfigClient::Current() {
     if (current) return *current;
     static RemoteConfigClient detached;

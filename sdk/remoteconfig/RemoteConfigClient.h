@@ -65,6 +65,7 @@ public:
     // The client the game talks to. With none set up this logs an error once and gives a client
     // that is not attached to a frame loop, so nothing it starts ever completes.
     static RemoteConfigClient& Current();
+    static bool HasCurrent();
 
     // ---- Connectivity ---------------------------------------------------------------------
     bool IsConnected() const { return !settings.offline; }

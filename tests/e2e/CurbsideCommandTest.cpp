@@ -4,6 +4,7 @@
 #include "engine/data/DataDir.h"
 #include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
+#include "tests/game/ads/ConfigServer.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,7 +41,13 @@ Outcome Curbside(const std::string& args, const std::string& runner = "") {
     return run;
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// Built by appending: the one-expression form trips a false -Wrestrict in g++ 12 once inlined.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
 
 std::string Fixture(const std::string& name) {
     return Quoted(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "tests/fixtures/data" / name);
@@ -304,6 +312,72 @@ TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughT
 
 TEST_F(CurbsideCommand, AutoplayFailsWhenTimeRunsOut) {
     EXPECT_EQ(Curbside("autoplay --levels 1 --max-seconds 2" + DataDir()).status, 1);
+}
+
+// ---- Remote configuration and ads ------------------------------------------------------------
+
+// The shipped settings with the remote configuration at `url`, written into the test's folder.
+std::string SettingsWithConfigAt(const engine::test::TempDir& dir, const std::string& url) {
+    std::ifstream in(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/config/settings.json");
+    engine::Json settings = engine::Json::parse(in);
+    settings["remoteConfig"]["url"] = url;
+    settings["remoteConfig"]["timeoutSeconds"] = 1;
+    const std::filesystem::path file = dir / "settings.json";
+    std::ofstream(file) << settings.dump();
+    return " --settings " + Quoted(file);
+}
+
+std::string SampleConfig() {
+    std::ifstream in(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/config/remote_config.json");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(CurbsideCommand, AgainstALocalServerTheTrashCountInterstitialShowsAfterItsPickups) {
+    game::test::ConfigServer server(200, SampleConfig());
+    engine::test::TempDir settings;
+    Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" + SettingsWithConfigAt(settings, server.Url()) +
+                            DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    const std::size_t fetched = play.out.find("[info] Fetch True");
+    const std::size_t counted = play.out.find("[info] counter achieved =======");
+    ASSERT_NE(fetched, std::string::npos) << play.out;
+    ASSERT_NE(counted, std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[info] Interstitial ad full screen content opened.", counted), std::string::npos);
+    // The level advance asks for its own interstitial.
+    const std::size_t advanced = play.out.find("[info] ----------Next Level");
+    ASSERT_NE(advanced, std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[info] Interstitial ad full screen content opened.", advanced), std::string::npos);
+    EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
+}
+
+TEST_F(CurbsideCommand, WithTheServerDownAndNoCacheTheLevelIsPlayedToTheEndWithoutAds) {
+    engine::test::TempDir settings;
+    Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" +
+                            SettingsWithConfigAt(settings, "http://127.0.0.1:1/config") + DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("[info] Fetch False"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[bot] level 1 finished"), std::string::npos) << play.out;
+    EXPECT_EQ(play.out.find("ad full screen content opened"), std::string::npos) << play.out;
+}
+
+TEST_F(CurbsideCommand, RemoteConfigCheckNamesEveryProblemAndFailsOnAny) {
+    const std::string sample = Quoted(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/config/remote_config.json");
+    EXPECT_EQ(Curbside("remote-config check " + sample).status, 0);
+
+    engine::Json broken = engine::Json::parse(SampleConfig());
+    broken["Typo"] = true;
+    broken["TrashCountNumber"] = "5";
+    broken.erase("Play");
+    std::ofstream(data / "broken.json") << broken.dump();
+    Outcome check = Curbside("remote-config check " + Quoted(data / "broken.json"));
+    EXPECT_EQ(check.status, 1);
+    for (const char* problem : {"unknown key \"Typo\"", "key \"TrashCountNumber\" should be an int, not \"5\"",
+                                "missing key \"Play\" (bool)"})
+        EXPECT_NE(check.out.find(problem), std::string::npos) << problem << "\n" << check.out;
+
+    EXPECT_EQ(Curbside("remote-config check " + Quoted(data / "absent.json")).status, 2);
+    EXPECT_EQ(Curbside("remote-config check").status, 2);
+    EXPECT_EQ(Curbside("remote-config").status, 2);
 }
 
 }  // namespace
