@@ -1,14 +1,18 @@
-// `curbside bench-frames`: a scene headless, each frame timed on the wall clock, then the median,
-// the 99th percentile and the frames per second they mean.
+// `curbside bench-frames`: a scene headless, or drawn in a window (--window WxH), each frame
+// timed on the wall clock, then the median, the 99th percentile and the frames per second they
+// mean; in a window also the median time of each render pass.
 #include "app/ArgumentChecks.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "engine/app/Window.h"
+#include "engine/app/WindowedRun.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -17,24 +21,62 @@ namespace {
 // Frames before measuring: the first frames start components and build caches.
 constexpr int kWarmUpFrames = 30;
 
-int RunBenchFrames(const PlayOptions& options, int frames) {
-    std::unique_ptr<GameSession> session = GameSession::Open(options);
-    if (!session) return 1;
-    engine::Engine& loop = session->engine();
-    loop.RunFrames(kWarmUpFrames);
+double Percentile(std::vector<double>& values, int percent) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * percent / 100)];
+}
 
+// Times `frames` calls of `frame` after the warm-up ones; prints the frame figures and returns
+// the frame count (0 when the game quit before any).
+template <typename Frame>
+size_t TimeFrames(int frames, const engine::Engine& loop, Frame&& frame) {
+    for (int i = 0; i < kWarmUpFrames && !loop.HasQuit(); ++i) frame();
     std::vector<double> micros;
     micros.reserve(frames);
     for (int i = 0; i < frames && !loop.HasQuit(); ++i) {
         const auto start = std::chrono::steady_clock::now();
-        loop.Frame(engine::Engine::kHeadlessFrameTime);
+        frame();
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    if (micros.empty()) return 1;
-    std::sort(micros.begin(), micros.end());
-    const double median = micros[micros.size() / 2];
-    const double p99 = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    if (micros.empty()) return 0;
+    const double median = Percentile(micros, 50);
+    const double p99 = Percentile(micros, 99);
     fmt::print("frames {}\nmedian_us {:.1f}\np99_us {:.1f}\nfps {:.0f}\n", micros.size(), median, p99, 1e6 / median);
+    return micros.size();
+}
+
+int RunBenchFrames(const PlayOptions& options, int frames) {
+    std::unique_ptr<GameSession> session = GameSession::Open(options);
+    if (!session) return 1;
+    engine::Engine& loop = session->engine();
+    return TimeFrames(frames, loop, [&] { loop.Frame(engine::Engine::kHeadlessFrameTime); }) > 0 ? 0 : 1;
+}
+
+int RunBenchWindowFrames(const PlayOptions& options, int frames) {
+    std::unique_ptr<GameSession> session = GameSession::Open(options);
+    if (!session) return 1;
+    std::unique_ptr<engine::Window> window = engine::Window::Open({options.windowWidth, options.windowHeight, "Curbside"});
+    if (!window) return 1;
+    window->SetVsync(false);
+    engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir) / "fonts");
+    windowed.SetFinishEachPass(true);
+    std::vector<std::vector<double>> passes(engine::RenderPassTimes::kPasses.size());
+    bool measuring = false;
+    auto frame = [&] {
+        windowed.Frame(engine::Engine::kHeadlessFrameTime);
+        if (!measuring) return;
+        for (size_t i = 0; i < passes.size(); ++i)
+            passes[i].push_back(windowed.lastFrameStats().passes.*engine::RenderPassTimes::kPasses[i].milliseconds);
+    };
+    // The warm-up frames are not counted; TimeFrames runs them first.
+    int warmUp = 0;
+    const size_t timed = TimeFrames(frames, session->engine(), [&] {
+        measuring = ++warmUp > kWarmUpFrames;
+        frame();
+    });
+    if (timed == 0) return 1;
+    for (size_t i = 0; i < passes.size(); ++i)
+        fmt::print("pass_{}_ms {:.2f}\n", engine::RenderPassTimes::kPasses[i].name, Percentile(passes[i], 50));
     return 0;
 }
 
@@ -43,13 +85,25 @@ int RunBenchFrames(const PlayOptions& options, int frames) {
 void AddBenchFramesCommand(CLI::App& cli, int& exitCode) {
     auto options = std::make_shared<PlayOptions>();
     auto frames = std::make_shared<int>(600);
+    auto windowSize = std::make_shared<std::string>();
     options->headless = true;
-    CLI::App* bench = cli.add_subcommand("bench-frames", "Time the frames of a scene, headless");
+    CLI::App* bench = cli.add_subcommand("bench-frames", "Time the frames of a scene, headless or in a window");
     bench->add_option("--scene", options->scene, "The scene to run")->required();
     bench->add_option("--frames", *frames, "Frames to time")->check(CountFrom(1));
     bench->add_option("--data-dir", options->dataDir, "Folder of the preference store")->check(NotEmpty());
     bench->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
-    bench->callback([options, frames, &exitCode] { exitCode = RunBenchFrames(*options, *frames); });
+    bench->add_option("--window", *windowSize, "Draw in a window of WxH pixels and time each render pass")
+        ->check(WindowSize());
+    bench->callback([options, frames, windowSize, &exitCode] {
+        if (windowSize->empty()) {
+            exitCode = RunBenchFrames(*options, *frames);
+            return;
+        }
+        PlayOptions windowed = *options;
+        windowed.headless = false;
+        ParseWindowSize(*windowSize, windowed.windowWidth, windowed.windowHeight);
+        exitCode = RunBenchWindowFrames(windowed, *frames);
+    });
 }
 
 }  // namespace app

@@ -30,6 +30,7 @@ void AddValidateCommand(CLI::App& cli, int& exitCode);
 void AddShotCommand(CLI::App& cli, int& exitCode);
 void AddBenchFramesCommand(CLI::App& cli, int& exitCode);
 void AddAutoplayCommand(CLI::App& cli, int& exitCode);
+void AddBenchStartupCommand(CLI::App& cli, int& exitCode);
 void AddRemoteConfigCommand(CLI::App& cli, int& exitCode);
 
 // Play with a window (app/WindowedPlay.cpp); returns the exit status.

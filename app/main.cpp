@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     app::AddShotCommand(cli, exitCode);
     app::AddBenchFramesCommand(cli, exitCode);
     app::AddAutoplayCommand(cli, exitCode);
+    app::AddBenchStartupCommand(cli, exitCode);
     app::AddRemoteConfigCommand(cli, exitCode);
 
     // `curbside --headless ...` plays: with no command named, the arguments are play's.

@@ -21,4 +21,18 @@ void BM_UpdateTenThousandComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateTenThousandComponents)->Unit(benchmark::kMicrosecond);
 
+// Unloading a scene of 30,000 root objects (a loaded scene is replaced); target linear, ≤ 30 ms.
+void BM_UnloadThirtyThousandRoots(benchmark::State& state) {
+    engine::Engine engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Scene& scene = engine.scenes().CreateEmptyScene("Big");
+        for (int i = 0; i < state.range(0); ++i) scene.CreateObject("Prop");
+        state.ResumeTiming();
+        engine.scenes().CreateEmptyScene("Empty");
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UnloadThirtyThousandRoots)->Arg(7500)->Arg(30000)->Complexity()->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -119,4 +119,22 @@ void BM_CharacterMove(benchmark::State& state) {
 }
 BENCHMARK(BM_CharacterMove)->Unit(benchmark::kMicrosecond);
 
+// A headless frame of a street with N static props (a box collider each) and nothing moving;
+// the BigO line is the frame cost per extra static prop, target ≤ 0.02 µs.
+void BM_FrameWithStaticProps(benchmark::State& state) {
+    Engine engine;
+    PhysicsWorld physics;
+    Scene& scene = engine.scenes().CreateEmptyScene("Street");
+    const int props = static_cast<int>(state.range(0));
+    for (int i = 0; i < props; ++i) {
+        const float x = static_cast<float>(i % 100) * 2 - 100;
+        const float z = static_cast<float>(i / 100) * 2 - 100;
+        StaticBox(scene, {x, 0.5f, z}, {0.8f, 1, 0.8f});
+    }
+    engine.RunFrames(10);
+    for (auto _ : state) engine.Frame(Engine::kHeadlessFrameTime);
+    state.SetComplexityN(props);
+}
+BENCHMARK(BM_FrameWithStaticProps)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

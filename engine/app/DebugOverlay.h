@@ -1,6 +1,8 @@
 #pragma once
 // The F1 overlay of a windowed run: frame time, quality level, live tweens, the scene tree and
 // the preference store's keys. Drawn with Dear ImGui inside the frame's ImGui frame.
+#include "engine/render/RenderPassTimes.h"
+
 namespace engine {
 
 class Engine;
@@ -10,6 +12,7 @@ struct FrameStats {
     float averageMilliseconds = 0;  // smoothed over about a second
     int drawCalls = 0;
     int uiItems = 0;
+    RenderPassTimes passes;  // the frame before
 };
 
 class DebugOverlay {

@@ -60,13 +60,16 @@ void WindowedRun::Step(FramePhase phase) {
     renderer.Draw(frame, size, QualitySettings::current());
 
     imgui.BeginFrame();
-    BuildDrawList(uiList);
-    uiDrawer.Draw(*ImGui::GetBackgroundDrawList(), uiList, size.y, imgui.pixelsPerUnit());
-    stats.drawCalls = renderer.lastDrawCalls();
-    stats.uiItems = int(uiList.items.size());
-    if (events.overlayVisible()) overlay.Draw(engine, stats);
-    if (PrefStore::Current().ProgressNotSaved()) DrawNotSavedNotice();
-    imgui.EndFrame();
+    renderer.TimePass(&RenderPassTimes::ui, [&] {
+        BuildDrawList(uiList);
+        uiDrawer.Draw(*ImGui::GetBackgroundDrawList(), uiList, size.y, imgui.pixelsPerUnit());
+        stats.drawCalls = renderer.lastDrawCalls();
+        stats.uiItems = int(uiList.items.size());
+        if (events.overlayVisible()) overlay.Draw(engine, stats);
+        if (PrefStore::Current().ProgressNotSaved()) DrawNotSavedNotice();
+        imgui.EndFrame();
+    });
+    stats.passes = renderer.lastPassTimes();
 }
 
 void WindowedRun::Pace(double frameStartSeconds, double framesPerSecond) {

@@ -51,6 +51,11 @@ public:
     // Benchmarks drive the loop with it. False when the picture could not be written.
     bool Frame(float delta, bool quitAfter = false, const std::filesystem::path& screenshot = {});
 
+    // Each render pass waits for the GPU before its clock stops (benchmarks; see RenderPassTimes).
+    void SetFinishEachPass(bool finish) { renderer.SetFinishEachPass(finish); }
+    // The last frame's figures, as the F1 overlay shows them.
+    const FrameStats& lastFrameStats() const { return stats; }
+
     // The render phase: the 3D view, the UI and the overlay into the window's back buffer.
     void Step(FramePhase phase) override;
 

@@ -29,9 +29,20 @@ float Level(const Envelope& e, float t, float duration) {
     return level;
 }
 
+// sin(2π·phase) for a phase in [0, 1), folded onto a quarter turn for a short series (off by
+// under 4e-6, far below what a sample holds): the library sine was most of the start-up.
+float SineOfTurn(float phase) {
+    float x = phase < 0.5f ? phase : phase - 1.0f;
+    if (x > 0.25f) x = 0.5f - x;
+    else if (x < -0.25f) x = -0.5f - x;
+    const float a = kTwoPi * x;
+    const float a2 = a * a;
+    return a * (1 + a2 * (-1.0f / 6 + a2 * (1.0f / 120 + a2 * (-1.0f / 5040 + a2 * (1.0f / 362880)))));
+}
+
 float Oscillator(Waveform wave, float phase, std::uint32_t& noise) {
     switch (wave) {
-        case Waveform::Sine: return std::sin(kTwoPi * phase);
+        case Waveform::Sine: return SineOfTurn(phase);
         case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
         case Waveform::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
         case Waveform::Saw: return 2 * phase - 1;
@@ -132,15 +143,18 @@ std::shared_ptr<AudioClip> Synthesize(const AudioRecipe& recipe) {
         const size_t count = std::min(size_t(note.duration * rate), samples.size() - std::min(first, samples.size()));
         const float startFrequency = note.frequency > 0 ? note.frequency : 440.0f;
         const float glide = note.endFrequency > 0 ? note.endFrequency / startFrequency : 1.0f;
+        // Glides are exponential, so they sound even across octaves: the same factor every
+        // sample (worked out once; a pow per sample was most of the start-up).
+        const double step = glide == 1.0f ? 1.0 : std::pow(double(glide), 1.0 / (double(note.duration) * rate));
+        double frequency = startFrequency;
         std::uint32_t noise = 0x9e3779b9u + std::uint32_t(n);
         float phase = 0;
         for (size_t i = 0; i < count; ++i) {
             float t = float(i) / rate;
-            // Glides are exponential, so they sound even across octaves.
-            float frequency = startFrequency * std::pow(glide, t / note.duration);
             samples[first + i] += Oscillator(note.wave, phase, noise) * Level(note.envelope, t, note.duration) * note.volume;
-            phase += frequency / rate;
+            phase += float(frequency) / rate;
             phase -= std::floor(phase);
+            frequency *= step;
         }
     }
     for (float& s : samples) s = std::clamp(s * recipe.volume, -1.0f, 1.0f);

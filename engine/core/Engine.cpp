@@ -316,6 +316,12 @@ void Engine::Destroy(Component& component) {
 }
 
 void Engine::DestroyNow(SceneObject& root) {
+    Scene& scene = root.scene();
+    TearDown(root);
+    std::erase_if(scene.objects, [](const std::unique_ptr<SceneObject>& object) { return object->tornDown; });
+}
+
+void Engine::TearDown(SceneObject& root) {
     std::vector<SceneObject*> subtree;
     CollectSubtree(root, subtree);
     for (SceneObject* object : subtree) object->destroyPending = true;
@@ -334,12 +340,13 @@ void Engine::DestroyNow(SceneObject& root) {
     for (SceneObject* object : subtree)
         for (auto& component : object->components) OnComponentRemoved(*component);
 
-    Scene& scene = root.scene();
-    std::erase(root.transform().Siblings(), &root.transform());
+    // Searched from the back: a whole scene goes last root first, and each is then found at once.
+    std::vector<Transform*>& siblings = root.transform().Siblings();
+    if (auto at = std::find(siblings.rbegin(), siblings.rend(), &root.transform()); at != siblings.rend())
+        siblings.erase(std::next(at).base());
     root.transform().parentTransform = nullptr;
     // Only this subtree goes now; other objects pending destruction are torn down on their own turn.
     for (SceneObject* object : subtree) object->tornDown = true;
-    std::erase_if(scene.objects, [](const std::unique_ptr<SceneObject>& object) { return object->tornDown; });
 }
 
 void Engine::DestroyComponentNow(Component& component) {

@@ -79,6 +79,9 @@ public:
 
     // Immediately tears an object tree down: disabled, destroyed, freed. Used at end of frame.
     void DestroyNow(SceneObject& object);
+    // DestroyNow without freeing: the object and its subtree stay in their scene's list, marked
+    // torn down, until the caller frees them (a scene unload frees all at once).
+    void TearDown(SceneObject& object);
 
 private:
     struct RunningRoutine;

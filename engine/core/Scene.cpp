@@ -56,7 +56,7 @@ SceneObject* Scene::Find(std::string_view path) const { return FindInRoots(roots
 
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
     for (const auto& object : objects)
-        if (object->tag == tag && object->activeInHierarchy()) return object.get();
+        if (!object->tornDown && object->tag == tag && object->activeInHierarchy()) return object.get();
     return nullptr;
 }
 
@@ -81,7 +81,8 @@ void Scene::AdoptTree(std::vector<std::unique_ptr<SceneObject>> tree) {
 }
 
 void Scene::DestroyAll() {
-    while (!roots.empty()) Engine::Current().DestroyNow(roots.back()->object());
+    // Last root first, and everything freed together at the end: unloading stays linear.
+    while (!roots.empty()) Engine::Current().TearDown(roots.back()->object());
     objects.clear();
 }
 

@@ -65,7 +65,7 @@ private:
 template <typename T>
 void Scene::CollectComponents(std::vector<T*>& out, bool includeInactive) const {
     for (const auto& object : objects) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
+        if (object->tornDown || (!includeInactive && !object->activeInHierarchy())) continue;
         for (const auto& component : object->Components())
             if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
     }

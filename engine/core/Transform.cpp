@@ -35,10 +35,12 @@ Vector3 Transform::lossyScale() const { return parentTransform ? parentTransform
 
 void Transform::SetPosition(const Vector3& world) {
     localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRot = glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * world : world);
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -61,6 +63,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
 
 Vector3 Transform::InverseTransformDirection(const Vector3& worldDirection) const {
     return glm::inverse(rotation()) * worldDirection;
+}
+
+std::uint64_t Transform::WorldChangeStamp() const {
+    std::uint64_t newest = stamp;
+    for (const Transform* at = parentTransform; at; at = at->parentTransform) newest = std::max(newest, at->stamp);
+    return newest;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -91,10 +99,11 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     if (&toScene != &fromScene) toScene.AdoptTree(fromScene.ExtractTree(object()));
     parentTransform = newParent;
     Siblings().push_back(this);
+    Touch();
 
     if (keepWorldPose) {
         SetRotation(worldRotation);
-        localScl = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
+        SetLocalScale(newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale);
         SetPosition(worldPosition);
     }
     object().RecomputeActivity(newParent ? newParent->object().activeInHierarchy() : true);

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +15,22 @@ public:
     Quaternion localRotation() const { return localRot; }
     Vector3 localScale() const { return localScl; }
     Vector3 localEulerAngles() const { return QuaternionToEuler(localRot); }
-    void SetLocalPosition(const Vector3& position) { localPos = position; }
-    void SetLocalRotation(const Quaternion& rotation) { localRot = glm::normalize(rotation); }
-    void SetLocalScale(const Vector3& scale) { localScl = scale; }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRot = EulerToQuaternion(degrees); }
+    void SetLocalPosition(const Vector3& position) {
+        localPos = position;
+        Touch();
+    }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRot = glm::normalize(rotation);
+        Touch();
+    }
+    void SetLocalScale(const Vector3& scale) {
+        localScl = scale;
+        Touch();
+    }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        localRot = EulerToQuaternion(degrees);
+        Touch();
+    }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -56,6 +69,10 @@ public:
     // "Joint/PlayerCamera": a child path below this transform, or nullptr.
     Transform* Find(std::string_view path) const;
 
+    // Rises whenever this transform's pose or parent, or an ancestor's, changes: systems that
+    // mirror world poses (physics) compare it with the value they last saw and skip the rest.
+    std::uint64_t WorldChangeStamp() const;
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -63,12 +80,18 @@ private:
 
     // The parent's children, or the scene's roots.
     std::vector<Transform*>& Siblings() const;
+    void Touch() { stamp = ++lastStamp; }
+
+    // One counter for every transform, so a stamp from one parent chain never equals a newer
+    // change on another chain after reparenting.
+    static inline std::uint64_t lastStamp = 0;
 
     Vector3 localPos{0, 0, 0};
     Quaternion localRot = IdentityRotation();
     Vector3 localScl{1, 1, 1};
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    std::uint64_t stamp = ++lastStamp;
 };
 
 }  // namespace engine

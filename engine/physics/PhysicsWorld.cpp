@@ -313,8 +313,14 @@ void PhysicsWorld::SyncStandalone(Entry& entry, bool rebuildShape) {
             return;
         }
     }
-    const Pose pose = WorldPoseOf(collider.transform());
+    // Most colliders are props that never move: unless their transform chain changed since the
+    // last sync, only the collider's own fields need a look.
+    const std::uint64_t stamp = collider.transform().WorldChangeStamp();
+    const bool mayHaveMoved = rebuildShape || entry.kind == Entry::Kind::Controller || stamp != entry.syncedStamp;
     ShapeDesc desc = collider.Describe();
+    if (!mayHaveMoved && desc == part.desc) return;
+    entry.syncedStamp = stamp;
+    const Pose pose = mayHaveMoved ? WorldPoseOf(collider.transform()) : entry.pose;
     const bool reshaped = rebuildShape || !(desc == part.desc) || pose.scale != part.frame.scale;
     if (reshaped) {
         part.desc = std::move(desc);
@@ -440,8 +446,9 @@ void PhysicsWorld::ApplyBodyMotion(float stepSeconds) {
 }
 
 void PhysicsWorld::WriteBackBodies() {
-    for (auto& entry : entries) {
-        if (entry->kind != Entry::Kind::Body || entry->applied.kinematic) continue;
+    // Through the bodies alone: the static entries are the many.
+    for (auto& [key, entry] : bodies) {
+        if (entry->applied.kinematic) continue;
         Rigidbody& body = *entry->body;
         const btRigidBody& rigid = entry->rigidBody();
         body.linearVelocity = FromBullet(rigid.getLinearVelocity());

@@ -50,6 +50,7 @@ struct Entry {
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Body
     Pose pose;                  // the object's world pose as Bullet last saw it
     const Transform* parent = nullptr;  // standalone: the parent it had, to notice being carried off
+    std::uint64_t syncedStamp = 0;      // standalone: its transform's WorldChangeStamp when last synced
     std::vector<Part> parts;    // one for standalone kinds; a Body's in compound child order
     // Body only.
     Rigidbody* body = nullptr;

@@ -68,6 +68,10 @@ void GatherItems(RenderFrame& frame) {
     auto seeThrough = std::stable_partition(frame.items.begin(), frame.items.end(),
                                             [](const DrawItem& item) { return item.color.a >= 1; });
     frame.opaqueCount = static_cast<int>(seeThrough - frame.items.begin());
+    // Opaque ones nearest first: what they hide then fails the depth test before it is shaded,
+    // which is most of the cost of a software-drawn frame.
+    std::stable_sort(frame.items.begin(), seeThrough,
+                     [](const DrawItem& a, const DrawItem& b) { return a.cameraDistance < b.cameraDistance; });
     std::stable_sort(seeThrough, frame.items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.cameraDistance > b.cameraDistance; });
 }

@@ -58,7 +58,7 @@ struct RenderFrame {
     float fogStart = 0;
     float fogEnd = 0;
 
-    // Opaque items first in enable order, then see-through ones back to front.
+    // Opaque items first, nearest first, then see-through ones back to front.
     std::vector<DrawItem> items;
     int opaqueCount = 0;
     std::vector<OutlineDraw> outlines;

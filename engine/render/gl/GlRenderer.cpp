@@ -7,6 +7,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -280,7 +281,9 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
     // How big a part looks decides how finely it is drawn.
     const float focalPixels = 0.5f * float(height) / std::tan(std::clamp(frame.lens.fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
     const bool shadows = options.shadows && frame.hasCamera && frame.hasLight && frame.lightShadows;
-    const glm::mat4 shadowFromWorld = shadows ? DrawShadowMap(frame, options, focalPixels) : glm::mat4(1);
+    glm::mat4 shadowFromWorld(1);
+    passTimes = {};
+    if (shadows) TimePass(&RenderPassTimes::shadows, [&] { shadowFromWorld = DrawShadowMap(frame, options, focalPixels); });
 
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? scene.framebuffer : 0);
     glViewport(0, 0, width, height);
@@ -296,13 +299,20 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         glCullFace(GL_BACK);
         // Our triangles turn clockwise seen from outside; the Z flip keeps that on screen.
         glFrontFace(GL_CW);
-        DrawSurfaces(frame, clipFromWorld, shadowFromWorld, shadows, focalPixels);
-        drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld);
-        DrawOutlines(frame, clipFromWorld, Vector2(width, height));
+        TimePass(&RenderPassTimes::surfaces, [&] { DrawSurfaces(frame, clipFromWorld, shadowFromWorld, shadows, focalPixels); });
+        TimePass(&RenderPassTimes::particles,
+                 [&] { drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld); });
+        TimePass(&RenderPassTimes::outlines, [&] { DrawOutlines(frame, clipFromWorld, Vector2(width, height)); });
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
     }
-    if (offscreen) Present(windowSize);
+    if (offscreen) TimePass(&RenderPassTimes::present, [&] { Present(windowSize); });
 }
+
+double PassClockMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void FinishGpuWork() { glFinish(); }
 
 }  // namespace engine

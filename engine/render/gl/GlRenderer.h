@@ -5,12 +5,17 @@
 #include "engine/core/Math.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderOptions.h"
+#include "engine/render/RenderPassTimes.h"
 #include "engine/render/gl/GlMeshes.h"
 #include "engine/render/gl/GlParticles.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextures.h"
 
 namespace engine {
+
+// For GlRenderer::TimePass, kept out of this header's includes.
+double PassClockMilliseconds();
+void FinishGpuWork();
 
 class GlRenderer {
 public:
@@ -24,6 +29,13 @@ public:
 
     GlTextures& textures() { return textureCache; }
     int lastDrawCalls() const { return drawCalls; }
+    const RenderPassTimes& lastPassTimes() const { return passTimes; }
+    // Waits for the GPU after each pass, so the pass times are what the passes cost (benchmarks).
+    void SetFinishEachPass(bool finish) { finishEachPass = finish; }
+    // Runs `pass` and writes its time into `slot` (finished first when asked): the UI, drawn by
+    // the caller, is timed the same way.
+    template <typename Pass>
+    void TimePass(float RenderPassTimes::*slot, Pass&& pass);
 
 private:
     struct Target {
@@ -55,6 +67,16 @@ private:
     unsigned shadowTexture = 0;
     int shadowSize = 0;
     int drawCalls = 0;
+    RenderPassTimes passTimes;
+    bool finishEachPass = false;
 };
+
+template <typename Pass>
+void GlRenderer::TimePass(float RenderPassTimes::*slot, Pass&& pass) {
+    const double start = PassClockMilliseconds();
+    pass();
+    if (finishEachPass) FinishGpuWork();
+    passTimes.*slot = float(PassClockMilliseconds() - start);
+}
 
 }  // namespace engine
