@@ -27,7 +27,8 @@ engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Engine& engine, int levels) : engine(engine), levelsAsked(levels) {}
+AutoplayBot::AutoplayBot(engine::Engine& engine, int levels, DoorsMode doorsMode)
+    : engine(engine), levelsAsked(levels), doors(*this, doorsMode) {}
 
 void AutoplayBot::Say(const std::string& line) { engine::Log::Info("[bot] {}", line); }
 
@@ -49,6 +50,7 @@ void AutoplayBot::FeedInput() {
         session = current;
         player = engine.scenes().FindObjectOfType<sdk::FirstPersonController>();
         bagsReady = false;
+        doors.NewLevel();
         Wait(45);  // the screen fades in
     }
     if (waitFrames > 0) {
@@ -60,6 +62,7 @@ void AutoplayBot::FeedInput() {
 
 void AutoplayBot::Decide() {
     if (!bagsReady) return SetUpBags();
+    if (doors.Step()) return;
     switch (session->currentObjectiveIndex) {
         case 0: return CollectTrash();
         case 1: return DumpBags();

@@ -18,6 +18,7 @@ struct AutoplayOptions {
     PlayOptions play;
     std::string mode = "trash";
     int levels = 1;
+    DoorsMode doors = DoorsMode::Deal;
     double maxSeconds = 1800;  // game time
 };
 
@@ -30,7 +31,7 @@ int RunHeadless(const AutoplayOptions& options) {
     std::unique_ptr<GameSession> session = GameSession::Open(options.play);
     if (!session) return 1;
     engine::Engine& loop = session->engine();
-    AutoplayBot bot(loop, options.levels);
+    AutoplayBot bot(loop, options.levels, options.doors);
     const int maxFrames = static_cast<int>(options.maxSeconds / engine::Engine::kHeadlessFrameTime);
     int frame = 0;
     for (; frame < maxFrames && !bot.Finished() && !loop.HasQuit(); ++frame) {
@@ -50,7 +51,7 @@ int RunWindowedBot(const AutoplayOptions& options) {
     engine::WindowedRunOptions run;
     run.fixedFrameTime = true;  // the bot's timing is in frames
     const int status = RunInWindow(options.play, run, true, [&](engine::Engine& loop, engine::WindowedRunOptions& frames) {
-        bot = std::make_shared<AutoplayBot>(loop, options.levels);
+        bot = std::make_shared<AutoplayBot>(loop, options.levels, options.doors);
         frames.frames = static_cast<int>(options.maxSeconds / engine::Engine::kHeadlessFrameTime);
         frames.beforeEngineFrame = [&loop, weak = std::weak_ptr<AutoplayBot>(bot)] {
             auto driver = weak.lock();
@@ -79,6 +80,12 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     CLI::App* autoplay = cli.add_subcommand("autoplay", "The bot plays the game through the same inputs as a person");
     autoplay->add_option("--mode", options->mode, "trash (weed is not built yet)");
     autoplay->add_option("--levels", options->levels, "Levels to finish")->check(CLI::PositiveNumber);
+    autoplay->add_option_function<std::string>(
+        "--doors",
+        [options](const std::string& text) {
+            if (!ParseDoorsMode(text, options->doors)) throw CLI::ValidationError("--doors", "deal, timeout, leave or none");
+        },
+        "At each level's owner door: deal (default), timeout, leave or none");
     autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device");
     autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store");
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");

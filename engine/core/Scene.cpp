@@ -21,8 +21,14 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::EndConstruction() {
     if (templateStore) return;
     constructing = false;
-    // Index loop: creation notices may create more objects, which are told on their own.
-    for (size_t i = 0; i < objects.size(); ++i) NotifyCreated(*objects[i]);
+    // Over the objects built here, held apart from the list: a creation notice may move an object
+    // to the persistent scene (which takes it out of this list) or create more objects, which are
+    // told on their own.
+    std::vector<Ref<SceneObject>> built;
+    built.reserve(objects.size());
+    for (const auto& object : objects) built.emplace_back(object.get());
+    for (const Ref<SceneObject>& object : built)
+        if (object) NotifyCreated(*object);
 }
 
 void Scene::NotifyCreated(SceneObject& object) {

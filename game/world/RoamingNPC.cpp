@@ -48,10 +48,8 @@ engine::Vector3 RoamingNPC::ChooseTarget() const {
 engine::Routine RoamingNPC::Roam() {
     for (;;) {
         if (agent && agent->enabled()) agent->SetDestination(ChooseTarget());
-        const engine::Ref<engine::NavMeshAgent> walker = agent;
-        co_await engine::WaitUntil([walker] {
-            return !walker || walker->pathPending() || walker->remainingDistance() <= walker->stoppingDistance;
-        });
+        while (agent && !agent->pathPending() && agent->remainingDistance() > agent->stoppingDistance)
+            co_await engine::NextFrame();
         co_await engine::Wait(engine::Random::Range(minPause, maxPause));
     }
 }

@@ -56,7 +56,7 @@ SPAWN_POINTS = [(-33, -9.0), (0, -9.5), (27, -9.0)]
 
 CAR_COLOURS = [[0.80, 0.15, 0.15, 1], [0.15, 0.35, 0.75, 1], [0.95, 0.80, 0.25, 1]]
 CAR_LOOP = [[-54, 0, -2], [36, 0, -2], [39, 0, 0], [36, 0, 2], [-54, 0, 2], [-57, 0, 0]]
-CAR_STARTS = [([-40, 0, -2], 90), ([10, 0, -2], 90), ([-10, 0, 2], -90)]
+CAR_STARTS = [([-5, 0, -2], 90), ([15, 0, -2], 90), ([25, 0, 2], -90)]  # clear of the first level, so it starts calm
 
 
 def person(name, shirt, position, components, rotation=0, active=True):
