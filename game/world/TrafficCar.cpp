@@ -19,6 +19,8 @@ engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 void TrafficCar::Start() {
+    static int carsStarted = 0;
+    lookPhase = carsStarted++ % kLookEvery;
     if (waypoints.size() < 2) {
         engine::Log::Warning("TrafficCar '{}': a loop needs at least two waypoints; it stays parked", name());
         return;
@@ -49,7 +51,7 @@ void TrafficCar::Update() {
     if (dt <= 0) return;
     engine::Transform& tf = transform();
 
-    blocked = PathBlocked();
+    if (engine::Time::frameCount() % kLookEvery == lookPhase) blocked = PathBlocked();
     const float wanted = blocked ? 0.0f : speed;
     currentSpeed = currentSpeed < wanted ? std::min(wanted, currentSpeed + acceleration * dt)
                                          : std::max(wanted, currentSpeed - acceleration * 2 * dt);

@@ -35,6 +35,11 @@ public:
 
 private:
     static constexpr float kArrived = 0.5f;  // metres from a waypoint that count as reached
+    // The path ahead is looked at every few frames, each car on its own frame: at town speeds a
+    // car moves a handspan between looks, and the sweep is the dearest thing a car does.
+    static constexpr int kLookEvery = 4;
+
+    int lookPhase = 0;
 };
 
 }  // namespace game
