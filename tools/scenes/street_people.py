@@ -51,8 +51,8 @@ WALKERS = [
     ("Walker2", (-24, 6.2), (-4, 6.2), 2),
     ("Walker3", (20, 6.6), (36, 6.6), 3),
 ]
-ROAMERS = [("Roamer0", (-10, -9.0), 4), ("Roamer1", (16, -9.5), 5)]
-SPAWN_POINTS = [(-33, -9.0), (0, -9.5), (27, -9.0)]
+ROAMERS = [("Roamer0", (-10, -9.0), 4)]
+SPAWN_POINTS = [(-33, -9.0), (22, -9.5)]
 
 CAR_COLOURS = [[0.80, 0.15, 0.15, 1], [0.15, 0.35, 0.75, 1], [0.95, 0.80, 0.25, 1]]
 CAR_LOOP = [[-54, 0, -2], [36, 0, -2], [39, 0, 0], [36, 0, 2], [-54, 0, 2], [-57, 0, 0]]
@@ -67,7 +67,9 @@ def person(name, shirt, position, components, rotation=0, active=True):
     obj = {"name": name, "layer": "NPC", "position": position, "rotation": [0, rotation, 0],
            "components": [{"type": "CapsuleCollider", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]},
                           {"type": "NavMeshAgent", "speed": 1.4, "angularSpeed": 0, "acceleration": 6, "radius": 0.35,
-                           "height": 1.8, "stoppingDistance": 0.2},
+                           "height": 1.8, "stoppingDistance": 0.2,
+                           # They keep to their own stretch of pavement; being pushed apart is enough.
+                           "obstacleAvoidanceType": "NoObstacleAvoidance"},
                           {"type": "Animator", "runtimeAnimatorController": PERSON_CONTROLLER}] + components,
            "children": [
                {"name": "Body", "position": [0, 1.28, 0], "components": [street.mesh("Box", [0.48, 0.62, 0.26], shirt)]},
