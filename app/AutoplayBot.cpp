@@ -14,16 +14,25 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
 namespace {
 
-constexpr float kReach = 1.3f;         // metres from a thing the bot stands to use it
+// Metres from a thing the bot stands to use it: far enough that a piece on the road, seen from the
+// pavement, is within the camera's 50 degrees of looking down, since the ground hides what is
+// below that.
+constexpr float kReach = 1.8f;
 constexpr int kFramesAfterTap = 70;    // a pickup's flight, a bag's dump step
 constexpr float kTurnDegreesPerPixel = sdk::FirstPersonController::kDegreesPerPixel;
+// A person turns their head, they do not snap it: 240 degrees a second at 60 frames.
+constexpr float kMaxTurnPerFrame = 4.0f;
+constexpr float kAimedWithin = 0.5f;   // degrees: close enough to tap
+constexpr float kWalkingPitch = 8.0f;  // degrees down: eyes on the way ahead, not the pavement
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
+float Capped(float degrees) { return std::clamp(degrees, -kMaxTurnPerFrame, kMaxTurnPerFrame); }
 
 }  // namespace
 
@@ -61,6 +70,11 @@ void AutoplayBot::FeedInput() {
 }
 
 void AutoplayBot::Decide() {
+    // The level opens with the day clock's start banner; a player starts the day first.
+    if (engine::SceneObject* banner = engine.scenes().Find("HUD/StartBanner"); banner && banner->activeInHierarchy()) {
+        if (Tap("HUD/StartBanner/Start")) Say("started the day clock");
+        return Wait(10);
+    }
     if (!bagsReady) return SetUpBags();
     if (doors.Step()) return;
     switch (session->currentObjectiveIndex) {
@@ -123,8 +137,7 @@ void AutoplayBot::CollectTrash() {
         aimFrames = 0;
         return;
     }
-    Face(target);
-    if (++aimFrames < 4) return;
+    if (!Face(target) || ++aimFrames < 4) return;
     aimFrames = 0;
     if (Tap("HUD/PickupButton")) {
         Say(fmt::format("picked a piece, {} left", spawner->trashParent->childCount() - 1));
@@ -159,8 +172,7 @@ void AutoplayBot::TakeCash() {
     const engine::Vector3 target = cash->transform().position();
     const engine::Vector3 out = glm::normalize(Flat(target - machine->transform().position()));
     if (!WalkTo(target + out * 1.4f, 0.35f)) return;
-    Face(target);
-    if (++aimFrames < 4) return;
+    if (!Face(target) || ++aimFrames < 4) return;
     aimFrames = 0;
     if (Tap("HUD/PickButton")) {
         Say("took the cash");
@@ -180,11 +192,9 @@ bool AutoplayBot::WalkTo(const engine::Vector3& goal, float within) {
         next = path.corners[1];
         if (glm::length(Flat(next - me)) < 0.2f && path.corners.size() > 2) next = path.corners[2];
     }
-    // Turn toward the next corner, then walk forward.
+    // Turn toward the next corner, eyes up on the way, then walk forward.
     const engine::Vector3 to = Flat(next - me);
-    const float yaw = std::atan2(to.x, to.z) * engine::kRadToDeg;
-    const float turn = engine::DeltaAngle(player->transform().eulerAngles().y, yaw);
-    player->AddLookInput({turn / (kTurnDegreesPerPixel * player->mouseSensitivity), 0});
+    const float turn = Look(std::atan2(to.x, to.z) * engine::kRadToDeg, kWalkingPitch).x;
     player->SetMoveInput({0, std::abs(turn) < 45 ? 1.0f : 0.0f});
     // A step aside when a prop holds the bot up.
     stuckFrames = glm::length(Flat(me - lastPosition)) < 0.002f ? stuckFrames + 1 : 0;
@@ -193,18 +203,27 @@ bool AutoplayBot::WalkTo(const engine::Vector3& goal, float within) {
     return false;
 }
 
-void AutoplayBot::Face(const engine::Vector3& target) {
+bool AutoplayBot::Face(const engine::Vector3& target) {
     Stop();
     engine::Transform* camera = player->playerCamera.get();
-    if (!camera) return;
-    const engine::Vector3 eye = camera->position();
-    const engine::Vector3 to = target - eye;
-    const float perPixel = kTurnDegreesPerPixel * player->mouseSensitivity;
+    if (!camera) return true;
+    const engine::Vector3 to = target - camera->position();
     const float yaw = std::atan2(to.x, to.z) * engine::kRadToDeg;
-    const float pitch = std::atan2(-to.y, glm::length(Flat(to))) * engine::kRadToDeg;  // positive looks down
+    // Positive looks down; the neck goes no further than the controller lets it, and neither does the aim.
+    const float pitch = std::clamp(std::atan2(-to.y, glm::length(Flat(to))) * engine::kRadToDeg, -player->maxLookAngle,
+                                   player->maxLookAngle);
+    const engine::Vector2 left = Look(yaw, pitch);
+    return std::abs(left.x) <= kAimedWithin && std::abs(left.y) <= kAimedWithin;
+}
+
+engine::Vector2 AutoplayBot::Look(float yaw, float pitch) {
+    const float perPixel = kTurnDegreesPerPixel * player->mouseSensitivity;
     const float turn = engine::DeltaAngle(player->transform().eulerAngles().y, yaw);
-    const float tilt = pitch - engine::DeltaAngle(0, camera->localEulerAngles().x);
-    player->AddLookInput({turn / perPixel, -tilt / perPixel});
+    float tilt = 0;
+    if (engine::Transform* camera = player->playerCamera.get())
+        tilt = pitch - engine::DeltaAngle(0, camera->localEulerAngles().x);
+    player->AddLookInput({Capped(turn) / perPixel, -Capped(tilt) / perPixel});
+    return {turn - Capped(turn), tilt - Capped(tilt)};
 }
 
 void AutoplayBot::Stop() {

@@ -41,7 +41,11 @@ private:
     void DumpBags();
     void TakeCash();
     bool WalkTo(const engine::Vector3& goal, float within);
-    void Face(const engine::Vector3& target);
+    // Turns toward the target a step a frame; true once it is aimed at.
+    bool Face(const engine::Vector3& target);
+    // A step of turning toward a heading and a pitch (degrees, positive looks down); returns the
+    // turn and tilt left to make after this step.
+    engine::Vector2 Look(float yaw, float pitch);
     void Stop();
     bool Tap(const std::string& path);
     void Wait(int frames) { waitFrames = frames; }

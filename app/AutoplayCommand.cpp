@@ -20,6 +20,7 @@ struct AutoplayOptions {
     int levels = 1;
     DoorsMode doors = DoorsMode::Deal;
     double maxSeconds = 1800;  // game time
+    bool fast = false;         // in a window: as fast as the machine draws, not in real time
 };
 
 void PrintSummary(const AutoplayBot& bot, const AutoplayOptions& options) {
@@ -50,6 +51,8 @@ int RunWindowedBot(const AutoplayOptions& options) {
     std::shared_ptr<AutoplayBot> bot;
     engine::WindowedRunOptions run;
     run.fixedFrameTime = true;  // the bot's timing is in frames
+    // A demo is watched: each of those frames takes its own time, unless asked to hurry.
+    run.realTime = !options.fast;
     const int status = RunInWindow(options.play, run, true, [&](engine::Engine& loop, engine::WindowedRunOptions& frames) {
         bot = std::make_shared<AutoplayBot>(loop, options.levels, options.doors);
         frames.frames = static_cast<int>(options.maxSeconds / engine::Engine::kHeadlessFrameTime);
@@ -86,8 +89,10 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
             if (!ParseDoorsMode(text, options->doors)) throw CLI::ValidationError("--doors", "deal, timeout, leave or none");
         },
         "At each level's owner door: deal (default), timeout, leave or none");
-    autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device");
+    autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device (always as fast as possible)");
+    autoplay->add_flag("--fast", options->fast, "In a window, play as fast as possible instead of in real time");
     autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store");
+    autoplay->add_option("--settings", options->play.settingsFile, "Settings file instead of the assets' config/settings.json");
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
     autoplay->add_option("--seed", options->play.seed, "Seed of the random source");
     autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time");

@@ -1,6 +1,6 @@
 #include "app/Commands.h"
 
-#include "engine/data/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "sdk/SdkTypes.h"
 

@@ -9,7 +9,7 @@
 #include "engine/app/WindowedRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Settings.h"

@@ -52,10 +52,9 @@ void WindowedRun::Step(FramePhase phase) {
     imgui.EndFrame();
 }
 
-void WindowedRun::Pace(double frameStartSeconds) const {
-    const int target = Application::targetFrameRate();
-    if (target <= 0) return;
-    const double until = frameStartSeconds + 1.0 / target;
+void WindowedRun::Pace(double frameStartSeconds, double framesPerSecond) {
+    if (framesPerSecond <= 0) return;
+    const double until = frameStartSeconds + 1.0 / framesPerSecond;
     // Sleep most of the way, then wait out the rest: sleeps overshoot by a millisecond or so.
     if (until - Seconds() > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(until - Seconds() - 0.0015));
     while (Seconds() < until) std::this_thread::yield();
@@ -101,7 +100,8 @@ bool WindowedRun::Run(const WindowedRunOptions& options) {
         written = Frame(measured ? std::clamp(elapsed, 0.0f, kLongestFrame) : Engine::kHeadlessFrameTime, lastFrame,
                         lastFrame ? options.screenshot : std::filesystem::path()) &&
                   written;
-        if (!options.fixedFrameTime) Pace(start);
+        if (!options.fixedFrameTime) Pace(start, Application::targetFrameRate());
+        else if (options.realTime) Pace(start, 1.0 / Engine::kHeadlessFrameTime);
     }
     return written;
 }

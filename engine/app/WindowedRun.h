@@ -25,6 +25,9 @@ struct WindowedRunOptions {
     std::filesystem::path screenshot;
     // Every frame advances 1/60 s, whatever the clock says: a repeatable picture.
     bool fixedFrameTime = false;
+    // With fixed frames: each is also shown for its 1/60 s of wall time (when the machine keeps
+    // up), so the game plays in real time.
+    bool realTime = false;
     // Keeps the window at its size whatever resolution the game asks for.
     bool lockSize = false;
     // Runs after the window's input is fed and before the engine frame: a driver such as the bot
@@ -50,7 +53,8 @@ public:
     void Step(FramePhase phase) override;
 
 private:
-    void Pace(double frameStartSeconds) const;
+    // Waits out the rest of a frame of 1 / `framesPerSecond` begun at `frameStartSeconds`.
+    static void Pace(double frameStartSeconds, double framesPerSecond);
 
     std::function<void()> beforeEngineFrame;
 

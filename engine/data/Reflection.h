@@ -12,7 +12,7 @@
 //             {{"None", HoverState::None}, {"Hovering", HoverState::Hovering}});
 //     }
 //
-// Engine subsystems register from RegisterEngineTypes() (engine/data/EngineTypes.h); game code
+// Engine subsystems register from RegisterEngineTypes() (engine/app/EngineTypes.h); game code
 // adds its own RegisterGameTypes(). Registering again replaces a type's fields, so calling a
 // registration function twice (tests) is harmless.
 //

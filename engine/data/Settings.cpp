@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/TextFile.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "engine/physics/LayerMask.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 
 namespace engine {
 namespace {

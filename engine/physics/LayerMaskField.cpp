@@ -1,6 +1,6 @@
 #include "engine/physics/LayerMaskField.h"
 
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 
 namespace engine {
 

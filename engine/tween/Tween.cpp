@@ -30,6 +30,11 @@ TweenRecord* LookupTiming(TweenHandle handle, const char* setting) {
     return record;
 }
 
+void SetCallback(TweenRecord& record, std::function<void()>& slot, std::function<void()> callback) {
+    if (callback) record.state.hasCallbacks = true;  // it leaves the system's fast path for good
+    slot = std::move(callback);
+}
+
 }  // namespace
 
 template <typename Self>
@@ -94,19 +99,19 @@ Self TweenControls<Self>::SetLink(const Object& owner) const {
 
 template <typename Self>
 Self TweenControls<Self>::OnUpdate(std::function<void()> callback) const {
-    if (TweenRecord* record = TweenSystem::Lookup(key)) record->onUpdate = std::move(callback);
+    if (TweenRecord* record = TweenSystem::Lookup(key)) SetCallback(*record, record->onUpdate, std::move(callback));
     return self();
 }
 
 template <typename Self>
 Self TweenControls<Self>::OnStepComplete(std::function<void()> callback) const {
-    if (TweenRecord* record = TweenSystem::Lookup(key)) record->onStepComplete = std::move(callback);
+    if (TweenRecord* record = TweenSystem::Lookup(key)) SetCallback(*record, record->onStepComplete, std::move(callback));
     return self();
 }
 
 template <typename Self>
 Self TweenControls<Self>::OnComplete(std::function<void()> callback) const {
-    if (TweenRecord* record = TweenSystem::Lookup(key)) record->onComplete = std::move(callback);
+    if (TweenRecord* record = TweenSystem::Lookup(key)) SetCallback(*record, record->onComplete, std::move(callback));
     return self();
 }
 

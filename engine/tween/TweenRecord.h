@@ -39,13 +39,18 @@ enum class ValueKind : std::uint8_t {
 
 enum class IdKind : std::uint8_t { None, Number, Text };
 
+// A value tween reads its value once, when it starts, and writes it on every step: the getter
+// lives in the record, the setter in the dense hot state.
 template <typename T>
-struct Accessor {
-    std::function<T()> get;
-    std::function<void(T)> set;
-};
-using AnyAccessor = std::variant<std::monostate, Accessor<float>, Accessor<int>, Accessor<Vector2>,
-                                 Accessor<Vector3>, Accessor<Color>, Accessor<Quaternion>>;
+using Getter = std::function<T()>;
+template <typename T>
+using Setter = std::function<void(T)>;
+using AnyGetter = std::variant<std::monostate, Getter<float>, Getter<int>, Getter<Vector2>, Getter<Vector3>,
+                               Getter<Color>, Getter<Quaternion>>;
+using AnySetter = std::variant<std::monostate, Setter<float>, Setter<int>, Setter<Vector2>, Setter<Vector3>,
+                               Setter<Color>, Setter<Quaternion>>;
+
+struct TweenRecord;
 
 struct SequenceItem {
     double at = 0;                      // seconds from the sequence's start
@@ -73,6 +78,7 @@ struct TweenState {
     bool advanced = false;    // stepped at least once: too late to put into a sequence
     bool complete = false;
     bool targetLost = false;  // inside a sequence, its target died: it writes no more
+    bool hasCallbacks = false;  // an update, loop or completion callback was ever set
     double elapsed = 0;       // seconds since it began, delay included
     int loop = 0;             // playhead: the loop being played
     int completedLoops = 0;
@@ -88,14 +94,41 @@ struct TweenState {
     const Object* target = nullptr;
 };
 
+// What a playing value tween touches on most frames, kept apart from its record in a dense array
+// (one per pool slot) so a frame's walk over thousands of tweens reads little memory.
+// While `active`, the tween runs the system's short path and `elapsed` here is its playhead: the
+// record's copy is stale until the system settles it, which every lookup of the record does first.
+// The first cache line holds what the short path reads; a float tween's setter is on the second.
+struct alignas(64) TweenHotState {
+    // First cache line: what the short path reads. Copies, taken when it starts.
+    double elapsed = 0;
+    double loopStart = 0;  // the elapsed time at which the loop being played began
+    double perSecond = 0;  // 1 / duration: a multiply per frame instead of a divide
+    const ObjectLife* targetLife = nullptr;
+    const ObjectLife* linkLife = nullptr;
+    const Setter<float>* setFloat = nullptr;  // a float tween writes its blend through this at once
+    Ease ease = kDefaultEase;
+    bool unscaled = false;
+    bool backwards = false;
+    bool active = false;
+    float fromX = 0;
+    float toX = 0;
+
+    // Second line: the setter, and the way back for the other kinds of value, which write
+    // through their record.
+    AnySetter setter;
+    TweenRecord* record = nullptr;  // set once with the pool slot
+};
+
 struct TweenRecord {
     std::uint32_t generation = 1;
     bool alive = false;
     TweenState state;
+    TweenHotState* hot = nullptr;  // this slot's entry in the dense array; set once, never moves
     std::shared_ptr<ObjectLife> targetLife;  // empty when the tween has no target
     std::shared_ptr<ObjectLife> linkLife;    // empty when it is linked to nothing
     std::string textId;
-    AnyAccessor accessor;
+    AnyGetter getter;
     CatmullRomPath path;
     Oscillation oscillation;
     std::vector<SequenceItem> items;  // sequences, ordered by time

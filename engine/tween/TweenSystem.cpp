@@ -77,6 +77,7 @@ TweenSystem::~TweenSystem() {
 TweenSystem* TweenSystem::Current() { return current; }
 
 TweenRecord& TweenSystem::At(std::uint32_t index) { return chunks[index / kChunkSize][index % kChunkSize]; }
+TweenHotState& TweenSystem::HotAt(std::uint32_t index) { return hotChunks[index / kChunkSize][index % kChunkSize]; }
 const TweenRecord& TweenSystem::At(std::uint32_t index) const { return chunks[index / kChunkSize][index % kChunkSize]; }
 
 // --- Pool -----------------------------------------------------------------------------
@@ -90,6 +91,11 @@ TweenHandle TweenSystem::Create(TweenKind kind) {
     } else {
         if (recordCount % kChunkSize == 0) {
             chunks.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+            hotChunks.push_back(std::make_unique<TweenHotState[]>(kChunkSize));
+            for (std::uint32_t i = 0; i < kChunkSize; ++i) {
+                chunks.back()[i].hot = &hotChunks.back()[i];
+                hotChunks.back()[i].record = &chunks.back()[i];
+            }
             // Every list of slots fits the whole pool, so none of them grows between pool growths.
             const size_t capacity = chunks.size() * kChunkSize;
             roots.reserve(capacity);
@@ -109,7 +115,10 @@ TweenHandle TweenSystem::Create(TweenKind kind) {
 TweenRecord* TweenSystem::Find(TweenHandle handle) {
     if (handle.index >= recordCount) return nullptr;
     TweenRecord& record = At(handle.index);
-    return record.alive && record.generation == handle.generation ? &record : nullptr;
+    if (!record.alive || record.generation != handle.generation) return nullptr;
+    // Whoever asks may read or change anything: the record must be whole again.
+    Settle(record);
+    return &record;
 }
 
 TweenRecord* TweenSystem::Lookup(TweenHandle handle) { return current ? current->Find(handle) : nullptr; }
@@ -127,6 +136,7 @@ TweenHandle TweenSystem::RootOf(TweenHandle handle) {
 void TweenSystem::MarkDead(std::uint32_t index) {
     TweenRecord& record = At(index);
     if (!record.alive) return;
+    Settle(record);
     record.alive = false;
     ++record.generation;  // every handle to it reads as dead from now on
     deadSlots.push_back(index);
@@ -135,6 +145,9 @@ void TweenSystem::MarkDead(std::uint32_t index) {
 }
 
 void TweenSystem::Collect() {
+    // Most frames nothing died and nothing went into a sequence: the roots stand as they are.
+    if (deadSlots.empty() && !rootsLeft) return;
+    rootsLeft = false;
     std::erase_if(roots, [this](std::uint32_t index) {
         const TweenRecord& record = At(index);
         return !record.alive || record.state.parent != kNoTween;
@@ -150,7 +163,9 @@ void TweenSystem::Recycle(std::uint32_t index) {
     record.targetLife.reset();
     record.linkLife.reset();
     record.textId.clear();
-    record.accessor = std::monostate{};
+    record.getter = std::monostate{};
+    record.hot->setter = std::monostate{};
+    record.hot->active = false;
     record.path.Clear();
     record.oscillation.Clear();
     record.items.clear();
@@ -168,6 +183,12 @@ void TweenSystem::Step(FramePhase) {
     const size_t count = roots.size();  // tweens made during the step start next frame
     for (size_t i = 0; i < count; ++i) {
         const std::uint32_t index = roots[i];
+        TweenHotState& hot = HotAt(index);
+        if (hot.active) {
+            const float delta = hot.unscaled ? clock.unscaledDeltaTime : clock.deltaTime;
+            if (delta <= 0 || AdvanceShortPath(hot, delta)) continue;
+            Settle(At(index));  // a loop's end or a lost target: the full step below deals with it
+        }
         TweenRecord& record = At(index);
         TweenState& s = record.state;
         if (!record.alive || s.parent != kNoTween || s.paused || s.complete) continue;
@@ -175,6 +196,7 @@ void TweenSystem::Step(FramePhase) {
         if (delta <= 0) continue;
         s.advanced = true;
         if (Goto(index, s.elapsed + delta, true) && s.complete && s.autoKill) MarkDead(index);
+        StartShortPath(index);
     }
     stepping = false;
     Collect();
@@ -187,6 +209,59 @@ bool TweenSystem::Invoke(std::uint32_t index, std::uint32_t generation, std::fun
         --callbackDepth;
     }
     return At(index).generation == generation;
+}
+
+// --- The short path -----------------------------------------------------------------------
+// Most tweens on most frames are value tweens with no callbacks playing inside a loop: each
+// frame only writes a blend of its start and end. Those run from their dense hot state alone,
+// with the arithmetic of Goto; whatever else can happen to them (a loop's end, a lost target, a
+// pause, any lookup through a handle) first settles them back into the full step.
+
+void TweenSystem::StartShortPath(std::uint32_t index) {
+    TweenRecord& record = At(index);
+    const TweenState& s = record.state;
+    // Plain blends of the start and end values, written unsnapped; the other kinds (rounding,
+    // rotations, offsets, paths) take the full step every frame.
+    const bool blend = s.value == ValueKind::Float || s.value == ValueKind::Vector2 ||
+                       s.value == ValueKind::Vector3 || s.value == ValueKind::Color;
+    if (!record.alive || s.kind != TweenKind::Value || !blend || s.snapping || s.hasCallbacks ||
+        !s.started || s.complete || s.paused || s.targetLost || s.parent != kNoTween || s.duration <= 0 ||
+        s.elapsed < s.delay)
+        return;
+    TweenHotState& hot = *record.hot;
+    hot.targetLife = record.targetLife.get();
+    hot.linkLife = record.linkLife.get();
+    hot.elapsed = s.elapsed;
+    hot.loopStart = s.delay + s.loop * s.duration;
+    hot.perSecond = 1 / s.duration;
+    hot.setFloat = std::get_if<Setter<float>>(&hot.setter);
+    hot.fromX = s.from.x;
+    hot.toX = s.to.x;
+    hot.ease = s.ease;
+    hot.unscaled = s.unscaled;
+    hot.backwards = RunsBackwards(s, s.loop);
+    hot.active = true;
+}
+
+bool TweenSystem::AdvanceShortPath(TweenHotState& hot, double delta) {
+    const double time = hot.elapsed + delta;
+    const double progress = (time - hot.loopStart) * hot.perSecond;
+    if (progress >= 1) return false;
+    if ((hot.targetLife && !hot.targetLife->target) || (hot.linkLife && !hot.linkLife->target)) return false;
+    hot.elapsed = time;
+    float t = static_cast<float>(progress);
+    if (hot.backwards) t = 1 - t;
+    const float k = ApplyEase(hot.ease, t);
+    if (hot.setFloat) (*hot.setFloat)(hot.fromX * (1 - k) + hot.toX * k);  // the blend of WriteValue
+    else WriteValue(*hot.record, k);
+    return true;
+}
+
+void TweenSystem::Settle(TweenRecord& record) {
+    TweenHotState& hot = *record.hot;
+    if (!hot.active) return;
+    record.state.elapsed = hot.elapsed;
+    hot.active = false;
 }
 
 // --- Playback ----------------------------------------------------------------------------
@@ -420,6 +495,7 @@ void TweenSystem::AddToSequence(TweenHandle sequence, TweenHandle child, double 
         c.loops = 1;
     }
     c.parent = sequence.index;
+    rootsLeft = true;
     TweenState& s = record->state;
     s.lastAddedAt = at;
     s.duration = std::max(s.duration, at + added->Span());

@@ -11,6 +11,9 @@
 // callback, so a callback never frees the function that is running. Once the pool has grown to
 // the number of tweens a game keeps alive, starting and completing tweens allocates nothing
 // (callbacks whose captures fit in a std::function's own buffer, two pointers, included).
+//
+// Hot and cold: what a plain value tween reads on most frames sits in a dense array beside the
+// records (TweenHotState), so stepping thousands of tweens streams two cache lines each.
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 
@@ -24,6 +27,7 @@ namespace engine {
 
 namespace tweening {
 struct TweenRecord;
+struct TweenHotState;
 enum class TweenKind : std::uint8_t;
 }  // namespace tweening
 
@@ -70,6 +74,10 @@ private:
     tweening::TweenRecord& At(std::uint32_t index);
     const tweening::TweenRecord& At(std::uint32_t index) const;
     tweening::TweenRecord* OpenSequence(TweenHandle sequence);
+    tweening::TweenHotState& HotAt(std::uint32_t index);
+    static bool AdvanceShortPath(tweening::TweenHotState& hot, double delta);
+    void StartShortPath(std::uint32_t index);
+    void Settle(tweening::TweenRecord& record);
     bool Goto(std::uint32_t index, double time, bool fire);
     bool DriveSequence(std::uint32_t index, int loop, double position, bool fire);
     bool DriveItems(std::uint32_t index, double to, bool fire);
@@ -84,11 +92,13 @@ private:
     Engine& engine;
     TweenSystem* previous = nullptr;
     std::vector<std::unique_ptr<tweening::TweenRecord[]>> chunks;
+    std::vector<std::unique_ptr<tweening::TweenHotState[]>> hotChunks;  // parallel to chunks
     std::uint32_t recordCount = 0;
     std::vector<std::uint32_t> roots;     // top-level records in creation order; dead ones leave between steps
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> deadSlots;  // killed, waiting to be cleared and reused
     std::vector<TweenHandle> killScratch;
+    bool rootsLeft = false;  // a root went into a sequence since the last Collect
     bool stepping = false;
     int callbackDepth = 0;
 };

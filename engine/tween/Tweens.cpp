@@ -45,7 +45,8 @@ Tween MakeTween(ValueKind kind, std::function<T()> get, std::function<void(T)> s
     record.state.value = kind;
     record.state.to = end;
     record.state.duration = CheckedDuration(duration);
-    record.accessor.emplace<Accessor<T>>(Accessor<T>{std::move(get), std::move(set)});
+    record.getter.emplace<Getter<T>>(std::move(get));
+    record.hot->setter.emplace<Setter<T>>(std::move(set));
     return Tween(handle);
 }
 

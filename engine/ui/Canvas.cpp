@@ -33,6 +33,11 @@ float Canvas::ScaleFactorFor(Vector2 screenSize, Vector2 reference, float match)
     return std::exp2(Lerp(byWidth, byHeight, Clamp01(match)));
 }
 
+float Canvas::ShorterSideScaleFor(Vector2 screenSize, Vector2 reference) {
+    if (!SizesArePositive(screenSize, reference)) return 1;
+    return std::min(screenSize.x, screenSize.y) / std::min(reference.x, reference.y);
+}
+
 float Canvas::scaleFactor() const {
     const Vector2 screen = Input::screenSize();
     if (!SizesArePositive(screen, referenceResolution) && !warnedAboutScale) {
@@ -40,6 +45,7 @@ float Canvas::scaleFactor() const {
         Log::Warning("Canvas '{}': screen {}x{} or reference resolution {}x{} is not positive; using scale 1",
                      name(), screen.x, screen.y, referenceResolution.x, referenceResolution.y);
     }
+    if (screenMatchMode == ScreenMatchMode::ShorterSide) return ShorterSideScaleFor(screen, referenceResolution);
     return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
 }
 

@@ -36,6 +36,9 @@ void RegisterEnums() {
                                                         {"Horizontal", Image::FillMethod::Horizontal},
                                                         {"Vertical", Image::FillMethod::Vertical},
                                                         {"Radial360", Image::FillMethod::Radial360}});
+    ReflectEnum<Canvas::ScreenMatchMode>("Canvas.ScreenMatchMode",
+                                         {{"MatchWidthOrHeight", Canvas::ScreenMatchMode::MatchWidthOrHeight},
+                                          {"ShorterSide", Canvas::ScreenMatchMode::ShorterSide}});
     ReflectEnum<TextAlignment>("TextAlignment",
                                {{"UpperLeft", TextAlignment::UpperLeft}, {"UpperCenter", TextAlignment::UpperCenter},
                                 {"UpperRight", TextAlignment::UpperRight}, {"MiddleLeft", TextAlignment::MiddleLeft},
@@ -55,6 +58,7 @@ void RegisterUITypes() {
 
     Reflect<Canvas>("Canvas")
         .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("screenMatchMode", &Canvas::screenMatchMode)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("sortingOrder", &Canvas::sortingOrder);
 

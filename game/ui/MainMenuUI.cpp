@@ -6,6 +6,8 @@
 #include "engine/ui/UITweens.h"
 #include "game/core/Game_Controller.h"
 
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -14,12 +16,27 @@ constexpr engine::Vector2 kRight{1, 0};
 constexpr engine::Vector2 kDown{0, -1};
 // In AnimateOutAll the main panel leaves in this time whatever moveDuration says.
 constexpr float kMainPanelOutAll = 0.5f;
+
+float SignOf(float value) { return value > 0 ? 1.0f : (value < 0 ? -1.0f : 0.0f); }
+
+// An element leaves through the screen edge its anchor holds on to, so it never crosses the
+// screen on its way out: pinned to the top centre it goes up, to the left middle it goes left.
+// Pinned to a corner it keeps the axis of `usual` but heads for its own side; a centred element
+// goes the `usual` way.
+engine::Vector2 ExitDirection(const engine::UIRect& rect, engine::Vector2 usual) {
+    const engine::Vector2 side = (rect.anchorMin + rect.anchorMax) * 0.5f - engine::Vector2(0.5f, 0.5f);
+    const float across = std::abs(side.x), upDown = std::abs(side.y);
+    if (across > upDown) return {SignOf(side.x), 0};
+    if (upDown > across) return {0, SignOf(side.y)};
+    if (across == 0) return usual;
+    return usual.x != 0 ? engine::Vector2{SignOf(side.x), 0} : engine::Vector2{0, SignOf(side.y)};
+}
 }  // namespace
 
 void MainMenuUI::OnCreate() {
     Game_Controller::Instance().mainMenuUI = this;
     const auto record = [](std::vector<Resting>& into, engine::UIRect* rect, engine::Vector2 direction) {
-        if (rect) into.push_back({rect, rect->anchoredPosition, direction});
+        if (rect) into.push_back({rect, rect->anchoredPosition, ExitDirection(*rect, direction)});
     };
     const auto rectOf = [](const Ref<engine::Button>& button) {
         return button ? button->GetComponent<engine::UIRect>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Slides the play scene's HUD off the screen edges and back: for conversations and the dump zone.
-// Every element leaves in its own fixed direction; the variants differ only in what they spare.
+// Every element leaves through the edge it is anchored to (a centred one in its own usual
+// direction); the variants differ only in what they spare.
 // The touch controls are off while the HUD is out.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

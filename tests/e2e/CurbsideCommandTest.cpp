@@ -131,6 +131,10 @@ TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
         EXPECT_NE(play.out.find("[bot] level " + std::to_string(level) + " finished"), std::string::npos) << level;
     EXPECT_NE(play.out.find("[bot] summary: 5 of 5 levels finished"), std::string::npos);
     EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
+    // Every level opens with the day clock's Start, and the bot presses it as a person would.
+    int starts = 0;
+    for (std::size_t at = 0; (at = play.out.find("[bot] started the day clock", at)) != std::string::npos; ++at) ++starts;
+    EXPECT_EQ(starts, 5);
 
     // The wipe kept the wallet and the total; the levels start over at 0.
     EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t5000\n");

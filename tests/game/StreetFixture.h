@@ -3,7 +3,7 @@
 // and UI input beside the engine, an in-memory store), with taps through the UI's touch path.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"

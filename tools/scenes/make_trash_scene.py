@@ -169,7 +169,8 @@ def loose_items():
                       "components": [mesh("Cylinder", [0.35, 0.6, 0.35], [0.95, 0.45, 0.10, 1]), box_collider([0.35, 0.6, 0.35]),
                                      {"type": "Rigidbody", "mass": 1.5},
                                      {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]})
-    for i, (x, z) in enumerate(((-20, -5.5), (10, 5.4))):
+    # Off the spots where levels lay their trash, so a crate never hides a piece.
+    for i, (x, z) in enumerate(((-20, -5.5), (38.5, 5.4))):
         items.append({"name": f"Crate{i}", "layer": "Pickup", "position": [x, PAVEMENT_HEIGHT + 0.25, z],
                       "components": [mesh("Box", [0.5, 0.5, 0.5], [0.62, 0.45, 0.27, 1]), box_collider([0.5, 0.5, 0.5]),
                                      {"type": "Rigidbody", "mass": 4},
@@ -194,7 +195,8 @@ def dump_site():
                                                                  box_collider([3.0, 2.0, 2.2])]},
         lid,
         {"name": "DumpPoint", "position": [0, 2.6, 0]}]}
-    zone = {"name": "DumpZone", "position": [DUMP_SITE_X - 4, 1.0, 0],
+    # A volume to walk into, not a thing to see: rays pass through it.
+    zone = {"name": "DumpZone", "layer": "Ignore Raycast", "position": [DUMP_SITE_X - 4, 1.0, 0],
             "components": [box_collider([4, 2, 5], trigger=True),
                            {"type": "DumpZone", "binCap": "DumpSite/BigBin/Lid", "pointArrow": "HUD/DumpArrow"}]}
     pose = {"name": "DumpPose", "position": [DUMP_SITE_X - 3.2, 0, 0], "rotation": [0, 90, 0]}
@@ -207,7 +209,7 @@ def dump_site():
                                                                     box_collider([1.0, 1.8, 0.8])]},
         {"name": "Screen", "position": [0, 1.45, 0.41], "components": [mesh("Box", [0.6, 0.35, 0.02], [0.20, 0.55, 0.75, 1],
                                                                             shadows=False)]},
-        {"name": "CashBundle", "active": False, "layer": "Interactable", "position": [0, 1.0, 0.2],
+        {"name": "CashBundle", "active": False, "layer": "MachineCash", "position": [0, 1.0, 0.2],
          "components": [mesh("Box", [0.35, 0.08, 0.18], [0.35, 0.65, 0.30, 1]), box_collider([0.45, 0.2, 0.3]),
                         {"type": "Outline", "enabled": False, "outlineColor": [1, 0.9, 0.3, 1], "outlineWidth": 5}]},
         {"name": "Arrow", "active": False, "position": [0, 2.4, 0.3],
@@ -282,67 +284,106 @@ def slots(prefix, count, spacing, colour):
     return [ui(f"{prefix}{i}", [0, 0.5], [90 + i * spacing, 0], [150, 150], [panel(colour)]) for i in range(count)]
 
 
+def stretched(name, anchor_min, anchor_max, pos, size_delta, components=(), children=(), pivot=None, active=True):
+    """A UI element whose anchors span part of its parent: its size follows the screen."""
+    element = ui(name, anchor_min, pos, size_delta, components, children, pivot, active)
+    element["components"][0]["anchorMax"] = anchor_max
+    return element
+
+
+def hide(*paths):
+    return [{"target": path, "call": "SceneObject.SetActive", "arg": False} for path in paths]
+
+
+# The HUD is laid out for the smallest canvas it gets: the canvas keeps 1080 units on the screen's
+# shorter side, so a 4:3 landscape is 1440x1080 and a 9:16 portrait 1080x1920. Every control
+# hangs from a corner 40 units inside the edges (the safe margin), the clusters of the two bottom
+# corners fit side by side in 1080 units across, and the left and right columns each stay below
+# 560 units up so the top corners keep theirs in 1080 units of height. The middle of the screen
+# is left to the view, the crosshair, the hover prompt and the objective's focus.
+MARGIN = 40
+TEXT = 32  # the smallest text a player reads: 21 px at 1280x720
+
+
 def hud():
     dark = [0.08, 0.10, 0.12, 0.72]
+    trunk_calls = [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": True}] + \
+        hide("HUD/AddBinPopUp", "HUD/PointArrow")
+    right_column = -190  # centre of the 300-unit column of action buttons, 40 in from the right
     return {"name": "HUD", "layer": "UI", "active": False,
-            "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]},
+            "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "screenMatchMode": "ShorterSide"},
                            {"type": "InventoryManager", "trunkPanelParent": "HUD/TrunkPanelParent"},
                            {"type": "MainMenuUI", "objectPanel": "HUD/ObjectivePanel", "timePanel": "HUD/TimePanel",
                             "cashPanel": "HUD/CoinPanel", "trashcounterPanel": "HUD/TrashCounter",
                             "playerLevelPanel": "HUD/PlayerLevelPanel", "mainPanel": "HUD/MainPanel",
                             "trunkButton": "HUD/TrunkButton", "cf2Panel": "HUD/TouchControls"},
                            {"type": "ObjectivePanelHighlighter", "parentImage": "HUD/ObjectiveBackdrop",
-                            "panelTransform": "HUD/ObjectivePanel", "objectiveText": "HUD/ObjectivePanel/ObjectiveText"},
+                            "panelTransform": "HUD/ObjectivePanel", "objectiveText": "HUD/ObjectivePanel/ObjectiveText",
+                            "focusArea": "HUD/ObjectiveFocusArea"},
                            {"type": "PopupManager", "popupPanel": "HUD/Popup", "popupText": "HUD/Popup/Text"}],
             "children": [
                 touch_controls(),
                 {"name": "ObjectiveBackdrop", "layer": "UI", "active": False,
                  "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                                 {"type": "Image", "color": [0, 0, 0, 0.45]}]},
-                ui("CoinPanel", [0, 1], [40, -30], [300, 90], [{"type": "Image", "color": dark, "raycastTarget": False}],
+                # Where the objective may grow when it changes: the upper middle, clear of the
+                # corner columns, the action buttons and the start banner.
+                stretched("ObjectiveFocusArea", [0, 0.5], [1, 1], [0, -155], [-2 * MARGIN, -370]),
+                ui("CoinPanel", [0, 1], [MARGIN, -MARGIN], [280, 80], [{"type": "Image", "color": dark, "raycastTarget": False}],
                    [filled("CoinText", "0", 44)], pivot=[0, 1]),
-                ui("PlayerLevelPanel", [0, 1], [40, -135], [300, 70], [{"type": "Image", "color": dark, "raycastTarget": False}], [
-                    ui("Bar", [0.5, 0], [0, 12], [270, 14], [{"type": "Image", "color": [0.2, 0.2, 0.2, 0.9], "raycastTarget": False},
+                ui("PlayerLevelPanel", [0, 1], [MARGIN, -135], [280, 80], [{"type": "Image", "color": dark, "raycastTarget": False}], [
+                    ui("Bar", [0.5, 0], [0, 10], [250, 14], [{"type": "Image", "color": [0.2, 0.2, 0.2, 0.9], "raycastTarget": False},
                                                            {"type": "Slider", "interactable": False, "minValue": 0, "maxValue": 100,
                                                             "fillRect": "HUD/PlayerLevelPanel/Bar/Fill"}],
                        [{"name": "Fill", "layer": "UI", "components": [
                            {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                            {"type": "Image", "color": [0.95, 0.75, 0.2, 1], "raycastTarget": False}]}], pivot=[0.5, 0]),
-                    ui("LevelText", [0.5, 1], [0, -22], [280, 40], [label("Level 1", 30)])], pivot=[0, 1]),
-                ui("TimePanel", [0, 1], [40, -220], [300, 110], [{"type": "Image", "color": dark, "raycastTarget": False}], [
-                    ui("DayText", [0.5, 1], [0, -28], [280, 44], [label("Day 1", 32)]),
-                    ui("TimerText", [0.5, 0], [0, 28], [280, 44], [label("00:00", 32)])], pivot=[0, 1]),
-                ui("ObjectivePanel", [0.5, 1], [0, -30], [980, 110], [{"type": "Image", "color": dark, "raycastTarget": False}],
-                   [filled("ObjectiveText", "", 40)], pivot=[0.5, 1]),
-                ui("TrashCounter", [1, 1], [-40, -30], [260, 90], [{"type": "Image", "color": dark, "raycastTarget": False}],
+                    ui("LevelText", [0.5, 1], [0, -26], [260, 44], [label("Level 1", TEXT)])], pivot=[0, 1]),
+                ui("TimePanel", [0, 1], [MARGIN, -230], [280, 100], [{"type": "Image", "color": dark, "raycastTarget": False}], [
+                    ui("DayText", [0.5, 1], [0, -25], [260, 44], [label("Day 1", TEXT)]),
+                    ui("TimerText", [0.5, 0], [0, 25], [260, 44], [label("00:00", TEXT)])], pivot=[0, 1]),
+                # Between the corner columns, as wide as the screen allows.
+                stretched("ObjectivePanel", [0, 1], [1, 1], [0, -MARGIN], [-680, 130],
+                          [{"type": "Image", "color": dark, "raycastTarget": False}],
+                          [filled("ObjectiveText", "", 34)], pivot=[0.5, 1]),
+                ui("TrashCounter", [1, 1], [-MARGIN, -MARGIN], [240, 80], [{"type": "Image", "color": dark, "raycastTarget": False}],
                    [filled("CounterText", "0 / 0", 44)], pivot=[1, 1]),
                 ui("Crosshair", [0.5, 0.5], [0, 0], [10, 10], [{"type": "Image", "color": [1, 1, 1, 0.8], "raycastTarget": False}]),
-                ui("HoverPanel", [0.5, 0.5], [0, 150], [520, 80], [{"type": "HoverPanel", "panel": "HUD/HoverPanel/Box",
+                ui("HoverPanel", [0.5, 0.5], [0, 150], [560, 90], [{"type": "HoverPanel", "panel": "HUD/HoverPanel/Box",
                                                                      "text": "HUD/HoverPanel/Box/Prompt", "animationEase": "OutBack"}],
-                   [ui("Box", [0.5, 0.5], [0, 0], [520, 80], [{"type": "Image", "color": dark, "raycastTarget": False}],
-                       [filled("Prompt", "", 34)], active=False)]),
-                button("PickupButton", [1, 0], [-260, 260], [300, 120], [0.20, 0.55, 0.30, 0.95], "Pick up", active=False),
-                button("PickButton", [1, 0], [-260, 400], [300, 110], [0.20, 0.40, 0.65, 0.95], "Use", active=False),
-                button("DropButton", [1, 0], [-600, 260], [220, 100], [0.45, 0.45, 0.50, 0.95], "Drop", active=False),
-                button("ThrowButton", [1, 0], [-600, 380], [220, 100], [0.60, 0.35, 0.20, 0.95], "Throw", active=False),
-                ui("MainPanel", [0, 0], [40, 40], [560, 190], [panel([0.10, 0.12, 0.14, 0.55])],
-                   slots("MainSlot", 3, 180, [1, 1, 1, 0.12]), pivot=[0, 0]),
-                button("TrunkButton", [0, 0], [730, 135], [200, 110], [0.55, 0.40, 0.22, 0.95], "Trunk",
-                       [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": True}]),
-                ui("AddBinPopUp", [0, 0], [40, 260], [560, 90], [{"type": "Image", "color": [0.75, 0.20, 0.15, 0.9],
-                                                                "raycastTarget": False}],
-                   [filled("Text", "Bags full: bring a bag from the trunk", 30)], pivot=[0, 0], active=False),
-                ui("DumpArrow", [0, 0], [300, 260], [70, 70], [{"type": "Image", "color": [0.3, 0.9, 0.4, 1], "raycastTarget": False}],
+                   [ui("Box", [0.5, 0.5], [0, 0], [560, 90], [{"type": "Image", "color": dark, "raycastTarget": False}],
+                       [filled("Prompt", "", 44)], active=False)]),
+                button("PickupButton", [1, 0], [right_column, 110], [300, 120], [0.20, 0.55, 0.30, 0.95], "Pick up", active=False),
+                button("PickButton", [1, 0], [right_column, 250], [300, 110], [0.20, 0.40, 0.65, 0.95], "Use", active=False),
+                button("DropButton", [1, 0], [right_column, 385], [300, 100], [0.45, 0.45, 0.50, 0.95], "Drop", active=False),
+                button("ThrowButton", [1, 0], [right_column, 510], [300, 100], [0.60, 0.35, 0.20, 0.95], "Throw", active=False),
+                ui("MainPanel", [0, 0], [MARGIN, MARGIN], [500, 180], [panel([0.10, 0.12, 0.14, 0.55])],
+                   slots("MainSlot", 3, 160, [1, 1, 1, 0.12]), pivot=[0, 0]),
+                button("TrunkButton", [0, 0], [640, 130], [160, 110], [0.55, 0.40, 0.22, 0.95], "Trunk", trunk_calls),
+                # The add-bag prompt says what to do in both cases (no bag in the panel, every bag
+                # full); the trunk button or its own close control put it away.
+                ui("AddBinPopUp", [0.5, 1], [0, -190], [400, 110], [{"type": "Image", "color": [0.75, 0.20, 0.15, 0.9],
+                                                                   "raycastTarget": False}],
+                   [stretched("Text", [0, 0], [1, 1], [-40, 0], [-100, 0], [label("No bag has room. Open the Trunk.", TEXT)]),
+                    button("Close", [1, 0.5], [-50, 0], [70, 70], [0.45, 0.10, 0.08, 1], "X",
+                           hide("HUD/AddBinPopUp", "HUD/PointArrow"))], pivot=[0.5, 1], active=False),
+                ui("DumpArrow", [0, 0], [290, 255], [60, 60], [{"type": "Image", "color": [0.3, 0.9, 0.4, 1], "raycastTarget": False}],
                    active=False),
-                ui("PointArrow", [0, 0], [730, 250], [70, 70], [{"type": "Image", "color": [1, 0.85, 0.2, 1], "raycastTarget": False}],
+                ui("PointArrow", [0, 0], [640, 235], [60, 60], [{"type": "Image", "color": [1, 0.85, 0.2, 1], "raycastTarget": False}],
                    active=False),
+                # The level opens with it: the day clock runs from the player's own start.
+                ui("StartBanner", [0.5, 0.5], [0, -120], [600, 180], [{"type": "Image", "color": dark, "raycastTarget": False}], [
+                    ui("Title", [0.5, 1], [0, -35], [560, 50], [label("A new day on the street", 36)]),
+                    button("Start", [0.5, 0], [0, 55], [220, 80], [0.20, 0.55, 0.30, 1], "Start",
+                           [{"target": "DayClock", "call": "DayTimerManager.StartTimerFromButton"}] + hide("HUD/StartBanner"),
+                           font=40)]),
                 ui("TrunkPanelParent", [0.5, 0.5], [0, 0], [760, 420], [panel([0.12, 0.10, 0.08, 0.92])], [
                     ui("TrunkPanel", [0.5, 0.5], [0, -20], [720, 260], [{"type": "TrunkPanel", "pointingArrow":
                                                                           "HUD/TrunkPanelParent/TrunkPanel/Arrow"}],
                        slots("TrunkSlot", 3, 220, [1, 1, 1, 0.12]) +
                        [ui("Arrow", [0, 0.5], [90, 130], [60, 60], [{"type": "Image", "color": [1, 0.85, 0.2, 1],
                                                                     "raycastTarget": False}], active=False)]),
-                    ui("Title", [0.5, 1], [0, -45], [700, 70], [label("Trunk: tap a bag to take it", 36)]),
+                    ui("Title", [0.5, 1], [-30, -45], [580, 70], [label("Trunk: tap a bag to take it", 36)]),
                     button("Close", [1, 1], [-50, -45], [70, 70], [0.6, 0.2, 0.2, 1], "X",
                            [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}])], active=False),
                 ui("Popup", [0.5, 0.5], [0, 0], [700, 260], [panel([0.10, 0.12, 0.14, 0.95])], [
@@ -367,7 +408,8 @@ def touch_controls():
                 {"name": "LookArea", "layer": "UI",
                  "components": [{"type": "UIRect", "anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                                 {"type": "Image", "color": [1, 1, 1, 0]}, {"type": "TouchLookArea"}]},
-                ui("Joystick", [0, 0], [200, 420], [240, 240],
+                # Above the bag panel, under the thumb.
+                ui("Joystick", [0, 0], [200, 400], [240, 240],
                    [{"type": "Image", "color": [1, 1, 1, 0.18]},
                     {"type": "TouchJoystick", "knob": "HUD/TouchControls/Joystick/Knob", "radius": 100}],
                    [ui("Knob", [0.5, 0.5], [0, 0], [110, 110], [{"type": "Image", "color": [1, 1, 1, 0.45],
@@ -396,8 +438,8 @@ def bag_view_template():
                      {"type": "Image", "color": [0.25, 0.70, 0.30, 1], "raycastTarget": False}]}]},
                 {"name": "Percent", "layer": "UI", "components": [
                     {"type": "UIRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 16],
-                     "sizeDelta": [120, 30]},
-                    label("0%", 26, (0.1, 0.1, 0.1, 1))]}]}
+                     "sizeDelta": [130, 36]},
+                    label("0%", TEXT, (0.1, 0.1, 0.1, 1))]}]}
 
 
 BAGS = [("SmallBag", [0.25, 0.55, 0.85]), ("MediumBag", [0.85, 0.60, 0.20]), ("LargeBag", [0.35, 0.70, 0.35])]
@@ -463,6 +505,11 @@ def level_data(level):
     }
 
 
+# The trash ray finds trash, and everything solid in front of it hides it: streets, walls and
+# props (Default), loose items, people, doors and the cash points.
+TRASH_RAY_LAYERS = ["Default", "Trash", "Pickup", "NPC", "Door", "MachineCash", "MoneyBag"]
+
+
 def managers():
     levels = [f"@GameAssets/Levels/Level{i}" for i in range(len(BUILDINGS))]
     handlers = [{"shopPosition": f"Markers/ShopPosition{i}", "dumpingArea": f"Markers/DumpingArea{i}",
@@ -484,7 +531,7 @@ def managers():
                                                        "holdParent": "FirstPersonController/Joint/PlayerCamera/HoldPosition",
                                                        "hoverPanel": "HUD/HoverPanel", "interactionRange": 3,
                                                        "pickupLayer": ["Pickup"], "npcLayer": ["NPC"], "doorLayer": ["Door"],
-                                                       "machineCashLayer": ["Interactable"], "moneyBagLayer": ["Interactable"],
+                                                       "machineCashLayer": ["MachineCash"], "moneyBagLayer": ["MoneyBag"],
                                                        "pickButton": "HUD/PickButton", "dropButton": "HUD/DropButton",
                                                        "throwButton": "HUD/ThrowButton"}]},
         {"name": "GameManager", "components": [{"type": "GameManager", "allLevelTrashData": levels, "levelHandler": handlers,
@@ -494,7 +541,7 @@ def managers():
                                                  "resetPosition": level_player_start(0)["position"]}]},
         {"name": "TrashPickup", "components": [{"type": "TrashPickup",
                                                  "playerCamera": "FirstPersonController/Joint/PlayerCamera",
-                                                 "pickupRange": 5, "raycastBlockingLayers": ["Trash"],
+                                                 "pickupRange": 5, "raycastBlockingLayers": TRASH_RAY_LAYERS,
                                                  "pickupButton": "HUD/PickupButton", "addBinPopUp": "HUD/AddBinPopUp",
                                                  "pointArrow": "HUD/PointArrow",
                                                  "binInHandPos": "FirstPersonController/Joint/PlayerCamera/BinInHand",

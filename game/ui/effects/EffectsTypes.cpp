@@ -126,6 +126,7 @@ void RegisterHudMessages() {
         .Field("objectiveText", &ObjectivePanelHighlighter::objectiveText)
         .Field("objectiveData", &ObjectivePanelHighlighter::objectiveData)
         .Field("canvasGroup", &ObjectivePanelHighlighter::canvasGroup)
+        .Field("focusArea", &ObjectivePanelHighlighter::focusArea)
         .Method("PlayFocusAnimation", &ObjectivePanelHighlighter::PlayFocusAnimation)
         .Method("ActivateObjective", &ObjectivePanelHighlighter::ActivateObjective)
         .Method("ChangeObjective", &ObjectivePanelHighlighter::ChangeObjective);

@@ -15,10 +15,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
 constexpr float kBackdropAlpha = 195.0f / 255.0f;
+constexpr float kFocusScale = 2.0f;
 int nextInstanceNumber = 0;
 }  // namespace
 
@@ -73,6 +76,22 @@ void ObjectivePanelHighlighter::PlayHighlightLoop() {
     highlightSequence.AppendInterval(1.5f).SetLoops(-1);
 }
 
+ObjectivePanelHighlighter::FocusPose ObjectivePanelHighlighter::FocusedPose(engine::UIRect& panel) const {
+    if (!focusArea) return {};
+    const engine::UIRect::Area area = focusArea->rect();
+    const engine::UIRect::Area own = panel.rect();
+    FocusPose pose;
+    if (own.width > 0 && own.height > 0)
+        pose.scale = std::min({kFocusScale, area.width / own.width, area.height / own.height});
+    // The area's centre in the panel's parent space, less the way from the panel's pivot to its
+    // middle, so the enlarged panel sits in the middle of the area whatever its pivot.
+    const engine::Vector3 centre = focusArea->transform().TransformPoint({area.center(), 0});
+    const engine::Transform* parent = panel.transform().parent();
+    pose.localPosition = (parent ? parent->InverseTransformPoint(centre) : centre) -
+                         engine::Vector3(own.center() * pose.scale, 0);
+    return pose;
+}
+
 void ObjectivePanelHighlighter::PlayFocusAnimation() {
     engine::Tweens::Kill(focusId);
     if (!panelTransform || !parentImage) return;
@@ -80,14 +99,15 @@ void ObjectivePanelHighlighter::PlayFocusAnimation() {
 
     engine::UIRect& panel = *panelTransform;
     engine::Image& backdrop = *parentImage;
+    const FocusPose focus = FocusedPose(panel);
     const Ref<engine::Image> backdropRef = parentImage;
     const Ref<ObjectivePanelHighlighter> self(this);
     engine::Tweens::Sequence()
         .SetId(focusId)
         .AppendCallback([backdropRef] { if (backdropRef) backdropRef->raycastTarget = true; })
         .Append(Fade(backdrop, kBackdropAlpha, 0.5f))
-        .Join(MoveLocal(panel.transform(), engine::Vector3{0, 0, 0}, 0.5f).SetEase(Ease::InOutSine))
-        .Join(Scale(panel, 2.0f, 0.5f).SetEase(Ease::OutBack))
+        .Join(MoveLocal(panel.transform(), focus.localPosition, 0.5f).SetEase(Ease::InOutSine))
+        .Join(Scale(panel, focus.scale, 0.5f).SetEase(Ease::OutBack))
         .AppendInterval(2.0f)
         .Append(Fade(backdrop, originalImageAlpha, 0.5f))
         .Join(MoveLocal(panel.transform(), originalLocalPosition, 0.5f).SetEase(Ease::InOutSine))

@@ -30,9 +30,12 @@ public:
     Ref<engine::TextLabel> objectiveText;  // receives ChangeObjective's sentence
     Ref<ObjectiveData> objectiveData;
     Ref<engine::CanvasGroup> canvasGroup;  // optional: faded during the pulse
+    // Optional: the part of the screen the focused panel may cover (clear of the controls and the
+    // wallet). The panel is centred in it and enlarged up to twice, no more than fits.
+    Ref<engine::UIRect> focusArea;
 
-    // 3 s: to the centre and twice the size, hold, back. A new call cuts the running one short
-    // and starts from wherever the panel is.
+    // 3 s: to the centre and twice the size (or into the focus area), hold, back. A new call cuts
+    // the running one short and starts from wherever the panel is.
     void PlayFocusAnimation();
     // Shows or hides the backdrop, then focuses either way.
     void ActivateObjective(bool active);
@@ -44,7 +47,12 @@ public:
     void OnDestroy() override;
 
 private:
+    struct FocusPose {
+        engine::Vector3 localPosition{0, 0, 0};
+        float scale = 2;
+    };
     void PlayHighlightLoop();
+    FocusPose FocusedPose(engine::UIRect& panel) const;
 
     engine::TweenSequence highlightSequence;  // the pulse loop
     // The resting pose, recorded on the first frame.

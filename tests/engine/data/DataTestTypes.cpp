@@ -1,6 +1,6 @@
 #include "tests/engine/data/DataTestTypes.h"
 
-#include "engine/data/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Settings.h"

@@ -207,5 +207,36 @@ TEST_F(TweenTest, BadInputIsLoggedNotFollowed) {
     EXPECT_EQ(value, 1);
 }
 
+// Most frames of a plain tween take a short path; one with an update callback takes the full
+// step every frame. Side by side through delays, yoyo loops, a pause, a restart and a time-scale
+// change, both must write the same values on every frame.
+TEST_F(TweenTest, PlainTweensWriteWhatTheFullStepWrites) {
+    struct Case { Ease ease; int loops; LoopType type; float delay; };
+    for (auto [ease, loops, type, delay] : {Case{Ease::OutQuad, 3, LoopType::Yoyo, 0.1f},
+                                            Case{Ease::InOutSine, -1, LoopType::Restart, 0},
+                                            Case{Ease::OutBack, 1, LoopType::Restart, 0.25f}}) {
+        float plain = 2, watched = 2;
+        int updates = 0;
+        auto make = [&](float& value) {
+            return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 10.0f, 0.7f)
+                .SetEase(ease).SetLoops(loops, type).SetDelay(delay);
+        };
+        Tween fast = make(plain);
+        Tween full = make(watched).OnUpdate([&updates] { ++updates; });
+        for (int frame = 0; frame < 200; ++frame) {
+            if (frame == 40) { fast.Pause(); full.Pause(); }
+            if (frame == 50) { fast.Play(); full.Play(); }
+            if (frame == 90) { fast.Restart(); full.Restart(); }
+            engine.clock().timeScale = frame < 120 ? 1.0f : 0.5f;
+            Advance(1 / 64.0f);
+            ASSERT_FLOAT_EQ(plain, watched) << EaseName(ease) << " frame " << frame;
+        }
+        // Asking a handle settles the short path, so it is asked only at the end.
+        EXPECT_EQ(fast.IsActive(), full.IsActive()) << EaseName(ease);
+        EXPECT_GT(updates, 0);
+        Tweens::KillAll();
+    }
+}
+
 }  // namespace
 }  // namespace tweentest

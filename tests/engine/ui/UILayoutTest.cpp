@@ -35,6 +35,17 @@ TEST_F(UILayoutTest, CanvasScalesTheReferenceLayoutToTheScreen) {
     }
 }
 
+TEST_F(UILayoutTest, ShorterSideKeepsTheReferenceShortSideInBothOrientations) {
+    canvas.screenMatchMode = Canvas::ScreenMatchMode::ShorterSide;
+    struct Case { Vector2 screen; float scale; Vector2 canvasSize; };
+    for (auto [screen, scale, size] : {Case{{1280, 720}, 2 / 3.0f, {1920, 1080}}, {{720, 1280}, 2 / 3.0f, {1080, 1920}},
+                                       {{2400, 1080}, 1, {2400, 1080}}, {{1024, 768}, 768 / 1080.0f, {1440, 1080}}}) {
+        InputFeed::SetScreenSize(screen);
+        EXPECT_NEAR(canvas.scaleFactor(), scale, 1e-4f) << screen.x << "x" << screen.y;
+        ExpectNear(canvas.rect().size(), size, 0.01f);
+    }
+}
+
 TEST_F(UILayoutTest, BadScreenOrReferenceSizeFallsBackToScaleOne) {
     LogCapture capture;
     canvas.referenceResolution = {0, 1080};

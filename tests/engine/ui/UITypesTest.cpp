@@ -1,7 +1,7 @@
 #include "UIFixture.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"

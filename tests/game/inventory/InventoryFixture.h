@@ -4,7 +4,7 @@
 // an in-memory preference store. Restart() throws the scene away and builds it again from the store.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/data/PrefStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"

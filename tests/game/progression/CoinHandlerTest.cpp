@@ -3,7 +3,7 @@
 #include "tests/game/progression/WalletFixture.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/data/Resources.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"

@@ -2,11 +2,13 @@
 // picked, the bags emptied at the dump site, the cash taken, the next level started.
 #include "tests/game/StreetFixture.h"
 
+#include "engine/ui/UIRect.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace engine;
 
@@ -39,6 +41,10 @@ protected:
 TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     LogCapture capture;
     Play();
+    const char* hudPanels[] = {"HUD/CoinPanel", "HUD/PlayerLevelPanel", "HUD/TimePanel", "HUD/ObjectivePanel",
+                               "HUD/TrashCounter", "HUD/MainPanel", "HUD/TrunkButton"};
+    std::vector<Vector2> resting;
+    for (const char* panel : hudPanels) resting.push_back(Find(panel)->GetComponent<UIRect>()->anchoredPosition);
     MoveAllBagsToTheMainPanel();
     while (Spawner().ActiveTrashCount() > 0) {
         const int before = Spawner().ActiveTrashCount();
@@ -59,6 +65,13 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     }
     EXPECT_EQ(Spawner().binInHandPos->childCount(), 0);
     EXPECT_EQ(manager.currentObjectiveIndex, 2);
+    // The HUD came back from the dump zone and the cash objective's focus is over: every panel
+    // rests where it began.
+    for (std::size_t i = 0; i < std::size(hudPanels); ++i) {
+        const Vector2 at = Find(hudPanels[i])->GetComponent<UIRect>()->anchoredPosition;
+        EXPECT_NEAR(at.x, resting[i].x, 0.5f) << hudPanels[i];
+        EXPECT_NEAR(at.y, resting[i].y, 0.5f) << hudPanels[i];
+    }
     for (int entry = 0; entry < 5; ++entry) EXPECT_EQ(store->GetInt(keys::TrashKey(0, entry), 1), -1) << entry;
 
     // The cash machine's notes: take them.

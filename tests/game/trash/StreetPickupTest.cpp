@@ -105,13 +105,62 @@ TEST_F(StreetPickupTest, LooseItemsArePickedDroppedAndThrown) {
     EXPECT_GT(ball.transform().position().z - thrownFrom.z, 0.5f);  // the player faces +z
 }
 
-TEST_F(StreetPickupTest, WithNoBagInTheMainPanelTheAddBagPromptShows) {
+// The prompt fits both ways of having no room (no bag in the panel, every bag full) and goes away
+// by the player's hand: its close control, or the trunk where the bags are.
+TEST_F(StreetPickupTest, TheAddBagPromptShowsWithoutRoomAndClosesOrOpensTheTrunk) {
     Play();
     AimAt(Spawner().trashParent->GetChild(0));
-    ASSERT_TRUE(Tap("HUD/PickupButton"));
-    Frames(10);
-    EXPECT_TRUE(Find("HUD/AddBinPopUp")->activeSelf());
+    const auto tapPickup = [&] {
+        ASSERT_TRUE(Tap("HUD/PickupButton"));
+        Frames(10);
+        EXPECT_TRUE(Find("HUD/AddBinPopUp")->activeSelf());
+        EXPECT_TRUE(Find("HUD/PointArrow")->activeSelf());
+    };
+    tapPickup();
     EXPECT_EQ(Spawner().ActiveTrashCount(), 5);
+    const std::string prompt = Find("HUD/AddBinPopUp/Text")->GetComponent<TextLabel>()->text;
+    EXPECT_EQ(prompt.find("full"), std::string::npos) << "no bag in the panel is not a full bag: " << prompt;
+
+    ASSERT_TRUE(Tap("HUD/AddBinPopUp/Close"));
+    EXPECT_FALSE(Find("HUD/AddBinPopUp")->activeSelf());
+    EXPECT_FALSE(Find("HUD/PointArrow")->activeSelf());
+
+    tapPickup();
+    ASSERT_TRUE(Tap("HUD/TrunkButton"));
+    EXPECT_TRUE(Find("HUD/TrunkPanelParent")->activeSelf());
+    EXPECT_FALSE(Find("HUD/AddBinPopUp")->activeSelf());
+    EXPECT_FALSE(Find("HUD/PointArrow")->activeSelf());
+}
+
+// The trash ray sees what the player sees: a piece behind a wall is out of reach.
+TEST_F(StreetPickupTest, AWallBetweenThePlayerAndAPieceHidesIt) {
+    Play();
+    Transform& piece = Spawner().trashParent->GetChild(0);
+    AimAt(piece);
+    ASSERT_TRUE(Find("HUD/PickupButton")->activeSelf());
+    // A lamp post's pole planted between the eye and the piece.
+    const Vector3 eye = Find("FirstPersonController/Joint/PlayerCamera")->transform().position();
+    Find("Props/LampPost0/Pole")->transform().SetPosition(glm::mix(eye, piece.position(), 0.5f));
+    Frames(3);
+    EXPECT_FALSE(Find("HUD/PickupButton")->activeSelf());
+    ASSERT_FALSE(Tap("HUD/PickupButton"));
+}
+
+// The level opens with a banner whose Start starts the day clock.
+TEST_F(StreetPickupTest, TheStartBannerStartsTheDayClock) {
+    Play();
+    const TextLabel& clock = *Find("HUD/TimePanel/TimerText")->GetComponent<TextLabel>();
+    ASSERT_TRUE(Find("HUD/StartBanner")->activeSelf());
+    Frames(120);
+    EXPECT_EQ(clock.text, "00:00");
+    EXPECT_FALSE(store->HasKey(keys::TimerStarted));
+
+    ASSERT_TRUE(Tap("HUD/StartBanner/Start"));
+    EXPECT_FALSE(Find("HUD/StartBanner")->activeSelf());
+    EXPECT_EQ(store->GetInt(keys::TimerStarted), 1);
+    Frames(130);
+    EXPECT_EQ(clock.text, "00:02");
+    EXPECT_EQ(Find("HUD/TimePanel/DayText")->GetComponent<TextLabel>()->text, "Day: 01");
 }
 
 }  // namespace

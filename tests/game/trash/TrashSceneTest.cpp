@@ -5,6 +5,8 @@
 #include "engine/data/Validator.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/trash/TrashPickup.h"
+#include "game/world/InteractionSystem.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +65,25 @@ TEST_F(TrashSceneTest, LevelListsCoverEveryLevelUpToTheTotal) {
         EXPECT_GE(data.trashSpawns.size(), 5u) << level;
         EXPECT_LE(data.trashSpawns.size(), 12u) << level;
     }
+}
+
+// The rays tell things apart by their layers: the cash machine's bundle is never taken for a
+// money bag, and whatever stands in the street hides the trash behind it.
+TEST_F(TrashSceneTest, CashPointsHaveTheirOwnLayersAndSolidThingsBlockTheTrashRay) {
+    Play();
+    const auto& interaction = *engine.scenes().FindObjectOfType<InteractionSystem>();
+    const int bundle = Find("DumpSite/CashMachine/CashBundle")->layer;
+    EXPECT_EQ(bundle, LayerMask::NameToLayer("MachineCash"));
+    EXPECT_TRUE(interaction.machineCashLayer.Contains(bundle));
+    EXPECT_FALSE(interaction.moneyBagLayer.Contains(bundle));
+    EXPECT_EQ(interaction.moneyBagLayer.value, LayerMask::GetMask({"MoneyBag"}).value);
+    EXPECT_EQ(interaction.machineCashLayer.value & interaction.moneyBagLayer.value, 0u);
+
+    const LayerMask trashRay = engine.scenes().FindObjectOfType<TrashPickup>()->raycastBlockingLayers;
+    for (const char* solid : {"Restaurant/Body", "Street/PavementNorth", "Props/LampPost0/Pole", "Restaurant/KnockDoor",
+                              "LooseItems/Crate0", "DumpSite/CashMachine/CashBundle"})
+        EXPECT_TRUE(trashRay.Contains(Find(solid)->layer)) << solid;
+    EXPECT_FALSE(trashRay.Contains(Find("FirstPersonController")->layer));
 }
 
 TEST_F(TrashSceneTest, ValidateCatchesLevelListsOutOfStep) {

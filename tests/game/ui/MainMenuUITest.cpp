@@ -76,6 +76,31 @@ TEST_F(MainMenuUITest, TheDumpZoneSparesTheMainPanelAndTheTrunkButton) {
     EXPECT_EQ(time->anchoredPosition, (engine::Vector2{0, 300}));
 }
 
+// Pinned elements leave through their own edge instead of crossing the screen.
+TEST_F(MainMenuUITest, AnchoredElementsLeaveThroughTheEdgeTheyArePinnedTo) {
+    struct Case { engine::Vector2 anchorMin, anchorMax; bool isTimePanel; engine::Vector2 exit; };
+    for (auto [anchorMin, anchorMax, isTimePanel, exit] :
+         {Case{{0, 1}, {0, 1}, false, {-800, 0}},   // the wallet, top-left: left
+          Case{{0, 1}, {0, 1}, true, {0, 800}},     // the clock, top-left: up
+          Case{{1, 1}, {1, 1}, false, {800, 0}},    // top-right: right
+          Case{{0, 1}, {1, 1}, false, {0, 800}},    // stretched along the top: up
+          Case{{0, 0.5f}, {0, 0.5f}, true, {-800, 0}}}) {  // left middle: left
+        engine::UIRect* panel = nullptr;
+        MainMenuUI* host = nullptr;
+        Build([&](engine::Scene& scene) {
+            panel = &scene.CreateObject("Panel").AddComponent<engine::UIRect>();
+            panel->anchorMin = anchorMin;
+            panel->anchorMax = anchorMax;
+            panel->anchoredPosition = {40, -40};
+            host = &scene.CreateObject("OtherHUD").AddComponent<MainMenuUI>();
+            (isTimePanel ? host->timePanel : host->cashPanel) = panel;
+        });
+        host->AnimateOutAll();
+        RunSeconds(0.55f);
+        EXPECT_EQ(panel->anchoredPosition, engine::Vector2(40, -40) + exit) << anchorMin.x << "," << anchorMin.y;
+    }
+}
+
 TEST_F(MainMenuUITest, SlidingBackMidwayEndsAtTheRecordedPlaces) {
     hud->moveDuration = 1.0f;
     hud->AnimateOutAll_ExceptMain();

@@ -63,6 +63,28 @@ TEST_F(ObjectiveHighlightTest, FocusFliesToTheCentreHoldsThenReturnsAndPulsesAga
     EXPECT_NEAR(pose().localScale().x, 1, 0.01f);
 }
 
+// The focused banner stays inside the area the scene keeps clear of the controls.
+TEST_F(ObjectiveHighlightTest, AFocusAreaCentresThePanelInItNoLargerThanFits) {
+    BuildHud();
+    panel->pivot = {0.5f, 1};  // hangs from the top, as a banner does
+    panel->sizeDelta = {400, 100};
+    engine::UIRect* area = nullptr;
+    Build([&](engine::Scene& scene) {
+        area = &scene.CreateObject("FocusArea").AddComponent<engine::UIRect>();
+        area->anchoredPosition = {100, -50};
+        area->sizeDelta = {600, 120};
+    });
+    highlighter->focusArea = area;
+    highlighter->PlayFocusAnimation();
+    RunSeconds(1.5f);
+    EXPECT_NEAR(pose().localScale().x, 1.2f, 0.01f);  // the area's height allows no more
+    EXPECT_NEAR(pose().localPosition().x, 100, 0.01f);
+    EXPECT_NEAR(pose().localPosition().y, -50 + 50 * 1.2f, 0.01f);  // its middle on the area's
+    RunSeconds(1.6f);
+    EXPECT_NEAR(pose().localPosition().x, rest.x, 0.01f);
+    EXPECT_NEAR(pose().localScale().x, 1, 0.05f);
+}
+
 TEST_F(ObjectiveHighlightTest, ASecondFocusCutsTheFirstShortAndStillEndsAtRest) {
     BuildHud(true);
     highlighter->PlayFocusAnimation();

@@ -1,7 +1,7 @@
 #pragma once
-// The names of the 32 physics layers. Settings give them at start-up; until then (and for any
-// slot settings leave empty) the built-in names apply: 0 "Default", 1 "TransparentFX",
-// 2 "Ignore Raycast", 4 "Water", 5 "UI".
+// The names of the 32 object layers, which physics queries and masks read. Settings give them at
+// start-up; until then (and for any slot settings leave empty) the built-in names apply:
+// 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".
 #include <array>
 #include <string>
 #include <string_view>

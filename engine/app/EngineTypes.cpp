@@ -1,4 +1,4 @@
-#include "engine/data/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
