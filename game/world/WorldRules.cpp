@@ -1,6 +1,7 @@
 #include "game/world/WorldRules.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Validator.h"
 #include "game/world/DoorInteraction.h"
@@ -37,6 +38,13 @@ void CheckConversations(engine::ValidationContext& context) {
     }
 }
 
+// "Garage/KnockDoor": where a designer finds the object in the scene.
+std::string PathOf(const engine::Component& component) {
+    std::string path = component.name();
+    for (const engine::Transform* up = component.transform().parent(); up; up = up->parent()) path = up->object().name + "/" + path;
+    return path;
+}
+
 bool HasOwner(const DoorInteraction& door) {
     switch (door.doorType) {
         case DoorType::Shop: return static_cast<bool>(door.shopOwner);
@@ -54,13 +62,13 @@ void CheckScene(engine::ValidationContext& context, const engine::ValidatedScene
     scene.scene->CollectComponents(doors, true);
     for (const DoorInteraction* door : doors)
         if (!HasOwner(*door))
-            context.Error(file, door->name(), "DoorInteraction.doorType",
+            context.Error(file, PathOf(*door), "DoorInteraction.doorType",
                           fmt::format("no {} owner is set for this door", DoorTypeName(door->doorType)));
     std::vector<PatrollingNPC*> walkers;
     scene.scene->CollectComponents(walkers, true);
     for (const PatrollingNPC* walker : walkers)
         if (walker->npcType != PatrollingNPC::NPCType::WeedShopOwner && (!walker->pointA || !walker->pointB))
-            context.Error(file, walker->name(), "PatrollingNPC.pointA/pointB", "both ends of the patrol must be set");
+            context.Error(file, PathOf(*walker), "PatrollingNPC.pointA/pointB", "both ends of the patrol must be set");
 }
 
 }  // namespace
