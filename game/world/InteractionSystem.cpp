@@ -192,7 +192,8 @@ void InteractionSystem::EndHoverForAction() {
 void InteractionSystem::ShowInteractionPanel(engine::SceneObject& npcObject) {
     EndHoverForAction();
     auto* patrolling = npcObject.GetComponent<PatrollingNPC>();
-    if (patrolling) patrolling->EnterIdle(&transform(), false);
+    // The NPC turns to the player's eyes: this component may sit on an object of its own.
+    if (patrolling) patrolling->EnterIdle(cameraTransform ? cameraTransform.get() : &transform(), false);
     // A wandering person stands still for the talk as well.
     if (auto* roaming = npcObject.GetComponent<RoamingNPC>()) roaming->OnTapped();
     const auto* talker = npcObject.GetComponent<NPCInteraction>();
