@@ -1,5 +1,7 @@
-// `curbside autoplay`: the bot plays the trash mode from wherever the data dir left off.
+// `curbside autoplay`: the bot plays the trash mode from wherever the data dir left off; with
+// --from-start it comes in through the first scene and the menus and leaves through them.
 #include "app/AutoplayBot.h"
+#include "app/AutoplayMenus.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
 #include "app/WindowedPlay.h"
@@ -10,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
 
 namespace app {
 namespace {
@@ -20,7 +23,23 @@ struct AutoplayOptions {
     int levels = 1;
     DoorsMode doors = DoorsMode::Deal;
     double maxSeconds = 1800;  // game time
+    bool fromStart = false;
     bool fast = false;         // in a window: as fast as the machine draws, not in real time
+};
+
+// The street bot alone, or the menus around it; exit status 0 only when all of it was done.
+struct Driver {
+    Driver(engine::Engine& loop, const AutoplayOptions& options) : street(loop, options.levels, options.doors) {
+        if (options.fromStart) menus.emplace(loop, street);
+    }
+    void FeedInput() {
+        if (menus) menus->FeedInput();
+        else street.FeedInput();
+    }
+    bool Done() const { return street.Finished() && (!menus || menus->Finished()); }
+
+    AutoplayBot street;
+    std::optional<AutoplayMenus> menus;
 };
 
 void PrintSummary(const AutoplayBot& bot, const AutoplayOptions& options) {
@@ -32,40 +51,43 @@ int RunHeadless(const AutoplayOptions& options) {
     std::unique_ptr<GameSession> session = GameSession::Open(options.play);
     if (!session) return 1;
     engine::Engine& loop = session->engine();
-    AutoplayBot bot(loop, options.levels, options.doors);
+    Driver driver(loop, options);
     const int maxFrames = static_cast<int>(options.maxSeconds / engine::Engine::kHeadlessFrameTime);
-    int frame = 0;
-    for (; frame < maxFrames && !bot.Finished() && !loop.HasQuit(); ++frame) {
+    // Through the menus the run ends when the exit screen's Yes has quit the game.
+    const auto running = [&] { return options.fromStart ? !loop.HasQuit() : !driver.Done(); };
+    for (int frame = 0; frame < maxFrames && running() && !loop.HasQuit(); ++frame) {
         engine::InputFeed::BeginFrame();
-        bot.FeedInput();
+        driver.FeedInput();
         loop.Frame(engine::Engine::kHeadlessFrameTime);
     }
-    loop.RequestQuit();
-    loop.Frame(engine::Engine::kHeadlessFrameTime);
-    PrintSummary(bot, options);
-    return bot.Finished() ? 0 : 1;
+    if (!loop.HasQuit()) {
+        loop.RequestQuit();
+        loop.Frame(engine::Engine::kHeadlessFrameTime);
+    }
+    PrintSummary(driver.street, options);
+    return driver.Done() ? 0 : 1;
 }
 
 // Watching the bot is the demo: the same bot, fed between the window's events and the frame.
 int RunWindowedBot(const AutoplayOptions& options) {
-    std::shared_ptr<AutoplayBot> bot;
+    std::shared_ptr<Driver> bot;
     engine::WindowedRunOptions run;
     run.fixedFrameTime = true;  // the bot's timing is in frames
     // A demo is watched: each of those frames takes its own time, unless asked to hurry.
     run.realTime = !options.fast;
     const int status = RunInWindow(options.play, run, true, [&](engine::Engine& loop, engine::WindowedRunOptions& frames) {
-        bot = std::make_shared<AutoplayBot>(loop, options.levels, options.doors);
+        bot = std::make_shared<Driver>(loop, options);
         frames.frames = static_cast<int>(options.maxSeconds / engine::Engine::kHeadlessFrameTime);
-        frames.beforeEngineFrame = [&loop, weak = std::weak_ptr<AutoplayBot>(bot)] {
+        frames.beforeEngineFrame = [&loop, weak = std::weak_ptr<Driver>(bot)] {
             auto driver = weak.lock();
             if (!driver) return;
-            if (driver->Finished()) loop.RequestQuit();
+            if (driver->Done()) loop.RequestQuit();
             else driver->FeedInput();
         };
     });
     if (!bot) return status == 0 ? 1 : status;
-    PrintSummary(*bot, options);
-    return bot->Finished() ? 0 : 1;
+    PrintSummary(bot->street, options);
+    return bot->Done() ? 0 : 1;
 }
 
 int RunAutoplay(const AutoplayOptions& options) {
@@ -74,6 +96,12 @@ int RunAutoplay(const AutoplayOptions& options) {
         return 1;
     }
     return options.play.headless ? RunHeadless(options) : RunWindowedBot(options);
+}
+
+int StartAutoplay(AutoplayOptions options) {
+    // Without --from-start the bot goes straight into the street, as the data dir left it.
+    if (!options.fromStart) options.play.scene = "Trash";
+    return RunAutoplay(options);
 }
 
 }  // namespace
@@ -96,7 +124,9 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
     autoplay->add_option("--seed", options->play.seed, "Seed of the random source");
     autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time");
-    autoplay->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
+    autoplay->add_flag("--from-start", options->fromStart,
+                       "Begin at the first scene and go through the menus into the mode, then home and out");
+    autoplay->callback([options, &exitCode] { exitCode = StartAutoplay(*options); });
 }
 
 }  // namespace app

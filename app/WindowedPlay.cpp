@@ -4,6 +4,7 @@
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioDevice.h"
+#include "engine/data/DataDir.h"
 #include "engine/data/Settings.h"
 #include "sdk/ads/AdOverlay.h"
 #include "sdk/consent/ConsentFormOverlay.h"
@@ -36,6 +37,7 @@ int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, bool
 int RunWindowed(const PlayOptions& options) {
     engine::WindowedRunOptions run;
     run.frames = options.frames.value_or(0);
+    run.displayChoiceFile = engine::ResolveDataDir(options.dataDir) / "display.json";
     return RunInWindow(options, run, true);
 }
 

@@ -5,6 +5,7 @@
 #include "game/inventory/InventoryTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/trash/TrashTypes.h"
+#include "game/ui/SceneNameRules.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/effects/EffectsTypes.h"
 #include "game/world/WorldTypes.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     RegisterWorldTypes();
     RegisterProgressionTypes();
     AddLevelRules();
+    AddSceneNameRules();
 }
 
 }  // namespace game

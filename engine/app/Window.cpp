@@ -106,6 +106,10 @@ Resolution Window::DisplayResolution() const {
     return {mode.w, mode.h, mode.refresh_rate};
 }
 
+void Window::SetFullScreenDesktop(bool fullScreen) {
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 bool Window::fullScreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::SetResolution(const Resolution& resolution, bool fullScreen) {

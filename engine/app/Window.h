@@ -47,6 +47,8 @@ public:
     bool fullScreen() const;
     // A full-screen switch uses the display mode closest to the size asked for.
     void SetResolution(const Resolution& resolution, bool fullScreen);
+    // Full screen at the desktop's own mode (no mode switch), or back to the window.
+    void SetFullScreenDesktop(bool fullScreen);
 
 private:
     Window(SDL_Window* window, void* context) : window(window), context(context) {}

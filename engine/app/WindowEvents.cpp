@@ -24,11 +24,17 @@ std::optional<Key> KeyForScancode(int scancode) {
         {SDL_SCANCODE_TAB, Key::Tab},     {SDL_SCANCODE_F1, Key::F1},        {SDL_SCANCODE_UP, Key::Up},
         {SDL_SCANCODE_DOWN, Key::Down},   {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},
         {SDL_SCANCODE_1, Key::Num1},      {SDL_SCANCODE_2, Key::Num2},       {SDL_SCANCODE_3, Key::Num3},
-        {SDL_SCANCODE_4, Key::Num4},      {SDL_SCANCODE_5, Key::Num5},
+        {SDL_SCANCODE_4, Key::Num4},      {SDL_SCANCODE_5, Key::Num5},       {SDL_SCANCODE_AC_BACK, Key::Back},
     }};
     for (const auto& [code, key] : kKeys)
         if (code == scancode) return key;
     return std::nullopt;
+}
+
+// F11, or Alt+Enter as on most desktops.
+bool IsFullScreenToggle(const SDL_Event& event) {
+    const SDL_Scancode code = event.key.keysym.scancode;
+    return code == SDL_SCANCODE_F11 || (code == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0);
 }
 
 // SDL's window coordinates (origin top-left, y down) to the engine's (origin bottom-left, y up).
@@ -77,6 +83,12 @@ void WindowEvents::SetBackground(bool background) {
     engine.NotifyPause(background);
 }
 
+void WindowEvents::ToggleFullScreen() {
+    const bool fullScreen = !window.fullScreen();
+    window.SetFullScreenDesktop(fullScreen);
+    if (fullScreenChanged) fullScreenChanged(fullScreen);
+}
+
 int WindowEvents::FingerIndex(std::int64_t sdlFinger) {
     auto [it, added] = fingers.try_emplace(sdlFinger, nextFinger);
     if (added) ++nextFinger;
@@ -103,6 +115,7 @@ void WindowEvents::Handle(const SDL_Event& event, bool takenByOverlay) {
         case SDL_KEYDOWN:
             if (event.key.repeat || takenByOverlay) break;
             if (event.key.keysym.scancode == SDL_SCANCODE_F1) showOverlay = !showOverlay;
+            if (IsFullScreenToggle(event)) ToggleFullScreen();
             if (auto key = KeyForScancode(event.key.keysym.scancode)) InputFeed::KeyDown(*key);
             break;
         case SDL_KEYUP:

@@ -2,10 +2,12 @@
 // One frame's window events into the engine: keys, mouse and touches into InputFeed, size
 // changes into the screen size, going to the background and back as pause notices (and held
 // sound), closing the window as a quit request. The right mouse button captures the pointer
-// for looking around while it is held; F1 toggles the debug overlay.
+// for looking around while it is held; F1 toggles the debug overlay; F11 and Alt+Enter toggle
+// full screen.
 #include "engine/input/Input.h"
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 union SDL_Event;
@@ -26,9 +28,13 @@ public:
 
     bool overlayVisible() const { return showOverlay; }
 
+    // Told after the player switched full screen on or off, so the choice can be kept.
+    std::function<void(bool fullScreen)> fullScreenChanged;
+
 private:
     void Handle(const SDL_Event& event, bool takenByOverlay);
     void SetBackground(bool inBackground);
+    void ToggleFullScreen();
     int FingerIndex(std::int64_t sdlFinger);
     Vector2 PixelScale() const;
 

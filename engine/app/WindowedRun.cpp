@@ -1,6 +1,7 @@
 #include "engine/app/WindowedRun.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/DisplayChoice.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
@@ -83,6 +84,12 @@ bool WindowedRun::Frame(float delta, bool quitAfter, const std::filesystem::path
 
 bool WindowedRun::Run(const WindowedRunOptions& options) {
     platform.LockSize(options.lockSize);
+    if (!options.displayChoiceFile.empty()) {
+        if (DisplayChoice::Load(options.displayChoiceFile).fullScreen) window.SetFullScreenDesktop(true);
+        events.fullScreenChanged = [file = options.displayChoiceFile](bool fullScreen) {
+            DisplayChoice{fullScreen}.Save(file);
+        };
+    }
     beforeEngineFrame = options.beforeEngineFrame;
     bool written = true;
     std::optional<bool> vsyncOn;

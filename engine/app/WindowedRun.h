@@ -30,6 +30,8 @@ struct WindowedRunOptions {
     bool realTime = false;
     // Keeps the window at its size whatever resolution the game asks for.
     bool lockSize = false;
+    // Where the player's full-screen choice is kept across runs (DisplayChoice); empty: not kept.
+    std::filesystem::path displayChoiceFile;
     // Runs after the window's input is fed and before the engine frame: a driver such as the bot
     // adds its own input here.
     std::function<void()> beforeEngineFrame;

@@ -21,14 +21,13 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::EndConstruction() {
     if (templateStore) return;
     constructing = false;
-    // Over the objects built here, held apart from the list: a creation notice may move an object
-    // to the persistent scene (which takes it out of this list) or create more objects, which are
-    // told on their own.
-    std::vector<Ref<SceneObject>> built;
+    // Over the objects as built: a notice may move a tree to the persistent scene (out of this
+    // list) or create more objects, which are told on their own. Nothing is freed before the end
+    // of the frame, so the pointers stay good.
+    std::vector<SceneObject*> built;
     built.reserve(objects.size());
-    for (const auto& object : objects) built.emplace_back(object.get());
-    for (const Ref<SceneObject>& object : built)
-        if (object) NotifyCreated(*object);
+    for (const auto& object : objects) built.push_back(object.get());
+    for (SceneObject* object : built) NotifyCreated(*object);
 }
 
 void Scene::NotifyCreated(SceneObject& object) {

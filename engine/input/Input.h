@@ -12,6 +12,7 @@ namespace engine {
 enum class Key {
     W, A, S, D, Q, E, F, R, Space, LeftShift, Escape, Enter, Tab, F1,
     Up, Down, Left, Right, Num1, Num2, Num3, Num4, Num5,
+    Back,  // the phone's back key (AC Back)
     Count
 };
 

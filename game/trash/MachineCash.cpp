@@ -45,6 +45,7 @@ void MachineCash::CashIn() {
     if (cashOutline) cashOutline->SetEnabled(false);
     if (cashCollider) cashCollider->SetEnabled(false);
     if (pointArrow) pointArrow->SetActive(false);
+    onCashTaken.Invoke();
 }
 
 }  // namespace game

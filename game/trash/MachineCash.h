@@ -2,6 +2,7 @@
 // The cash machine at the dump site: hidden until the bin in the hand is empty, then it pushes a
 // bundle of notes out of its slot for the interaction ray to take.
 #include "engine/core/Component.h"
+#include "engine/core/EventSlot.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +20,7 @@ public:
     float moveDistance = 0.5f;                       // metres out along the bundle's local z
     float duration = 0.5f;                           // seconds to slide out
     engine::Ref<engine::SceneObject> pointArrow;     // points at the machine while cash is out
+    engine::EventSlot<> onCashTaken;                 // the bundle went back in: the level's end
 
     // Runtime: the bundle's local position on the first frame, where it sits inside the machine.
     engine::Vector3 originalLocalPos{0, 0, 0};

@@ -63,6 +63,7 @@ void RegisterTrashTypes() {
         .Field("moveDistance", &MachineCash::moveDistance)
         .Field("duration", &MachineCash::duration)
         .Field("pointArrow", &MachineCash::pointArrow)
+        .Field("onCashTaken", &MachineCash::onCashTaken)
         .Method("CashOut", &MachineCash::CashOut)
         .Method("CashIn", &MachineCash::CashIn);
     Reflect<BagCash>("BagCash")

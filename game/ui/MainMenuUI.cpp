@@ -4,7 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/AdPolicy.h"
 #include "game/core/Game_Controller.h"
+#include "game/ui/AdvancedLoadingController.h"
+#include "game/ui/SceneNames.h"
+#include "engine/core/Log.h"
 
 #include <cmath>
 
@@ -83,6 +87,14 @@ void MainMenuUI::SlideBack(Spared spared) {
 void MainMenuUI::SetTouchControls(bool on) {
     if (cf2Panel) cf2Panel->object().SetActive(on);
 }
+
+void MainMenuUI::HomeBtn_OnClick() {
+    if (advancedLoadingController) advancedLoadingController->StartLoading(std::string(scenes::MainMenu));
+    else engine::Log::Error("MainMenuUI: advancedLoadingController is not set; the home button cannot load the menu");
+    ShowInterstitialAd();
+}
+
+void MainMenuUI::ShowInterstitialAd() { AdPolicy::RequestInterstitial(AdPolicy::InterstitialAdPlacement::Home); }
 
 void MainMenuUI::AnimateOutAll() { SlideOut({}, kMainPanelOutAll); }
 void MainMenuUI::AnimateInAll() { SlideBack({}); }

@@ -2,7 +2,7 @@
 // Slides the play scene's HUD off the screen edges and back: for conversations and the dump zone.
 // Every element leaves through the edge it is anchored to (a centred one in its own usual
 // direction); the variants differ only in what they spare.
-// The touch controls are off while the HUD is out.
+// The touch controls are off while the HUD is out. It also carries the HUD's home button.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -17,6 +17,8 @@ class UIRect;
 
 namespace game {
 
+class AdvancedLoadingController;
+
 class MainMenuUI final : public engine::Component {
 public:
     template <typename T>
@@ -30,6 +32,7 @@ public:
     float offscreenOffset = 800;   // canvas units
     engine::Ease easeOutType = engine::Ease::InOutQuad;
     engine::Ease easeInType = engine::Ease::InOutQuad;
+    Ref<AdvancedLoadingController> advancedLoadingController;
 
     void AnimateOutAll();
     void AnimateInAll();
@@ -39,6 +42,10 @@ public:
     void AnimateInAll_ExceptTrunkButton();
     void AnimateOutAll_ExceptMainAndTrunkButton();
     void AnimateInAll_ExceptMainAndTrunkButton();
+
+    // Back to the main menu behind the mode's loading style, with the Home interstitial.
+    void HomeBtn_OnClick();
+    void ShowInterstitialAd();
 
     // For the HUD's own buttons.
     void OnClick_HideMenu() { AnimateOutAll(); }

@@ -1,12 +1,139 @@
 #include "game/ui/UiTypes.h"
 
+#include "engine/data/JsonRecord.h"
 #include "engine/data/Reflection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/anim/PlayableDirector.h"
+#include "game/progression/CoinHandler.h"
+#include "game/ui/AdvancedLoadingController.h"
+#include "game/ui/ExitScreen.h"
+#include "game/ui/GreetingsPanel.h"
+#include "game/ui/HomeScreen.h"
+#include "game/ui/LoadSceneOnStart.h"
+#include "game/ui/LoadingScreenController.h"
+#include "game/ui/MainMenuController.h"
+#include "game/ui/ModeSelection.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/Splash.h"
+#include "game/ui/TimeLineManager.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
+CURBSIDE_RECORD(MainMenuController::StateData, name, state, panel);
+CURBSIDE_RECORD(UIManager::InGameStateData, name, state, panel);
+CURBSIDE_RECORD(ModeSelection::ModeData, mode, clickImage);
+
+namespace {
+
+void RegisterMenus() {
+    using engine::Reflect;
+    using engine::ReflectEnum;
+    using State = MainMenuController::MenuState;
+
+    ReflectEnum<State>("MainMenuController.MenuState",
+                       {{"MainMenu", State::MainMenu}, {"ModeSelection", State::ModeSelection},
+                        {"Settings", State::Settings}, {"Shop", State::Shop}, {"Cash", State::Cash},
+                        {"Free", State::Free}, {"Greetings", State::Greetings}, {"Trunk", State::Trunk},
+                        {"Mobile", State::Mobile}, {"Exit", State::Exit}, {"RewardAdPanel", State::RewardAdPanel}});
+    Reflect<MainMenuController>("MainMenuController")
+        .Field("states", &MainMenuController::states)
+        .Field("rewardButton", &MainMenuController::rewardButton)
+        .Field("invokeOnEnable", &MainMenuController::invokeOnEnable)
+        .Method("Overlay", &MainMenuController::Overlay)
+        .Method("NoOverlay", &MainMenuController::NoOverlay)
+        .Method("Quit", &MainMenuController::Quit)
+        .Method("ShowInterstitialAd", &MainMenuController::ShowInterstitialAd)
+        .Method("AdAvailableCheck", &MainMenuController::AdAvailableCheck)
+        .Method("ShowRewardAd", &MainMenuController::ShowRewardAd)
+        .Method("MoreGames", &MainMenuController::MoreGames)
+        .Method("PrivacyPolicy", &MainMenuController::PrivacyPolicy)
+        .Method("RateUs", &MainMenuController::RateUs);
+
+    using Mode = ModeSelection::GameMode;
+    ReflectEnum<Mode>("ModeSelection.GameMode",
+                      {{"Trash", Mode::Trash}, {"Weed", Mode::Weed}, {"ComingSoon", Mode::ComingSoon}});
+    Reflect<ModeSelection>("ModeSelection")
+        .Field("advancedLoadingController", &ModeSelection::advancedLoadingController)
+        .Field("continueBtn", &ModeSelection::continueBtn)
+        .Field("modeDataList", &ModeSelection::modeDataList)
+        .Method("SelectTrash", &ModeSelection::SelectTrash)
+        .Method("SelectWeed", &ModeSelection::SelectWeed)
+        .Method("UpdateUI", &ModeSelection::UpdateUI)
+        .Method("ContinueGame", &ModeSelection::ContinueGame)
+        .Method("ShowInterstitialAd", &ModeSelection::ShowInterstitialAd);
+
+    Reflect<GreetingsPanel>("GreetingsPanel").Method("ShowGreetings", &GreetingsPanel::ShowGreetings);
+    Reflect<HomeScreen>("HomeScreen").Method("ShowBanner", &HomeScreen::ShowBanner);
+    Reflect<ExitScreen>("ExitScreen")
+        .Field("yesBtn", &ExitScreen::yesBtn)
+        .Field("noBtn", &ExitScreen::noBtn)
+        .Method("YesBtn_OnClick", &ExitScreen::YesBtn_OnClick)
+        .Method("NoBtn_OnClick", &ExitScreen::NoBtn_OnClick);
+    Reflect<TimeLineManager>("TimeLineManager")
+        .Field("timelines", &TimeLineManager::timelines)
+        .Field("skipButton", &TimeLineManager::skipButton)
+        .Method("StartTimeline", &TimeLineManager::StartTimeline)
+        .Method("StopAllTimelines", &TimeLineManager::StopAllTimelines)
+        .Method("SkipTimeline", &TimeLineManager::SkipTimeline);
+}
+
+void RegisterLoading() {
+    using engine::Reflect;
+    using engine::ReflectEnum;
+
+    Reflect<AdvancedLoadingController>("AdvancedLoadingController")
+        .Method("StartLoading", &AdvancedLoadingController::StartLoading);
+    Reflect<Splash>("Splash").Field("loading_screen", &Splash::loading_screen);
+    Reflect<LoadSceneOnStart>("LoadSceneOnStart").Field("sceneName", &LoadSceneOnStart::sceneName);
+
+    using Type = LoadingScreenController::SceneType;
+    ReflectEnum<Type>("LoadingScreenController.SceneType",
+                      {{"none", Type::none}, {"home", Type::home}, {"restart", Type::restart}, {"next", Type::next},
+                       {"play", Type::play}, {"level", Type::level}, {"splash", Type::splash}, {"free", Type::free},
+                       {"cutscene", Type::cutscene}, {"MainMenu", Type::MainMenu}});
+    Reflect<LoadingScreenController>("LoadingScreenController")
+        .Field("loadingSlider", &LoadingScreenController::loadingSlider)
+        .Field("loadingDuration", &LoadingScreenController::loadingDuration)
+        .Field("fadeInDuration", &LoadingScreenController::fadeInDuration)
+        .Field("fadeOutDuration", &LoadingScreenController::fadeOutDuration)
+        .Field("progressText", &LoadingScreenController::progressText)
+        .Field("performFadeOut", &LoadingScreenController::performFadeOut)
+        .Field("ref_selectSceneType", &LoadingScreenController::ref_selectSceneType)
+        .Field("scene_type", &LoadingScreenController::scene_type)
+        .Method("DetermineScenario", &LoadingScreenController::DetermineScenario)
+        .Method("SetPerformFadeOut", &LoadingScreenController::SetPerformFadeOut);
+}
+
+void RegisterPlayScreens() {
+    using engine::Reflect;
+    using engine::ReflectEnum;
+    using Screen = UIManager::InGameUI;
+
+    ReflectEnum<Screen>("UIManager.InGameUI",
+                        {{"Play", Screen::Play}, {"Pause", Screen::Pause}, {"LevelComplete", Screen::LevelComplete},
+                         {"LevelFailed", Screen::LevelFailed}, {"CuttScene", Screen::CuttScene}});
+    Reflect<UIManager>("UIManager")
+        .Field("PauseButton", &UIManager::PauseButton)
+        .Field("states", &UIManager::states)
+        .Field("coinHandler", &UIManager::coinHandler)
+        .Method("SetActiveState", &UIManager::SetActiveState)
+        .Method("GoHome", &UIManager::GoHome)
+        .Method("Restart", &UIManager::Restart)
+        .Method("RestartOnSuccess", &UIManager::RestartOnSuccess)
+        .Method("NextLevel", &UIManager::NextLevel);
+}
+
+}  // namespace
+
 void RegisterUiTypes() {
     using engine::Reflect;
+
+    RegisterMenus();
+    RegisterLoading();
+    RegisterPlayScreens();
 
     Reflect<SoundManager>("SoundManager")
         .Field("BackGroundMusic", &SoundManager::BackGroundMusic)

@@ -94,6 +94,12 @@ TEST_F(CurbsideCommand, ValidatePassesTheShippedAssetsAndNamesEveryError) {
                                                .string()),
               std::string::npos)
         << broken.out;
+    // Every scene a button or a loader names must be there.
+    Outcome lost = Curbside("validate --assets " + Fixture("lost"));
+    EXPECT_EQ(lost.status, 1);
+    for (const char* says : {"Lost.json: Go: Button.onClick: scene 'Nowhere' is not in the settings' build list",
+                             "Lost.json: Start: LoadSceneOnStart.sceneName: scene 'Missing' has no scene file"})
+        EXPECT_NE(lost.out.find(says), std::string::npos) << says << "\n" << lost.out;
 }
 
 TEST_F(CurbsideCommand, HeadlessPlayRunsFramesAndQuits) {
@@ -137,7 +143,8 @@ TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
     EXPECT_EQ(starts, 5);
 
     // The wipe kept the wallet and the total; the levels start over at 0.
-    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t5000\n");
+    // Each level pays the cash machine's 1000 and the complete screen's 2000.
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t15000\n");
     EXPECT_EQ(Curbside("prefs get SelectedLevel" + DataDir()).out, "int\t0\n");
     EXPECT_EQ(Curbside("prefs get TotalLevels" + DataDir()).out, "int\t4\n");
 }
@@ -167,6 +174,30 @@ TEST_F(CurbsideCommand, AutoplayWaitsOutTheOwnerAndTheDoorCanBeKnockedAgain) {
     EXPECT_NE(play.out.find("the door is knockable again"), std::string::npos) << play.out;
     EXPECT_EQ(Curbside("prefs get Door_Active_Shop" + DataDir()).out, "int\t1\n");
     EXPECT_EQ(Curbside("prefs get Door_OpenState_Shop" + DataDir()).out, "int\t0\n");
+}
+
+// What a player does from the launch: every scene in order, greetings on the first launch only.
+TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughTheExitScreen) {
+    const std::vector<std::string> walk = {
+        "consent: on to the splash", "splash: the main menu is up", "greetings: closed the welcome",
+        "main menu: tapped Play", "mode selection: chose the trash mode", "mode selection: continued",
+        "level selection: chose the newest open level", "level selection: started", "the street is up",
+        "street: played the asked levels", "street: paused", "pause: went home", "back in the main menu",
+        "main menu: tapped Exit", "exit screen: left the game"};
+    Outcome first = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out.find("[error]"), std::string::npos) << first.out;
+    std::size_t at = 0;
+    for (const std::string& step : walk) {
+        at = first.out.find("[bot] " + step, at);
+        EXPECT_NE(at, std::string::npos) << step << "\n" << first.out;
+        if (at == std::string::npos) break;
+    }
+    EXPECT_EQ(Curbside("prefs get levelsUnlocked" + DataDir()).out, "int\t1\n");
+
+    Outcome again = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_NE(again.out.find("[bot] greetings: not shown (seen before)"), std::string::npos) << again.out;
 }
 
 TEST_F(CurbsideCommand, AutoplayFailsWhenTimeRunsOut) {

@@ -5,6 +5,9 @@ scene, the level data and the markers; run it again after changing the layout.""
 import json
 import os
 
+import street_people
+import street_screens
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -580,7 +583,7 @@ def main():
     scene = {"objects": environment() + [street()] + [building(*b) for b in BUILDINGS] +
              [props(), loose_items(), dump_site(), markers(), player(), hud()] + managers() + inventory() +
              [{"template": "@Templates/SoundManager"}]}
-    import street_people  # the people, traffic, door wiring and conversation of the street
+    street_screens.add_to(scene)
     street_people.populate(scene)
     write(os.path.join(ASSETS, "scenes", "Trash.json"), scene)
     for level in range(len(BUILDINGS)):

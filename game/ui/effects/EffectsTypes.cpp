@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
+#include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/MainMenuUI.h"
 #include "game/ui/effects/AlphaChange.h"
 #include "game/ui/effects/ArrowPointer.h"
@@ -162,6 +163,9 @@ void RegisterHudSlides() {
         .Field("offscreenOffset", &MainMenuUI::offscreenOffset)
         .Field("easeOutType", &MainMenuUI::easeOutType)
         .Field("easeInType", &MainMenuUI::easeInType)
+        .Field("advancedLoadingController", &MainMenuUI::advancedLoadingController)
+        .Method("HomeBtn_OnClick", &MainMenuUI::HomeBtn_OnClick)
+        .Method("ShowInterstitialAd", &MainMenuUI::ShowInterstitialAd)
         .Method("AnimateOutAll", &MainMenuUI::AnimateOutAll)
         .Method("AnimateInAll", &MainMenuUI::AnimateInAll)
         .Method("AnimateOutAll_ExceptMain", &MainMenuUI::AnimateOutAll_ExceptMain)

@@ -151,6 +151,29 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoads) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy In One"), 1);
 }
 
+// A process-wide manager moves its tree out of the scene on creation; the objects after it (and
+// its own children) are still told they exist.
+class Keeper final : public Recorder {
+public:
+    void OnCreate() override {
+        Recorder::OnCreate();
+        Engine::Current().scenes().MarkPersistent(object());
+    }
+};
+
+TEST_F(LifecycleTest, MovingATreeToThePersistentSceneOnCreationSkipsNoOtherObject) {
+    Scene& scene = engine.scenes().CreateEmptyScene("Test");
+    scene.BeginConstruction();
+    SceneObject& keeper = scene.CreateObject("Keeper");
+    keeper.AddComponent<Keeper>();
+    scene.CreateObject("Child", &keeper.transform()).AddComponent<Recorder>();
+    scene.CreateObject("After").AddComponent<Recorder>();
+    scene.EndConstruction();
+
+    for (const char* name : {"create Keeper", "create Child", "create After"})
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), name), 1) << name;
+}
+
 TEST_F(LifecycleTest, UnknownSceneIsRefusedAndTheActiveOneStays) {
     engine.scenes().SetBuildList({"One"});
     engine.scenes().CreateEmptyScene("One");

@@ -80,7 +80,9 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     Frames(40);  // it slides out of the slot
     AimAt(cash.transform().position());
     ASSERT_TRUE(Tap("HUD/PickButton"));
-    EXPECT_EQ(store->GetInt(keys::CurrentCoins), 1000);
+    // The notes pay 1000; the level-complete screen that comes up with them adds its 2000.
+    EXPECT_EQ(store->GetInt(keys::CurrentCoins), 3000);
+    EXPECT_TRUE(Find("Screens/LevelComplete")->activeSelf());
     Frames(240);  // 2 s, then the fade and the reload
     EXPECT_EQ(store->GetInt(keys::SelectedLevel), 1);
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "Selected Level1"));

@@ -7,6 +7,8 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Settings.h"
 #include "engine/ui/Canvas.h"
+#include "game/GameTypes.h"
+#include "sdk/SdkTypes.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +87,12 @@ TEST_F(LoadingScreenFixture, UnknownSceneIsAnErrorAndTheSceneStays) {
 namespace sdk {
 namespace {
 
+// The game's own styles carry its progress bar, so its types are registered too.
 TEST(BundledLoadingStyles, EachStyleTheGameNamesLoadsCleanly) {
     engine::Engine engine;
     engine::RegisterEngineTypes();
+    RegisterSdkTypes();
+    game::RegisterGameTypes();
     engine::Resources resources(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets");
     for (const char* style : {"SplashLoading", "TrashLoading", "WeedLoading"}) {
         engine::LogCapture capture;

@@ -1,0 +1,50 @@
+#pragma once
+// The bot's way in and out, for `autoplay --from-start`: from the first scene it taps through the
+// consent step, the splash, the greetings, the main menu, the mode and level screens into the
+// trash street, lets the street bot play the asked levels, pauses, goes home and leaves through
+// the exit screen. Like the street bot it only taps and reads; each step prints a line.
+#include "app/AutoplayBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class AutoplayMenus {
+public:
+    AutoplayMenus(engine::Engine& engine, AutoplayBot& street);
+
+    // This frame's input, fed before the frame runs (like AutoplayBot::FeedInput).
+    void FeedInput();
+    // Every step was taken: the game was left through the exit screen.
+    bool Finished() const { return next >= steps.size(); }
+
+private:
+    struct Step {
+        std::string line;               // printed when the step is done
+        std::function<bool()> attempt;  // true once done
+        // For what a player only sometimes sees (the greetings, the intro): after this many frames
+        // the step is passed over with `missedLine`. 0: waited for as long as it takes.
+        int patienceFrames = 0;
+        std::string missedLine;
+    };
+    void WaitForScene(const std::string& scene, std::string line);
+    void TapWhenShown(const std::string& path, std::string line);
+    void TapIfShown(const std::string& path, std::string line, std::string missedLine);
+    bool Tap(const std::string& path);
+    std::string NewestOpenLevel() const;
+
+    engine::Engine& engine;
+    AutoplayBot& street;
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    int framesOnStep = 0;
+    int waitFrames = 0;
+    std::optional<engine::Vector2> pendingTouchUp;
+};
+
+}  // namespace app

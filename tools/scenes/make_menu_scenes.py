@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Writes the scenes around play: the consent step (assets/scenes/Consent.json), the splash
+(Splash.json), the main menu (MainMenu.json) with its intro timeline, and the three loading
+styles under resources/Loading Screens/. Run it again after changing a layout.
+
+Menu canvases match width and height half and half, so one layout inside a 1000 x 900 box of
+canvas units stays whole from 9:16 portrait to 21:9 landscape."""
+import os
+
+MENU_MATCH = 0.5
+DARK = [0.09, 0.11, 0.14, 1]
+GREEN = [0.20, 0.55, 0.30, 1]
+GREY = [0.32, 0.34, 0.38, 1]
+RED = [0.62, 0.22, 0.18, 1]
+GOLD = [0.98, 0.76, 0.20, 1]
+
+# The street's five levels, as the level list shows them.
+LEVEL_NAMES = ["Shop street", "Library row", "Restaurant corner", "Garage lane", "House end"]
+
+# States of the main menu: (name, kind). "LevelSelection" is the mode screen's second step.
+PLACEHOLDERS = [("Settings", "Settings"), ("Shop", "Shop"), ("Cash", "Cash"), ("Free", "Free"), ("Trunk", "Trunk"),
+                ("Mobile", "Mobile"), ("RewardAdPanel", "RewardAdPanel")]
+
+
+def rect(anchor, pos, size, pivot=None):
+    r = {"type": "UIRect", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
+    if pivot:
+        r["pivot"] = pivot
+    return r
+
+
+STRETCH = {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def node(name, components=(), children=(), active=True):
+    obj = {"name": name, "layer": "UI", "components": list(components)}
+    if children:
+        obj["children"] = list(children)
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def label(text, size, colour=(1, 1, 1, 1)):
+    return {"type": "TextLabel", "text": text, "fontSize": size, "alignment": "MiddleCenter", "color": list(colour),
+            "raycastTarget": False}
+
+
+def text(name, pos, size, words, font, colour=(1, 1, 1, 1)):
+    return node(name, [rect([0.5, 0.5], pos, size), label(words, font, colour)])
+
+
+def button(name, pos, size, colour, words, calls, font=40, active=True, anchor=(0.5, 0.5)):
+    return node(name, [rect(list(anchor), pos, size), {"type": "Image", "color": colour},
+                       {"type": "Button", "onClick": calls}],
+                [node("Label", [STRETCH, label(words, font)])], active=active)
+
+
+def call(target, method, arg=None):
+    entry = {"target": target, "call": method}
+    if arg is not None:
+        entry["arg"] = arg
+    return entry
+
+
+def menu(method, arg):
+    return call("Menu", f"MainMenuController.{method}", arg)
+
+
+def box(size, children, colour=DARK):
+    """A centred box over a dim backdrop that takes every touch behind it."""
+    return [node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+            node("Box", [rect([0.5, 0.5], [0, 0], size), {"type": "Image", "color": colour}], children)]
+
+
+def canvas(name, children, components=(), order=0):
+    return {"name": name, "layer": "UI",
+            "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": MENU_MATCH,
+                            "sortingOrder": order}] + list(components),
+            "children": children}
+
+
+def camera(clear):
+    return {"name": "MenuCamera", "tag": "MainCamera", "position": [0, 1.6, -6],
+            "components": [{"type": "Camera", "fieldOfView": 60, "clearColor": clear}, {"type": "AudioListener"}]}
+
+
+def registry():
+    return {"name": "GameController", "components": [{"type": "Game_Controller"}]}
+
+
+# ---- Consent and splash ------------------------------------------------------------------------
+
+def consent_scene():
+    # The consent manager of the ad layer takes the place of LoadSceneOnStart here: it asks for
+    # consent and then loads "Splash" itself.
+    return {"objects": [
+        camera([0.10, 0.12, 0.16, 1]), registry(),
+        {"name": "UMPManager", "components": [{"type": "LoadSceneOnStart", "sceneName": "Splash"}]},
+        canvas("Canvas", [text("Title", [0, 0], [1000, 160], "Curbside", 110)]),
+    ]}
+
+
+def splash_scene():
+    return {"objects": [
+        camera([0.10, 0.12, 0.16, 1]), registry(),
+        {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},
+        {"name": "Splash", "components": [{"type": "Splash", "loading_screen": "Loading"}]},
+        canvas("Canvas", [node("Background", [STRETCH, {"type": "Image", "color": [0.10, 0.12, 0.16, 1]}]),
+                          text("Title", [0, 60], [1000, 160], "Curbside", 110),
+                          text("Tagline", [0, -60], [1000, 70], "Clean streets, full pockets", 42,
+                               (0.85, 0.87, 0.9, 1))]),
+    ]}
+
+
+# ---- Main menu ---------------------------------------------------------------------------------
+
+def main_panel():
+    exit_call = [menu("NoOverlay", "Exit")]
+    return node("MainMenu", [STRETCH], [
+        text("Title", [0, 330], [1000, 150], "Curbside", 120),
+        text("Tagline", [0, 240], [1000, 60], "Clean the street, cash the bags", 38, (0.85, 0.87, 0.9, 1)),
+        button("Play", [0, 110], [520, 120], GREEN, "Play", [menu("Overlay", "ModeSelection")], font=56),
+        button("Settings", [-135, -25], [250, 100], GREY, "Settings", [menu("NoOverlay", "Settings")]),
+        button("Shop", [135, -25], [250, 100], GREY, "Shop", [menu("NoOverlay", "Shop")]),
+        button("Free", [-135, -140], [250, 100], GREY, "Free cash", [menu("NoOverlay", "Free")]),
+        button("Exit", [135, -140], [250, 100], RED, "Exit", exit_call),
+        button("RewardButton", [0, -255], [520, 90], GOLD, "Watch an ad: +50 coins", [], font=36, active=False),
+        button("Privacy", [-330, -380], [300, 80], GREY, "Privacy", [menu("PrivacyPolicy", None)], font=34),
+        button("MoreGames", [0, -380], [300, 80], GREY, "More games", [menu("MoreGames", None)], font=34),
+        button("RateUs", [330, -380], [300, 80], GREY, "Rate us", [menu("RateUs", None)], font=34),
+    ])
+
+
+def mode_panel():
+    def card(name, x, words, hint, method):
+        return node(name, [rect([0.5, 0.5], [x, 60], [420, 380]), {"type": "Image", "color": GREY},
+                           {"type": "Button", "onClick": [call("Menu", f"ModeSelection.{method}")]}], [
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [440, 400]), {"type": "Image", "color": GOLD,
+                                                                      "raycastTarget": False}], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [410, 370]), {"type": "Image", "color": [0.16, 0.20, 0.24, 1],
+                                                                 "raycastTarget": False}]),
+            text("Title", [0, 90], [400, 80], words, 52),
+            text("Hint", [0, -40], [380, 150], hint, 34, (0.85, 0.87, 0.9, 1))])
+    return node("ModeSelection", [STRETCH, {"type": "Image", "color": [0.10, 0.12, 0.16, 1]}], [
+        text("Title", [0, 380], [1000, 100], "Choose a mode", 64),
+        card("Trash", -230, "Trash", "Pick up the street, dump the bags", "SelectTrash"),
+        card("Weed", 230, "Shop", "Take the cash, buy at the counter", "SelectWeed"),
+        button("Continue", [140, -260], [360, 110], GREEN, "Continue", [menu("Overlay", "LevelSelection")], font=48),
+        button("Back", [-260, -260], [240, 110], GREY, "Back", [menu("Overlay", "MainMenu")], font=44),
+    ], active=False)
+
+
+def level_panel():
+    entries = []
+    for i, name in enumerate(LEVEL_NAMES):
+        y = 250 - i * 105
+        entries.append(node(f"Level{i}", [rect([0.5, 0.5], [0, y], [760, 90]), {"type": "Image", "color": GREY},
+                                          {"type": "Button", "onClick": [call("Menu", "LevelManager.SelectLevel", i)]}], [
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [780, 100]), {"type": "Image", "color": GOLD,
+                                                                     "raycastTarget": False}], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [750, 82]), {"type": "Image", "color": [0.16, 0.20, 0.24, 1],
+                                                               "raycastTarget": False}]),
+            text("Name", [-60, 0], [560, 70], f"{i + 1}. {name}", 40),
+            node("Lock", [rect([0.5, 0.5], [300, 0], [140, 64]), {"type": "Image", "color": RED,
+                                                                   "raycastTarget": False}],
+                 [node("Label", [STRETCH, label("Locked", 30)])])]))
+    return node("LevelSelection", [STRETCH, {"type": "Image", "color": [0.10, 0.12, 0.16, 1]}], [
+        text("Title", [0, 380], [1000, 100], "Choose a level", 64),
+        node("Levels", [STRETCH], entries),
+        button("Continue", [140, -330], [360, 110], GREEN, "Start", [call("Menu", "ModeSelection.ContinueGame")],
+               font=48),
+        button("Back", [-260, -330], [240, 110], GREY, "Back", [menu("Overlay", "ModeSelection")], font=44),
+    ], active=False)
+
+
+def greetings_panel():
+    return node("Greetings", [STRETCH], box([860, 520], [
+        text("Title", [0, 170], [800, 90], "Welcome to Curbside!", 60),
+        text("Text", [0, 20], [780, 180], "Pick up the trash, empty the bags at the dump and take your cash.", 40,
+             (0.9, 0.92, 0.95, 1)),
+        button("Ok", [0, -170], [300, 100], GREEN, "Let's go", [menu("Overlay", "MainMenu")], font=44)]),
+        active=False)
+
+
+def exit_panel():
+    return node("Exit", [STRETCH], box([820, 440], [
+        text("Title", [0, 110], [760, 100], "Leave the street?", 58),
+        button("Yes", [-170, -90], [280, 110], RED, "Yes", [call("Menu", "ExitScreen.YesBtn_OnClick")], font=48),
+        button("No", [170, -90], [280, 110], GREEN, "No", [call("Menu", "ExitScreen.NoBtn_OnClick")], font=48)]),
+        active=False)
+
+
+def placeholder(name):
+    titles = {"Settings": "Settings", "Shop": "Shop", "Cash": "Cash", "Free": "Free cash", "Trunk": "Trunk",
+              "Mobile": "Phone", "RewardAdPanel": "Reward"}
+    return node(name, [STRETCH], box([820, 460], [
+        text("Title", [0, 130], [760, 100], titles[name], 58),
+        text("Text", [0, 10], [760, 100], "Coming in a later update", 40, (0.85, 0.87, 0.9, 1)),
+        button("Back", [0, -130], [280, 100], GREY, "Back", [menu("Overlay", "MainMenu")], font=44)]), active=False)
+
+
+def intro():
+    """A title card over the menu, with its skip button, both shown by the timeline."""
+    skip = button("Skip", [-40, 40], [200, 90], GREY, "Skip", [call("Menu", "TimeLineManager.SkipTimeline")], font=40,
+                  active=False, anchor=(1, 0))
+    skip["components"][0]["pivot"] = [1, 0]
+    return [node("IntroCard", [STRETCH, {"type": "Image", "color": [0.05, 0.06, 0.08, 1]}], [
+                node("Title", [rect([0.5, 0.5], [0, 0], [1000, 160]), label("Curbside", 120)]),
+                text("Tagline", [0, -110], [1000, 70], "Another day on the street", 44, GOLD)], active=False),
+            skip]
+
+
+def intro_timeline():
+    return {"type": "TimelineAsset", "tracks": [
+        {"name": "IntroCard", "active": [{"start": 0, "end": 2.5}]},
+        {"name": "Skip", "active": [{"start": 0, "end": 2.5}]}]}
+
+
+def level_entries():
+    return [{"level_Name": name, "level_Image": f"Menu/LevelSelection/Levels/Level{i}",
+             "click_Image": f"Menu/LevelSelection/Levels/Level{i}/Highlight",
+             "lock_Image": f"Menu/LevelSelection/Levels/Level{i}/Lock"} for i, name in enumerate(LEVEL_NAMES)]
+
+
+def main_menu_scene():
+    states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
+              ("Greetings", "Greetings"), ("Exit", "Exit")] + PLACEHOLDERS
+    panels = ([main_panel(), mode_panel(), level_panel()] + [placeholder(name) for name, _ in PLACEHOLDERS] +
+              intro() + [greetings_panel(), exit_panel()])
+    components = [
+        {"type": "MainMenuController", "rewardButton": "Menu/MainMenu/RewardButton",
+         "states": [{"name": n, "state": k, "panel": f"Menu/{n}"} for n, k in states],
+         "invokeOnEnable": [call("Menu", "TimeLineManager.StartTimeline", 0),
+                            call("Menu", "MainMenuController.AdAvailableCheck")]},
+        {"type": "ModeSelection", "advancedLoadingController": "Loading", "continueBtn": "Menu/ModeSelection/Continue",
+         "modeDataList": [{"mode": "Trash", "clickImage": "Menu/ModeSelection/Trash/Highlight"},
+                          {"mode": "Weed", "clickImage": "Menu/ModeSelection/Weed/Highlight"}]},
+        {"type": "LevelManager", "ref_Total_Levels": level_entries(), "continueButton": "Menu/LevelSelection/Continue"},
+        {"type": "GreetingsPanel"}, {"type": "HomeScreen"},
+        {"type": "ExitScreen", "yesBtn": "Menu/Exit/Box/Yes", "noBtn": "Menu/Exit/Box/No"},
+        {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},
+    ]
+    background = node("Background", [STRETCH, {"type": "Image", "color": [0.12, 0.20, 0.18, 1]}])
+    return {"objects": [
+        camera([0.12, 0.20, 0.18, 1]), registry(),
+        {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},
+        {"name": "Intro", "components": [{"type": "PlayableDirector", "playableAsset": "@Timelines/MenuIntro",
+                                          "bindings": ["Menu/IntroCard", "Menu/Skip"]}]},
+        canvas("Menu", [background] + panels, components),
+        {"template": "@Templates/SoundManager"},
+    ]}
+
+
+# ---- Loading styles ----------------------------------------------------------------------------
+
+STYLES = {
+    "SplashLoading": ([0.10, 0.12, 0.16, 1], "Curbside", "Getting the street ready", GOLD),
+    "TrashLoading": ([0.09, 0.20, 0.14, 1], "Trash day", "Every piece in the bin, every bag to the dump",
+                     [0.45, 0.85, 0.40, 1]),
+    "WeedLoading": ([0.16, 0.11, 0.20, 1], "Shop run", "Cash in hand, the counter is open", [0.80, 0.55, 0.95, 1]),
+}
+
+
+def loading_style(name):
+    colour, title, hint, accent = STYLES[name]
+    progress = node("Progress", [rect([0.5, 0], [0, 180], [900, 120]), {"type": "CanvasGroup"},
+                                 {"type": "LoadingScreenController", "loadingSlider": f"{name}/Progress/Bar",
+                                  "progressText": f"{name}/Progress/Percent", "loadingDuration": 0.8,
+                                  "fadeInDuration": 0.1, "fadeOutDuration": 0.1, "scene_type": "none"}], [
+        node("Bar", [rect([0.5, 0.5], [0, 20], [800, 28]), {"type": "Image", "color": [1, 1, 1, 0.15]},
+                     {"type": "Slider", "interactable": False, "fillRect": f"{name}/Progress/Bar/Fill"}],
+             [node("Fill", [STRETCH, {"type": "Image", "color": accent, "raycastTarget": False}])]),
+        node("Percent", [rect([0.5, 0.5], [0, -35], [300, 56]), label("0%", 40, accent)])])
+    return canvas(name, [node("Background", [STRETCH, {"type": "Image", "color": colour}], [
+        text("Title", [0, 120], [1000, 160], title, 110),
+        text("Hint", [0, -10], [1000, 80], hint, 42, (0.85, 0.87, 0.9, 1))]), progress])
+
+
+def main():
+    # Late, as the street's generator imports this module for its screens.
+    from make_trash_scene import ASSETS, write
+    write(os.path.join(ASSETS, "scenes", "Consent.json"), consent_scene())
+    write(os.path.join(ASSETS, "scenes", "Splash.json"), splash_scene())
+    write(os.path.join(ASSETS, "scenes", "MainMenu.json"), main_menu_scene())
+    write(os.path.join(ASSETS, "resources", "Timelines", "MenuIntro.json"), intro_timeline())
+    for name in STYLES:
+        write(os.path.join(ASSETS, "resources", "Loading Screens", f"{name}.json"), loading_style(name))
+
+
+if __name__ == "__main__":
+    main()

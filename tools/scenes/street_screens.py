@@ -1,0 +1,74 @@
+"""The street's in-play screens: the pause button, the pause, level-complete, level-failed and
+cut-scene screens under their own canvas above the HUD, the UIManager that switches them, and the
+loading controller the HUD's home button goes through. make_trash_scene.py calls add_to(scene).
+
+Taking the cash machine's notes ends a level: the machine tells the screens, which show
+"LevelComplete" and move the level list on, while the wallet fades into the next level."""
+
+from make_menu_scenes import GREEN, GREY, STRETCH, box, button, call, canvas, node, rect, text
+
+SCREENS = "Screens"
+
+
+def screen(name, title, lines, buttons=()):
+    return node(name, [STRETCH], box([860, 520], [text("Title", [0, 170], [800, 100], title, 64)] +
+                                     [text(f"Line{i}", [0, 60 - i * 70], [800, 64], words, 40, (0.9, 0.92, 0.95, 1))
+                                      for i, words in enumerate(lines)] + list(buttons)), active=False)
+
+
+def ui_manager(state, arg=None):
+    return call(SCREENS, f"UIManager.{state}", arg)
+
+
+def home_button(pos):
+    return button("Home", pos, [300, 100], GREY, "Home", [call("HUD", "MainMenuUI.HomeBtn_OnClick")], font=44)
+
+
+def screens():
+    states = [("Play", "Play"), ("Pause", "Pause"), ("LevelComplete", "LevelComplete"), ("LevelFailed", "LevelFailed"),
+              ("Failed", "LevelFailed"), ("CutScene", "CuttScene")]
+    cut_bars = [node("Top", [{"type": "UIRect", "anchorMin": [0, 0.88], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                             {"type": "Image", "color": [0, 0, 0, 1]}]),
+                node("Bottom", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 0.12], "sizeDelta": [0, 0]},
+                                {"type": "Image", "color": [0, 0, 0, 1]}])]
+    children = [
+        node("Play", [STRETCH]),
+        screen("Pause", "Paused", ["The street waits for you"], [
+            button("Resume", [-170, -160], [300, 100], GREEN, "Resume", [ui_manager("SetActiveState", "Play")], font=44),
+            home_button([170, -160])]),
+        screen("LevelComplete", "Level complete!", ["+2000 bonus coins", "The next level is on its way"]),
+        screen("LevelFailed", "Level failed", ["Try the street again"], [home_button([0, -160])]),
+        screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160])]),
+        node("CutScene", [STRETCH], cut_bars, active=False),
+        button("PauseButton", [-40, -140], [150, 90], [0.08, 0.10, 0.12, 0.85], "Pause",
+               [ui_manager("SetActiveState", "Pause")], font=34, anchor=(1, 1)),
+    ]
+    children[-1]["components"][0]["pivot"] = [1, 1]
+    return canvas(SCREENS, children, [
+        {"type": "UIManager", "PauseButton": f"{SCREENS}/PauseButton", "coinHandler": "CoinHandler",
+         "states": [{"name": n, "state": k, "panel": f"{SCREENS}/{n}"} for n, k in states]}], order=1)
+
+
+def component(scene, object_name, component_type):
+    for obj in scene["objects"]:
+        found = find(obj, object_name)
+        if found:
+            return next(c for c in found["components"] if c["type"] == component_type)
+    raise KeyError(object_name)
+
+
+def find(obj, name):
+    if obj.get("name") == name:
+        return obj
+    for child in obj.get("children", []):
+        found = find(child, name)
+        if found:
+            return found
+    return None
+
+
+def add_to(scene):
+    scene["objects"] += [screens(), {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]}]
+    component(scene, "HUD", "MainMenuUI")["advancedLoadingController"] = "Loading"
+    component(scene, "CashMachine", "MachineCash")["onCashTaken"] = [ui_manager("SetActiveState", "LevelComplete"),
+                                                                     ui_manager("NextLevel")]
