@@ -24,6 +24,7 @@ namespace {
 // pavement, is within the camera's 50 degrees of looking down, since the ground hides what is
 // below that.
 constexpr float kReach = 1.8f;
+constexpr int kFramesAfterOverlayTap = 10;
 constexpr int kFramesAfterTap = 70;    // a pickup's flight, a bag's dump step
 constexpr float kTurnDegreesPerPixel = sdk::FirstPersonController::kDegreesPerPixel;
 // A person turns their head, they do not snap it: 240 degrees a second at 60 frames.
@@ -66,7 +67,16 @@ void AutoplayBot::FeedInput() {
         --waitFrames;
         return;
     }
-    if (session && player && !Finished()) Decide();
+    if (session && player && !Finished() && !ClearTheScreen()) Decide();
+}
+
+bool AutoplayBot::ClearTheScreen() {
+    for (const char* answer : kOverlayAnswers) {
+        if (!Tap(answer)) continue;
+        Wait(kFramesAfterOverlayTap);
+        return true;
+    }
+    return false;
 }
 
 void AutoplayBot::Decide() {
@@ -148,7 +158,7 @@ void AutoplayBot::CollectTrash() {
 void AutoplayBot::DumpBags() {
     engine::SceneObject* zone = engine.scenes().Find("DumpSite/DumpZone");
     if (!zone) return Stop();
-    if (!game::DumpZone::isPlayerInDumpZone) {
+    if (auto* inside = zone->GetComponent<game::DumpZone>(); !inside || !inside->isPlayerInDumpZone) {
         WalkTo(zone->transform().position(), 0.5f);
         return;
     }

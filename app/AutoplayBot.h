@@ -27,6 +27,10 @@ public:
     // This frame's input, fed before the frame runs, after the frame's input began (headless:
     // InputFeed::BeginFrame; in a window the window's events begin it).
     void FeedInput();
+    // What a person taps first when something covers the screen: agree to the consent form,
+    // close an ad once it can be closed.
+    static constexpr const char* kOverlayAnswers[] = {"ConsentFormOverlay/ConsentForm/Card/Consent",
+                                                      "AdOverlay/AdCard/Card/Close"};
     bool Finished() const { return levelsDone >= levelsAsked; }
     int LevelsDone() const { return levelsDone; }
     // Game time the bot has played, at 1/60 s a frame.
@@ -36,6 +40,8 @@ private:
     friend class AutoplayDoors;  // walks, turns and taps through the bot's own hands
 
     void Decide();
+    // True when a form or an ad covered the screen and was answered this frame.
+    bool ClearTheScreen();
     void SetUpBags();
     void CollectTrash();
     void DumpBags();

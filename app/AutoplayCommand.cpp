@@ -1,5 +1,6 @@
 // `curbside autoplay`: the bot plays the trash mode from wherever the data dir left off; with
 // --from-start it comes in through the first scene and the menus and leaves through them.
+#include "app/ArgumentChecks.h"
 #include "app/AutoplayBot.h"
 #include "app/AutoplayMenus.h"
 #include "app/Commands.h"
@@ -110,7 +111,7 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     auto options = std::make_shared<AutoplayOptions>();
     CLI::App* autoplay = cli.add_subcommand("autoplay", "The bot plays the game through the same inputs as a person");
     autoplay->add_option("--mode", options->mode, "trash (weed is not built yet)");
-    autoplay->add_option("--levels", options->levels, "Levels to finish")->check(CLI::PositiveNumber);
+    autoplay->add_option("--levels", options->levels, "Levels to finish")->check(CountFrom(1));
     autoplay->add_option_function<std::string>(
         "--doors",
         [options](const std::string& text) {
@@ -119,11 +120,11 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
         "At each level's owner door: deal (default), timeout, leave or none");
     autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device (always as fast as possible)");
     autoplay->add_flag("--fast", options->fast, "In a window, play as fast as possible instead of in real time");
-    autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store");
+    autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store")->check(NotEmpty());
     autoplay->add_option("--settings", options->play.settingsFile, "Settings file instead of the assets' config/settings.json");
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
     autoplay->add_option("--seed", options->play.seed, "Seed of the random source");
-    autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time");
+    autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time")->check(GameSeconds());
     autoplay->add_flag("--from-start", options->fromStart,
                        "Begin at the first scene and go through the menus into the mode, then home and out");
     autoplay->callback([options, &exitCode] { exitCode = StartAutoplay(*options); });

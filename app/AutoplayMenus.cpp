@@ -67,6 +67,9 @@ void AutoplayMenus::FeedInput() {
         return;
     }
     if (Finished()) return;
+    // No pause after these: the consent form's answer loads the splash, which stays a frame only.
+    for (const char* answer : AutoplayBot::kOverlayAnswers)
+        if (Tap(answer)) return;
     Step& step = steps[next];
     ++framesOnStep;
     const bool done = step.attempt();

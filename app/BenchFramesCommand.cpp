@@ -1,5 +1,6 @@
 // `curbside bench-frames`: a scene headless, each frame timed on the wall clock, then the median,
 // the 99th percentile and the frames per second they mean.
+#include "app/ArgumentChecks.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
 
@@ -45,8 +46,8 @@ void AddBenchFramesCommand(CLI::App& cli, int& exitCode) {
     options->headless = true;
     CLI::App* bench = cli.add_subcommand("bench-frames", "Time the frames of a scene, headless");
     bench->add_option("--scene", options->scene, "The scene to run")->required();
-    bench->add_option("--frames", *frames, "Frames to time")->check(CLI::PositiveNumber);
-    bench->add_option("--data-dir", options->dataDir, "Folder of the preference store");
+    bench->add_option("--frames", *frames, "Frames to time")->check(CountFrom(1));
+    bench->add_option("--data-dir", options->dataDir, "Folder of the preference store")->check(NotEmpty());
     bench->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
     bench->callback([options, frames, &exitCode] { exitCode = RunBenchFrames(*options, *frames); });
 }

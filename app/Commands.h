@@ -30,9 +30,7 @@ void AddValidateCommand(CLI::App& cli, int& exitCode);
 void AddShotCommand(CLI::App& cli, int& exitCode);
 void AddBenchFramesCommand(CLI::App& cli, int& exitCode);
 void AddAutoplayCommand(CLI::App& cli, int& exitCode);
-
-// "1280x720" -> width and height; false for anything else (`--window` of play and shot).
-bool ParseWindowSize(const std::string& text, int& width, int& height);
+void AddRemoteConfigCommand(CLI::App& cli, int& exitCode);
 
 // Play with a window (app/WindowedPlay.cpp); returns the exit status.
 int RunWindowed(const PlayOptions& options);

@@ -37,6 +37,8 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     std::unique_ptr<GameSession> session(new GameSession());
     const std::filesystem::path dataDir = engine::ResolveDataDir(options.dataDir);
     if (!engine::EnsurePrivateDir(dataDir)) return nullptr;
+    session->dataDirLock = engine::DataDirLock::Acquire(dataDir);
+    if (!session->dataDirLock) return nullptr;  // another game has it: already said who
     session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
     engine::PrefStore::SetCurrent(session->store.get());
 
@@ -72,8 +74,12 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
         engine::Log::Error("Scene '{}' has no scene file {}", first, session->resources->SceneFile(first).string());
         return nullptr;
     }
-    // The first scene is there before the first frame, as if it had been loaded last frame.
-    scenes.ApplyPendingLoad();
+    // The first scene is there before the first frame, as if it had been loaded last frame. A game
+    // whose first scene is broken has nothing to play: that is a failed start, not an empty one.
+    if (!scenes.ApplyPendingLoad()) {
+        engine::Log::Error("The first scene '{}' is broken; the game cannot start", first);
+        return nullptr;
+    }
     return session;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// One run of the game, opened in order: settings, the data dir and its preference store, the
+// One run of the game, opened in order: settings, the data dir (locked) and its preference store, the
 // engine with every type registered and the seed set, the assets, then the first scene (build
 // index 0 or --scene) loaded before the first frame. Headless and windowed play share it.
 #include "app/Commands.h"
 #include "engine/core/Engine.h"
+#include "engine/data/DataDirLock.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/nav/NavSystem.h"
@@ -36,8 +37,10 @@ public:
 private:
     GameSession() = default;
 
-    // Declared in opening order, so they close in reverse: the store outlives the engine, whose
-    // quit and destroy notices still save; the assets go before the engine their template scene needs.
+    // Declared in opening order, so they close in reverse: the data dir stays locked until the
+    // store is closed; the store outlives the engine, whose quit and destroy notices still save;
+    // the assets go before the engine their template scene needs.
+    std::unique_ptr<engine::DataDirLock> dataDirLock;
     std::unique_ptr<engine::PrefStore> store;
     std::unique_ptr<engine::Engine> gameEngine;
     std::unique_ptr<engine::PhysicsWorld> physics;

@@ -1,3 +1,4 @@
+#include "app/ArgumentChecks.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
 
@@ -14,34 +15,19 @@ int RunPlay(const PlayOptions& options) {
 
 }  // namespace
 
-bool ParseWindowSize(const std::string& text, int& width, int& height) {
-    int w = 0, h = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0)
-        return false;
-    width = w;
-    height = h;
-    return true;
-}
-
 void AddPlayCommand(CLI::App& cli, int& exitCode) {
     auto options = std::make_shared<PlayOptions>();
     auto window = std::make_shared<std::string>();
     CLI::App* play = cli.add_subcommand("play", "Play the game (the command when none is named)");
     play->add_flag("--headless", options->headless, "Run without window or audio device, at a fixed 1/60 s per frame");
     play->add_option("--frames", options->frames, "Quit after N frames, through the normal quit path")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CountFrom(0));
     play->add_option("--scene", options->scene, "Start in this scene instead of build index 0");
-    play->add_option("--data-dir", options->dataDir, "Folder of the preference store");
+    play->add_option("--data-dir", options->dataDir, "Folder of the preference store")->check(NotEmpty());
     play->add_option("--settings", options->settingsFile, "Settings file instead of the assets' config/settings.json");
     play->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
     play->add_option("--seed", options->seed, "Seed of the random source");
-    play->add_option("--window", *window, "Window size WxH")->check(
-        [](const std::string& text) {
-            int w = 0, h = 0;
-            return ParseWindowSize(text, w, h) ? std::string() : std::string("expected WxH, such as 1280x720");
-        },
-        "WxH");
+    play->add_option("--window", *window, "Window size WxH")->check(WindowSize());
     play->callback([options, window, &exitCode] {
         if (!window->empty()) ParseWindowSize(*window, options->windowWidth, options->windowHeight);
         exitCode = RunPlay(*options);

@@ -1,13 +1,14 @@
+#include "app/ArgumentChecks.h"
 #include "app/Commands.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
+#include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
 #include "engine/data/PrefStore.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -22,10 +23,38 @@ struct PrefsArgs {
     std::string value;
 };
 
-std::unique_ptr<engine::PrefStore> OpenStore(const PrefsArgs& args) {
+// The store, with its data dir locked against a game running on it while it is open.
+struct LockedStore {
+    std::unique_ptr<engine::DataDirLock> lock;  // first: released after the store is closed
+    std::unique_ptr<engine::PrefStore> store;
+
+    explicit operator bool() const { return store != nullptr; }
+    engine::PrefStore* operator->() const { return store.get(); }
+    engine::PrefStore& operator*() const { return *store; }
+};
+
+LockedStore OpenStore(const PrefsArgs& args) {
     const std::filesystem::path dir = engine::ResolveDataDir(args.dataDir);
-    if (!engine::EnsurePrivateDir(dir)) return nullptr;
-    return engine::PrefStore::Open(dir / "prefs.sqlite3");
+    if (!engine::EnsurePrivateDir(dir)) return {};
+    LockedStore opened{engine::DataDirLock::Acquire(dir), nullptr};
+    if (opened.lock) opened.store = engine::PrefStore::Open(dir / "prefs.sqlite3");
+    return opened;
+}
+
+// Keys and strings are the game's or the player's own text: a TAB or newline in them must not
+// start a field or a line of their own, so they are written as \t and \n (and a backslash as \\).
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            default: out += c;
+        }
+    }
+    return out;
 }
 
 // "int<TAB>10", "float<TAB>0.5", "string<TAB>Trash"; floats in shortest round-trip form.
@@ -33,16 +62,16 @@ std::string KindAndValue(const engine::PrefStore& store, const std::string& key,
     switch (kind) {
         case engine::PrefKind::Int: return fmt::format("int\t{}", store.GetInt(key));
         case engine::PrefKind::Float: return fmt::format("float\t{}", engine::FormatFloat(store.GetFloat(key)));
-        case engine::PrefKind::String: return fmt::format("string\t{}", store.GetString(key));
+        case engine::PrefKind::String: return fmt::format("string\t{}", Escaped(store.GetString(key)));
     }
     return {};
 }
 
-template <typename T>
-bool ParseWhole(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && stop == end && !text.empty();
+// A change the store did not keep on disk is a failed command, whatever the store did instead.
+int Saved(engine::PrefStore& store) {
+    if (store.Save()) return 0;
+    engine::Log::Error("The change did not reach the preference store on disk");
+    return 1;
 }
 
 int Dump(const PrefsArgs& args) {
@@ -50,7 +79,7 @@ int Dump(const PrefsArgs& args) {
     if (!store) return 1;
     for (const std::string& key : store->Keys())
         if (std::optional<engine::PrefKind> kind = store->Kind(key))
-            fmt::print("{}\t{}\n", key, KindAndValue(*store, key, *kind));
+            fmt::print("{}\t{}\n", Escaped(key), KindAndValue(*store, key, *kind));
     return 0;
 }
 
@@ -64,40 +93,37 @@ int Get(const PrefsArgs& args) {
 }
 
 int Set(const PrefsArgs& args) {
-    // Checked before the store is opened, so a typo changes nothing.
+    // Checked before the store is opened, so a typo changes nothing; a bad value is a bad argument.
     std::int32_t intValue = 0;
     float floatValue = 0;
     if (args.kind == "int" && !ParseWhole(args.value, intValue)) {
         engine::Log::Error("'{}' is not a 32-bit int", args.value);
-        return 1;
+        return 2;
     }
     if (args.kind == "float" && (!ParseWhole(args.value, floatValue) || !std::isfinite(floatValue))) {
         engine::Log::Error("'{}' is not a finite float", args.value);
-        return 1;
+        return 2;
     }
     auto store = OpenStore(args);
     if (!store) return 1;
     if (args.kind == "int") store->SetInt(args.key, intValue);
     else if (args.kind == "float") store->SetFloat(args.key, floatValue);
     else store->SetString(args.key, args.value);
-    store->Save();
-    return 0;
+    return Saved(*store);
 }
 
 int Delete(const PrefsArgs& args) {
     auto store = OpenStore(args);
     if (!store) return 1;
     store->DeleteKey(args.key);
-    store->Save();
-    return 0;
+    return Saved(*store);
 }
 
 int Clear(const PrefsArgs& args) {
     auto store = OpenStore(args);
     if (!store) return 1;
     store->DeleteAll();
-    store->Save();
-    return 0;
+    return Saved(*store);
 }
 
 }  // namespace
@@ -105,7 +131,7 @@ int Clear(const PrefsArgs& args) {
 void AddPrefsCommand(CLI::App& cli, int& exitCode) {
     auto args = std::make_shared<PrefsArgs>();
     CLI::App* prefs = cli.add_subcommand("prefs", "Read and change the preference store");
-    prefs->add_option("--data-dir", args->dataDir, "Folder of the preference store");
+    prefs->add_option("--data-dir", args->dataDir, "Folder of the preference store")->check(NotEmpty());
     prefs->require_subcommand(1);
     auto command = [&](const char* name, const char* description, int (*run)(const PrefsArgs&)) {
         CLI::App* sub = prefs->add_subcommand(name, description)->fallthrough();
@@ -115,7 +141,7 @@ void AddPrefsCommand(CLI::App& cli, int& exitCode) {
     command("dump", "Every key, sorted: KEY<TAB>kind<TAB>VALUE", Dump);
     command("get", "One key: kind<TAB>VALUE; exit status 1 when absent", Get)->add_option("key", args->key)->required();
     CLI::App* set = command("set", "Set a key", Set);
-    set->add_option("key", args->key)->required();
+    set->add_option("key", args->key)->required()->check(NotEmpty());
     set->add_option("kind", args->kind)->required()->check(CLI::IsMember({"int", "float", "string"}));
     // Numbers may be negative as they are; a string that starts with "-" follows "--"
     // after the options: prefs --data-dir DIR set KEY string -- -text

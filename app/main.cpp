@@ -1,8 +1,16 @@
 // `curbside`: the game and its tools. See DESIGN.md, "The `curbside` command".
 #include "app/Commands.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
 #include <vector>
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Curbside"};
@@ -14,6 +22,7 @@ int main(int argc, char** argv) {
     app::AddShotCommand(cli, exitCode);
     app::AddBenchFramesCommand(cli, exitCode);
     app::AddAutoplayCommand(cli, exitCode);
+    app::AddRemoteConfigCommand(cli, exitCode);
 
     // `curbside --headless ...` plays: with no command named, the arguments are play's.
     std::vector<char*> args(argv, argv + argc);
@@ -24,7 +33,10 @@ int main(int argc, char** argv) {
     try {
         cli.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // Asking for help is no error; anything else is a bad argument: one line and status 2.
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(error);
+        fmt::print(stderr, "curbside: {}\n", error.what());
+        return kBadArguments;
     }
     return exitCode;
 }

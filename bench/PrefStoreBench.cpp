@@ -2,6 +2,7 @@
 #include "engine/data/PrefStore.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,7 @@ public:
         std::filesystem::remove_all(dir);
     }
     engine::PrefStore& operator*() { return *store; }
+    const std::filesystem::path& Dir() const { return dir; }
 
 private:
     std::filesystem::path dir;
@@ -64,6 +66,23 @@ void BM_PrefStoreSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrefStoreSave)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+
+// A write while another program holds the store's write lock: it must not stall the frame; target
+// median ≤ 0.5 ms (only the first write finding the store busy waits, a few milliseconds; later
+// ones keep their change for later at once).
+void BM_PrefStoreWriteWhileBusy(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    BenchStore store;
+    sqlite3* other = nullptr;
+    sqlite3_open((store.Dir() / "prefs.sqlite3").c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    std::int32_t value = 0;
+    for (auto _ : state) (*store).SetInt("CurrentCoins", ++value);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_PrefStoreWriteWhileBusy)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // Reads come from the in-process copy.
 void BM_PrefStoreReadInt(benchmark::State& state) {

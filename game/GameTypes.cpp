@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/ads/AdsTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/LevelRules.h"
 #include "game/inventory/InventoryTypes.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     RegisterEffectsTypes();
     RegisterWorldTypes();
     RegisterProgressionTypes();
+    RegisterAdsTypes();
     AddLevelRules();
     AddSceneNameRules();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/UIRect.h"
 #include "sdk/fpc/FirstPersonController.h"
 #include "sdk/fpc/FpcTypes.h"
+#include "sdk/remoteconfig/RemoteConfigRules.h"
 #include "sdk/touch/TouchControls.h"
 #include "sdk/touch/TouchJoystick.h"
 #include "sdk/touch/TouchLookArea.h"
@@ -13,6 +14,7 @@ namespace sdk {
 void RegisterSdkTypes() {
     using engine::Reflect;
     RegisterFpcTypes();
+    AddRemoteConfigRules();
 
     Reflect<TouchControls>("TouchControls").Field("controller", &TouchControls::controller);
     Reflect<TouchJoystick>("TouchJoystick")

@@ -21,7 +21,8 @@ namespace {
 void RegisterCoreTypes() {
     Reflect<Transform>("Transform");
     Reflect<SceneObject>("SceneObject").Method("SetActive", &SceneObject::SetActive);
-    Resources::RegisterFileKind<Sprite>({".png", ".jpg", ".jpeg", ".bmp", ".tga"}, [](const std::filesystem::path& file) {
+    Resources::RegisterFileKind<Sprite>({std::begin(kSpriteExtensions), std::end(kSpriteExtensions)},
+                                        [](const std::filesystem::path& file) {
         auto sprite = std::make_shared<Sprite>();
         sprite->file = file;
         return sprite;

@@ -5,6 +5,7 @@
 #include "engine/app/QualitySettings.h"
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
+#include "engine/data/PrefStore.h"
 
 #include <imgui.h>
 
@@ -18,6 +19,20 @@ namespace {
 
 // A stall (a breakpoint, a dragged window) must not become one huge step.
 constexpr float kLongestFrame = 0.1f;
+
+// Said on screen as well as in the log when the preference store cannot write its file: a
+// player does not read logs, and should know before playing for an hour.
+void DrawNotSavedNotice() {
+    constexpr const char* kNotice = "Progress will not be saved: the save file cannot be written";
+    constexpr float kPad = 6;
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const ImVec2 text = ImGui::CalcTextSize(kNotice);
+    const ImVec2 min((display.x - text.x) / 2 - kPad, display.y - text.y - 4 * kPad);
+    const ImVec2 max(min.x + text.x + 2 * kPad, min.y + text.y + 2 * kPad);
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    list.AddRectFilled(min, max, IM_COL32(140, 20, 20, 230), kPad);
+    list.AddText(ImVec2(min.x + kPad, min.y + kPad), IM_COL32_WHITE, kNotice);
+}
 
 double Seconds() {
     using namespace std::chrono;
@@ -50,6 +65,7 @@ void WindowedRun::Step(FramePhase phase) {
     stats.drawCalls = renderer.lastDrawCalls();
     stats.uiItems = int(uiList.items.size());
     if (events.overlayVisible()) overlay.Draw(engine, stats);
+    if (PrefStore::Current().ProgressNotSaved()) DrawNotSavedNotice();
     imgui.EndFrame();
 }
 

@@ -92,8 +92,10 @@ void Engine::OnComponentActivated(Component& component) {
         component.created = true;
         component.OnCreate();
     }
-    // The creation notice may have disabled it or deactivated its object.
-    if (component.enableNotified || !component.isActiveAndEnabled() || component.destroying) return;
+    // The creation notice may have disabled it, deactivated its object or destroyed it.
+    if (component.enableNotified || !component.isActiveAndEnabled() || component.destroying ||
+        component.owner->IsBeingDestroyed())
+        return;
     component.enableNotified = true;
     component.OnEnable();
     if (!component.started && component.startSlot < 0) {
@@ -130,7 +132,10 @@ void Engine::RunFirstFrameCalls() {
     for (Component* component : starting) {
         if (!component) continue;
         component->startSlot = -1;
-        if (component->started || !component->isActiveAndEnabled()) continue;
+        // Something destroyed before its first frame never starts.
+        if (component->started || !component->isActiveAndEnabled() || component->destroying ||
+            component->owner->IsBeingDestroyed())
+            continue;
         component->started = true;
         if (component->type().hasUpdate) updaters.push_back(component);
         if (component->type().hasFixedUpdate) fixedUpdaters.push_back(component);
@@ -432,8 +437,13 @@ SceneObject& Engine::Instantiate(const SceneObject& original, Scene& scene, Tran
                 component->componentType->copyFields(*component, static_cast<Component&>(*mapped), map);
 
     scene.constructing = wasConstructing;
-    if (!wasConstructing)
-        for (auto [from, to] : pairs) scene.NotifyCreated(*to);
+    if (wasConstructing) return copy;
+    // A creation notice may destroy or move parts of the copy; each part still here is told once.
+    std::vector<Ref<SceneObject>> made;
+    made.reserve(pairs.size());
+    for (auto [from, to] : pairs) made.emplace_back(to);
+    for (const Ref<SceneObject>& object : made)
+        if (object) scene.NotifyCreated(*object);
     return copy;
 }
 

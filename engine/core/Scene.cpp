@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 
 #include <algorithm>
 
@@ -21,18 +22,20 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::EndConstruction() {
     if (templateStore) return;
     constructing = false;
-    // Over the objects as built: a notice may move a tree to the persistent scene (out of this
-    // list) or create more objects, which are told on their own. Nothing is freed before the end
-    // of the frame, so the pointers stay good.
-    std::vector<SceneObject*> built;
+    // A creation notice may move its object to the persistent scene, destroy objects or make
+    // new ones, so the list shifts under us. Each object built here is told once, from a snapshot;
+    // objects made on the way are told as they are made, and destroyed ones are not told at all.
+    std::vector<Ref<SceneObject>> built;
     built.reserve(objects.size());
-    for (const auto& object : objects) built.push_back(object.get());
-    for (SceneObject* object : built) NotifyCreated(*object);
+    for (const auto& object : objects) built.emplace_back(object.get());
+    for (const Ref<SceneObject>& object : built)
+        if (object) NotifyCreated(*object);
 }
 
 void Scene::NotifyCreated(SceneObject& object) {
     if (!object.activeInHierarchy()) return;
-    for (size_t i = 0; i < object.components.size(); ++i) {
+    // Index loop: a notice may add components to this object.
+    for (size_t i = 0; i < object.components.size() && !object.IsBeingDestroyed(); ++i) {
         Component& component = *object.components[i];
         if (component.enabled()) Engine::Current().OnComponentActivated(component);
     }

@@ -40,20 +40,22 @@ void SceneManager::LoadScene(int buildIndex) {
     pendingLoad = PendingLoad{buildList[buildIndex], buildIndex};
 }
 
-void SceneManager::ApplyPendingLoad() {
-    if (!pendingLoad) return;
+bool SceneManager::ApplyPendingLoad() {
+    if (!pendingLoad) return false;
     const PendingLoad load = *pendingLoad;
     pendingLoad.reset();
-    Load(load);
+    return Load(load);
 }
 
-void SceneManager::Load(const PendingLoad& load) {
+bool SceneManager::Load(const PendingLoad& load) {
     active->DestroyAll();
     active = std::make_unique<Scene>(load.name, load.buildIndex);
     active->BeginConstruction();
-    if (!sceneBuilder || !sceneBuilder(*active)) Log::Error("Scene '{}' could not be built; it starts empty", load.name);
+    const bool built = sceneBuilder && sceneBuilder(*active);
+    if (!built) Log::Error("Scene '{}' could not be built; it starts empty", load.name);
     active->EndConstruction();
     sceneLoaded.Invoke(*active);
+    return built;
 }
 
 Scene& SceneManager::CreateEmptyScene(const std::string& name) {

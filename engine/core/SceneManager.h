@@ -59,8 +59,9 @@ public:
     // Told after a scene has loaded and its components were told they exist.
     EventSlot<Scene&> sceneLoaded;
 
-    // Called by the frame loop at the end of the frame.
-    void ApplyPendingLoad();
+    // Called by the frame loop at the end of the frame. False when there was nothing to load or
+    // the scene could not be built (it starts empty then).
+    bool ApplyPendingLoad();
     void UnloadAll();
 
 private:
@@ -68,7 +69,7 @@ private:
         std::string name;
         int buildIndex;
     };
-    void Load(const PendingLoad& load);
+    bool Load(const PendingLoad& load);
 
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;

@@ -28,6 +28,12 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const Compo
     return attached;
 }
 
+bool SceneObject::IsBeingDestroyed() const {
+    for (const Transform* at = transformComponent; at; at = at->parent())
+        if (at->object().destroyPending) return true;
+    return false;
+}
+
 void SceneObject::SetActive(bool active) {
     if (isActiveSelf == active) return;
     isActiveSelf = active;

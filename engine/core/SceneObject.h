@@ -28,8 +28,8 @@ public:
     bool activeSelf() const { return isActiveSelf; }
     bool activeInHierarchy() const { return isActiveInHierarchy; }
     void SetActive(bool active);
-    // Destroy is pending until the end of the frame.
-    bool IsBeingDestroyed() const { return destroyPending; }
+    // Destroy of this object or of one above it is pending until the end of the frame.
+    bool IsBeingDestroyed() const;
 
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args);

@@ -77,10 +77,10 @@ bool EnsurePrivateDir(const std::filesystem::path& dir) {
     return true;
 }
 
-bool EnsurePrivateFile(const std::filesystem::path& file) {
+bool EnsurePrivateFile(const std::filesystem::path& file, std::error_code& error) {
     int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kPrivateFileMode);
     if (fd < 0) {
-        Log::Error("Could not create {}: {}", file.string(), std::strerror(errno));
+        error.assign(errno, std::generic_category());
         return false;
     }
     close(fd);

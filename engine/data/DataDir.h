@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -20,7 +21,8 @@ bool EnsurePrivateDir(const std::filesystem::path& dir);
 
 // Creates an empty owner-only (0600) file when none exists. SQLite gives its -wal and -shm files
 // the permissions of the database, so creating the database this way keeps them private too.
-bool EnsurePrivateFile(const std::filesystem::path& file);
+// False, with the reason in `error`, when it cannot; the caller says what that means.
+bool EnsurePrivateFile(const std::filesystem::path& file, std::error_code& error);
 
 // Replaces `file` with `contents` all at once (write to a 0600 sibling, flush, rename), so a crash
 // leaves either the old or the new contents, never half of each. False, with an error line, on failure.

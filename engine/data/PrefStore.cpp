@@ -20,8 +20,14 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
-// A busy store belongs to another process right now; waiting a little is better than giving up.
-constexpr int kBusyTimeoutMs = 2000;
+// A busy store belongs to another process right now. Opening it and quitting may wait a while;
+// a write during play waits a few milliseconds at most, and a write that still finds the store
+// busy is kept and tried again with the next write, so a frame never stalls on the store. While
+// it stays busy, those tries do not wait at all.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kWriteBusyTimeoutMs = 5;
+constexpr int kStillBusyTimeoutMs = 0;
+constexpr int kQuitBusyTimeoutMs = 2000;
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -39,10 +45,17 @@ struct OpenFailure {
     std::string message;
 };
 
-// Failures that say nothing about the file's contents: moving it aside would throw away good data.
-bool IsTransient(int code) {
+// Only a file SQLite itself calls damaged is moved aside. Every other failure (no permission, a
+// read-only file or folder, a busy or full disk) says nothing about the contents: moving the file
+// would throw away good progress.
+bool IsCorrupt(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsBusy(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 std::string Timestamp() {
@@ -83,33 +96,43 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 // The SQLite side of a file-backed store: one connection and its cached statements.
 struct PrefStore::Database {
     Connection connection;  // declared first: statements must be finalised before it closes
+    Statement begin;
+    Statement commit;
+    Statement rollback;
     Statement upsert;
     Statement remove;
     Statement removeAll;
 
-    using Values = std::map<std::string, Value, std::less<>>;
-
-    // Opens, checks and loads the store file; on failure says why.
+    // Opens, checks and loads the store file for writing; on failure says why.
     static std::unique_ptr<Database> Open(const std::filesystem::path& file, Values& values, OpenFailure& failure);
+    // Loads what can be read of a file the game may not write, changing nothing next to it.
+    // False when nothing could be read.
+    static bool ReadCopy(const std::filesystem::path& file, Values& values);
 
-    bool Upsert(std::string_view key, const Value& value);
-    bool Remove(std::string_view key);
-    bool RemoveAll();
+    // Runs a wipe (when asked) and then every key change as one SQLite transaction; false, with
+    // nothing changed on disk, when any part fails.
+    bool Commit(bool wipe, const Changes& changes);
     bool Checkpoint();
-    // Why the last write failed.
+    void SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(connection.get(), milliseconds); }
+    // Why the last write failed, and its SQLite result code.
     const std::string& LastError() const { return lastError; }
+    int LastCode() const { return lastCode; }
 
 private:
     bool Run(const char* sql, OpenFailure& failure);
     Statement Prepare(const char* sql, OpenFailure& failure);
     bool Step(sqlite3_stmt* statement);
+    bool Upsert(std::string_view key, const Value& value);
+    bool Remove(std::string_view key);
     bool Load(Values& values, OpenFailure& failure);
+    bool QuickCheck(OpenFailure& failure);
     bool Fail(OpenFailure& failure) const {
         failure = {sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get())};
         return false;
     }
 
     std::string lastError;
+    int lastCode = SQLITE_OK;
 };
 
 std::unique_ptr<PrefStore::Database> PrefStore::Database::Open(const std::filesystem::path& file, Values& values,
@@ -123,7 +146,12 @@ std::unique_ptr<PrefStore::Database> PrefStore::Database::Open(const std::filesy
         return nullptr;
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+    // A file we may not write is opened read-only by SQLite without a word; say so here.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        failure = {SQLITE_READONLY, "the file is read-only"};
+        return nullptr;
+    }
 
     // Durability: in WAL mode a commit is complete once its frames are written to the -wal file.
     // Those writes sit in the OS page cache, which outlives a killed process, so every write
@@ -132,28 +160,57 @@ std::unique_ptr<PrefStore::Database> PrefStore::Database::Open(const std::filesy
     // at each checkpoint, which Save() runs: a saved store also survives power loss.
     // quick_check reads every page, so a file that is damaged past its header is caught here and
     // not halfway through a game.
-    if (!database->Run("PRAGMA journal_mode=WAL", failure) || !database->Run("PRAGMA synchronous=NORMAL", failure))
+    if (!database->Run("PRAGMA journal_mode=WAL", failure) || !database->Run("PRAGMA synchronous=NORMAL", failure) ||
+        !database->QuickCheck(failure) || !database->Run(kSchema, failure))
         return nullptr;
-    Statement check = database->Prepare("PRAGMA quick_check", failure);
-    if (!check) return nullptr;
-    if (sqlite3_step(check.get()) != SQLITE_ROW) {
-        database->Fail(failure);
-        return nullptr;
-    }
-    if (auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        verdict == nullptr || std::strcmp(verdict, "ok") != 0) {
-        failure = {SQLITE_CORRUPT, verdict ? verdict : "integrity check failed"};
-        return nullptr;
-    }
-    check.reset();
-
-    if (!database->Run(kSchema, failure)) return nullptr;
+    // IMMEDIATE takes the write lock at the start, so a busy store shows before any change is made.
+    database->begin = database->Prepare("BEGIN IMMEDIATE", failure);
+    database->commit = database->Prepare("COMMIT", failure);
+    database->rollback = database->Prepare("ROLLBACK", failure);
     database->upsert = database->Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", failure);
     database->remove = database->Prepare("DELETE FROM prefs WHERE key = ?1", failure);
     database->removeAll = database->Prepare("DELETE FROM prefs", failure);
-    if (!database->upsert || !database->remove || !database->removeAll) return nullptr;
+    if (!database->begin || !database->commit || !database->rollback || !database->upsert || !database->remove ||
+        !database->removeAll)
+        return nullptr;
     if (!database->Load(values, failure)) return nullptr;
+    database->SetBusyTimeout(kWriteBusyTimeoutMs);
     return database;
+}
+
+bool PrefStore::Database::ReadCopy(const std::filesystem::path& file, Values& values) {
+    // Even a read-only connection creates -wal and -shm files next to a WAL store, and those would
+    // get in the way of the next run that may write it. So the store and its WAL are read from a
+    // private copy in the temp folder instead.
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "curbside-prefs-XXXXXX").string();
+    if (error || mkdtemp(pattern.data()) == nullptr) return false;
+    const std::filesystem::path copyDir = pattern;
+    const std::filesystem::path copy = copyDir / file.filename();
+    bool read = false;
+    if (std::filesystem::copy_file(file, copy, error)) {
+        // A -wal is there only after a crash; a copy of the store alone is fine without it.
+        std::filesystem::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), error);
+        constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+        for (const auto& entry : std::filesystem::directory_iterator(copyDir, error))
+            std::filesystem::permissions(entry.path(), kOwnerOnly, error);
+        OpenFailure ignored;
+        read = Open(copy, values, ignored) != nullptr;
+    }
+    std::filesystem::remove_all(copyDir, error);
+    return read;
+}
+
+bool PrefStore::Database::QuickCheck(OpenFailure& failure) {
+    Statement check = Prepare("PRAGMA quick_check", failure);
+    if (!check) return false;
+    if (sqlite3_step(check.get()) != SQLITE_ROW) return Fail(failure);
+    if (auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        verdict == nullptr || std::strcmp(verdict, "ok") != 0) {
+        failure = {SQLITE_CORRUPT, verdict ? verdict : "integrity check failed"};
+        return false;
+    }
+    return true;
 }
 
 bool PrefStore::Database::Run(const char* sql, OpenFailure& failure) {
@@ -176,7 +233,10 @@ Statement PrefStore::Database::Prepare(const char* sql, OpenFailure& failure) {
 
 bool PrefStore::Database::Step(sqlite3_stmt* statement) {
     int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) lastError = sqlite3_errmsg(connection.get());
+    if (code != SQLITE_DONE) {
+        lastCode = sqlite3_extended_errcode(connection.get());
+        lastError = sqlite3_errmsg(connection.get());
+    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return code == SQLITE_DONE;
@@ -232,7 +292,19 @@ bool PrefStore::Database::Remove(std::string_view key) {
     return Step(remove.get());
 }
 
-bool PrefStore::Database::RemoveAll() { return Step(removeAll.get()); }
+bool PrefStore::Database::Commit(bool wipe, const Changes& changes) {
+    if (!Step(begin.get())) return false;
+    bool ok = !wipe || Step(removeAll.get());
+    for (auto it = changes.begin(); ok && it != changes.end(); ++it)
+        ok = it->second ? Upsert(it->first, *it->second) : Remove(it->first);
+    if (ok && Step(commit.get())) return true;
+    // A failed COMMIT may leave the transaction open; the error of the failed step is kept.
+    if (sqlite3_get_autocommit(connection.get()) == 0) {
+        sqlite3_step(rollback.get());
+        sqlite3_reset(rollback.get());
+    }
+    return false;
+}
 
 bool PrefStore::Database::Checkpoint() {
     // PASSIVE never blocks the game on another process reading the store (`curbside prefs dump`).
@@ -240,6 +312,7 @@ bool PrefStore::Database::Checkpoint() {
     // after; frames a reader still pins are folded in by the next Save.
     if (sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
         return true;
+    lastCode = sqlite3_extended_errcode(connection.get());
     lastError = sqlite3_errmsg(connection.get());
     return false;
 }
@@ -254,53 +327,68 @@ std::unique_ptr<PrefStore>& Fallback() {
 
 }  // namespace
 
-PrefStore::PrefStore(std::filesystem::path storeFile, std::unique_ptr<Database> storeDatabase,
-                     std::map<std::string, Value, std::less<>> storeValues)
+PrefStore::PrefStore(std::filesystem::path storeFile, std::unique_ptr<Database> storeDatabase, Values storeValues)
     : file(std::move(storeFile)), database(std::move(storeDatabase)), values(std::move(storeValues)) {}
 
 PrefStore::~PrefStore() {
     if (current == this) current = nullptr;
+    // Quitting: no frame is waiting, so a busy store gets a longer chance to take the kept changes.
+    if (database && PendingCount() > 0) database->SetBusyTimeout(kQuitBusyTimeoutMs);
     Save();
+    if (database && PendingCount() > 0)
+        Log::Error("{} preference changes could not be written to {} and are lost", PendingCount(), file.string());
 }
 
 std::unique_ptr<PrefStore> PrefStore::InMemory() {
     return std::unique_ptr<PrefStore>(new PrefStore({}, nullptr, {}));
 }
 
+std::unique_ptr<PrefStore> PrefStore::Unsaved(Values values) {
+    auto store = std::unique_ptr<PrefStore>(new PrefStore({}, nullptr, std::move(values)));
+    store->progressNotSaved = true;
+    return store;
+}
+
 std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error) && !EnsurePrivateFile(file)) {
-        Log::Error("Preference store {} cannot be created; keeping preferences in memory for this run", file.string());
-        return InMemory();
+    if (!std::filesystem::exists(file, error) && !EnsurePrivateFile(file, error)) {
+        Log::Error("Preference store {} cannot be created ({}); progress will not be saved this run", file.string(),
+                   error.message());
+        return Unsaved({});
     }
-    Database::Values values;
+    Values values;
     OpenFailure failure;
     if (auto database = Database::Open(file, values, failure))
         return std::unique_ptr<PrefStore>(new PrefStore(file, std::move(database), std::move(values)));
 
-    if (IsTransient(failure.code)) {
-        Log::Error("Preference store {} is in use ({}); keeping preferences in memory for this run", file.string(),
-                   failure.message);
-        return InMemory();
+    if (!IsCorrupt(failure.code)) {
+        values.clear();
+        const bool read = Database::ReadCopy(file, values);
+        Log::Error("Preference store {} cannot be written ({}); left it untouched and {}; progress will not be saved "
+                   "this run", file.string(), failure.message,
+                   read ? "playing on with what it holds" : "cannot read it either, so starting from nothing");
+        return Unsaved(std::move(values));
     }
     auto aside = MoveAside(file, error);
     if (!aside) {
-        Log::Error("Preference store {} is unreadable ({}) and could not be moved aside ({}); keeping preferences in "
-                   "memory for this run", file.string(), failure.message, error.message());
-        return InMemory();
+        Log::Error("Preference store {} is corrupt ({}) and could not be moved aside ({}); progress will not be saved "
+                   "this run", file.string(), failure.message, error.message());
+        return Unsaved({});
     }
     values.clear();
     OpenFailure retryFailure;
-    if (EnsurePrivateFile(file)) {
+    if (EnsurePrivateFile(file, error)) {
         if (auto database = Database::Open(file, values, retryFailure)) {
-            Log::Error("Preference store {} is unreadable ({}); moved it to {} and started a fresh store",
-                       file.string(), failure.message, aside->string());
+            Log::Error("Preference store {} is corrupt ({}); moved it to {} and started a fresh store", file.string(),
+                       failure.message, aside->string());
             return std::unique_ptr<PrefStore>(new PrefStore(file, std::move(database), std::move(values)));
         }
+    } else {
+        retryFailure.message = error.message();
     }
-    Log::Error("Preference store {} is unreadable ({}); moved it to {}, but a fresh store failed too ({}); keeping "
-               "preferences in memory for this run", file.string(), failure.message, aside->string(), retryFailure.message);
-    return InMemory();
+    Log::Error("Preference store {} is corrupt ({}); moved it to {}, but a fresh store failed too ({}); progress will "
+               "not be saved this run", file.string(), failure.message, aside->string(), retryFailure.message);
+    return Unsaved({});
 }
 
 PrefStore& PrefStore::Current() {
@@ -320,18 +408,56 @@ const PrefStore::Value* PrefStore::Find(std::string_view key) const {
     return it == values.end() ? nullptr : &it->second;
 }
 
-void PrefStore::Write(std::string_view key, Value value) {
-    // The in-process copy takes the value even if SQLite fails: the game keeps playing with what
+void PrefStore::Apply(std::string_view key, std::optional<Value> value) {
+    // The in-process copy takes the change even if SQLite fails: the game keeps playing with what
     // it wrote, and the error line says the disk did not keep it.
-    if (database && !database->Upsert(key, value))
-        Log::Error("Could not write preference \"{}\" to {}: {}", key, file.string(), database->LastError());
-    if (auto it = values.find(key); it != values.end()) it->second = std::move(value);
-    else values.emplace(std::string(key), std::move(value));
+    if (value) values.insert_or_assign(std::string(key), *value);
+    else if (auto it = values.find(key); it != values.end()) values.erase(it);
+    if (!database) return;
+    pendingKeys.insert_or_assign(std::string(key), std::move(value));
+    if (transactionDepth == 0) Flush();
 }
 
-void PrefStore::SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
-void PrefStore::SetFloat(std::string_view key, float value) { Write(key, value); }
-void PrefStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+std::size_t PrefStore::PendingCount() const { return pendingKeys.size() + (pendingWipe ? 1 : 0); }
+
+void PrefStore::Flush() {
+    if (!database || PendingCount() == 0) return;
+    if (database->Commit(pendingWipe, pendingKeys)) {
+        if (writeFailure != WriteFailure::None) {
+            database->SetBusyTimeout(kWriteBusyTimeoutMs);
+            Log::Info("Preference store {} took the changes kept for it ({})", file.string(), PendingCount());
+        }
+        writeFailure = WriteFailure::None;
+        progressNotSaved = false;
+        pendingWipe = false;
+        pendingKeys.clear();
+        return;
+    }
+    // The changes stay pending and go with the next write or Save, in one transaction with it.
+    // One line per spell of failures, not one per write.
+    const WriteFailure failure = IsBusy(database->LastCode()) ? WriteFailure::Busy : WriteFailure::Other;
+    if (failure == writeFailure) return;
+    writeFailure = failure;
+    if (failure == WriteFailure::Busy) {
+        database->SetBusyTimeout(kStillBusyTimeoutMs);
+        Log::Warning("Preference store {} is busy ({}); keeping the changes to write with the next write",
+                     file.string(), database->LastError());
+    } else {
+        progressNotSaved = true;
+        Log::Error("Could not write preference changes to {} ({}); keeping them to write with the next write; "
+                   "progress will not be saved until then", file.string(), database->LastError());
+    }
+}
+
+void PrefStore::EndTransaction() {
+    if (--transactionDepth > 0) return;
+    Flush();
+    if (saveRequested) Save();
+}
+
+void PrefStore::SetInt(std::string_view key, std::int32_t value) { Apply(key, value); }
+void PrefStore::SetFloat(std::string_view key, float value) { Apply(key, value); }
+void PrefStore::SetString(std::string_view key, std::string_view value) { Apply(key, std::string(value)); }
 
 std::int32_t PrefStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     const Value* value = Find(key);
@@ -367,21 +493,26 @@ std::vector<std::string> PrefStore::Keys() const {
     return keys;
 }
 
-void PrefStore::DeleteKey(std::string_view key) {
-    if (database && !database->Remove(key))
-        Log::Error("Could not delete preference \"{}\" from {}: {}", key, file.string(), database->LastError());
-    if (auto it = values.find(key); it != values.end()) values.erase(it);
-}
+void PrefStore::DeleteKey(std::string_view key) { Apply(key, std::nullopt); }
 
 void PrefStore::DeleteAll() {
-    if (database && !database->RemoveAll())
-        Log::Error("Could not clear preference store {}: {}", file.string(), database->LastError());
     values.clear();
+    if (!database) return;
+    pendingWipe = true;
+    pendingKeys.clear();
+    if (transactionDepth == 0) Flush();
 }
 
-void PrefStore::Save() {
-    if (database && !database->Checkpoint())
+bool PrefStore::Save() {
+    // Inside a transaction the writes are not committed yet; the save follows the commit.
+    saveRequested = transactionDepth > 0;
+    if (saveRequested || !database) return false;
+    Flush();
+    if (!database->Checkpoint()) {
         Log::Error("Could not save preference store {}: {}", file.string(), database->LastError());
+        return false;
+    }
+    return PendingCount() == 0;
 }
 
 }  // namespace engine

@@ -4,8 +4,13 @@
 //
 // Reads come from an in-process copy of the whole store (it is small: a few hundred keys); every
 // write goes to that copy and to SQLite at once, so a crash of the process loses nothing written.
-// Save() makes the writes durable on disk as well. Errors are logged, never thrown; a store file
-// that cannot be read is moved aside and a fresh store started.
+// Writes inside a PrefTransaction go to SQLite together when its outermost scope ends. Save()
+// makes the writes durable on disk as well. Errors are logged, never thrown; a store file that
+// SQLite reports as corrupt is moved aside and a fresh store started.
+//
+// Writes never stall a frame: when another process holds the store's write lock, a write waits a
+// few milliseconds at most; changes that could not be written are kept, in order, and go with
+// the next write or Save (or, at the latest, when the store closes).
 //
 // Not thread-safe: the game uses it from the main thread.
 #include <cstdint>
@@ -24,9 +29,11 @@ enum class PrefKind { Int, Float, String };
 
 class PrefStore {
 public:
-    // Opens (or creates, 0600) the store file. Always returns a usable store: a corrupt file is
-    // moved aside as "<file>.corrupt-<timestamp>"; if no file can be used at all, the store lives
-    // in memory for this run. Each of those is one error line naming the file.
+    // Opens (or creates, 0600) the store file. Always returns a usable store: a file SQLite reports
+    // as corrupt is moved aside as "<file>.corrupt-<timestamp>" and a fresh store started. A file
+    // that cannot be written (no permission, read-only file or folder) is left untouched: the store
+    // holds what could be read of it, in memory for this run, and ProgressNotSaved() is true. Each
+    // of those is one error line naming the file.
     static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
     // A store that lives only as long as the object: for tests and as the fallback of Current().
     static std::unique_ptr<PrefStore> InMemory();
@@ -58,23 +65,53 @@ public:
     void DeleteAll();
 
     // Makes every write so far durable on disk (survives power loss, not only a process crash).
-    void Save();
+    // False when the disk does not hold them all: a write or the save failed, or the store lives
+    // in memory.
+    bool Save();
 
-    // The store file; empty for an in-memory store.
+    // The store file; empty for a store that lives in memory.
     const std::filesystem::path& File() const { return file; }
+
+    // True when the store was meant to keep the game's progress in a file but cannot write it,
+    // now or for the whole run: the game plays on, and the window tells the player.
+    bool ProgressNotSaved() const { return progressNotSaved; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;  // no value: a delete
     struct Database;
+    enum class WriteFailure { None, Busy, Other };
 
-    PrefStore(std::filesystem::path file, std::unique_ptr<Database> database, std::map<std::string, Value, std::less<>> values);
+    PrefStore(std::filesystem::path file, std::unique_ptr<Database> database, Values values);
+    // A store in memory standing in for a file it cannot write.
+    static std::unique_ptr<PrefStore> Unsaved(Values values);
 
     const Value* Find(std::string_view key) const;
-    void Write(std::string_view key, Value value);
+    // Takes one change (a value, or nothing for a delete) into the copy and towards SQLite.
+    void Apply(std::string_view key, std::optional<Value> value);
 
     std::filesystem::path file;
     std::unique_ptr<Database> database;  // null for an in-memory store
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
+    bool progressNotSaved = false;
+    WriteFailure writeFailure = WriteFailure::None;  // how the last write to SQLite went
+
+    // Writes SQLite has not taken yet: those of an open transaction, and those a failed write
+    // kept. A wipe comes before every key change here (a later wipe drops the earlier changes),
+    // and each key keeps only its last change: committed together, that is the same as every
+    // write in order.
+    bool pendingWipe = false;
+    Changes pendingKeys;
+    int transactionDepth = 0;
+    bool saveRequested = false;  // Save() was called inside the open transaction
+
+    friend class PrefTransaction;
+    void BeginTransaction() { ++transactionDepth; }
+    void EndTransaction();
+    // Commits the pending writes as one SQLite transaction; on failure they stay pending.
+    void Flush();
+    std::size_t PendingCount() const;
 };
 
 }  // namespace engine

@@ -5,8 +5,12 @@
 #include "engine/core/Object.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
+
+// The image files a sprite may be.
+inline constexpr std::string_view kSpriteExtensions[] = {".png", ".jpg", ".jpeg", ".bmp", ".tga"};
 
 class Sprite final : public Object {
 public:

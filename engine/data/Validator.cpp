@@ -6,9 +6,12 @@
 #include "engine/data/JsonRecord.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/Sprite.h"
 #include "engine/data/TextFile.h"
+#include "engine/render/RgbaImage.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,13 +25,16 @@ std::map<std::string, Validator::Rule>& Rules() {
     return rules;
 }
 
-// The .json files below `dir`, sorted so the report reads the same every run.
-std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir, bool recursive) {
+// The files below `dir` with one of `extensions`, sorted so the report reads the same every run.
+template <typename Extensions>
+std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& dir, bool recursive, const Extensions& extensions) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) return files;
     auto add = [&](const std::filesystem::directory_entry& entry) {
-        if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file(error) && std::ranges::find(extensions, extension) != std::end(extensions))
+            files.push_back(entry.path());
     };
     if (recursive)
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, error)) add(entry);
@@ -36,6 +42,10 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir, b
         for (const auto& entry : std::filesystem::directory_iterator(dir, error)) add(entry);
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir, bool recursive) {
+    return FilesOf(dir, recursive, std::array<std::string_view, 1>{".json"});
 }
 
 // "GameAssets/Levels/Level0" for resources/GameAssets/Levels/Level0.json.
@@ -87,6 +97,8 @@ Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
         validated.push_back({scene->name(), file, scene.get()});
     }
     summary.scenes = static_cast<int>(validated.size());
+    if (settings && Settings::Current().scenes().empty())
+        LogDataError(settingsFile.string(), "", "scenes", "the scene build list is empty: the game has no first scene");
     for (const std::string& name : Settings::Current().scenes())
         if (std::none_of(validated.begin(), validated.end(), [&](const ValidatedScene& scene) { return scene.name == name; }))
             LogDataError(settingsFile.string(), "", "scenes",
@@ -110,6 +122,9 @@ Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
         // Loaders log what is wrong inside a file; a refusal of the whole file may not be logged yet.
         if (!loaded && capture.Count(LogLevel::Error) == errorsBefore) LogDataError(file.string(), "", "", whyNot);
     }
+
+    // A sprite is only found by the data; the renderer decodes it, so a broken one would show late.
+    for (const std::filesystem::path& file : FilesOf(resourcesDir, true, kSpriteExtensions)) LoadImage(file);
 
     ValidationContext context(assetsDir, validated);
     for (const auto& [name, rule] : Rules()) rule(context);

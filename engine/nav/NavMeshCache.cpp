@@ -14,10 +14,11 @@ namespace {
 
 constexpr std::string_view kMagic = "CBNAVMSH";
 // Part of every hash: bump it whenever NavMeshBuilder would build different polygons from the
-// same input, so older cache files read as stale.
-constexpr std::uint64_t kBuilderVersion = 1;
+// same input or the file layout changes (2: the blob's size and checksum), so older cache files
+// read as stale.
+constexpr std::uint64_t kBuilderVersion = 2;
 
-// FNV-1a, 64 bits: fast and plenty for telling builds apart.
+// FNV-1a, 64 bits: fast and plenty for telling builds apart and catching damaged bytes.
 class Hasher {
 public:
     void Add(const void* data, size_t size) {
@@ -30,6 +31,21 @@ public:
     }
     std::uint64_t value = 14695981039346656037ull;
 };
+
+std::uint64_t Checksum(std::string_view bytes) {
+    Hasher hasher;
+    hasher.Add(bytes.data(), bytes.size());
+    return hasher.value;
+}
+
+// The start of every cache file, as it lies on disk (the files never leave the device).
+struct FileHeader {
+    char magic[8] = {};
+    std::uint64_t contentHash = 0;
+    std::uint64_t blobSize = 0;
+    std::uint64_t blobChecksum = 0;
+};
+static_assert(sizeof(FileHeader) == 32);
 
 }  // namespace
 
@@ -50,24 +66,31 @@ std::shared_ptr<const NavMeshData> NavMeshCache::Load(const std::filesystem::pat
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t header = kMagic.size() + sizeof hash;
-    std::uint64_t stored = 0;
-    if (contents.size() > header) std::memcpy(&stored, contents.data() + kMagic.size(), sizeof stored);
-    if (contents.size() <= header || contents.compare(0, kMagic.size(), kMagic) != 0) {
+    auto damaged = [&] {
         Log::Warning("Navigation mesh cache '{}' is damaged; building the mesh again", file.string());
         return nullptr;
-    }
-    if (stored != hash) return nullptr;
-    auto mesh = NavMeshData::FromTileData({contents.begin() + header, contents.end()});
-    if (!mesh) Log::Warning("Navigation mesh cache '{}' is damaged; building the mesh again", file.string());
+    };
+    FileHeader stored;
+    if (contents.size() < sizeof stored || contents.compare(0, kMagic.size(), kMagic) != 0) return damaged();
+    std::memcpy(&stored, contents.data(), sizeof stored);
+    if (stored.contentHash != hash) return nullptr;  // another build: stale, not damaged
+    const std::string_view blob = std::string_view(contents).substr(sizeof stored);
+    if (stored.blobSize != blob.size() || stored.blobChecksum != Checksum(blob)) return damaged();
+    auto mesh = NavMeshData::FromTileData({blob.begin(), blob.end()});
+    if (!mesh) return damaged();
     return mesh;
 }
 
 bool NavMeshCache::Save(const std::filesystem::path& file, std::uint64_t hash, const NavMeshData& mesh) {
-    std::string contents(kMagic);
-    contents.append(reinterpret_cast<const char*>(&hash), sizeof hash);
     const auto tile = mesh.tileData();
-    contents.append(reinterpret_cast<const char*>(tile.data()), tile.size());
+    const std::string_view blob(reinterpret_cast<const char*>(tile.data()), tile.size());
+    FileHeader header;
+    kMagic.copy(header.magic, sizeof header.magic);
+    header.contentHash = hash;
+    header.blobSize = blob.size();
+    header.blobChecksum = Checksum(blob);
+    std::string contents(reinterpret_cast<const char*>(&header), sizeof header);
+    contents.append(blob);
     return EnsurePrivateDir(file.parent_path()) && WritePrivateFile(file, contents);
 }
 

@@ -67,6 +67,9 @@ public:
     template <typename T>
     using Ref = engine::Ref<T>;
 
+    // Points at every process-wide manager that survives from earlier scenes (ProcessWide.h).
+    Game_Controller();
+
     Ref<MainMenuController> mainMenuController;
     Ref<CharacterSelectionManager> characterSelection;
     Ref<CharacterSelectionDifferentPos> characterSelectionDifferentPos;

@@ -89,7 +89,8 @@ InventoryItemModel* InventoryService::TryDistributeTrash(const Trash& t) {
 }
 
 void InventoryService::OnItemClicked(InventoryItemModel& m) {
-    if (!m.isInTrunk && DumpZone::isPlayerInDumpZone) {
+    const auto& zone = Game_Controller::Instance().dumpZone;
+    if (!m.isInTrunk && zone && zone->isPlayerInDumpZone) {
         DumpBag(m);
         return;
     }

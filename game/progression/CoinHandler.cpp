@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/DayTimerManager.h"
@@ -48,20 +49,12 @@ void SaveDayClock() {
 }  // namespace
 
 void CoinHandler::OnCreate() {
-    Game_Controller& registry = Game_Controller::Instance();
-    registry.coinHandler = this;
-    if (_instance && _instance.get() != this) {
-        // A reloaded scene brings its own wallet: the persistent one keeps the balance, takes
-        // over this scene's label, and stays the one callers reach once this one is gone.
-        CoinHandler& kept = *_instance;
-        registry.coinHandler = &kept;
-        if (coinTextUIRect) kept.coinTextUIRect = coinTextUIRect;
-        if (coinText) kept.SetCoinTextTarget(coinText.get());
-        engine::Destroy(object());
-        return;
-    }
-    _instance = this;
-    engine::Engine::Current().scenes().MarkPersistent(object());
+    if (ClaimProcessWide()) return;
+    // A reloaded scene brings its own wallet: the persistent one keeps the balance and takes
+    // over this scene's label before this one goes.
+    CoinHandler& kept = *instance();
+    if (coinTextUIRect) kept.coinTextUIRect = coinTextUIRect;
+    if (coinText) kept.SetCoinTextTarget(coinText.get());
 }
 
 void CoinHandler::Start() {
@@ -215,6 +208,8 @@ engine::Routine CoinHandler::ProceedToNextLevelAfterDelay(float delay) {
         engine::SceneManager& scenes = engine::Engine::Current().scenes();
         scenes.LoadScene(scenes.ActiveSceneName());
     }
+    if (auto* policy = AppLovinAndAdmobManager::instance())
+        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Complete);
 }
 
 void CoinHandler::ClearPreferencesExcept(std::span<const std::string_view> keysToKeep) {

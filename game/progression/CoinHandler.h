@@ -3,12 +3,12 @@
 // "CurrentCoins", shows it on a label with a count, a punch and a floating +/- number, and tells
 // listeners. It also runs the level advance of the trash mode, because it is the one manager
 // that survives the scene reload that advance triggers.
-#include "engine/core/Component.h"
 #include "engine/core/EventSlot.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/ProcessWide.h"
 
 #include <span>
 #include <string>
@@ -22,7 +22,7 @@ class UIRect;
 
 namespace game {
 
-class CoinHandler final : public engine::Component {
+class CoinHandler final : public ProcessWide<CoinHandler, &Game_Controller::coinHandler> {
 public:
     template <typename T>
     using Ref = engine::Ref<T>;
@@ -40,9 +40,6 @@ public:
 
     // Raised with the balance after every animation start.
     engine::EventSlot<int> OnCoinChanged;
-
-    // The persistent wallet; empty until the first one is created.
-    static CoinHandler* instance() { return _instance.get(); }
 
     int currentCoins() const { return coins; }
     int GetCurrentCoins() const { return coins; }
@@ -72,8 +69,6 @@ private:
     static void ClearPreferencesExcept(std::span<const std::string_view> keysToKeep);
 
     int coins = 0;
-
-    static inline Ref<CoinHandler> _instance;
 };
 
 }  // namespace game

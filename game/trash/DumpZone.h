@@ -12,14 +12,14 @@ namespace game {
 
 class DumpZone final : public engine::Component, public engine::TriggerListener {
 public:
-    // Shared by every dump zone; the bag inventory reads it, the bin clears it once empty.
-    static inline bool isPlayerInDumpZone = false;
-
     // Set in the scene.
     engine::Ref<engine::Transform> binCap;  // the big bin's lid
     float openAngle = 45;                   // degrees about the lid's local x axis
     float animationDuration = 0.5f;         // seconds to open or close the lid
     engine::Ref<engine::SceneObject> pointArrow;  // shown when the player enters
+
+    // Runtime, gone with the scene: the bag inventory reads it, the bin clears it once empty.
+    bool isPlayerInDumpZone = false;
 
     void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -7,6 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/ads/RemoteConfigManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/TrashSpawner.h"
@@ -45,6 +47,13 @@ void TrashPickup::Start() {
     SetShown(addBinPopUp.get(), false);
     SetShown(pointArrow.get(), false);
     UpdateTrashCounterUI();
+    StartRoutine(TakeAdPacing());
+}
+
+engine::Routine TrashPickup::TakeAdPacing() {
+    // The first level may start before the remote configuration has arrived.
+    co_await engine::WaitUntil(&RemoteConfigManager::Settled);
+    trashCountNumberRemoteConfig = RemoteConfigManager::Switches().TrashCountNumber;
 }
 
 void TrashPickup::Update() { ViewTrash(); }
@@ -114,6 +123,8 @@ void TrashPickup::CountPickupForAds() {
     if (trashCount != trashCountNumberRemoteConfig) return;
     engine::Log::Info("counter achieved =======");
     trashCount = 0;
+    if (auto* policy = AppLovinAndAdmobManager::instance())
+        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::TrashCount);
 }
 
 void TrashPickup::AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId) {

@@ -58,6 +58,7 @@ private:
     void LoseSight();
     void AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId);
     void PutInBin(engine::Transform& trashTf, const std::string& itemId);
+    engine::Routine TakeAdPacing();
     void CountPickupForAds();
     engine::Routine DumpSequence(float remaining);
     engine::Routine DumpOne(engine::Ref<engine::Transform> piece);

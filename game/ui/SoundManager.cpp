@@ -137,6 +137,8 @@ void SoundManager::Play_Haptics() {
 // ---- Lifecycle -------------------------------------------------------------------------------
 
 void SoundManager::OnCreate() {
+    // A later scene's copy goes before it touches a source: the survivor keeps playing.
+    if (!ClaimProcessWide()) return;
     engine::AudioSource* own = object().GetComponent<engine::AudioSource>();
     if (!own) {
         engine::Log::Warning("SoundManager on '{}' has no AudioSource; one is added for the cues", object().name);
@@ -144,14 +146,6 @@ void SoundManager::OnCreate() {
     }
     ref_AudioSourceBG = own;
     ref_audio = own;
-
-    if (_instance) {
-        engine::Destroy(object());
-    } else {
-        _instance = this;
-        Game_Controller::Instance().soundManager = this;
-        engine::Engine::Current().scenes().MarkPersistent(object());
-    }
 
     CollectSceneSources(audioSources);
     engine::AudioSource& footsteps = object().AddComponent<engine::AudioSource>();
@@ -161,13 +155,9 @@ void SoundManager::OnCreate() {
     walkSource = &footsteps;
 }
 
-void SoundManager::Start() {
-    // A duplicate waiting for its destruction must not start a second music track.
-    if (_instance.get() == this) Play_backGroundMusic();
-}
+void SoundManager::Start() { Play_backGroundMusic(); }
 
 void SoundManager::Update() {
-    if (_instance.get() != this) return;
     CollectSceneSources(AudioListners);
     // Pausing the game sets the time scale to 0; that holds every sound until it resumes.
     engine::AudioListener::SetPaused(engine::Time::timeScale() == 0);

@@ -1,20 +1,20 @@
 #pragma once
 // The one audio player of the game: background music, the short cues, the footstep loop, and
-// the sound / music / haptics settings. A process-wide singleton: the first instance survives
+// the sound / music / haptics settings. Process-wide (ProcessWide.h): the first instance survives
 // scene loads, a later scene's copy destroys itself. Settings are read from the preference store
 // at every call, so a change takes effect at the next cue.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/ProcessWide.h"
 
 #include <string_view>
 #include <vector>
 
 namespace game {
 
-class SoundManager final : public engine::Component {
+class SoundManager final : public ProcessWide<SoundManager, &Game_Controller::soundManager> {
 public:
     template <typename T>
     using Ref = engine::Ref<T>;
@@ -49,9 +49,6 @@ public:
     std::vector<engine::AudioSource*> foundSources;       // scratch of the scene scan
     bool isSoundOn = true;
     bool mu = true;
-
-    // The persistent instance; empty until the first manager is created.
-    static SoundManager* instance() { return _instance.get(); }
 
     // Settings: true when the stored value is 0 (an absent key is 0).
     static bool _Get_Sound_Status();
@@ -106,8 +103,6 @@ private:
     // Every source in the scene into `into`, reusing its storage (the refresh runs every frame).
     void CollectSceneSources(std::vector<Ref<engine::AudioSource>>& into);
     engine::Routine RestoreMusicVolume(float delay);
-
-    static inline Ref<SoundManager> _instance;
 };
 
 }  // namespace game

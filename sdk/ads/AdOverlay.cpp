@@ -60,16 +60,17 @@ void AdOverlay::OnDestroy() {
 void AdOverlay::BuildCard() {
     engine::SceneObject& dim = overlay::Panel(transform(), "AdCard", overlay::Fill(), kDim);
     card = dim;
-    engine::SceneObject& body = overlay::Panel(dim.transform(), "Card", Box{.size = {1100, 640}}, kCard);
-    auto& clickable = overlay::CaptionButton(body.transform(), "Creative", Box{.position = {0, -20}, .size = {1000, 420}},
+    engine::SceneObject& body = overlay::Panel(dim.transform(), "Card", Box{.size = {1000, 640}}, kCard);
+    auto& clickable = overlay::CaptionButton(body.transform(), "Creative", Box{.position = {0, -20}, .size = {920, 420}},
                                              "", {0.88f, 0.92f, 1, 1}, [] { AdNetwork::Current().ClickShowingAd(); });
     engine::Transform& creative = clickable.transform();
-    title = overlay::Label(creative, "Title", Box{.position = {0, 80}, .size = {960, 120}}, "", 64, kInk);
-    detail = overlay::Label(creative, "Detail", Box{.position = {0, -70}, .size = {960, 160}}, "", 36, kInk);
+    title = overlay::Label(creative, "Title", Box{.position = {0, 80}, .size = {880, 120}}, "", 64, kInk);
+    detail = overlay::Label(creative, "Detail", Box{.position = {0, -70}, .size = {880, 160}}, "", 36, kInk);
     overlay::Label(body.transform(), "Badge", Box{{0, 1}, {0, 1}, {0, 1}, {30, -20}, {300, 60}}, "Ad", 36, kAccent)
         .alignment = engine::TextAlignment::MiddleLeft;
-    overlay::CaptionButton(body.transform(), "Close", Box{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X", kInk,
-                           [] { AdNetwork::Current().CloseShowingAd(); });
+    close = overlay::CaptionButton(body.transform(), "Close", Box{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X",
+                                   kInk, [] { AdNetwork::Current().CloseShowingAd(); })
+                .object();
     dim.SetActive(false);
 }
 
@@ -85,10 +86,14 @@ void AdOverlay::SyncCard() {
     card->SetActive(ad != nullptr);
     if (!ad) return;
     if (title) title->text = (AdNetwork::IsTestUnit(ad->adUnitId()) ? "Test " : "") + ad->formatName() + " ad";
+    // A rewarded ad may be left early, giving up the reward; any other ad is closable once watched.
+    const bool watched = network.ShowingAdWatched();
+    if (close) close->SetActive(ad->IsRewarded() || watched);
     if (!detail) return;
-    if (!ad->IsRewarded()) detail->text = "A simulated ad. Tap it to click it, or close it.";
-    else if (network.ShowingAdWatched()) detail->text = "Reward earned. Close the ad to go on.";
-    else detail->text = "Watch to the end to earn the reward.";
+    if (!ad->IsRewarded())
+        detail->text = watched ? "A simulated ad. Tap it to click it, or close it." : "A simulated ad. You can close it in a moment.";
+    else if (watched) detail->text = "Reward earned. Close the ad to go on.";
+    else detail->text = "Watch to the end to earn the reward, or close it and go without.";
 }
 
 void AdOverlay::SyncBanners() {

@@ -1,6 +1,7 @@
 #pragma once
 // The window's view of the ad network: the full-screen ad on screen as a card over everything,
-// with a close button (a tap on the card is a click on the ad), and each visible banner view as a
+// with a close button (a tap on the card is a click on the ad; an ad that pays nothing can be
+// closed once it has been on screen for the watch time, a rewarded one at any time without pay), and each visible banner view as a
 // strip at its screen position. While it exists the network leaves closing shown ads to the
 // player. Headless runs have no overlay, and shown ads close by themselves.
 #include "engine/core/Component.h"
@@ -41,6 +42,7 @@ private:
     void ClickStrip(std::size_t index);
 
     engine::Ref<engine::SceneObject> card;
+    engine::Ref<engine::SceneObject> close;
     engine::Ref<engine::TextLabel> title;
     engine::Ref<engine::TextLabel> detail;
     std::vector<Strip> strips;

@@ -29,6 +29,8 @@ engine::SceneObject& OverlayRoot(const std::string& name, int sortingOrder) {
     engine::SceneObject& root = scenes.PersistentScene().CreateObject(name);
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
     canvas.referenceResolution = kReferenceResolution;
+    // A phone held upright still gets 1080 units across, so the cards fit in portrait too.
+    canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::ShorterSide;
     canvas.sortingOrder = sortingOrder;
     return root;
 }

@@ -17,7 +17,8 @@ class Transform;
 namespace sdk::overlay {
 
 // Where an element sits in its parent: anchors, pivot, position from the anchors, size, in
-// canvas units (a 1920 x 1080 reference).
+// canvas units (a 1920 x 1080 reference, matched by the screen's shorter side: a card at most
+// 1040 units wide fits every screen).
 struct Box {
     engine::Vector2 anchorMin{0.5f, 0.5f};
     engine::Vector2 anchorMax{0.5f, 0.5f};

@@ -30,15 +30,15 @@ void ConsentFormOverlay::OnCreate() {
     ConsentInformation::Current().SetInteractive(true);
     engine::SceneObject& dim = overlay::Panel(transform(), "ConsentForm", overlay::Fill(), kDim);
     form = dim;
-    engine::Transform& card = overlay::Panel(dim.transform(), "Card", Box{.size = {1200, 700}}, kCard).transform();
-    overlay::Label(card, "Title", Box{.position = {0, 230}, .size = {1000, 100}}, "Your privacy choices", 60, kInk);
-    overlay::Label(card, "Body", Box{.position = {0, 40}, .size = {1040, 260}},
+    engine::Transform& card = overlay::Panel(dim.transform(), "Card", Box{.size = {1000, 700}}, kCard).transform();
+    overlay::Label(card, "Title", Box{.position = {0, 230}, .size = {900, 100}}, "Your privacy choices", 60, kInk);
+    overlay::Label(card, "Body", Box{.position = {0, 40}, .size = {880, 260}},
                    "We and our partners use data from this device to show you ads, personalised to you if you "
                    "consent. You can change your choice at any time in the settings.",
                    36, kInk);
-    overlay::CaptionButton(card, "Consent", Box{.position = {-250, -220}, .size = {440, 120}}, "Consent", kConsent,
+    overlay::CaptionButton(card, "Consent", Box{.position = {-235, -220}, .size = {420, 120}}, "Consent", kConsent,
                            [] { Answer(ConsentAnswer::Consent); });
-    overlay::CaptionButton(card, "DoNotConsent", Box{.position = {250, -220}, .size = {440, 120}}, "Do not consent",
+    overlay::CaptionButton(card, "DoNotConsent", Box{.position = {235, -220}, .size = {420, 120}}, "Do not consent",
                            kDecline, [] { Answer(ConsentAnswer::DoNotConsent); });
     overlay::CaptionButton(card, "Close", Box{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X", kInk,
                            [] { Answer(ConsentAnswer::Dismiss); });

@@ -1,17 +1,33 @@
 #pragma once
 // One blocking fetch of the configuration text, from an HTTP(S) address or a file. Runs on the
 // client's worker thread, so it touches nothing but its arguments and logs nothing.
+//
+// A network fetch is bounded as a whole: it ends by its timeout however slowly the server
+// answers, takes at most kMaxConfigHeaders header lines and kMaxConfigBodyBytes of body, and gives
+// up within a fraction of a second once `cancelled` is set.
+#include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace sdk {
 
+// A configuration is a few kilobytes and a handful of headers; an answer far beyond that is not
+// one, and must not fill memory.
+inline constexpr std::size_t kMaxConfigBodyBytes = 1 << 20;
+inline constexpr std::size_t kMaxConfigHeaders = 100;
+inline constexpr std::size_t kMaxConfigHeaderLineBytes = 8192;
+
 struct ConfigFetchRequest {
     std::string url;                  // http(s)://host[:port]/path, or a file path
     std::filesystem::path assetsDir;  // where a relative file path starts
-    float timeoutSeconds = 5.0f;      // connecting and reading, each
+    float timeoutSeconds = 5.0f;      // the whole fetch: connecting, sending and the whole answer
     bool offline = false;             // fail network addresses at once; files still read
+    // Set from another thread to end the fetch early (the game is closing); may be null.
+    std::shared_ptr<const std::atomic<bool>> cancelled;
 };
 
 struct ConfigFetchResult {
@@ -23,5 +39,9 @@ struct ConfigFetchResult {
 };
 
 ConfigFetchResult FetchConfigText(const ConfigFetchRequest& request);
+
+// The time a fetch may take for a timeout from settings: a value that is no sane number of
+// seconds (NaN, 0 or less) means 5 s, and none is longer than 10 minutes.
+std::chrono::steady_clock::duration FetchTimeout(float timeoutSeconds);
 
 }  // namespace sdk

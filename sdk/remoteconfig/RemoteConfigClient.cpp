@@ -5,6 +5,7 @@
 #include "engine/data/JsonRecord.h"
 #include "sdk/remoteconfig/InstallationId.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,10 @@ namespace sdk {
 namespace {
 
 RemoteConfigClient* current = nullptr;
+
+// How long after its timeout a worker may take to hand its result over before the frame loop
+// reports the timeout in its place.
+constexpr std::chrono::milliseconds kReportGrace{500};
 
 }  // namespace
 
@@ -25,11 +30,28 @@ RemoteConfigClient::RemoteConfigClient(engine::Engine& engine, RemoteConfigSetti
 RemoteConfigClient::RemoteConfigClient() = default;
 
 RemoteConfigClient::~RemoteConfigClient() {
-    // Each worker is bounded by the fetch timeouts, so this wait is too.
-    for (std::thread& worker : workers) worker.join();
+    StopWorkers();
     if (engine) engine->RemoveSystem(*this);
     if (current == this) current = nullptr;
 }
+
+void RemoteConfigClient::StopWorkers() {
+    inbox->cancelled->store(true);
+    bool allDone;
+    {
+        std::unique_lock lock(inbox->mutex);
+        allDone = inbox->finished.wait_for(lock, kShutdownWait, [box = inbox.get()] { return box->running == 0; });
+    }
+    // A worker still running is in the system's name lookup, which cannot be cut short; it owns
+    // a share of the inbox and nothing else, so it may finish after us.
+    for (std::thread& worker : workers) {
+        if (allDone) worker.join();
+        else worker.detach();
+    }
+    workers.clear();
+}
+
+bool RemoteConfigClient::HasCurrent() { return current != nullptr; }
 
 RemoteConfigClient& RemoteConfigClient::Current() {
     if (current) return *current;
@@ -79,11 +101,19 @@ AsyncTask RemoteConfigClient::SignInAnonymouslyAsync() {
 
 void RemoteConfigClient::StartFetch() {
     if (!engine) return;  // detached: nothing would ever deliver the result
-    ConfigFetchRequest request{settings.url, assetsDir, settings.timeoutSeconds, settings.offline};
-    workers.emplace_back([request, box = inbox] {
+    ConfigFetchRequest request{settings.url, assetsDir, settings.timeoutSeconds, settings.offline, inbox->cancelled};
+    const int number = ++fetchesStarted;
+    pending.push_back({number, Clock::now() + FetchTimeout(settings.timeoutSeconds) + kReportGrace});
+    {
+        std::lock_guard lock(inbox->mutex);
+        ++inbox->running;
+    }
+    workers.emplace_back([request, number, box = inbox] {
         ConfigFetchResult result = FetchConfigText(request);
         std::lock_guard lock(box->mutex);
-        box->results.push_back(std::move(result));
+        box->results.emplace_back(number, std::move(result));
+        --box->running;
+        box->finished.notify_all();
     });
 }
 
@@ -92,12 +122,23 @@ void RemoteConfigClient::Step(engine::FramePhase) {
     due.swap(nextFrame);
     for (auto& call : due) call();
 
-    std::vector<ConfigFetchResult> arrived;
+    std::vector<std::pair<int, ConfigFetchResult>> arrived;
     {
         std::lock_guard lock(inbox->mutex);
         arrived.swap(inbox->results);
     }
-    for (const ConfigFetchResult& result : arrived) Apply(result);
+    for (const auto& [number, result] : arrived) {
+        // A fetch whose timeout was already reported has nothing more to say.
+        if (std::erase_if(pending, [number](const PendingFetch& fetch) { return fetch.number == number; }) > 0)
+            Apply(result);
+    }
+    const std::size_t overdue =
+        std::erase_if(pending, [now = Clock::now()](const PendingFetch& fetch) { return fetch.reportBy <= now; });
+    for (std::size_t i = 0; i < overdue; ++i) {
+        ConfigFetchResult timedOut;
+        timedOut.failure = "timed out";
+        Apply(timedOut);
+    }
 }
 
 void RemoteConfigClient::Apply(const ConfigFetchResult& result) {

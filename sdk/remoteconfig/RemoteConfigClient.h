@@ -8,6 +8,12 @@
 // failure of a run the last good configuration, cached in the data dir, stands in. Completion is
 // reported either way.
 //
+// A fetch ends by its timeout however the server behaves: the worker's connection is bounded
+// (ConfigFetch), and should the system's name lookup outlast it, the frame loop reports the timeout
+// itself and drops the late answer. Destroying the client cancels its fetches and waits at most
+// kShutdownWait for them; a worker still stuck in a name lookup is left to finish on its own, and
+// touches nothing of the client's when it does.
+//
 // One client is current at a time (a service locator, like the preference store); it plugs into
 // the engine's frame loop and must be destroyed before that engine.
 #include "engine/core/Engine.h"
@@ -17,6 +23,9 @@
 #include "sdk/remoteconfig/RemoteConfigSettings.h"
 #include "sdk/remoteconfig/RuntimeConfig.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -42,6 +51,9 @@ struct ConfigResponse {
 
 class RemoteConfigClient final : public engine::FrameSystem {
 public:
+    // The longest a closing game waits for fetches still running.
+    static constexpr std::chrono::milliseconds kShutdownWait{250};
+
     // `dataDir` holds the installation id and the cached configuration; `assetsDir` is where a
     // relative file address starts.
     RemoteConfigClient(engine::Engine& engine, RemoteConfigSettings settings, std::filesystem::path dataDir,
@@ -53,6 +65,7 @@ public:
     // The client the game talks to. With none set up this logs an error once and gives a client
     // that is not attached to a frame loop, so nothing it starts ever completes.
     static RemoteConfigClient& Current();
+    static bool HasCurrent();
 
     // ---- Connectivity ---------------------------------------------------------------------
     bool IsConnected() const { return !settings.offline; }
@@ -82,14 +95,24 @@ public:
     void Step(engine::FramePhase phase) override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    // Shared by the client and its workers, so a worker left running never reaches a dead client.
     struct Inbox {
         std::mutex mutex;
-        std::vector<ConfigFetchResult> results;
+        std::condition_variable finished;
+        std::vector<std::pair<int, ConfigFetchResult>> results;  // by fetch number
+        int running = 0;                                          // workers not yet done
+        std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+    };
+    struct PendingFetch {
+        int number;
+        Clock::time_point reportBy;  // the fetch's timeout, and a little for the worker to tell
     };
 
     RemoteConfigClient();  // the detached stand-in of Current()
     void StartFetch();
     void Apply(const ConfigFetchResult& result);
+    void StopWorkers();
     bool UseCachedConfig();
     std::filesystem::path CacheFile() const { return dataDir / "remote_config_cache.json"; }
 
@@ -106,6 +129,8 @@ private:
     std::vector<std::function<void()>> nextFrame;  // task completions, main thread only
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
     std::vector<std::thread> workers;
+    std::vector<PendingFetch> pending;
+    int fetchesStarted = 0;
 };
 
 }  // namespace sdk

@@ -10,7 +10,7 @@ struct RemoteConfigSettings {
     // An http:// or https:// address, or a file path for the bundled configuration; a relative
     // path starts at the assets folder.
     std::string url = "config/remote_config.json";
-    // Bounds connecting and reading each, so a dead server never holds the start-up for long.
+    // Bounds the whole fetch, from connecting to the last byte, so no server holds the start-up long.
     float timeoutSeconds = 5.0f;
     // A device without a network: the connectivity check says so and network fetches fail at once.
     bool offline = false;

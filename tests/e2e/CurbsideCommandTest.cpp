@@ -2,14 +2,24 @@
 #include "tests/engine/data/TempDir.h"
 
 #include "engine/data/DataDir.h"
+#include "engine/data/DataDirLock.h"
+#include "engine/data/JsonValue.h"
+#include "tests/game/ads/ConfigServer.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,8 +28,9 @@ struct Outcome {
     std::string out;  // standard output and standard error
 };
 
-Outcome Curbside(const std::string& args) {
-    const std::string command = std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
+// `runner` goes before the binary (a command that runs it as another user).
+Outcome Curbside(const std::string& args, const std::string& runner = "") {
+    const std::string command = runner + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -30,7 +41,13 @@ Outcome Curbside(const std::string& args) {
     return run;
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// Built by appending: the one-expression form trips a false -Wrestrict in g++ 12 once inlined.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
 
 std::string Fixture(const std::string& name) {
     return Quoted(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "tests/fixtures/data" / name);
@@ -40,7 +57,26 @@ class CurbsideCommand : public ::testing::Test {
 protected:
     engine::test::TempDir data;
     std::string DataDir() const { return " --data-dir " + Quoted(data.Path()); }
+
+    // An assets folder of the shipped settings with `change` applied, and no scenes or resources
+    // but those a test writes into it.
+    std::filesystem::path AssetsWithSettings(const std::function<void(engine::Json&)>& change) const {
+        std::ifstream in(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/config/settings.json");
+        engine::Json settings = engine::Json::parse(in);
+        change(settings);
+        const std::filesystem::path assets = data / "assets";
+        std::filesystem::create_directories(assets / "config");
+        std::ofstream(assets / "config/settings.json") << settings.dump();
+        return assets;
+    }
 };
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 TEST_F(CurbsideCommand, PrefsSetGetDumpDeleteClear) {
     for (const char* set : {"set Coins int 10", "set Volume float 0.5", "set Whole float 10", "set Mode string Trash",
@@ -68,9 +104,50 @@ TEST_F(CurbsideCommand, PrefsSetGetDumpDeleteClear) {
 TEST_F(CurbsideCommand, PrefsRefusesValuesOfTheWrongKind) {
     for (const char* set : {"set A int abc", "set A int 3000000000", "set A int 1.5", "set A float nan", "set A bool 1"}) {
         Outcome run = Curbside(std::string("prefs ") + set + DataDir());
-        EXPECT_NE(run.status, 0) << set;
+        EXPECT_EQ(run.status, 2) << set;
     }
     EXPECT_EQ(Curbside("prefs dump" + DataDir()).out, "");
+}
+
+TEST_F(CurbsideCommand, BadArgumentsGetOneLineAndStatus2) {
+    for (const char* args : {
+             "autoplay --max-seconds -1", "autoplay --max-seconds nan", "autoplay --max-seconds 1e300",
+             "autoplay --max-seconds 0", "autoplay --levels 0", "autoplay --levels 99999999999",
+             "play --headless --frames -1", "play --headless --frames 1.5", "bench-frames --scene Sample --frames 0",
+             "play --window 99999999999x720", "play --window 0x720", "play --window 1280x", "play --window 1280x720x3",
+             "shot --scene Sample --out x.png --window 1280x99999", "play --headless --data-dir ''",
+             "autoplay --data-dir ''", "prefs --data-dir '' dump", "prefs set '' int 3", "prefs set A int x",
+             "prefs set A float 1e39", "prefs set A bool 1", "play --no-such-option", "no-such-command"}) {
+        // A data dir of the test's own, so nothing that slips through touches the player's store.
+        Outcome run = Curbside(std::string(args) + " --data-dir " + Quoted(data.Path()));
+        EXPECT_EQ(run.status, 2) << args << "\n" << run.out;
+        EXPECT_EQ(LineCount(run.out), 1u) << args << "\n" << run.out;
+        EXPECT_LT(run.out.size(), 200u) << args << "\n" << run.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3")) << "no bad argument opened the store";
+}
+
+TEST_F(CurbsideCommand, PrefsDumpEscapesTabsNewlinesAndBackslashes) {
+    // printf makes the TAB and newline: the shell that runs the command has no $'...'.
+    ASSERT_EQ(Curbside("prefs set \"$(printf 'a\\tb')\" string \"$(printf 'x\\ny\\\\z')\"" + DataDir()).status, 0);
+    ASSERT_EQ(Curbside("prefs set \"$(printf 'n\\nl')\" int 1" + DataDir()).status, 0);
+    EXPECT_EQ(Curbside("prefs dump" + DataDir()).out, "a\\tb\tstring\tx\\ny\\\\z\nn\\nl\tint\t1\n");
+}
+
+TEST_F(CurbsideCommand, PrefsChangeTheStoreDidNotKeepFails) {
+    ASSERT_EQ(Curbside("prefs set A int 1" + DataDir()).status, 0);
+    // Another process holds the store's write lock for longer than a write waits.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* change : {"set B int 2", "delete A", "clear"}) {
+        Outcome run = Curbside(std::string("prefs ") + change + DataDir());
+        EXPECT_NE(run.status, 0) << change;
+        EXPECT_NE(run.out.find("[error]"), std::string::npos) << change << "\n" << run.out;
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(Curbside("prefs dump" + DataDir()).out, "A\tint\t1\n");
 }
 
 TEST_F(CurbsideCommand, AStoreFullOfGarbageIsSetAsideAndAFreshOneStarted) {
@@ -126,6 +203,66 @@ TEST_F(CurbsideCommand, PlayThatCannotStartSaysWhyAndFails) {
         EXPECT_NE(run.status, 0) << c.args;
         EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
     }
+}
+
+// One game per data dir: with the folder held, every command that opens the store refuses it.
+TEST_F(CurbsideCommand, ASecondInstanceOnTheDataDirSaysWhoHasItAndExits) {
+    ASSERT_EQ(Curbside("prefs set CurrentCoins int 40" + DataDir()).status, 0);
+    {
+        auto holder = engine::DataDirLock::Acquire(data.Path());
+        ASSERT_TRUE(holder);
+        for (const char* command : {"play --headless --frames 1", "prefs set CurrentCoins int 0", "prefs dump",
+                                    "bench-frames --scene Sample --frames 1", "autoplay --levels 1 --headless"}) {
+            Outcome run = Curbside(command + DataDir());
+            EXPECT_NE(run.status, 0) << command;
+            EXPECT_NE(run.out.find("is in use by pid " + std::to_string(getpid())), std::string::npos)
+                << command << "\n" << run.out;
+        }
+    }
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t40\n");
+}
+
+// A data dir the player may not write: the game plays all the same, says once that progress will
+// not be saved, and leaves the store as it was. Root writes anywhere, so as root the runs drop to
+// the "nobody" user.
+TEST_F(CurbsideCommand, PlayOnAReadOnlyDataDirSaysProgressWillNotBeSaved) {
+    std::string asPlayer;
+    if (geteuid() == 0) {
+        if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv to drop it";
+        ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+        asPlayer = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    ASSERT_EQ(Curbside("prefs set CurrentCoins int 40" + DataDir(), asPlayer).status, 0);
+    const auto before = std::filesystem::last_write_time(data / "prefs.sqlite3");
+    chmod(data.Path().c_str(), 0500);
+    Outcome play = Curbside("play --headless --frames 30" + DataDir(), asPlayer);
+    chmod(data.Path().c_str(), 0700);
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("cannot be written"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("progress will not be saved"), std::string::npos) << play.out;
+    EXPECT_EQ(std::filesystem::last_write_time(data / "prefs.sqlite3"), before);
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir(), asPlayer).out, "int\t40\n");
+}
+
+TEST_F(CurbsideCommand, HeadlessPlayWhoseFirstSceneDoesNotParseFails) {
+    const std::filesystem::path assets = AssetsWithSettings([](engine::Json& settings) { settings["scenes"] = {"Bad"}; });
+    WriteFile(assets / "scenes/Bad.json", "{ \"objects\": [");
+    Outcome run = Curbside("play --headless --frames 1 --assets " + Quoted(assets) + DataDir());
+    EXPECT_NE(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("The first scene 'Bad' is broken"), std::string::npos) << run.out;
+}
+
+TEST_F(CurbsideCommand, ValidateReportsAnEmptyBuildListBrokenImagesAndAnAddressWithoutHost) {
+    const std::filesystem::path assets = AssetsWithSettings([](engine::Json& settings) {
+        settings["scenes"] = engine::Json::array();
+        settings["remoteConfig"]["url"] = "https:///config.json";
+    });
+    WriteFile(assets / "resources/Sprites/Broken.png", "\x89PNG not really");
+    Outcome run = Curbside("validate --assets " + Quoted(assets));
+    EXPECT_EQ(run.status, 1) << run.out;
+    for (const std::string says : {"scenes: the scene build list is empty", "Sprites/Broken.png",
+                                   "remoteConfig.url: 'https:///config.json' has no host"})
+        EXPECT_NE(run.out.find(says), std::string::npos) << says << "\n" << run.out;
 }
 
 // As `scripts/play` runs it without a display: from an empty data dir the bot plays levels 0 to 4
@@ -202,6 +339,72 @@ TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughT
 
 TEST_F(CurbsideCommand, AutoplayFailsWhenTimeRunsOut) {
     EXPECT_EQ(Curbside("autoplay --levels 1 --max-seconds 2" + DataDir()).status, 1);
+}
+
+// ---- Remote configuration and ads ------------------------------------------------------------
+
+// The shipped settings with the remote configuration at `url`, written into the test's folder.
+std::string SettingsWithConfigAt(const engine::test::TempDir& dir, const std::string& url) {
+    std::ifstream in(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/config/settings.json");
+    engine::Json settings = engine::Json::parse(in);
+    settings["remoteConfig"]["url"] = url;
+    settings["remoteConfig"]["timeoutSeconds"] = 1;
+    const std::filesystem::path file = dir / "settings.json";
+    std::ofstream(file) << settings.dump();
+    return " --settings " + Quoted(file);
+}
+
+std::string SampleConfig() {
+    std::ifstream in(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/config/remote_config.json");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(CurbsideCommand, AgainstALocalServerTheTrashCountInterstitialShowsAfterItsPickups) {
+    game::test::ConfigServer server(200, SampleConfig());
+    engine::test::TempDir settings;
+    Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" + SettingsWithConfigAt(settings, server.Url()) +
+                            DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    const std::size_t fetched = play.out.find("[info] Fetch True");
+    const std::size_t counted = play.out.find("[info] counter achieved =======");
+    ASSERT_NE(fetched, std::string::npos) << play.out;
+    ASSERT_NE(counted, std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[info] Interstitial ad full screen content opened.", counted), std::string::npos);
+    // The level advance asks for its own interstitial.
+    const std::size_t advanced = play.out.find("[info] ----------Next Level");
+    ASSERT_NE(advanced, std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[info] Interstitial ad full screen content opened.", advanced), std::string::npos);
+    EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
+}
+
+TEST_F(CurbsideCommand, WithTheServerDownAndNoCacheTheLevelIsPlayedToTheEndWithoutAds) {
+    engine::test::TempDir settings;
+    Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" +
+                            SettingsWithConfigAt(settings, "http://127.0.0.1:1/config") + DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("[info] Fetch False"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[bot] level 1 finished"), std::string::npos) << play.out;
+    EXPECT_EQ(play.out.find("ad full screen content opened"), std::string::npos) << play.out;
+}
+
+TEST_F(CurbsideCommand, RemoteConfigCheckNamesEveryProblemAndFailsOnAny) {
+    const std::string sample = Quoted(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/config/remote_config.json");
+    EXPECT_EQ(Curbside("remote-config check " + sample).status, 0);
+
+    engine::Json broken = engine::Json::parse(SampleConfig());
+    broken["Typo"] = true;
+    broken["TrashCountNumber"] = "5";
+    broken.erase("Play");
+    std::ofstream(data / "broken.json") << broken.dump();
+    Outcome check = Curbside("remote-config check " + Quoted(data / "broken.json"));
+    EXPECT_EQ(check.status, 1);
+    for (const char* problem : {"unknown key \"Typo\"", "key \"TrashCountNumber\" should be an int, not \"5\"",
+                                "missing key \"Play\" (bool)"})
+        EXPECT_NE(check.out.find(problem), std::string::npos) << problem << "\n" << check.out;
+
+    EXPECT_EQ(Curbside("remote-config check " + Quoted(data / "absent.json")).status, 2);
+    EXPECT_EQ(Curbside("remote-config check").status, 2);
+    EXPECT_EQ(Curbside("remote-config").status, 2);
 }
 
 }  // namespace

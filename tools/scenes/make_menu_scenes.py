@@ -96,7 +96,7 @@ def consent_scene():
     # consent and then loads "Splash" itself.
     return {"objects": [
         camera([0.10, 0.12, 0.16, 1]), registry(),
-        {"name": "UMPManager", "components": [{"type": "LoadSceneOnStart", "sceneName": "Splash"}]},
+        {"name": "UMPManager", "components": [{"type": "UMPManager"}, {"type": "RequestATTDirect"}]},
         canvas("Canvas", [text("Title", [0, 0], [1000, 160], "Curbside", 110)]),
     ]}
 

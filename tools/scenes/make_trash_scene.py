@@ -7,6 +7,7 @@ import os
 
 import street_people
 import street_screens
+from street_ads import ads_objects
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -582,6 +583,7 @@ def write(path, data):
 def main():
     scene = {"objects": environment() + [street()] + [building(*b) for b in BUILDINGS] +
              [props(), loose_items(), dump_site(), markers(), player(), hud()] + managers() + inventory() +
+             ads_objects() +
              [{"template": "@Templates/SoundManager"}]}
     street_screens.add_to(scene)
     street_people.populate(scene)

@@ -1,8 +1,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,68 @@ TEST_F(LifecycleTest, SeveralObjectsDestroyedInOneFrameAreEachToldAndFreed) {
     EXPECT_FALSE(pieces[2]);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy One"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroy Three"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Creation notices that reshape the scene being loaded.
+class MovesToPersistent : public Component {
+public:
+    void OnCreate() override { Engine::Current().scenes().MarkPersistent(object()); }
+};
+class DestroysItself : public Component {
+public:
+    void OnCreate() override { Destroy(object()); }
+};
+class MakesMore : public Component {
+public:
+    static inline const SceneObject* original = nullptr;
+    void OnCreate() override {
+        Instantiate(*original);
+        object().scene().CreateObject("Made").AddComponent<Recorder>();
+    }
+};
+
+TEST_F(LifecycleTest, ALoadTellsEveryObjectOnceWhateverTheCreationNoticesDoToTheScene) {
+    Scene templates("Templates");
+    templates.MarkAsTemplateStore();
+    SceneObject& original = templates.CreateObject("Copy");
+    original.AddComponent<Recorder>();
+    MakesMore::original = &original;
+
+    engine.scenes().SetBuildList({"Street"});
+    engine.scenes().SetSceneBuilder([](Scene& scene) {
+        auto add = [&](const char* name) -> SceneObject& {
+            SceneObject& object = scene.CreateObject(name);
+            object.AddComponent<Recorder>();
+            return object;
+        };
+        add("Wallet").AddComponent<MovesToPersistent>();
+        add("Level bar");
+        add("Duplicate").AddComponent<DestroysItself>();
+        scene.CreateObject("Duplicate child", &scene.Find("Duplicate")->transform()).AddComponent<Recorder>();
+        add("Clock");
+        add("Spawner").AddComponent<MakesMore>();
+        add("Registry");
+        return true;
+    });
+    engine.scenes().LoadScene("Street");
+    engine.RunFrames(3);
+
+    auto count = [](const std::string& entry) { return std::count(journal.begin(), journal.end(), entry); };
+    for (const char* name : {"Wallet", "Level bar", "Clock", "Spawner", "Registry", "Copy(Clone)", "Made"}) {
+        EXPECT_EQ(count(fmt::format("create {}", name)), 1) << name;
+        EXPECT_EQ(count(fmt::format("start {}", name)), 1) << name;
+    }
+    // Told it exists before it destroyed itself, but never started; its child is never told.
+    EXPECT_EQ(count("create Duplicate"), 1);
+    EXPECT_EQ(count("start Duplicate"), 0);
+    EXPECT_EQ(count("destroy Duplicate"), 1);
+    EXPECT_EQ(count("create Duplicate child"), 0);
+    EXPECT_EQ(engine.scenes().Find("Duplicate"), nullptr);
+    EXPECT_EQ(&engine.scenes().Find("Wallet")->scene(), &engine.scenes().PersistentScene());
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST(DataDir, PrivateFilesAreOwnerOnlyAndReplacedWhole) {
     EXPECT_EQ(Permissions(file), 0600u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);  // no temp file left
 
-    ASSERT_TRUE(EnsurePrivateFile(temp / "installation-id"));
+    std::error_code error;
+    ASSERT_TRUE(EnsurePrivateFile(temp / "installation-id", error));
     EXPECT_EQ(Permissions(temp / "installation-id"), 0600u);
     LogCapture log;
     EXPECT_FALSE(WritePrivateFile(temp / "missing/file", "x"));

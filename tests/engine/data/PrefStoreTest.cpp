@@ -1,15 +1,21 @@
 #include "engine/data/PrefStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/PrefTransaction.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
+#include <grp.h>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <sys/stat.h>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,7 +129,7 @@ TEST_F(PrefStoreTest, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
         store->SetInt("CurrentCoins", 7);
     }
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "Preference store " + file.string() + " is unreadable"));
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "Preference store " + file.string() + " is corrupt"));
 
     std::vector<std::filesystem::path> aside;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
@@ -139,7 +145,9 @@ TEST_F(PrefStoreTest, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
 
 TEST_F(PrefStoreTest, StoreThatCannotBeCreatedLivesInMemory) {
     auto store = PrefStore::Open(dir / "no such folder" / "prefs.sqlite3");
-    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "keeping preferences in memory for this run"));
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "progress will not be saved this run"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(store->ProgressNotSaved());
     EXPECT_TRUE(store->File().empty());
     store->SetString("selectedModeKey", "Weed");
     EXPECT_EQ(store->GetString("selectedModeKey"), "Weed");
@@ -185,6 +193,181 @@ TEST_F(PrefStoreTest, EveryFinishedWriteSurvivesAKilledProcess) {
         else if (i % 3 == 1) ASSERT_EQ(store->GetFloat(key), static_cast<float>(i) + 0.5f);
         else ASSERT_EQ(store->GetString(key), std::to_string(i));
     }
+}
+
+// Another program writing the store: its own connection, holding the write lock until Release.
+class WriteLock {
+public:
+    explicit WriteLock(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLock() {
+        Release();
+        sqlite3_close(connection);
+    }
+    void Release() { sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr); }
+    // What the file holds for `key` as that program sees it: the int, or -1.
+    int Read(const char* key) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+        int value = sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int(select, 0) : -1;
+        sqlite3_finalize(select);
+        return value;
+    }
+
+private:
+    sqlite3* connection = nullptr;
+};
+
+TEST_F(PrefStoreTest, WritesToABusyStoreAreKeptAndLandInOrderLater) {
+    auto store = PrefStore::Open(file);
+    store->SetInt("CurrentCoins", 1);
+    store->SetInt("Stale", 1);
+    {
+        WriteLock other(file);
+        store->SetInt("CurrentCoins", 2);
+        store->DeleteKey("Stale");
+        {
+            PrefTransaction levelAdvance(*store);
+            store->SetInt("SelectedLevel", 3);
+            store->SetInt("CurrentCoins", 4);
+        }
+        store->Save();
+        EXPECT_EQ(store->GetInt("CurrentCoins"), 4);
+        EXPECT_EQ(other.Read("CurrentCoins"), 1);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);  // one line for the whole busy spell
+        EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "Preference store " + file.string() + " is busy"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_FALSE(store->ProgressNotSaved());
+        // A game starting now reads the store and may write it later: busy is not read-only.
+        auto starting = PrefStore::Open(file);
+        EXPECT_FALSE(starting->ProgressNotSaved());
+        EXPECT_EQ(starting->GetInt("CurrentCoins"), 1);
+    }
+    store->SetInt("PlayerLevel", 5);  // the next write carries the kept ones along
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Info, "took the changes kept for it (4)"));
+    auto reopened = PrefStore::Open(file);
+    EXPECT_EQ(reopened->Keys(), (std::vector<std::string>{"CurrentCoins", "PlayerLevel", "SelectedLevel"}));
+    EXPECT_EQ(reopened->GetInt("CurrentCoins"), 4);
+    EXPECT_EQ(reopened->GetInt("SelectedLevel"), 3);
+}
+
+TEST_F(PrefStoreTest, ClosingTheStoreWaitsForABusyStoreToTakeTheKeptChanges) {
+    {
+        auto store = PrefStore::Open(file);
+        WriteLock other(file);
+        store->SetInt("CurrentCoins", 9);
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            other.Release();
+        });
+        store.reset();
+        release.join();
+    }
+    EXPECT_EQ(PrefStore::Open(file)->GetInt("CurrentCoins"), 9);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Root may read and write whatever the permission bits say, so these cases run in a child process
+// that gives root up for the "nobody" user (or in a plain child when the tests are not root).
+class PrefStorePermissionTest : public PrefStoreTest {
+protected:
+    static constexpr uid_t kNobody = 65534;
+
+    void AsPlainUser(const std::function<void()>& body) {
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(dir.Path().c_str(), kNobody, kNobody), 0);
+        }
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool dropped =
+                geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
+            if (!dropped) _exit(3);
+            body();
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+
+    static std::vector<std::string> DirEntries(const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// A store the game cannot write is never taken for a corrupt one: it stays as it is, the run goes
+// on in memory with whatever could be read, and the player is told.
+TEST_F(PrefStorePermissionTest, AStoreThatCannotBeWrittenIsLeftUntouched) {
+    struct Case { const char* name; mode_t fileMode; mode_t dirMode; bool afterACrash; bool readable; };
+    const Case cases[] = {{"unreadable file", 0000, 0700, false, false},
+                          {"read-only file", 0400, 0700, false, true},
+                          {"read-only folder", 0600, 0500, false, true},
+                          {"read-only folder after a crash", 0600, 0500, true, true},
+                          {"read-only file after a crash", 0400, 0700, true, true}};
+    AsPlainUser([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::filesystem::path data = dir / c.name;
+            const std::filesystem::path store = data / "prefs.sqlite3";
+            std::filesystem::create_directory(data);
+            {
+                auto writer = PrefStore::Open(store);
+                writer->SetInt("CurrentCoins", 7);
+                writer->Save();
+                writer->SetInt("SelectedLevel", 2);  // only in the -wal
+                // A killed game leaves its -wal behind; a copy of the files is what that looks like.
+                if (c.afterACrash)
+                    for (const char* suffix : {"", "-wal"})
+                        std::filesystem::copy_file(store.string() + suffix, dir / (std::string("crashed") + suffix),
+                                                   std::filesystem::copy_options::overwrite_existing);
+            }
+            if (c.afterACrash)
+                for (const char* suffix : {"", "-wal"})
+                    std::filesystem::copy_file(dir / (std::string("crashed") + suffix), store.string() + suffix,
+                                               std::filesystem::copy_options::overwrite_existing);
+            const std::vector<std::string> before = DirEntries(data);
+            chmod(store.c_str(), c.fileMode);
+            chmod(data.c_str(), c.dirMode);
+            log.Clear();
+            {
+                auto reader = PrefStore::Open(store);
+                EXPECT_TRUE(reader->ProgressNotSaved());
+                EXPECT_EQ(reader->GetInt("CurrentCoins", -1), c.readable ? 7 : -1);
+                EXPECT_EQ(reader->GetInt("SelectedLevel", -1), c.readable ? 2 : -1);
+                reader->SetInt("CurrentCoins", 8);  // the run goes on in memory
+                EXPECT_EQ(reader->GetInt("CurrentCoins"), 8);
+                reader->Save();
+            }
+            EXPECT_EQ(log.Count(LogLevel::Error), 1);
+            EXPECT_TRUE(
+                log.ContainsFragment(LogLevel::Error, "Preference store " + store.string() + " cannot be written"));
+            EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "progress will not be saved"));
+            chmod(data.c_str(), 0700);
+            chmod(store.c_str(), 0600);
+            EXPECT_EQ(DirEntries(data), before);
+            auto after = PrefStore::Open(store);
+            EXPECT_FALSE(after->ProgressNotSaved());
+            EXPECT_EQ(after->GetInt("CurrentCoins"), 7);
+            EXPECT_EQ(after->GetInt("SelectedLevel"), 2);
+        }
+    });
+}
+
+TEST_F(PrefStorePermissionTest, AStoreThatCannotBeCreatedIsNotSaved) {
+    AsPlainUser([&] {
+        chmod(dir.Path().c_str(), 0500);
+        auto store = PrefStore::Open(file);
+        EXPECT_TRUE(store->ProgressNotSaved());
+        EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "Preference store " + file.string() + " cannot be created"));
+        chmod(dir.Path().c_str(), 0700);
+    });
 }
 
 TEST(PrefStoreCurrent, FallsBackToAFreshInMemoryStore) {

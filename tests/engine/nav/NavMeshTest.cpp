@@ -5,9 +5,12 @@
 #include "engine/nav/NavMeshCache.h"
 #include "tests/engine/data/TempDir.h"
 
-#include <fstream>
-
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
 
 using namespace engine;
 using navtest::NavFixture;
@@ -135,4 +138,59 @@ TEST(NavMeshBuild, SceneMeshesAreCachedByTheirGeometry) {
     EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, "is damaged"));
     EXPECT_TRUE(NavMesh::SamplePosition({4, 0, 4}, hit, 1));
     EXPECT_TRUE(NavMeshCache::Load(file, hash));
+}
+
+TEST(NavMeshBuild, DamagedCacheFilesAreBuiltAgainWithAWarning) {
+    test::TempDir dir;
+    Engine engine;
+    NavSystem nav(engine);
+    nav.cacheDir = dir / "navmesh";
+    Scene& scene = engine.scenes().CreateEmptyScene("Street");
+    nav.AddGeometrySource([](Scene&, NavGeometry& into) { into = navtest::GroundWithWall(); });
+    const std::filesystem::path file = dir / "navmesh/navmesh-Street.bin";
+    nav.BuildForScene(scene);
+    std::ifstream in(file, std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(good.size(), 1000u);
+    constexpr size_t kHeader = 32;  // magic, content hash, blob size, blob checksum
+
+    auto flip = [](size_t count, size_t from) {
+        return [count, from](std::string& bytes) {
+            std::mt19937 random(7);
+            for (size_t i = 0; i < count; ++i)
+                bytes[std::uniform_int_distribution<size_t>(from, bytes.size() - 1)(random)] ^= 0x5a;
+        };
+    };
+    auto cutTo = [](size_t size) { return [size](std::string& bytes) { bytes.resize(size); }; };
+    struct Case {
+        const char* damage;
+        std::function<void(std::string&)> apply;
+    };
+    const Case cases[] = {
+        {"200 flipped bytes", flip(200, kHeader)},
+        {"one flipped byte in the mesh", flip(1, kHeader)},
+        {"flipped blob size", [](std::string& bytes) { bytes[16] ^= 1; }},
+        {"flipped checksum", [](std::string& bytes) { bytes[24] ^= 1; }},
+        {"flipped magic", [](std::string& bytes) { bytes[0] = 'X'; }},
+        {"cut in half", cutTo(good.size() / 2)},
+        {"last byte missing", cutTo(good.size() - 1)},
+        {"header only", cutTo(kHeader)},
+        {"half a header", cutTo(kHeader / 2)},
+        {"empty", cutTo(0)},
+        {"bytes appended", [](std::string& bytes) { bytes += "trailing"; }},
+    };
+    for (const Case& damaged : cases) {
+        std::string bytes = good;
+        damaged.apply(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        LogCapture capture;
+        nav.BuildForScene(scene);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << damaged.damage;
+        EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, "is damaged")) << damaged.damage;
+        // The rebuilt mesh answers queries and went back into the cache.
+        NavMeshPath path;
+        EXPECT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, path)) << damaged.damage;
+        EXPECT_TRUE(NavMeshCache::Load(file, NavMeshCache::ContentHash(navtest::GroundWithWall(), nav.buildSettings)))
+            << damaged.damage;
+    }
 }

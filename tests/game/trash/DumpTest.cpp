@@ -50,13 +50,11 @@ protected:
     PlayerLevelSlider* levelBar = nullptr;
 
     DumpTest() {
-        DumpZone::isPlayerInDumpZone = false;
         plastic.itemName = "Plastic";
         SceneObject& bag = templates.CreateObject("Bag");
         bag.AddComponent<UIRect>();
         bag.AddComponent<InventoryItemView>();
     }
-    ~DumpTest() override { DumpZone::isPlayerInDumpZone = false; }
 
     void Build(float firstBag, float secondBag) {
         for (int entry = 0; entry < 3; ++entry) store->SetInt(keys::TrashKey(0, entry), 0);
@@ -138,10 +136,10 @@ protected:
 
 TEST_F(DumpTest, EnteringOpensTheLidAndTakesThePlayerToTheDumpPose) {
     Build(20, 10);
-    EXPECT_FALSE(DumpZone::isPlayerInDumpZone);
+    EXPECT_FALSE(zone->isPlayerInDumpZone);
     EnterZone();
 
-    EXPECT_TRUE(DumpZone::isPlayerInDumpZone);
+    EXPECT_TRUE(zone->isPlayerInDumpZone);
     EXPECT_NEAR(zone->binCap->localEulerAngles().x, 45, 0.01f);
     EXPECT_TRUE(zone->pointArrow->activeSelf());
     EXPECT_FALSE(controller->playerCanMove);
@@ -152,7 +150,7 @@ TEST_F(DumpTest, EnteringOpensTheLidAndTakesThePlayerToTheDumpPose) {
     // Out again: the flag drops and the lid shuts; the arrow stays.
     player->SetPosition({0, 1, -4});
     engine.RunFrames(40);
-    EXPECT_FALSE(DumpZone::isPlayerInDumpZone);
+    EXPECT_FALSE(zone->isPlayerInDumpZone);
     EXPECT_NEAR(zone->binCap->localEulerAngles().x, 0, 0.01f);
     EXPECT_TRUE(zone->pointArrow->activeSelf());
 }
@@ -210,7 +208,7 @@ TEST_F(DumpTest, ABagDumpsItsWorthLastPieceFirstAndTheEmptyBinPaysOut) {
     EXPECT_EQ(objective->text, "Collect the cash");
     EXPECT_TRUE(controller->playerCanMove);
     EXPECT_TRUE(controller->cameraCanMove);
-    EXPECT_FALSE(DumpZone::isPlayerInDumpZone);
+    EXPECT_FALSE(zone->isPlayerInDumpZone);
     EXPECT_TRUE(machine->cash->activeSelf());
     EXPECT_TRUE(machine->pointArrow->activeSelf());
     EXPECT_EQ(levelBar->GetCurrentLevel(), 1);

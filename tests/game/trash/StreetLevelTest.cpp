@@ -1,13 +1,26 @@
-// A whole trash level on the shipped street, played through the HUD's touch path: every piece
+// Whole trash levels on the shipped street, played through the HUD's touch path: every piece
 // picked, the bags emptied at the dump site, the cash taken, the next level started.
 #include "tests/game/StreetFixture.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/GameManager.h"
+#include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
+#include "game/progression/CoinHandler.h"
+#include "game/progression/PlayerLevelSlider.h"
+#include "game/trash/TrashPickup.h"
+#include "game/ui/HapticFeedback.h"
+#include "game/ui/SoundManager.h"
+#include "tests/support/RecordingAudioDevice.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -36,6 +49,33 @@ protected:
             Tap(fmt::format("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot{}/BagView(Clone)", slot));
         ASSERT_TRUE(Tap("HUD/TrunkPanelParent/Close"));
     }
+    void PickEveryPiece() {
+        while (Spawner().ActiveTrashCount() > 0) {
+            const int before = Spawner().ActiveTrashCount();
+            AimAt(Spawner().trashParent->GetChild(0).position());
+            ASSERT_TRUE(Tap("HUD/PickupButton")) << before;
+            Frames(80);
+            ASSERT_LT(Spawner().ActiveTrashCount(), before);
+        }
+    }
+    // Into the dump zone (the controller takes the player to the dump pose), then every bag tapped.
+    void EmptyTheBagsAtTheDumpSite() {
+        Body().SetPosition(Find("DumpSite/DumpZone")->transform().position() - Vector3(0, 1, 0));
+        Frames(60);
+        for (int slot = 0; slot < 3 && Spawner().binInHandPos->childCount() > 0; ++slot) {
+            Tap(fmt::format("HUD/MainPanel/MainSlot{}/BagView(Clone)", slot));
+            for (int frame = 0; frame < 1200 && Game_Controller::Instance().trashPickup->IsDumping(); ++frame) Frames(1);
+            Frames(10);
+        }
+    }
+    // The cash machine's notes, once they have slid out of the slot.
+    void TakeTheCash() {
+        SceneObject& cash = *Find("DumpSite/CashMachine/CashBundle");
+        ASSERT_TRUE(cash.activeSelf());
+        Frames(40);
+        AimAt(cash.transform().position());
+        ASSERT_TRUE(Tap("HUD/PickButton"));
+    }
 };
 
 TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
@@ -46,23 +86,12 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     std::vector<Vector2> resting;
     for (const char* panel : hudPanels) resting.push_back(Find(panel)->GetComponent<UIRect>()->anchoredPosition);
     MoveAllBagsToTheMainPanel();
-    while (Spawner().ActiveTrashCount() > 0) {
-        const int before = Spawner().ActiveTrashCount();
-        AimAt(Spawner().trashParent->GetChild(0).position());
-        ASSERT_TRUE(Tap("HUD/PickupButton")) << before;
-        Frames(80);
-        ASSERT_LT(Spawner().ActiveTrashCount(), before);
-    }
+    PickEveryPiece();
     GameManager& manager = *engine.scenes().FindObjectOfType<GameManager>();
     EXPECT_EQ(manager.currentObjectiveIndex, 1);
 
-    // Into the dump zone: the controller takes the player to the dump pose.
-    Body().SetPosition(Find("DumpSite/DumpZone")->transform().position() - Vector3(0, 1, 0));
-    Frames(60);
-    for (int slot = 0; slot < 3 && Spawner().binInHandPos->childCount() > 0; ++slot) {
-        Tap(fmt::format("HUD/MainPanel/MainSlot{}/BagView(Clone)", slot));
-        Frames(240);
-    }
+    EmptyTheBagsAtTheDumpSite();
+    Frames(240);  // the HUD slides back
     EXPECT_EQ(Spawner().binInHandPos->childCount(), 0);
     EXPECT_EQ(manager.currentObjectiveIndex, 2);
     // The HUD came back from the dump zone and the cash objective's focus is over: every panel
@@ -74,18 +103,66 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
     }
     for (int entry = 0; entry < 5; ++entry) EXPECT_EQ(store->GetInt(keys::TrashKey(0, entry), 1), -1) << entry;
 
-    // The cash machine's notes: take them.
-    SceneObject& cash = *Find("DumpSite/CashMachine/CashBundle");
-    ASSERT_TRUE(cash.activeSelf());
-    Frames(40);  // it slides out of the slot
-    AimAt(cash.transform().position());
-    ASSERT_TRUE(Tap("HUD/PickButton"));
+    TakeTheCash();
     // The notes pay 1000; the level-complete screen that comes up with them adds its 2000.
     EXPECT_EQ(store->GetInt(keys::CurrentCoins), 3000);
     EXPECT_TRUE(Find("Screens/LevelComplete")->activeSelf());
     Frames(240);  // 2 s, then the fade and the reload
     EXPECT_EQ(store->GetInt(keys::SelectedLevel), 1);
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "Selected Level1"));
+}
+
+// Three levels, each ended by the real reload the level advance triggers. After every reload the
+// player level has moved one step, its label says so, the new scene's registry reaches every
+// manager (the process-wide ones included), and the level after a reload still sounds and buzzes.
+TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayerLevel) {
+    std::vector<std::string> played;
+    Audio::SetDevice(std::make_unique<::test::RecordingAudioDevice>(played));
+    auto cues = [&](const char* clip) { return std::count(played.begin(), played.end(), clip); };
+    Play();
+    MoveAllBagsToTheMainPanel();
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        played.clear();
+        const int pulses = HapticFeedback::pulseCount();
+        PickEveryPiece();
+        EmptyTheBagsAtTheDumpSite();
+        TakeTheCash();
+        EXPECT_GT(cues("ButtonClick"), 0);
+        EXPECT_GT(cues("Drop"), 0);
+        EXPECT_EQ(cues("Cash"), 2) << "the notes and the level-complete screen each pay";
+        EXPECT_GT(HapticFeedback::pulseCount(), pulses);
+        const Ref<GameManager> before = Game_Controller::Instance().gameManager;
+        Frames(240 + 40);  // 2 s, the fade, the reload, the new scene fading in
+        ASSERT_FALSE(before);
+
+        EXPECT_EQ(store->GetInt(keys::SelectedLevel), level);
+        EXPECT_EQ(store->GetInt(keys::PlayerLevel), level);
+        EXPECT_FLOAT_EQ(store->GetFloat(keys::PlayerSliderValue), 10.f * level);
+        Game_Controller& registry = Game_Controller::Instance();
+        EXPECT_EQ(&registry.object().scene(), &engine.scenes().ActiveScene());
+        ASSERT_TRUE(registry.playerLevelSlider);
+        ASSERT_TRUE(registry.playerLevelSlider->levelText);
+        EXPECT_EQ(registry.playerLevelSlider->levelText->text, fmt::format("Player Level {}", level));
+        EXPECT_FLOAT_EQ(registry.playerLevelSlider->levelSlider->value(), 10.f * level);
+        EXPECT_TRUE(registry.coinHandler);
+        EXPECT_TRUE(registry.soundManager);
+        EXPECT_TRUE(registry.gameManager);
+        EXPECT_TRUE(registry.trashSpawner);
+        EXPECT_TRUE(registry.trashPickup);
+        EXPECT_TRUE(registry.inventoryService);
+        EXPECT_TRUE(registry.mainMenuUI);
+        EXPECT_TRUE(registry.dumpZone);
+        EXPECT_TRUE(registry.trashBinHandler);
+        EXPECT_TRUE(registry.machineCash);
+        EXPECT_TRUE(registry.imageFader);
+        EXPECT_TRUE(registry.dayTimerManager);
+        EXPECT_TRUE(registry.firstPersonController);
+        EXPECT_EQ(engine.scenes().FindObjectsOfType<CoinHandler>().size(), 1u);
+        EXPECT_EQ(engine.scenes().FindObjectsOfType<SoundManager>().size(), 1u);
+        EXPECT_EQ(registry.coinHandler->GetCurrentCoins(), 3000 * level);
+    }
+    Audio::SetDevice(nullptr);
 }
 
 }  // namespace

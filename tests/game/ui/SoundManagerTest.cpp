@@ -2,7 +2,6 @@
 // setting silences, the one persistent instance across scene loads, and the pause.
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +15,7 @@
 #include "game/ui/HapticFeedback.h"
 #include "game/ui/SoundManager.h"
 #include "sdk/SdkTypes.h"
+#include "tests/support/RecordingAudioDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -29,24 +29,6 @@ using namespace engine;
 namespace game {
 namespace {
 
-// The null device's bookkeeping, plus the name of every clip started.
-class RecordingDevice final : public AudioDevice {
-public:
-    explicit RecordingDevice(std::vector<std::string>& played) : played(played) {}
-    VoiceId Play(const AudioClip& clip, float volume, bool loop) override {
-        played.push_back(clip.name);
-        return inner.Play(clip, volume, loop);
-    }
-    void Stop(VoiceId voice) override { inner.Stop(voice); }
-    bool IsPlaying(VoiceId voice) const override { return inner.IsPlaying(voice); }
-    void SetVolume(VoiceId voice, float volume) override { inner.SetVolume(voice, volume); }
-    void SetPaused(bool paused) override { inner.SetPaused(paused); }
-
-private:
-    std::vector<std::string>& played;
-    NullAudioDevice inner;
-};
-
 class SoundManagerTest : public ::testing::Test {
 protected:
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
@@ -59,7 +41,7 @@ protected:
         RegisterEngineTypes();
         sdk::RegisterSdkTypes();
         RegisterGameTypes();
-        Audio::SetDevice(std::make_unique<RecordingDevice>(played));
+        Audio::SetDevice(std::make_unique<::test::RecordingAudioDevice>(played));
         HapticFeedback::ResetPulses();
     }
     ~SoundManagerTest() override {

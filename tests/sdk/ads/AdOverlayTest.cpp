@@ -51,6 +51,8 @@ TEST_F(AdOverlayFixture, CardStaysUntilClosedAndTheCardTapIsAClick) {
     EXPECT_EQ(tapping.Visible("AdOverlay/AdCard"), nullptr);
 
     ad->Show();
+    engine.RunFrames(2);
+    EXPECT_EQ(tapping.Visible("AdOverlay/AdCard/Card/Close"), nullptr) << "not closable at once";
     engine.RunFrames(3 * 60);  // well past the time a headless ad closes itself
     ASSERT_NE(network->ShowingAd(), nullptr);
     EXPECT_EQ(Title(), "Test Interstitial ad");
@@ -71,7 +73,8 @@ TEST_F(AdOverlayFixture, RewardedCardSaysWhenTheRewardIsEarned) {
     auto detail = [&] {
         return engine.scenes().PersistentScene().Find("AdOverlay/AdCard/Card/Creative/Detail")->GetComponent<engine::TextLabel>()->text;
     };
-    EXPECT_EQ(detail(), "Watch to the end to earn the reward.");
+    EXPECT_EQ(detail(), "Watch to the end to earn the reward, or close it and go without.");
+    EXPECT_NE(tapping.Visible("AdOverlay/AdCard/Card/Close"), nullptr) << "leaving early is the player's choice";
     engine.RunFrames(static_cast<int>(settings.showSeconds * 60) + 2);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(detail(), "Reward earned. Close the ad to go on.");

@@ -1,0 +1,60 @@
+"""The street's ad objects: the remote configuration, the ad policy and façade with the hosts of the
+ad-network lifecycle and the app-open ads, the reward handler and the in-play reward offer on its
+own canvas. make_trash_scene.py puts them into the scene."""
+
+OFFER_COLOUR = [0.10, 0.12, 0.16, 0.92]
+WATCH_COLOUR = [0.20, 0.62, 0.30, 1]
+NO_THANKS_COLOUR = [0.45, 0.45, 0.50, 1]
+
+
+def _rect(anchor, pos, size):
+    return {"type": "UIRect", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
+
+
+def _label(name, text, size, font, pos=(0, 0)):
+    return {"name": name, "layer": "UI",
+            "components": [_rect([0.5, 0.5], list(pos), size),
+                           {"type": "TextLabel", "text": text, "fontSize": font, "alignment": "MiddleCenter",
+                            "color": [1, 1, 1, 1], "raycastTarget": False}]}
+
+
+def _button(name, pos, colour, text, calls=()):
+    return {"name": name, "layer": "UI",
+            "components": [_rect([0.5, 0.5], pos, [280, 72]), {"type": "Image", "color": colour},
+                           {"type": "Button", "onClick": list(calls)}],
+            "children": [_label("Label", text, [280, 72], 30)]}
+
+
+def reward_offer():
+    """The in-play offer: watch an ad for 50 coins, or no thanks (which may bring an interstitial)."""
+    panel = {"name": "RewardOffer", "layer": "UI", "active": False,
+             "components": [_rect([1, 0.5], [-230, 120], [420, 280]), {"type": "Image", "color": OFFER_COLOUR}],
+             "children": [_label("Text", "Watch an ad for 50 coins?", [400, 70], 28, (0, 90)),
+                          _button("WatchButton", [0, 5], WATCH_COLOUR, "Watch"),
+                          _button("NoThanksButton", [0, -85], NO_THANKS_COLOUR, "No thanks",
+                                  [{"target": "AdsCanvas", "call": "RewardAdPanel.NoThanksButton"}])]}
+    # Above the HUD, under the ad overlay.
+    return {"name": "AdsCanvas", "layer": "UI",
+            "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 10},
+                           {"type": "RewardAdPanel", "rewardAdPanel": "AdsCanvas/RewardOffer",
+                            "rewardButton": "AdsCanvas/RewardOffer/WatchButton",
+                            "noThanksButton": "AdsCanvas/RewardOffer/NoThanksButton"}],
+            "children": [panel]}
+
+
+def ads_objects():
+    # The lifecycle and app-open hosts ride on the façade's object, so they live as long as it.
+    # googleAdMobManager stays unlinked: switching app-open ads off must not remove the other formats.
+    return [
+        {"name": "RemoteConfigManager",
+         "components": [{"type": "RemoteConfigManager", "ads_manager": "AdManager",
+                         "GoogleAdmobAdsManager": "AdManager/GoogleAdmobAdsManager",
+                         "AppOpenAdManager": "AdManager/AppOpenAdManager",
+                         "appOpenAdController": "AdManager/AppOpenAdManager", "delayToEnableAds": 1}]},
+        {"name": "AdManager", "components": [{"type": "AdManager", "GoogleAds": "AdManager/GoogleAdmobAdsManager"}],
+         "children": [{"name": "GoogleAdmobAdsManager", "active": False, "components": [{"type": "GoogleAdMobManager"}]},
+                      {"name": "AppOpenAdManager", "components": [{"type": "AppOpenAdController"}]}]},
+        {"name": "AppLovinAndAdmobManager", "components": [{"type": "AppLovinAndAdmobManager"}]},
+        {"name": "RewardHandler", "components": [{"type": "RewardHandler"}]},
+        reward_offer(),
+    ]
