@@ -37,7 +37,8 @@ float Capped(float degrees) { return std::clamp(degrees, -kMaxTurnPerFrame, kMax
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Engine& engine, int levels) : engine(engine), levelsAsked(levels) {}
+AutoplayBot::AutoplayBot(engine::Engine& engine, int levels, DoorsMode doorsMode)
+    : engine(engine), levelsAsked(levels), doors(*this, doorsMode) {}
 
 void AutoplayBot::Say(const std::string& line) { engine::Log::Info("[bot] {}", line); }
 
@@ -59,6 +60,7 @@ void AutoplayBot::FeedInput() {
         session = current;
         player = engine.scenes().FindObjectOfType<sdk::FirstPersonController>();
         bagsReady = false;
+        doors.NewLevel();
         Wait(45);  // the screen fades in
     }
     if (waitFrames > 0) {
@@ -84,6 +86,7 @@ void AutoplayBot::Decide() {
         return Wait(10);
     }
     if (!bagsReady) return SetUpBags();
+    if (doors.Step()) return;
     switch (session->currentObjectiveIndex) {
         case 0: return CollectTrash();
         case 1: return DumpBags();

@@ -2,6 +2,7 @@
 // The autoplay bot: plays the trash mode as a person would, through the same inputs. It walks the
 // first-person controller along navigation paths, turns to face what it wants, and taps buttons
 // through the UI's touch path. It reads game state to decide and never calls game operations.
+#include "app/AutoplayDoors.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -21,7 +22,7 @@ namespace app {
 
 class AutoplayBot {
 public:
-    AutoplayBot(engine::Engine& engine, int levels);
+    AutoplayBot(engine::Engine& engine, int levels, DoorsMode doorsMode = DoorsMode::Deal);
 
     // This frame's input, fed before the frame runs, after the frame's input began (headless:
     // InputFeed::BeginFrame; in a window the window's events begin it).
@@ -36,6 +37,8 @@ public:
     double SecondsPlayed() const { return framesFed * engine::Engine::kHeadlessFrameTime; }
 
 private:
+    friend class AutoplayDoors;  // walks, turns and taps through the bot's own hands
+
     void Decide();
     // True when a form or an ad covered the screen and was answered this frame.
     bool ClearTheScreen();
@@ -66,6 +69,7 @@ private:
     int aimFrames = 0;
     int stuckFrames = 0;
     engine::Vector3 lastPosition{0, 0, 0};
+    AutoplayDoors doors;
 };
 
 }  // namespace app

@@ -22,6 +22,7 @@ struct AutoplayOptions {
     PlayOptions play;
     std::string mode = "trash";
     int levels = 1;
+    DoorsMode doors = DoorsMode::Deal;
     double maxSeconds = 1800;  // game time
     bool fromStart = false;
     bool fast = false;         // in a window: as fast as the machine draws, not in real time
@@ -29,7 +30,7 @@ struct AutoplayOptions {
 
 // The street bot alone, or the menus around it; exit status 0 only when all of it was done.
 struct Driver {
-    Driver(engine::Engine& loop, const AutoplayOptions& options) : street(loop, options.levels) {
+    Driver(engine::Engine& loop, const AutoplayOptions& options) : street(loop, options.levels, options.doors) {
         if (options.fromStart) menus.emplace(loop, street);
     }
     void FeedInput() {
@@ -111,6 +112,12 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     CLI::App* autoplay = cli.add_subcommand("autoplay", "The bot plays the game through the same inputs as a person");
     autoplay->add_option("--mode", options->mode, "trash (weed is not built yet)");
     autoplay->add_option("--levels", options->levels, "Levels to finish")->check(CountFrom(1));
+    autoplay->add_option_function<std::string>(
+        "--doors",
+        [options](const std::string& text) {
+            if (!ParseDoorsMode(text, options->doors)) throw CLI::ValidationError("--doors", "deal, timeout, leave or none");
+        },
+        "At each level's owner door: deal (default), timeout, leave or none");
     autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device (always as fast as possible)");
     autoplay->add_flag("--fast", options->fast, "In a window, play as fast as possible instead of in real time");
     autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store")->check(NotEmpty());

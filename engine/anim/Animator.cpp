@@ -37,6 +37,7 @@ void Animator::Bind(AnimatorController* controller) {
     for (const MotionTarget& target : targets) target.Restore();
     targets.clear();
     channelTargets.clear();
+    transitions.clear();
     values.clear();
     state = -1;
     time = 0;
@@ -57,6 +58,18 @@ void Animator::Bind(AnimatorController* controller) {
             if (same == targets.end()) same = targets.insert(targets.end(), target);
             indices.push_back(static_cast<int>(same - targets.begin()));
         }
+    }
+    for (const AnimatorTransition& transition : controller->transitions) {
+        BoundTransition& resolved = transitions.emplace_back();
+        resolved.source = &transition;
+        resolved.from = transition.from.empty() ? -1 : controller->FindState(transition.from);
+        resolved.to = controller->FindState(transition.to);
+        if (resolved.to < 0)
+            Warn(fmt::format("Animator on '{}': a transition leads to '{}', which is not a state", name(), transition.to));
+        // A transition from a state that does not exist can never be taken.
+        if (!transition.from.empty() && resolved.from < 0) resolved.to = -1;
+        for (const AnimatorCondition& condition : transition.conditions)
+            resolved.conditions.push_back({controller->FindParameter(condition.parameter), condition.mode, condition.threshold});
     }
     Enter(controller->DefaultStateIndex());
 }
@@ -120,12 +133,11 @@ void Animator::Update() {
 
 // --- Transitions --------------------------------------------------------------------------
 
-bool Animator::Holds(const AnimatorTransition& transition) const {
-    if (transition.hasExitTime && normalizedTime() < transition.exitTime) return false;
-    for (const AnimatorCondition& condition : transition.conditions) {
-        const int slot = bound->FindParameter(condition.parameter);
-        if (slot < 0) return false;
-        const float value = values[slot];
+bool Animator::Holds(const BoundTransition& transition) const {
+    if (transition.source->hasExitTime && normalizedTime() < transition.source->exitTime) return false;
+    for (const BoundCondition& condition : transition.conditions) {
+        if (condition.slot < 0) return false;
+        const float value = values[condition.slot];
         switch (condition.mode) {
             case AnimatorConditionMode::If: if (value == 0) return false; break;
             case AnimatorConditionMode::IfNot: if (value != 0) return false; break;
@@ -137,21 +149,15 @@ bool Animator::Holds(const AnimatorTransition& transition) const {
 }
 
 void Animator::TakeTransition() {
-    const std::string& current = bound->states[state].name;
-    for (const AnimatorTransition& transition : bound->transitions) {
-        if (!transition.from.empty() && transition.from != current) continue;
-        const int next = bound->FindState(transition.to);
-        if (next < 0) {
-            Warn(fmt::format("Animator on '{}': a transition leads to '{}', which is not a state", name(), transition.to));
-            continue;
-        }
+    for (const BoundTransition& transition : transitions) {
+        const int next = transition.to;
+        if (next < 0) continue;
+        if (transition.from >= 0 && transition.from != state) continue;
         // From any state into the one playing would restart it every frame.
-        if (transition.from.empty() && next == state) continue;
+        if (transition.from < 0 && next == state) continue;
         if (!Holds(transition)) continue;
-        for (const AnimatorCondition& condition : transition.conditions) {
-            const int slot = bound->FindParameter(condition.parameter);
-            if (bound->parameters[slot].type == AnimatorParameterType::Trigger) values[slot] = 0;
-        }
+        for (const BoundCondition& condition : transition.conditions)
+            if (bound->parameters[condition.slot].type == AnimatorParameterType::Trigger) values[condition.slot] = 0;
         Enter(next);
         return;
     }

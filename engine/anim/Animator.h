@@ -49,7 +49,20 @@ private:
     void Enter(int state);
     void ApplyPose() const;
     void TakeTransition();
-    bool Holds(const AnimatorTransition& transition) const;
+    // A transition with its states and parameters looked up once, at binding, so no frame
+    // compares names. -1: any state (from), no such state (to) or no such parameter.
+    struct BoundCondition {
+        int slot = -1;
+        AnimatorConditionMode mode = AnimatorConditionMode::If;
+        float threshold = 0;
+    };
+    struct BoundTransition {
+        const AnimatorTransition* source = nullptr;
+        int from = -1;
+        int to = -1;
+        std::vector<BoundCondition> conditions;
+    };
+    bool Holds(const BoundTransition& transition) const;
     // The parameter's slot in the controller, or -1 after one warning per name.
     int Slot(std::string_view name, bool (*kindFits)(AnimatorParameterType)) const;
     float Value(int slot) const;
@@ -59,6 +72,7 @@ private:
     std::vector<float> values;                // per parameter; bools and triggers as 0 / 1
     std::vector<MotionTarget> targets;        // every transform property the controller moves
     std::vector<std::vector<int>> channelTargets;  // per state, per channel: index into targets
+    std::vector<BoundTransition> transitions;
     int state = -1;
     float time = 0;
     mutable std::vector<std::string> warned;  // so a per-frame call does not flood the log

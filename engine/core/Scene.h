@@ -64,10 +64,19 @@ private:
 
 template <typename T>
 void Scene::CollectComponents(std::vector<T*>& out, bool includeInactive) const {
+    // A final type has no subclasses, so its registered type alone decides: no cast per component
+    // on the scans that run every frame.
+    [[maybe_unused]] const ComponentType* exact = nullptr;
+    if constexpr (std::is_final_v<T>) exact = &ComponentTypeOf<T>();
     for (const auto& object : objects) {
         if (object->tornDown || (!includeInactive && !object->activeInHierarchy())) continue;
-        for (const auto& component : object->Components())
-            if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+        for (const auto& component : object->Components()) {
+            if constexpr (std::is_final_v<T>) {
+                if (&component->type() == exact) out.push_back(static_cast<T*>(component.get()));
+            } else if (auto* typed = dynamic_cast<T*>(component.get())) {
+                out.push_back(typed);
+            }
+        }
     }
 }
 

@@ -42,8 +42,9 @@ dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent) {
     params.collisionQueryRange = params.radius * 12;
     params.pathOptimizationRange = params.radius * 30;
     params.separationWeight = 2;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (agent.obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance)
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     return params;
 }
 

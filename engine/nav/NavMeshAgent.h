@@ -17,6 +17,10 @@ namespace engine {
 
 class NavSystem;
 
+// How an agent steers around the others: sampled velocities (the dearer way, for crowds that
+// meet head on) or only being pushed apart when they touch.
+enum class ObstacleAvoidanceType { NoObstacleAvoidance, MedQualityObstacleAvoidance };
+
 class NavMeshAgent final : public Component {
 public:
     // Set in the scene.
@@ -27,6 +31,7 @@ public:
     bool autoBraking = true;        // slow down to stop at the destination, instead of arriving at full speed
     float radius = 0.5f;            // metres, kept from other agents
     float height = 2.0f;            // metres
+    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::MedQualityObstacleAvoidance;
 
     // Asks for a path to the point (snapped onto the mesh); the path is ready a frame or two later
     // (pathPending). False, with a warning, when the agent is disabled or off the mesh, or the

@@ -6,6 +6,9 @@
 namespace engine {
 
 void RegisterNavTypes() {
+    ReflectEnum<ObstacleAvoidanceType>(
+        "ObstacleAvoidanceType", {{"NoObstacleAvoidance", ObstacleAvoidanceType::NoObstacleAvoidance},
+                                  {"MedQualityObstacleAvoidance", ObstacleAvoidanceType::MedQualityObstacleAvoidance}});
     Reflect<NavMeshAgent>("NavMeshAgent")
         .Field("speed", &NavMeshAgent::speed)
         .Field("angularSpeed", &NavMeshAgent::angularSpeed)
@@ -14,6 +17,7 @@ void RegisterNavTypes() {
         .Field("autoBraking", &NavMeshAgent::autoBraking)
         .Field("radius", &NavMeshAgent::radius)
         .Field("height", &NavMeshAgent::height)
+        .Field("obstacleAvoidanceType", &NavMeshAgent::obstacleAvoidanceType)
         .Method("ResetPath", &NavMeshAgent::ResetPath);
 }
 

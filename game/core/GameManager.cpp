@@ -275,7 +275,8 @@ void GameManager::ShowObjective(int objectiveIndex) {
 void GameManager::EnterPhase(int objectiveIndex, bool showsDumpingArea) {
     if (!currentTrashData) return;
     currentObjectiveIndex = objectiveIndex;
-    isAtInitialPosition = false;
+    // The owner's post is left as it is: marking it "at the door" here, while the owner stands
+    // inside, turned the next knock's move around and put the owner at the door on a restart.
     if (const LevelsHandler* handler = SelectedHandler()) {
         if (showsDumpingArea) SetShown(handler->shopPosition, false);
         SetShown(handler->dumpingArea, showsDumpingArea);

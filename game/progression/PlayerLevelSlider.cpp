@@ -32,6 +32,9 @@ void PlayerLevelSlider::UpdateLevelProgress(bool shouldUpdateLevel) {
 }
 
 void PlayerLevelSlider::Show() {
+    // Conversations gate their deals on the registry's level: it follows this one, never below
+    // the 1 a fresh registry starts at.
+    Game_Controller::Instance().playerLevel = std::max(1, currentLevel);
     if (levelSlider) levelSlider->SetValue(currentSliderValue);
     if (levelText) levelText->text = fmt::format("Player Level {}", currentLevel);
 }

@@ -114,15 +114,16 @@ engine::Routine SoundManager::RestoreMusicVolume(float delay) {
     if (ref_audio_BG) ref_audio_BG->volume = 1;
 }
 
-std::vector<engine::Ref<engine::AudioSource>> SoundManager::SceneSources() const {
-    std::vector<Ref<engine::AudioSource>> sources;
-    for (engine::AudioSource* source : engine::Engine::Current().scenes().FindObjectsOfType<engine::AudioSource>())
-        sources.emplace_back(source);
-    return sources;
+void SoundManager::CollectSceneSources(std::vector<Ref<engine::AudioSource>>& into) {
+    engine::SceneManager& scenes = engine::Engine::Current().scenes();
+    foundSources.clear();
+    scenes.ActiveScene().CollectComponents(foundSources, false);
+    scenes.PersistentScene().CollectComponents(foundSources, false);
+    into.assign(foundSources.begin(), foundSources.end());
 }
 
 void SoundManager::ToggleSound(bool state) {
-    audioSources = SceneSources();
+    CollectSceneSources(audioSources);
     for (auto& source : audioSources)
         if (source) source->SetEnabled(state);
 }
@@ -146,7 +147,7 @@ void SoundManager::OnCreate() {
     ref_AudioSourceBG = own;
     ref_audio = own;
 
-    audioSources = SceneSources();
+    CollectSceneSources(audioSources);
     engine::AudioSource& footsteps = object().AddComponent<engine::AudioSource>();
     footsteps.clip = walk;
     footsteps.loop = true;
@@ -157,7 +158,7 @@ void SoundManager::OnCreate() {
 void SoundManager::Start() { Play_backGroundMusic(); }
 
 void SoundManager::Update() {
-    AudioListners = SceneSources();
+    CollectSceneSources(AudioListners);
     // Pausing the game sets the time scale to 0; that holds every sound until it resumes.
     engine::AudioListener::SetPaused(engine::Time::timeScale() == 0);
 }

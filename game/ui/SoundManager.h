@@ -46,6 +46,7 @@ public:
     std::vector<Ref<engine::AudioSource>> AudioListners;  // every source in the scene, refreshed every frame
     std::vector<Ref<engine::AudioSource>> audioSources;   // every source, collected on creation and by ToggleSound
     Ref<engine::AudioSource> walkSource;                  // the footstep loop
+    std::vector<engine::AudioSource*> foundSources;       // scratch of the scene scan
     bool isSoundOn = true;
     bool mu = true;
 
@@ -99,7 +100,8 @@ private:
     void SwapClipAndPlay(const Ref<engine::AudioClip>& clip);
     void OneShot(const Ref<engine::AudioClip>& clip);
     void PlayMusic(const Ref<engine::AudioClip>& clip);
-    std::vector<Ref<engine::AudioSource>> SceneSources() const;
+    // Every source in the scene into `into`, reusing its storage (the refresh runs every frame).
+    void CollectSceneSources(std::vector<Ref<engine::AudioSource>>& into);
     engine::Routine RestoreMusicVolume(float delay);
 };
 

@@ -12,6 +12,11 @@
 #include "game/trash/BagCash.h"
 #include "game/trash/MachineCash.h"
 #include "game/ui/SoundManager.h"
+#include "game/world/DoorInteraction.h"
+#include "game/world/NPCInteraction.h"
+#include "game/world/PatrollingNPC.h"
+#include "game/world/RoamingNPC.h"
+#include "game/world/UIInteraction.h"
 
 namespace game {
 namespace {
@@ -186,14 +191,26 @@ void InteractionSystem::EndHoverForAction() {
     SetShown(pickButton, false);
 }
 
-void InteractionSystem::ShowInteractionPanel([[maybe_unused]] engine::SceneObject& npcObject) {
+void InteractionSystem::ShowInteractionPanel(engine::SceneObject& npcObject) {
     EndHoverForAction();
+    auto* patrolling = npcObject.GetComponent<PatrollingNPC>();
+    // The NPC turns to the player's eyes: this component may sit on an object of its own.
+    if (patrolling) patrolling->EnterIdle(cameraTransform ? cameraTransform.get() : &transform(), false);
+    // A wandering person stands still for the talk as well.
+    if (auto* roaming = npcObject.GetComponent<RoamingNPC>()) roaming->OnTapped();
+    const auto* talker = npcObject.GetComponent<NPCInteraction>();
+    if (auto& panel = Game_Controller::Instance().uiInteraction)
+        panel->ShowInteraction(talker ? talker->npcData.get() : nullptr, patrolling);
     PlayCue(&SoundManager::_BtnSound);
 }
 
-void InteractionSystem::KnockDoor([[maybe_unused]] engine::SceneObject& door) {
+void InteractionSystem::KnockDoor(engine::SceneObject& door) {
     EndHoverForAction();
     PlayCue(&SoundManager::PlayDoorKnock);
+    if (auto* knocked = door.GetComponent<DoorInteraction>()) {
+        DoorInteraction::CurrentDoor = knocked;
+        knocked->OnKnock();
+    }
 }
 
 void InteractionSystem::PickMachineCash(engine::SceneObject& machineCash) {

@@ -341,6 +341,33 @@ TEST_F(CurbsideCommand, AfterAKillAtAnyMomentTheNextRunFinishesItsLevel) {
     }
 }
 
+// The doors of the first two levels: the bot deals with both owners, each door stays open and
+// each owner's agent is saved switched off; every door and NPC key holds its kind.
+TEST_F(CurbsideCommand, AutoplayDealsAtTwoDoorsAndTheyStayOpen) {
+    Outcome play = Curbside("autoplay --levels 2 --doors deal --headless --seed 1" + DataDir());
+    ASSERT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("[bot] deal made: the Shop door opens"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[bot] deal made: the Library door opens"), std::string::npos) << play.out;
+    for (const char* door : {"Shop", "Library"}) {
+        const std::string type(door);
+        EXPECT_EQ(Curbside("prefs get Door_OpenState_" + type + DataDir()).out, "int\t1\n") << door;
+        EXPECT_EQ(Curbside("prefs get Door_Interaction_" + type + DataDir()).out, "int\t1\n") << door;
+        EXPECT_EQ(Curbside("prefs get Door_SimpleActive_" + type + DataDir()).out, "int\t1\n") << door;
+        EXPECT_EQ(Curbside("prefs get Door_Active_" + type + DataDir()).out, "int\t0\n") << door;
+        EXPECT_EQ(Curbside("prefs get " + type + "OwnerData" + DataDir()).out, "string\t{\"agentEnabled\":false}\n") << door;
+        EXPECT_EQ(Curbside("prefs get NPCState_" + type + "Owner" + DataDir()).out.rfind("string\t{\"isIdle\":", 0), 0u) << door;
+    }
+}
+
+TEST_F(CurbsideCommand, AutoplayWaitsOutTheOwnerAndTheDoorCanBeKnockedAgain) {
+    Outcome play = Curbside("autoplay --levels 1 --doors timeout --headless --seed 1" + DataDir());
+    ASSERT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("[info] noooooooooooooo"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("the door is knockable again"), std::string::npos) << play.out;
+    EXPECT_EQ(Curbside("prefs get Door_Active_Shop" + DataDir()).out, "int\t1\n");
+    EXPECT_EQ(Curbside("prefs get Door_OpenState_Shop" + DataDir()).out, "int\t0\n");
+}
+
 // What a player does from the launch: every scene in order, greetings on the first launch only.
 TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughTheExitScreen) {
     const std::vector<std::string> walk = {

@@ -117,12 +117,13 @@ TEST(WindowedPlay, RunsItsFramesAndQuitsCleanly) {
     EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
 }
 
-// Watching the bot is the demo: the same bot plays a level in the window.
+// Watching the bot is the demo: the same bot plays a level in the window (the doors are the
+// headless runs' to check; under a software renderer a door visit would take minutes more).
 TEST(WindowedAutoplay, TheBotFinishesALevelInTheWindow) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
     int status = -1;
-    const std::string out = RunWithDummyAudio("autoplay --levels 1 --data-dir " + (dir / "data").string(), status);
+    const std::string out = RunWithDummyAudio("autoplay --levels 1 --doors none --data-dir " + (dir / "data").string(), status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("[bot] summary: 1 of 1 levels finished"), std::string::npos) << out;
 }

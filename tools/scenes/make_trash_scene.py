@@ -5,6 +5,7 @@ scene, the level data and the markers; run it again after changing the layout.""
 import json
 import os
 
+import street_people
 import street_screens
 from street_ads import ads_objects
 
@@ -218,17 +219,6 @@ def dump_site():
         {"name": "Arrow", "active": False, "position": [0, 2.4, 0.3],
          "components": [mesh("Box", [0.25, 0.4, 0.08], [1.0, 0.85, 0.2, 1], shadows=False)]}]}
     return {"name": "DumpSite", "children": [bin_, zone, pose, machine]}
-
-
-def owners():
-    people = []
-    colours = [[0.25, 0.45, 0.75, 1], [0.50, 0.30, 0.55, 1], [0.85, 0.85, 0.85, 1], [0.35, 0.35, 0.30, 1], [0.70, 0.50, 0.35, 1]]
-    for (name, _, x, *_rest), colour in zip(BUILDINGS, colours):
-        people.append({"name": f"{name}Owner", "layer": "NPC", "position": [x, PAVEMENT_HEIGHT, BUILDING_FRONT + 3],
-                       "children": [
-                           {"name": "Body", "position": [0, 0.85, 0], "components": [mesh("Capsule", [0.6, 1.7, 0.6], colour)]},
-                           {"name": "Head", "position": [0, 1.82, 0], "components": [mesh("Sphere", [0.34, 0.36, 0.34], [0.93, 0.76, 0.62, 1])]}]})
-    return {"name": "Owners", "children": people}
 
 
 def markers():
@@ -592,10 +582,11 @@ def write(path, data):
 
 def main():
     scene = {"objects": environment() + [street()] + [building(*b) for b in BUILDINGS] +
-             [props(), loose_items(), dump_site(), owners(), markers(), player(), hud()] + managers() + inventory() +
+             [props(), loose_items(), dump_site(), markers(), player(), hud()] + managers() + inventory() +
              ads_objects() +
              [{"template": "@Templates/SoundManager"}]}
     street_screens.add_to(scene)
+    street_people.populate(scene)
     write(os.path.join(ASSETS, "scenes", "Trash.json"), scene)
     for level in range(len(BUILDINGS)):
         write(os.path.join(ASSETS, "resources", "GameAssets", "Levels", f"Level{level}.json"), level_data(level))

@@ -63,7 +63,7 @@ TEST_F(GameManagerTest, PhasesSaveAndCashPhaseLeavesTheShopMarker) {
     EXPECT_TRUE(Handler(0).dumpingArea->activeSelf());
     EXPECT_EQ(store->GetInt("Level_0_ObjectiveIndex"), 1);
     EXPECT_EQ(store->GetInt("Level_0_DumpingAreaActive"), 1);
-    EXPECT_EQ(store->GetInt("Level_0_InitialPos"), 0);
+    EXPECT_EQ(store->GetInt("Level_0_InitialPos"), 1);  // the owner is still inside
     EXPECT_FLOAT_EQ(store->GetFloat("Level_0_PlayerPosZ"), 5);
     EXPECT_FLOAT_EQ(store->GetFloat("Level_0_PlayerRotW"), 1);
 

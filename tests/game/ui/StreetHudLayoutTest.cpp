@@ -42,7 +42,7 @@ const Vector2 kScreens[] = {{640, 360}, {1280, 720}, {2400, 1080}, {720, 1280}, 
 // Panels that open over the play HUD and take the player's attention while open: the controls of
 // each are checked against each other, "" is the play HUD itself.
 std::string OverlayOf(const std::string& path) {
-    for (const char* overlay : {"HUD/TrunkPanelParent", "HUD/Popup"})
+    for (const char* overlay : {"HUD/TrunkPanelParent", "HUD/Popup", "HUD/MessagePanel"})
         if (path.starts_with(overlay)) return overlay;
     return "";
 }

@@ -1,0 +1,17 @@
+#include "game/world/NPCInteraction.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace game {
+
+std::string NPCInteraction::GetRandomQuestion() const {
+    if (!npcData || npcData->questions.empty()) {
+        engine::Log::Warning("No questions found for NPC: {}", name());
+        return {};
+    }
+    const auto& questions = npcData->questions;
+    return questions[engine::Random::Range(0, static_cast<int>(questions.size()))];
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/world/NPCSpawner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+
+namespace game {
+
+void NPCSpawner::Start() {
+    for (const engine::Ref<engine::Transform>& point : spawnPoints) {
+        if (npcTemplates.empty()) return;
+        const engine::Ref<engine::SceneObject>& chosen = npcTemplates[engine::Random::Range(0, static_cast<int>(npcTemplates.size()))];
+        if (!chosen || !point) continue;
+        engine::Engine::Current().Instantiate(*chosen, point->position(), point->rotation());
+    }
+}
+
+}  // namespace game

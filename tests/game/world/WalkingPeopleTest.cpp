@@ -1,0 +1,99 @@
+// People and cars of the street: a walker saved mid-talk stands on after a restart and walks on
+// when the talk ends, a wanderer with nowhere to go stays put, and a car waits for the player.
+#include "tests/game/world/PeopleFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "game/core/GameSaveManager.h"
+#include "game/world/PatrollingNPC.h"
+#include "game/world/RoamingNPC.h"
+#include "game/world/TrafficCar.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+using WalkingPeopleTest = test::PeopleFixture;
+
+TEST_F(WalkingPeopleTest, AWalkerSavedIdleStandsAfterARestartAndWalksOnWhenResumed) {
+    const Vector3 resume{-20, 0.15f, -5.5f};
+    GameSaveManager::Save("NPCState_Walker0", PatrollingNPC::NPCSaveData{true, resume, false, false});
+    Play();
+    SceneObject& walker = *Find("People/Walker0");
+    auto& patrol = *walker.GetComponent<PatrollingNPC>();
+    const Vector3 standing = walker.transform().position();
+    Seconds(2);
+    EXPECT_TRUE(patrol.isIdle);
+    EXPECT_FALSE(walker.GetComponent<Collider>()->enabled());
+    EXPECT_LT(Distance(walker.transform().position(), standing), 0.05f);
+
+    patrol.ResumePatrol();
+    Seconds(2);
+    EXPECT_FALSE(patrol.isIdle);
+    EXPECT_TRUE(walker.GetComponent<Collider>()->enabled());
+    EXPECT_GT(walker.transform().position().x - standing.x, 1.0f);  // on its way to the stored point
+    const auto saved = GameSaveManager::Load("NPCState_Walker0", PatrollingNPC::NPCSaveData{});
+    EXPECT_FALSE(saved.isIdle);
+    EXPECT_FALSE(saved.resumeGoingToB);
+    EXPECT_TRUE(saved.colliderEnabled);
+}
+
+TEST_F(WalkingPeopleTest, AFirstStartWalksTowardsPointBWithMovingLegs) {
+    Play();
+    SceneObject& walker = *Find("People/Walker1");
+    const float startX = walker.transform().position().x;
+    const Vector3 hip = walker.transform().Find("LegL")->localEulerAngles();
+    Seconds(1.5f);
+    EXPECT_GT(walker.transform().position().x - startX, 0.8f);  // B lies east of A
+    EXPECT_FALSE(walker.GetComponent<PatrollingNPC>()->goingToB);  // the next leg goes back to A
+    EXPECT_NE(walker.transform().Find("LegL")->localEulerAngles(), hip);
+}
+
+TEST_F(WalkingPeopleTest, ACarStopsWhileThePlayerStandsInFrontAndDrivesOnAfter) {
+    Play();
+    SceneObject& car = *Find("Traffic/Car0");
+    auto& driver = *car.GetComponent<TrafficCar>();
+    Transform& player = Find("FirstPersonController")->transform();
+    const Vector3 ahead = car.transform().position() + car.transform().forward() * 6.0f;
+    player.SetPosition({ahead.x, 0, ahead.z});
+    Seconds(3);
+    EXPECT_TRUE(driver.blocked);
+    EXPECT_FLOAT_EQ(driver.currentSpeed, 0);
+    EXPECT_GT(Distance(car.transform().position(), player.position()), 2.5f);  // it stopped short
+
+    player.SetPosition({ahead.x, 0.15f, -6});  // onto the pavement
+    const Vector3 waited = car.transform().position();
+    Seconds(2);
+    EXPECT_FALSE(driver.blocked);
+    EXPECT_GT(Distance(car.transform().position(), waited), 3.0f);
+}
+
+TEST(RoamingNPCAlone, WithNoWalkablePointNearItStaysWhereItStarted) {
+    Engine engine;
+    Scene& scene = engine.scenes().CreateEmptyScene("Nowhere");
+    SceneObject& person = scene.CreateObject("Lost");
+    person.transform().SetPosition({100, 0, 100});
+    auto& roamer = person.AddComponent<RoamingNPC>();
+    EXPECT_EQ(roamer.ChooseTarget(), Vector3(100, 0, 100));
+}
+
+TEST(PatrollingNPCAlone, APatrolWithAnEndMissingSaysWhichNPCAndStands) {
+    std::unique_ptr<PrefStore> store = PrefStore::InMemory();
+    PrefStore::SetCurrent(store.get());
+    Engine engine;
+    Scene& scene = engine.scenes().CreateEmptyScene("Street");
+    SceneObject& person = scene.CreateObject("Halfway");
+    auto& patrol = person.AddComponent<PatrollingNPC>();
+    patrol.pointA = &scene.CreateObject("A").transform();
+    LogCapture capture;
+    engine.Frame(1 / 60.0f);
+    EXPECT_TRUE(capture.ContainsFragment(LogLevel::Error, "PatrollingNPC 'Halfway'"));
+    patrol.EnterIdle(nullptr, false);
+    patrol.ResumePatrol();
+    EXPECT_FALSE(patrol.isIdle);
+    PrefStore::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace game
