@@ -6,6 +6,25 @@
 
 namespace engine {
 
+Component::~Component() {
+    if (!componentType) return;
+    // Swap-remove: the finders sort what they take, so the list keeps no order.
+    auto& live = componentType->live;
+    live[liveSlot] = live.back();
+    live[liveSlot]->liveSlot = liveSlot;
+    live.pop_back();
+}
+
+void Component::Enroll(SceneObject& object, const ComponentType& type) {
+    static uint64_t lastAttachOrder = 0;
+    owner = &object;
+    componentType = &type;
+    attachOrder = ++lastAttachOrder;
+    liveSlot = type.live.size();
+    type.live.push_back(this);
+    ComponentTypes::Enlist(type);
+}
+
 Transform& Component::transform() const { return owner->transform(); }
 const std::string& Component::name() const { return owner->name; }
 

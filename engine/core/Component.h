@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -15,7 +16,7 @@ struct ComponentType;
 
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     SceneObject& object() const { return *owner; }
     Transform& transform() const;
@@ -49,6 +50,10 @@ private:
     friend class SceneObject;
     friend class Engine;
     friend class Scene;
+    friend class SceneManager;
+
+    // Enters its type's live list and takes the next place in its object's component order.
+    void Enroll(SceneObject& object, const ComponentType& type);
 
     SceneObject* owner = nullptr;
     const ComponentType* componentType = nullptr;
@@ -59,6 +64,8 @@ private:
     bool destroying = false;
     int routineCount = 0;
     int startSlot = -1;  // index in the engine's list awaiting their first frame; -1 when not in it
+    size_t liveSlot = 0;       // index in componentType->live
+    uint64_t attachOrder = 0;  // rises with each component made: order within the object
 };
 
 }  // namespace engine

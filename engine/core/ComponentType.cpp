@@ -8,6 +8,11 @@ std::unordered_map<std::string, ComponentType*>& Registry() {
     return registry;
 }
 
+std::vector<const ComponentType*>& ListedTypes() {
+    static std::vector<const ComponentType*> listed;
+    return listed;
+}
+
 }  // namespace
 
 void ComponentTypes::Register(ComponentType& type) { Registry()[type.name] = &type; }
@@ -18,5 +23,13 @@ ComponentType* ComponentTypes::Find(const std::string& name) {
 }
 
 const std::unordered_map<std::string, ComponentType*>& ComponentTypes::All() { return Registry(); }
+
+const std::vector<const ComponentType*>& ComponentTypes::Listed() { return ListedTypes(); }
+
+void ComponentTypes::Enlist(const ComponentType& type) {
+    if (type.listed) return;
+    type.listed = true;
+    ListedTypes().push_back(&type);
+}
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +34,10 @@ struct ComponentType {
     std::function<void(const Component& from, Component& to, const CloneMap&)> copyFields;
     bool hasUpdate = false;
     bool hasFixedUpdate = false;
+    // Every live component of exactly this type, in no order (the finders sort what they take):
+    // "all of type T" then costs the number of such components, not a walk of every object.
+    mutable std::vector<Component*> live;
+    mutable bool listed = false;  // in ComponentTypes::Listed()
 };
 
 // The per-C++-type record; reflection gives it a name and fields.
@@ -45,6 +50,9 @@ public:
     static void Register(ComponentType& type);
     static ComponentType* Find(const std::string& name);
     static const std::unordered_map<std::string, ComponentType*>& All();
+    // Types that have had a live component, in the order they first had one.
+    static const std::vector<const ComponentType*>& Listed();
+    static void Enlist(const ComponentType& type);
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ Scene::~Scene() { DestroyAll(); }
 SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
     objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& created = *objects.back();
+    created.sceneOrder = ++lastObjectOrder;
     roots.push_back(&created.transform());
     if (parent) created.transform().SetParent(parent, false);
     return created;
@@ -76,6 +77,7 @@ std::vector<std::unique_ptr<SceneObject>> Scene::ExtractTree(SceneObject& root) 
 void Scene::AdoptTree(std::vector<std::unique_ptr<SceneObject>> tree) {
     for (auto& object : tree) {
         object->owningScene = this;
+        object->sceneOrder = ++lastObjectOrder;
         objects.push_back(std::move(object));
     }
 }

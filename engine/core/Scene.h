@@ -2,6 +2,7 @@
 // A scene: the objects it owns (flat, in creation order) and its root order.
 #include "engine/core/SceneObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,7 @@ private:
     std::vector<Transform*> roots;
     bool constructing = false;
     bool templateStore = false;
+    uint64_t lastObjectOrder = 0;
 };
 
 template <typename T>

@@ -73,6 +73,21 @@ void SceneManager::MarkPersistent(SceneObject& object) {
     persistent->roots.push_back(&root);
 }
 
+bool SceneManager::IsFindable(const Component& component, bool includeInactive) const {
+    const SceneObject& owner = component.object();
+    if (owner.tornDown || (!includeInactive && !owner.activeInHierarchy())) return false;
+    // Template stores and scenes built aside (tools, checks) are not searched.
+    return owner.owningScene == active.get() || owner.owningScene == persistent.get();
+}
+
+bool SceneManager::ComesBefore(const Component& a, const Component& b) const {
+    const SceneObject& first = a.object();
+    const SceneObject& second = b.object();
+    if (first.owningScene != second.owningScene) return first.owningScene == active.get();
+    if (&first != &second) return first.sceneOrder < second.sceneOrder;
+    return a.attachOrder < b.attachOrder;
+}
+
 SceneObject* SceneManager::Find(std::string_view path) const {
     if (SceneObject* found = active->Find(path)) return found;
     return persistent->Find(path);

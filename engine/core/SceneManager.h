@@ -4,6 +4,7 @@
 #include "engine/core/EventSlot.h"
 #include "engine/core/Scene.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,13 +44,17 @@ public:
     // Across the active and the persistent scene.
     SceneObject* Find(std::string_view path) const;
     SceneObject* FindWithTag(std::string_view tag) const;
+    // In scene order: the active scene's objects, then the persistent one's, each object's
+    // components in the order they were added. Costs the number of components of the kind.
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        active->CollectComponents(found, includeInactive);
-        persistent->CollectComponents(found, includeInactive);
+        CollectObjectsOfType(found, includeInactive);
         return found;
     }
+    // The same into a list the caller keeps, for every-frame use without an allocation.
+    template <typename T>
+    void CollectObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         auto found = FindObjectsOfType<T>(includeInactive);
@@ -70,6 +75,9 @@ private:
         int buildIndex;
     };
     bool Load(const PendingLoad& load);
+    // Whether a live component is one the finders report, and where it goes in their order.
+    bool IsFindable(const Component& component, bool includeInactive) const;
+    bool ComesBefore(const Component& a, const Component& b) const;
 
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
@@ -77,5 +85,14 @@ private:
     SceneBuilder sceneBuilder;
     std::optional<PendingLoad> pendingLoad;
 };
+
+template <typename T>
+void SceneManager::CollectObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    for (const ComponentType* type : ComponentTypesOfKind<T>())
+        for (Component* component : type->live)
+            if (IsFindable(*component, includeInactive)) out.push_back(static_cast<T*>(component));
+    std::sort(out.begin(), out.end(), [this](const T* a, const T* b) { return ComesBefore(*a, *b); });
+}
 
 }  // namespace engine

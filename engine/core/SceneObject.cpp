@@ -7,8 +7,7 @@ namespace engine {
 
 SceneObject::SceneObject(Scene& scene, std::string objectName) : name(std::move(objectName)), owningScene(&scene) {
     auto transform = std::make_unique<Transform>();
-    transform->owner = this;
-    transform->componentType = &ComponentTypeOf<Transform>();
+    transform->Enroll(*this, ComponentTypeOf<Transform>());
     transformComponent = transform.get();
     components.push_back(std::move(transform));
 }
@@ -19,8 +18,7 @@ SceneObject::~SceneObject() {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
-    component->owner = this;
-    component->componentType = &type;
+    component->Enroll(*this, type);
     Component& attached = *component;
     components.push_back(std::move(component));
     if (!owningScene->IsConstructing() && isActiveInHierarchy && attached.enabled())

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -53,6 +54,7 @@ private:
     friend class Engine;
     friend class Component;
     friend class Transform;
+    friend class SceneManager;
 
     // Takes ownership of a constructed component and tells it it exists, unless its scene is
     // still being constructed (then the scene tells everything at once when construction ends).
@@ -68,6 +70,7 @@ private:
     bool isActiveInHierarchy = true;
     bool destroyPending = false;
     bool tornDown = false;  // being freed by the end-of-frame teardown
+    uint64_t sceneOrder = 0;  // rises with each object its scene takes in: its place in the scene
 };
 
 template <typename T>
@@ -88,6 +91,27 @@ ComponentType& ComponentTypeOf() {
         return made;
     }();
     return type;
+}
+
+// The types whose components are a T (for a final T, T's own), found by one cast per type on its
+// first live component, so the finders never cast per component.
+template <typename T>
+const std::vector<const ComponentType*>& ComponentTypesOfKind() {
+    static std::vector<const ComponentType*> kind;
+    if constexpr (std::is_final_v<T>) {
+        if (kind.empty()) kind.push_back(&ComponentTypeOf<T>());
+    } else {
+        static size_t seen = 0;
+        static std::vector<const ComponentType*> undecided;  // listed while none of theirs lived
+        const auto& listed = ComponentTypes::Listed();
+        for (; seen < listed.size(); ++seen) undecided.push_back(listed[seen]);
+        std::erase_if(undecided, [](const ComponentType* type) {
+            if (type->live.empty()) return false;
+            if (dynamic_cast<T*>(type->live.front())) kind.push_back(type);
+            return true;
+        });
+    }
+    return kind;
 }
 
 template <typename T, typename... Args>

@@ -115,10 +115,7 @@ engine::Routine SoundManager::RestoreMusicVolume(float delay) {
 }
 
 void SoundManager::CollectSceneSources(std::vector<Ref<engine::AudioSource>>& into) {
-    engine::SceneManager& scenes = engine::Engine::Current().scenes();
-    foundSources.clear();
-    scenes.ActiveScene().CollectComponents(foundSources, false);
-    scenes.PersistentScene().CollectComponents(foundSources, false);
+    engine::Engine::Current().scenes().CollectObjectsOfType(foundSources);
     into.assign(foundSources.begin(), foundSources.end());
 }
 

@@ -46,7 +46,7 @@ public:
     std::vector<Ref<engine::AudioSource>> AudioListners;  // every source in the scene, refreshed every frame
     std::vector<Ref<engine::AudioSource>> audioSources;   // every source, collected on creation and by ToggleSound
     Ref<engine::AudioSource> walkSource;                  // the footstep loop
-    std::vector<engine::AudioSource*> foundSources;       // scratch of the scene scan
+    std::vector<engine::AudioSource*> foundSources;       // scratch of the sources lookup
     bool isSoundOn = true;
     bool mu = true;
 
