@@ -37,8 +37,8 @@ float Capped(float degrees) { return std::clamp(degrees, -kMaxTurnPerFrame, kMax
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Engine& engine, int levels, DoorsMode doorsMode)
-    : engine(engine), levelsAsked(levels), doors(*this, doorsMode) {}
+AutoplayBot::AutoplayBot(engine::Engine& owner, int levels, DoorsMode doorsMode)
+    : engine(owner), levelsAsked(levels), doors(*this, doorsMode) {}
 
 void AutoplayBot::Say(const std::string& line) { engine::Log::Info("[bot] {}", line); }
 

@@ -21,7 +21,7 @@ bool ParseDoorsMode(const std::string& text, DoorsMode& mode);
 
 class AutoplayDoors {
 public:
-    AutoplayDoors(AutoplayBot& bot, DoorsMode mode) : bot(bot), mode(mode) {}
+    AutoplayDoors(AutoplayBot& driver, DoorsMode doorsMode) : bot(driver), mode(doorsMode) {}
 
     // A new level: its door is still to be visited.
     void NewLevel();

@@ -21,7 +21,7 @@ constexpr int kPatienceFrames = 150;  // the greetings come after half a second,
 
 }  // namespace
 
-AutoplayMenus::AutoplayMenus(engine::Engine& engine, AutoplayBot& street) : engine(engine), street(street) {
+AutoplayMenus::AutoplayMenus(engine::Engine& owner, AutoplayBot& streetBot) : engine(owner), street(streetBot) {
     WaitForScene("Splash", "consent: on to the splash");
     WaitForScene("MainMenu", "splash: the main menu is up");
     TapIfShown("Menu/Greetings/Box/Ok", "greetings: closed the welcome", "greetings: not shown (seen before)");

@@ -51,7 +51,7 @@ public:
     void SetFullScreenDesktop(bool fullScreen);
 
 private:
-    Window(SDL_Window* window, void* context) : window(window), context(context) {}
+    Window(SDL_Window* sdlWindow, void* glContext) : window(sdlWindow), context(glContext) {}
 
     SDL_Window* window = nullptr;
     void* context = nullptr;

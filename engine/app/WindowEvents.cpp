@@ -51,7 +51,7 @@ std::optional<MouseButton> ButtonFor(Uint8 button) {
 
 }  // namespace
 
-WindowEvents::WindowEvents(Engine& engine, Window& window) : engine(engine), window(window) {
+WindowEvents::WindowEvents(Engine& owner, Window& target) : engine(owner), window(target) {
     InputFeed::SetScreenSize(window.drawableSize());
 }
 

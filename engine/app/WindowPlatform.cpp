@@ -14,7 +14,7 @@ extern char** environ;
 
 namespace engine {
 
-WindowPlatform::WindowPlatform(Window& window) : window(window) { Platform::SetCurrent(this); }
+WindowPlatform::WindowPlatform(Window& target) : window(target) { Platform::SetCurrent(this); }
 
 WindowPlatform::~WindowPlatform() {
     if (&Platform::Current() == this) Platform::SetCurrent(nullptr);

@@ -41,9 +41,9 @@ double Seconds() {
 
 }  // namespace
 
-WindowedRun::WindowedRun(Engine& engine, Window& window, const std::filesystem::path& fontsDir)
-    : engine(engine),
-      window(window),
+WindowedRun::WindowedRun(Engine& owner, Window& target, const std::filesystem::path& fontsDir)
+    : engine(owner),
+      window(target),
       platform(window),
       imgui(window, fontsDir),
       events(engine, window),

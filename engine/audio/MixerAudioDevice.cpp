@@ -36,8 +36,8 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(frequency, format, channels));
 }
 
-MixerAudioDevice::MixerAudioDevice(int frequency, unsigned short format, int channels)
-    : frequency(frequency), format(format), outputChannels(channels) {}
+MixerAudioDevice::MixerAudioDevice(int sampleRate, unsigned short sampleFormat, int channelCount)
+    : frequency(sampleRate), format(sampleFormat), outputChannels(channelCount) {}
 
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);

@@ -23,7 +23,7 @@ public:
     static constexpr const char* kFileName = "curbside.lock";
 
 private:
-    explicit DataDirLock(int fd) : fd(fd) {}
+    explicit DataDirLock(int lockFd) : fd(lockFd) {}
     int fd;  // -1 when nothing is held
 };
 

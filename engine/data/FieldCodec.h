@@ -68,9 +68,9 @@ struct FieldCodec<double> : ValueCodec<double, FieldKind::Float> {};
 template <>
 struct FieldCodec<std::string> : ValueCodec<std::string, FieldKind::String> {};
 template <>
-struct FieldCodec<Vector2> : ValueCodec<Vector2, FieldKind::Vector2> {};
+struct FieldCodec<Vector2> : ValueCodec<Vector2, FieldKind::Vec2> {};
 template <>
-struct FieldCodec<Vector3> : ValueCodec<Vector3, FieldKind::Vector3> {};
+struct FieldCodec<Vector3> : ValueCodec<Vector3, FieldKind::Vec3> {};
 template <>
 struct FieldCodec<Color> : ValueCodec<Color, FieldKind::Color> {};
 

@@ -45,8 +45,8 @@ private:
 // Enters a field (or list index) for the scope's lifetime.
 class FieldScope {
 public:
-    FieldScope(FieldReader& reader, std::string_view name) : reader(reader) { reader.EnterField(name); }
-    FieldScope(FieldReader& reader, std::size_t index) : reader(reader) { reader.EnterIndex(index); }
+    FieldScope(FieldReader& into, std::string_view name) : reader(into) { reader.EnterField(name); }
+    FieldScope(FieldReader& into, std::size_t index) : reader(into) { reader.EnterIndex(index); }
     ~FieldScope() { reader.Leave(); }
     FieldScope(const FieldScope&) = delete;
     FieldScope& operator=(const FieldScope&) = delete;

@@ -36,7 +36,7 @@ class FileLoad final : public FieldReader {
 public:
     enum class Scope { Scene, Template, Asset };
 
-    FileLoad(std::string_view fileLabel, Scene* scene, Scope scope) : file(fileLabel), scene(scene), scope(scope) {}
+    FileLoad(std::string_view fileLabel, Scene* into, Scope loadScope) : file(fileLabel), scene(into), scope(loadScope) {}
 
     bool Error(std::string_view message) override {
         LogDataError(file, objectPath, FieldPath(), message);
@@ -120,7 +120,7 @@ SceneObject* FileLoad::BuildObject(const Json& objectJson, Transform* parent, co
     }
     std::string objectName(defaultName);
     if (name != objectJson.end()) {
-        FieldScope scope(*this, "name");
+        FieldScope field(*this, "name");
         FieldCodec<std::string>::Read(*name, objectName, *this);
     }
 
@@ -140,12 +140,12 @@ SceneObject* FileLoad::BuildObject(const Json& objectJson, Transform* parent, co
 
     for (auto it = objectJson.begin(); it != objectJson.end(); ++it)
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end()) {
-            FieldScope scope(*this, it.key());
+            FieldScope field(*this, it.key());
             Error("unknown key of an object");
         }
     ReadObjectKeys(objectJson, *object);
     if (auto it = objectJson.find("components"); it != objectJson.end()) {
-        FieldScope scope(*this, "components");
+        FieldScope field(*this, "components");
         if (!it->is_array()) {
             ReadExpected(*this, "a list of components", *it);
         } else {
@@ -159,7 +159,7 @@ SceneObject* FileLoad::BuildObject(const Json& objectJson, Transform* parent, co
 void FileLoad::BuildChildren(const Json& list, Transform* parent, const std::string& parentPath, int depth) {
     if (!list.is_array()) {
         objectPath = parentPath;
-        FieldScope scope(*this, parent ? "children" : "objects");
+        FieldScope field(*this, parent ? "children" : "objects");
         ReadExpected(*this, "a list of objects", list);
         return;
     }
@@ -169,7 +169,7 @@ void FileLoad::BuildChildren(const Json& list, Transform* parent, const std::str
 }
 
 SceneObject* FileLoad::PlaceTemplate(const Json& value, Transform* parent) {
-    FieldScope scope(*this, "template");
+    FieldScope field(*this, "template");
     const std::string* text = value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
     if (!text || text->size() < 2 || (*text)[0] != '@') {
         ReadExpected(*this, "a template path \"@path\"", value);
@@ -188,16 +188,16 @@ SceneObject* FileLoad::PlaceTemplate(const Json& value, Transform* parent) {
 
 void FileLoad::ReadObjectKeys(const Json& objectJson, SceneObject& object) {
     if (auto it = objectJson.find("active"); it != objectJson.end()) {
-        FieldScope scope(*this, "active");
+        FieldScope field(*this, "active");
         bool active = true;
         if (FieldCodec<bool>::Read(*it, active, *this)) object.SetActive(active);
     }
     if (auto it = objectJson.find("tag"); it != objectJson.end()) {
-        FieldScope scope(*this, "tag");
+        FieldScope field(*this, "tag");
         FieldCodec<std::string>::Read(*it, object.tag, *this);
     }
     if (auto it = objectJson.find("layer"); it != objectJson.end()) {
-        FieldScope scope(*this, "layer");
+        FieldScope field(*this, "layer");
         if (it->is_string()) {
             const int layer = Settings::Current().LayerIndex(it->get_ref<const std::string&>());
             if (layer >= 0) object.layer = layer;
@@ -212,17 +212,17 @@ void FileLoad::ReadObjectKeys(const Json& objectJson, SceneObject& object) {
     }
     Transform& transform = object.transform();
     if (auto it = objectJson.find("position"); it != objectJson.end()) {
-        FieldScope scope(*this, "position");
+        FieldScope field(*this, "position");
         Vector3 position = transform.localPosition();
         if (FieldCodec<Vector3>::Read(*it, position, *this)) transform.SetLocalPosition(position);
     }
     if (auto it = objectJson.find("rotation"); it != objectJson.end()) {
-        FieldScope scope(*this, "rotation");
+        FieldScope field(*this, "rotation");
         Quaternion rotation = transform.localRotation();
         if (ReadRotation(*it, rotation, *this)) transform.SetLocalRotation(rotation);
     }
     if (auto it = objectJson.find("scale"); it != objectJson.end()) {
-        FieldScope scope(*this, "scale");
+        FieldScope field(*this, "scale");
         Vector3 scale = transform.localScale();
         if (FieldCodec<Vector3>::Read(*it, scale, *this)) transform.SetLocalScale(scale);
     }
@@ -263,7 +263,7 @@ void FileLoad::ReadComponent(SceneObject& object, const Json& entry, std::size_t
     const std::string componentsPath = FieldPath();
     SetFieldPath(type->name);
     if (auto it = entry.find("enabled"); it != entry.end()) {
-        FieldScope scope(*this, "enabled");
+        FieldScope field(*this, "enabled");
         bool enabled = true;
         if (FieldCodec<bool>::Read(*it, enabled, *this)) component->SetEnabled(enabled);
     }

@@ -25,7 +25,7 @@ struct ComponentType;
 
 // The kinds of designer field a scene file can set.
 enum class FieldKind {
-    Bool, Int, Float, String, Enum, Vector2, Vector3, Rotation, Color,
+    Bool, Int, Float, String, Enum, Vec2, Vec3, Rotation, Color,
     List, Record, Reference, Event,
 };
 

@@ -22,7 +22,7 @@ bool CharacterController::IsWalkable(const Vector3& normal) const {
     return normal.y >= std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDegToRad) - 0.0001f;
 }
 
-bool CharacterController::StandsOn(const PhysicsWorld& world, const Vector3& capsuleCenter, const RaycastHit& hit) const {
+bool CharacterController::StandsOn(const PhysicsWorld& physics, const Vector3& capsuleCenter, const RaycastHit& hit) const {
     if (IsWalkable(hit.normal)) return true;
     // The rim of a step touches the capsule at a slant. Just past the rim, away from the
     // capsule, a step has a walkable top; a steep slope is steep there too.
@@ -33,7 +33,7 @@ bool CharacterController::StandsOn(const PhysicsWorld& world, const Vector3& cap
     outward = glm::normalize(outward) * kPastRim;
     RaycastHit top;
     const Ray probe(hit.point + outward + Vector3(0, kProbeHeight, 0), Vector3(0, -1, 0));
-    return world.SolidRaycast(*this, probe, 2 * kProbeHeight, top) && IsWalkable(top.normal);
+    return physics.SolidRaycast(*this, probe, 2 * kProbeHeight, top) && IsWalkable(top.normal);
 }
 
 void CharacterController::Touch(const Vector3& capsuleCenter, const RaycastHit& hit, bool ground) {
@@ -46,43 +46,43 @@ void CharacterController::Touch(const Vector3& capsuleCenter, const RaycastHit& 
 }
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
-    PhysicsWorld* world = physicsWorld();
-    if (!world) {
+    PhysicsWorld* physics = physicsWorld();
+    if (!physics) {
         if (!warnedInactive) Log::Warning("CharacterController on '{}' cannot move: it is not in a physics world", object().name);
         warnedInactive = true;
         return flags = CollisionFlags::None;
     }
     const bool wasGrounded = isGrounded();
-    const Vector3 start = world->ControllerCenter(*this);
+    const Vector3 start = physics->ControllerCenter(*this);
     highestFoothold = start.y - height * 0.5f + stepOffset + skinWidth;
     // Out of anything that moved into the capsule since the last move.
-    const Vector3 from = start + world->ControllerPenetration(*this, start);
+    const Vector3 from = start + physics->ControllerPenetration(*this, start);
 
     const bool walking = glm::length(Vector3(motion.x, 0, motion.z)) > kMinMove;
-    Vector3 position = Travel(*world, from, motion, walking && wasGrounded ? stepOffset : 0);
+    Vector3 position = Travel(*physics, from, motion, walking && wasGrounded ? stepOffset : 0);
     // A step too high to take: walk as if there were no steps, rather than bounce off its rim.
-    if (steppedTooHigh) position = Travel(*world, from, motion, 0);
+    if (steppedTooHigh) position = Travel(*physics, from, motion, 0);
 
     // Keeping to the ground: walking off a low ledge or down a slope follows it down.
     if (wasGrounded && motion.y <= 0 && !isGrounded() && stepOffset > 0) {
         RaycastHit ground;
         const Vector3 below = position - Vector3(0, stepOffset + skinWidth, 0);
-        if (world->SweepController(*this, position, below, ground)) {
+        if (physics->SweepController(*this, position, below, ground)) {
             const Vector3 landed = position - Vector3(0, std::max(0.0f, ground.distance - skinWidth), 0);
-            if (StandsOn(*world, landed, ground)) {
+            if (StandsOn(*physics, landed, ground)) {
                 position = landed;
                 Touch(position, ground, true);
             }
         }
     }
 
-    world->PlaceController(*this, position);
+    physics->PlaceController(*this, position);
     const float seconds = Time::deltaTime();
     lastVelocity = seconds > 0 ? (position - start) / seconds : Vector3(0, 0, 0);
     return flags;
 }
 
-Vector3 CharacterController::Travel(PhysicsWorld& world, Vector3 position, const Vector3& motion, float step) {
+Vector3 CharacterController::Travel(PhysicsWorld& physics, Vector3 position, const Vector3& motion, float step) {
     flags = CollisionFlags::None;
     steppedTooHigh = false;
     // Walking: lift by the step height, go across, then come down again onto whatever is there.
@@ -90,17 +90,17 @@ Vector3 CharacterController::Travel(PhysicsWorld& world, Vector3 position, const
     if (step > 0) {
         RaycastHit ceiling;
         const Vector3 top = position + Vector3(0, step + skinWidth, 0);
-        lift = world.SweepController(*this, position, top, ceiling) ? std::max(0.0f, ceiling.distance - skinWidth) : step;
+        lift = physics.SweepController(*this, position, top, ceiling) ? std::max(0.0f, ceiling.distance - skinWidth) : step;
         position.y += lift;
     }
-    position = Slide(world, position, Vector3(motion.x, 0, motion.z), Pass::Across);
-    if (motion.y > 0) position = Slide(world, position, Vector3(0, motion.y, 0), Pass::Up);
+    position = Slide(physics, position, Vector3(motion.x, 0, motion.z), Pass::Across);
+    if (motion.y > 0) position = Slide(physics, position, Vector3(0, motion.y, 0), Pass::Up);
     const float drop = lift + std::max(0.0f, -motion.y);
-    if (drop > 0) position = Slide(world, position, Vector3(0, -drop, 0), Pass::Down);
+    if (drop > 0) position = Slide(physics, position, Vector3(0, -drop, 0), Pass::Down);
     return position;
 }
 
-Vector3 CharacterController::Slide(PhysicsWorld& world, Vector3 position, const Vector3& motion, Pass pass) {
+Vector3 CharacterController::Slide(PhysicsWorld& physics, Vector3 position, const Vector3& motion, Pass pass) {
     Vector3 remaining = motion;
     for (int i = 0; i < kMaxSlides; ++i) {
         const float distance = glm::length(remaining);
@@ -108,13 +108,13 @@ Vector3 CharacterController::Slide(PhysicsWorld& world, Vector3 position, const 
         const Vector3 direction = remaining / distance;
         RaycastHit hit;
         // Sweeping a skin further finds surfaces we already touch, so we never end inside them.
-        if (!world.SweepController(*this, position, position + direction * (distance + skinWidth), hit)) {
+        if (!physics.SweepController(*this, position, position + direction * (distance + skinWidth), hit)) {
             position += remaining;
             break;
         }
         const float travel = std::clamp(hit.distance - skinWidth, 0.0f, distance);
         position += direction * travel;
-        bool ground = pass == Pass::Down ? StandsOn(world, position, hit) : IsWalkable(hit.normal);
+        bool ground = pass == Pass::Down ? StandsOn(physics, position, hit) : IsWalkable(hit.normal);
         // Lifted by a step, the capsule may come down on something too high to have stepped onto.
         if (ground && pass == Pass::Down && hit.point.y > highestFoothold) {
             steppedTooHigh = true;

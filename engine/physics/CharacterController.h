@@ -46,11 +46,11 @@ public:
 private:
     enum class Pass { Up, Across, Down };
     // Across (lifted by up to `step` first), then up or down; sets flags.
-    Vector3 Travel(PhysicsWorld& world, Vector3 position, const Vector3& motion, float step);
-    Vector3 Slide(PhysicsWorld& world, Vector3 position, const Vector3& motion, Pass pass);
+    Vector3 Travel(PhysicsWorld& physics, Vector3 position, const Vector3& motion, float step);
+    Vector3 Slide(PhysicsWorld& physics, Vector3 position, const Vector3& motion, Pass pass);
     bool IsWalkable(const Vector3& normal) const;
     // Whether what the capsule touched at `hit` carries it: a walkable surface or a step's rim.
-    bool StandsOn(const PhysicsWorld& world, const Vector3& capsuleCenter, const RaycastHit& hit) const;
+    bool StandsOn(const PhysicsWorld& physics, const Vector3& capsuleCenter, const RaycastHit& hit) const;
     void Touch(const Vector3& capsuleCenter, const RaycastHit& hit, bool ground);
 
     CollisionFlags flags = CollisionFlags::None;

@@ -155,7 +155,7 @@ void PhysicsWorld::UpdateTriggers() {
         }
     }
     ReplaceChangedColliders();
-    triggers->Update(std::move(overlaps));
+    triggerTracker->Update(std::move(overlaps));
 }
 
 // --- The character controller's view of the world ------------------------------------------

@@ -35,7 +35,7 @@ void CollectColliders(const Transform& transform, std::vector<Collider*>& out) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& owner)
-    : engine(owner), previous(current), bullet(std::make_unique<detail::BulletWorld>()), triggers(std::make_unique<TriggerTracker>()) {
+    : engine(owner), previous(current), bullet(std::make_unique<detail::BulletWorld>()), triggerTracker(std::make_unique<TriggerTracker>()) {
     current = this;
     bullet->world.setGravity(ToBullet(worldGravity));
     // The world updates the bounds of what it moves itself; static colliders are set asleep so
@@ -53,7 +53,7 @@ PhysicsWorld::~PhysicsWorld() {
     engine.RemoveSystem(*this);
     for (auto& [collider, record] : colliders) const_cast<Collider*>(collider)->world = nullptr;
     for (auto& [body, entry] : bodies) const_cast<Rigidbody*>(body)->world = nullptr;
-    triggers->Clear();
+    triggerTracker->Clear();
     for (auto& entry : entries) RemoveFromBullet(*entry);
     entries.clear();
     if (current == this) current = previous;
@@ -112,7 +112,7 @@ void PhysicsWorld::Forget(Collider& collider, bool tellListeners) {
         colliders.erase(it);
     }
     // Last: the listeners told may change the world again.
-    triggers->Forget(collider, tellListeners);
+    triggerTracker->Forget(collider, tellListeners);
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {

@@ -139,7 +139,7 @@ private:
     std::unordered_map<const Collider*, ColliderRecord> colliders;  // every registered collider
     std::unordered_map<const Rigidbody*, Entry*> bodies;
     std::vector<Collider*> toReplace;
-    std::unique_ptr<TriggerTracker> triggers;
+    std::unique_ptr<TriggerTracker> triggerTracker;
     std::uint32_t nextSerial = 1;
 };
 

@@ -31,7 +31,7 @@ public:
         Vector3 normal;
     };
 
-    RayCollector(const QueryFilter& filter, bool collectAll) : filter(filter), collectAll(collectAll) {}
+    RayCollector(const QueryFilter& query, bool keepAll) : filter(query), collectAll(keepAll) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyPasses(filter, proxy); }
 
@@ -61,7 +61,7 @@ private:
 // The first hit of a swept convex shape.
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
 public:
-    explicit SweepCollector(const QueryFilter& filter) : filter(filter) {}
+    explicit SweepCollector(const QueryFilter& query) : filter(query) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyPasses(filter, proxy); }
 
@@ -93,8 +93,8 @@ public:
     };
     using EntryTest = std::function<bool(const Entry&)>;
 
-    ContactCollector(const btCollisionObject& self, const QueryFilter& filter, EntryTest alsoRequire = {})
-        : self(self), filter(filter), alsoRequire(std::move(alsoRequire)) {}
+    ContactCollector(const btCollisionObject& probe, const QueryFilter& query, EntryTest extraTest = {})
+        : self(probe), filter(query), alsoRequire(std::move(extraTest)) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ProxyPasses(filter, proxy)) return false;

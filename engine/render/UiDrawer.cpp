@@ -56,7 +56,7 @@ void BreakLines(const ImFont& font, float size, std::string_view text, float wid
 
 }  // namespace
 
-UiDrawer::UiDrawer(const UiFonts& fonts, TextureLookup textures) : fonts(fonts), textures(std::move(textures)) {}
+UiDrawer::UiDrawer(const UiFonts& fontSet, TextureLookup lookup) : fonts(fontSet), textures(std::move(lookup)) {}
 
 void UiDrawer::Draw(ImDrawList& out, const UIDrawList& list, float screenHeight, float pixelsPerUnit) const {
     const float unit = pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;

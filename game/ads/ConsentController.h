@@ -14,7 +14,7 @@ class ConsentController {
 public:
     using Completion = std::function<void(const sdk::FormError* error)>;
 
-    explicit ConsentController(std::vector<std::string> testDeviceIds) : testDeviceIds(std::move(testDeviceIds)) {}
+    explicit ConsentController(std::vector<std::string> testDevices) : testDeviceIds(std::move(testDevices)) {}
 
     bool CanRequestAds() const;
     sdk::ConsentStatus Status() const;

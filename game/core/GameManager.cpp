@@ -124,14 +124,14 @@ void GameManager::StartLevel() {
     engine::Log::Info("Selected Level{}", selectedLevel);
 
     const engine::Ref<LevelTrashData>* data = At(allLevelTrashData, selectedLevel);
-    const engine::Ref<engine::SceneObject>* owner = At(allOwners, selectedLevel);
+    const engine::Ref<engine::SceneObject>* levelOwner = At(allOwners, selectedLevel);
     if (!data || !*data) {
         // A level past the designer lists has nothing to play; stay in the scene rather than crash.
         engine::Log::Error("Level {} has no level data: the level lists hold {} entries", selectedLevel,
                            allLevelTrashData.size());
     }
     currentTrashData = data ? *data : engine::Ref<LevelTrashData>();
-    currentOwner = owner ? *owner : engine::Ref<engine::SceneObject>();
+    currentOwner = levelOwner ? *levelOwner : engine::Ref<engine::SceneObject>();
 
     if (trashSpawner) trashSpawner->SpawnTrashForLevel(selectedLevel);
 

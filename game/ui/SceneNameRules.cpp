@@ -25,8 +25,8 @@ constexpr std::string_view kLoadingCall = "AdvancedLoadingController.StartLoadin
 
 class SceneNameCheck {
 public:
-    SceneNameCheck(engine::ValidationContext& context, const engine::ValidatedScene& scene)
-        : context(context), file(scene.file.string()) {}
+    SceneNameCheck(engine::ValidationContext& into, const engine::ValidatedScene& scene)
+        : context(into), file(scene.file.string()) {}
 
     void Named(const std::string& sceneName, const std::string& objectPath, std::string_view field) const {
         const auto& built = context.settings().scenes();

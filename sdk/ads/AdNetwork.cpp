@@ -24,9 +24,9 @@ constexpr std::array<std::string_view, 5> kTestUnits = {
 
 }  // namespace
 
-AdNetwork::AdNetwork(engine::Engine& engine, AdNetworkSettings settings)
-    : appStateNotifier(&engine), engine(&engine), config(std::move(settings)) {
-    engine.AddSystem(engine::FramePhase::Input, *this);
+AdNetwork::AdNetwork(engine::Engine& owner, AdNetworkSettings settings)
+    : appStateNotifier(&owner), engine(&owner), config(std::move(settings)) {
+    owner.AddSystem(engine::FramePhase::Input, *this);
     current = this;
 }
 

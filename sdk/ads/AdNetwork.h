@@ -63,7 +63,7 @@ public:
 
     // ---- For the window's ad overlay ------------------------------------------------------
     // The window closes shown ads with the card's close button instead of letting them close themselves.
-    void SetInteractive(bool interactive) { this->interactive = interactive; }
+    void SetInteractive(bool canAsk) { interactive = canAsk; }
     // The full-screen ad on screen, or nullptr.
     const FullScreenAd* ShowingAd() const { return showing.get(); }
     // True once the showing ad has been watched to the end (a rewarded ad has paid).

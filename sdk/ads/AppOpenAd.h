@@ -22,8 +22,8 @@ public:
 
 private:
     friend class FullScreenAd;
-    AppOpenAd(std::string adUnitId, ResponseInfo response)
-        : FullScreenAd("App open", false, std::move(adUnitId), std::move(response)) {}
+    AppOpenAd(std::string adUnitId, ResponseInfo info)
+        : FullScreenAd("App open", false, std::move(adUnitId), std::move(info)) {}
 };
 
 }  // namespace sdk

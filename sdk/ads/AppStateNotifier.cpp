@@ -6,7 +6,7 @@ namespace sdk {
 
 std::string_view AppStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }
 
-AppStateNotifier::AppStateNotifier(engine::Engine* engine) : engine(engine) {
+AppStateNotifier::AppStateNotifier(engine::Engine* owner) : engine(owner) {
     if (!engine) return;
     listener = engine->applicationPaused.AddListener([this](bool paused) {
         const AppState next = paused ? AppState::Background : AppState::Foreground;

@@ -36,8 +36,8 @@ public:
     bool IsRewarded() const { return rewarded; }
 
 protected:
-    FullScreenAd(std::string format, bool rewarded, std::string unitId, ResponseInfo response)
-        : format(std::move(format)), unitId(std::move(unitId)), response(std::move(response)), rewarded(rewarded) {}
+    FullScreenAd(std::string adFormat, bool givesReward, std::string adUnitId, ResponseInfo info)
+        : format(std::move(adFormat)), unitId(std::move(adUnitId)), response(std::move(info)), rewarded(givesReward) {}
 
     // Loads a format: the callback gets the ad, or the error when the request did not fill.
     template <typename Ad>

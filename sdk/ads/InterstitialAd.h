@@ -22,8 +22,8 @@ public:
 
 private:
     friend class FullScreenAd;
-    InterstitialAd(std::string adUnitId, ResponseInfo response)
-        : FullScreenAd("Interstitial", false, std::move(adUnitId), std::move(response)) {}
+    InterstitialAd(std::string adUnitId, ResponseInfo info)
+        : FullScreenAd("Interstitial", false, std::move(adUnitId), std::move(info)) {}
 };
 
 }  // namespace sdk

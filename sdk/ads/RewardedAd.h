@@ -24,8 +24,8 @@ public:
 
 private:
     friend class FullScreenAd;
-    RewardedAd(std::string adUnitId, ResponseInfo response)
-        : FullScreenAd("Rewarded", true, std::move(adUnitId), std::move(response)) {}
+    RewardedAd(std::string adUnitId, ResponseInfo info)
+        : FullScreenAd("Rewarded", true, std::move(adUnitId), std::move(info)) {}
 };
 
 }  // namespace sdk

@@ -24,8 +24,8 @@ public:
 
 private:
     friend class FullScreenAd;
-    RewardedInterstitialAd(std::string adUnitId, ResponseInfo response)
-        : FullScreenAd("Rewarded interstitial", true, std::move(adUnitId), std::move(response)) {}
+    RewardedInterstitialAd(std::string adUnitId, ResponseInfo info)
+        : FullScreenAd("Rewarded interstitial", true, std::move(adUnitId), std::move(info)) {}
 };
 
 }  // namespace sdk

@@ -51,9 +51,9 @@ ConsentAnswer SettingsAnswer(const std::string& text) {
 
 }  // namespace
 
-ConsentInformation::ConsentInformation(engine::Engine& engine, ConsentSettings settings, std::filesystem::path dataDir)
-    : engine(&engine), settings(std::move(settings)), dataDir(std::move(dataDir)) {
-    engine.AddSystem(engine::FramePhase::Input, *this);
+ConsentInformation::ConsentInformation(engine::Engine& owner, ConsentSettings given, std::filesystem::path storeDir)
+    : engine(&owner), settings(std::move(given)), dataDir(std::move(storeDir)) {
+    owner.AddSystem(engine::FramePhase::Input, *this);
     current = this;
     LoadStored();
 }

@@ -49,7 +49,7 @@ public:
 
     // ---- For the window's consent form ------------------------------------------------------
     // The window answers forms with the player's choice instead of the settings.
-    void SetInteractive(bool interactive) { this->interactive = interactive; }
+    void SetInteractive(bool canAsk) { interactive = canAsk; }
     bool IsFormShowing() const { return formCompletion != nullptr; }
     void AnswerForm(ConsentAnswer answer);
 

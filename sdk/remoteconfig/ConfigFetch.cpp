@@ -42,7 +42,7 @@ const std::string* Header(const std::map<std::string, std::string>& headers, std
 // Reads an HTTP/1.1 answer off a connection, with every part of it bounded.
 class AnswerReader {
 public:
-    explicit AnswerReader(BoundedConnection& connection) : connection(connection) {}
+    explicit AnswerReader(BoundedConnection& from) : connection(from) {}
 
     // One line without its CRLF; false with `failure` when longer than `limit` or cut off.
     bool Line(std::string& line, std::size_t limit) {

@@ -20,10 +20,10 @@ constexpr std::chrono::milliseconds kReportGrace{500};
 
 }  // namespace
 
-RemoteConfigClient::RemoteConfigClient(engine::Engine& engine, RemoteConfigSettings settings,
-                                       std::filesystem::path dataDir, std::filesystem::path assetsDir)
-    : engine(&engine), settings(std::move(settings)), dataDir(std::move(dataDir)), assetsDir(std::move(assetsDir)) {
-    engine.AddSystem(engine::FramePhase::Input, *this);
+RemoteConfigClient::RemoteConfigClient(engine::Engine& owner, RemoteConfigSettings given,
+                                       std::filesystem::path storeDir, std::filesystem::path assetsRoot)
+    : engine(&owner), settings(std::move(given)), dataDir(std::move(storeDir)), assetsDir(std::move(assetsRoot)) {
+    owner.AddSystem(engine::FramePhase::Input, *this);
     current = this;
 }
 

@@ -16,7 +16,7 @@ namespace sdk::test {
 
 class OverlayTapping {
 public:
-    explicit OverlayTapping(engine::Engine& engine) : engine(engine) {
+    explicit OverlayTapping(engine::Engine& owner) : engine(owner) {
         engine::InputFeed::Reset();
         engine::InputFeed::SetScreenSize({1920, 1080});
         engine.AddSystem(engine::FramePhase::Input, ui);

@@ -13,7 +13,7 @@ namespace test {
 
 class RecordingAudioDevice final : public engine::AudioDevice {
 public:
-    explicit RecordingAudioDevice(std::vector<std::string>& played) : played(played) {}
+    explicit RecordingAudioDevice(std::vector<std::string>& journal) : played(journal) {}
     engine::VoiceId Play(const engine::AudioClip& clip, float volume, bool loop) override {
         played.push_back(clip.name);
         return inner.Play(clip, volume, loop);

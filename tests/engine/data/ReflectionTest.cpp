@@ -55,8 +55,8 @@ TEST(Reflection, RecordsNamesKindsAndComponentTypes) {
         FieldKind kind;
     };
     for (auto [field, kind] : {Case{"flag", FieldKind::Bool}, {"count", FieldKind::Int}, {"speed", FieldKind::Float},
-                               {"title", FieldKind::String}, {"mood", FieldKind::Enum}, {"size", FieldKind::Vector2},
-                               {"offset", FieldKind::Vector3}, {"tilt", FieldKind::Rotation}, {"tint", FieldKind::Color},
+                               {"title", FieldKind::String}, {"mood", FieldKind::Enum}, {"size", FieldKind::Vec2},
+                               {"offset", FieldKind::Vec3}, {"tilt", FieldKind::Rotation}, {"tint", FieldKind::Color},
                                {"weights", FieldKind::List}, {"waypoints", FieldKind::List}, {"icon", FieldKind::Reference},
                                {"onValue", FieldKind::Event}}) {
         const FieldInfo* info = type->FindField(field);

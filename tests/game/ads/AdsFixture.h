@@ -68,10 +68,10 @@ public:
     }
 
     // The kits, with the configuration at `url` (a file written by WriteConfig when empty).
-    void OpenKits(std::string url = {}, sdk::RemoteConfigSettings remote = {}, sdk::ConsentSettings consentSettings = {},
+    void OpenKits(std::string url = {}, sdk::RemoteConfigSettings remoteSettings = {}, sdk::ConsentSettings consentSettings = {},
                   sdk::AdNetworkSettings network = Network()) {
-        remote.url = url.empty() ? configFile.string() : std::move(url);
-        client = std::make_unique<sdk::RemoteConfigClient>(engine, remote, dir.Path() / "data", dir.Path());
+        remoteSettings.url = url.empty() ? configFile.string() : std::move(url);
+        client = std::make_unique<sdk::RemoteConfigClient>(engine, remoteSettings, dir.Path() / "data", dir.Path());
         consent = std::make_unique<sdk::ConsentInformation>(engine, consentSettings, dir.Path() / "data");
         ads = std::make_unique<sdk::AdNetwork>(engine, network);
     }

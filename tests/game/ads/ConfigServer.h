@@ -14,7 +14,8 @@ namespace game::test {
 
 class ConfigServer {
 public:
-    ConfigServer(int status, std::string body, bool hang = false) : status(status), body(std::move(body)), hang(hang) {
+    ConfigServer(int answerStatus, std::string answerBody, bool hangs = false)
+        : status(answerStatus), body(std::move(answerBody)), hang(hangs) {
         server.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
             if (this->hang) {
                 std::unique_lock lock(mutex);

@@ -160,7 +160,7 @@ TEST_F(GameManagerTest, APaidLevelGoesOnToTheNextWithoutPayingAgain) {
     store->SetInt("Level_2_CashTaken", 1);
     store->SetInt(keys::CurrentCoins, 3000);
     LogCapture capture;
-    BuildScene([](Scene& scene) { scene.CreateObject("CoinHandler").AddComponent<CoinHandler>(); });
+    BuildScene([](Scene& built) { built.CreateObject("CoinHandler").AddComponent<CoinHandler>(); });
     engine.RunFrames(3);
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "Level 2 was paid before the game closed; going on to the next one"));
     // The paid level's session writes nothing more, not even on quit.

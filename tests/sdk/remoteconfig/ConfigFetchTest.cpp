@@ -36,8 +36,8 @@ public:
     // Sends `bytes` (false once the client has gone or the server is stopping).
     using Send = std::function<bool(const std::string& bytes)>;
 
-    explicit TrickleServer(std::function<void(const Send&)> answer, bool readsRequest = true)
-        : answer(std::move(answer)), readsRequest(readsRequest) {
+    explicit TrickleServer(std::function<void(const Send&)> reply, bool readsFirst = true)
+        : answer(std::move(reply)), readsRequest(readsFirst) {
         listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
