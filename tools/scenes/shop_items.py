@@ -8,16 +8,17 @@ from make_trash_scene import ASSETS, mesh, write
 from menu_panels import png
 
 ICON_SIZE = 96
-# name, cost, colour, shape of the icon, the hand model's parts (mesh, size, offset, colour)
+# name, cost, colour, shape of the icon, the hand model's parts (mesh, size, offset); a cylinder
+# mesh is two units tall, so its size halves the height
 ITEMS = [
     ("Watering Can", 25, (0.25, 0.60, 0.85), "can",
-     [("Cylinder", [0.16, 0.18, 0.16], [0, 0, 0]), ("Box", [0.03, 0.03, 0.16], [0, 0.05, 0.14])]),
+     [("Cylinder", [0.16, 0.09, 0.16], [0, 0, 0]), ("Box", [0.14, 0.025, 0.025], [0.13, 0.05, 0])]),
     ("Seed Packet", 5, (0.95, 0.70, 0.20), "packet", [("Box", [0.12, 0.16, 0.02], [0, 0, 0])]),
     ("Trowel", 15, (0.60, 0.62, 0.66), "trowel",
-     [("Box", [0.08, 0.02, 0.14], [0, 0, 0.08]), ("Cylinder", [0.03, 0.12, 0.03], [0, 0, -0.05])]),
-    ("Flower Pot", 10, (0.80, 0.40, 0.25), "pot", [("Cylinder", [0.16, 0.14, 0.16], [0, 0, 0])]),
+     [("Box", [0.08, 0.02, 0.14], [0, 0, 0.08]), ("Cylinder", [0.03, 0.06, 0.03], [0, 0, -0.05])]),
+    ("Flower Pot", 10, (0.80, 0.40, 0.25), "pot", [("Cylinder", [0.16, 0.07, 0.16], [0, 0, 0])]),
     ("Sapling", 40, (0.30, 0.70, 0.30), "sapling",
-     [("Cylinder", [0.12, 0.10, 0.12], [0, -0.05, 0]), ("Sphere", [0.16, 0.16, 0.16], [0, 0.1, 0])]),
+     [("Cylinder", [0.12, 0.05, 0.12], [0, -0.05, 0]), ("Sphere", [0.16, 0.16, 0.16], [0, 0.1, 0])]),
     ("Sunflower Seeds", 0, (0.98, 0.85, 0.15), "flower", [("Box", [0.10, 0.14, 0.02], [0, 0, 0])]),
 ]
 POOL_SIZE = 2
