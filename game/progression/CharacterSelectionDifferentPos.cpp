@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/RewardHandler.h"
 #include "game/core/AdPolicy.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -18,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kCarUnlockReward = "CarUnlock";
 
 const CharacterSelction::Cars* CarAt(int index) {
     CharacterSelction* data = CharacterSelction::instance();
@@ -94,7 +94,7 @@ void CharacterSelectionDifferentPos::BuyCar() {
 }
 
 void CharacterSelectionDifferentPos::WatchAdToUnlock() {
-    Game_Controller::Instance().rewardedState = kCarUnlockReward;
+    Game_Controller::Instance().rewardedState = RewardHandler::kCarUnlockReward;
     AdPolicy::RequestRewardAd();
 }
 
