@@ -2,6 +2,7 @@
 // the store keeper, a purchase at the counter and an item used from its slot.
 #include "tests/game/world/PeopleFixture.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CoinHandler.h"
@@ -88,6 +89,31 @@ TEST_F(WeedSceneTest, LaterStartsGoStraightToTheShop) {
     EXPECT_EQ(Objective(), "Visit the garden shop and buy something for your garden");
     EXPECT_TRUE(Shown("Locations/Shop"));
     EXPECT_FALSE(Shown("Locations/MoneyBag"));
+}
+
+TEST_F(WeedSceneTest, TheCounterOpensOnTheEKeyAndTheTabsSwapPanels) {
+    PlayWeed();
+    const Vector3 keeper = Find("GardenShop/StoreKeeper")->transform().position();
+    LookFrom({keeper.x, 0, keeper.z - 2.6f}, keeper + Vector3(0, 1.45f, 0));
+    ASSERT_TRUE(Shown("HUD/ShopPrompt"));
+    InputFeed::BeginFrame();
+    InputFeed::KeyDown(Key::E);
+    engine.Frame(Engine::kHeadlessFrameTime);
+    InputFeed::KeyUp(Key::E);
+    Frames(1);
+    ASSERT_TRUE(Shown("HUD/ShopPanel"));
+
+    ASSERT_TRUE(Tap("HUD/ShopPanel/FreeTab"));
+    EXPECT_TRUE(Shown("HUD/ShopPanel/FreePanel"));
+    EXPECT_FALSE(Shown("HUD/ShopPanel/CashPanel"));
+    ASSERT_TRUE(Tap("HUD/ShopPanel/CashTab"));
+    EXPECT_TRUE(Shown("HUD/ShopPanel/CashPanel"));
+    EXPECT_FALSE(Shown("HUD/ShopPanel/FreePanel"));
+
+    // Walking away hides the prompt.
+    LookFrom({0, 0, -9}, keeper);
+    Frames(3);
+    EXPECT_FALSE(Shown("HUD/ShopPrompt"));
 }
 
 }  // namespace
