@@ -127,6 +127,10 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
         "At each level's owner door: deal (default), timeout, leave or none");
     autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device (always as fast as possible)");
     autoplay->add_flag("--fast", options->fast, "In a window, play as fast as possible instead of in real time");
+    autoplay->add_option_function<std::string>(
+        "--window", [options](const std::string& text) {
+            ParseWindowSize(text, options->play.windowWidth, options->play.windowHeight);
+        }, "Window size WxH")->check(WindowSize());
     autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store")->check(NotEmpty());
     autoplay->add_option("--settings", options->play.settingsFile, "Settings file instead of the assets' config/settings.json");
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
