@@ -17,7 +17,6 @@
 namespace game {
 namespace {
 
-
 const HandSelection::Hands* HandAt(int index) {
     HandSelection* data = HandSelection::instance();
     if (!data || index < 0 || index >= int(data->hands.size())) return nullptr;
