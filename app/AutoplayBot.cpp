@@ -49,6 +49,15 @@ void AutoplayBot::FeedInput() {
         pendingTouchUp.reset();
         return;
     }
+    if (shopMode) {
+        if (!player) player = engine.scenes().FindObjectOfType<sdk::FirstPersonController>();
+        if (waitFrames > 0) {
+            --waitFrames;
+            return;
+        }
+        if (player && !Finished() && !ClearTheScreen()) shop.Step();
+        return;
+    }
     // A new scene is a new level: the last one was finished by the cash.
     game::GameManager* current = engine.scenes().FindObjectOfType<game::GameManager>();
     if (current && current != session.get()) {
@@ -97,8 +106,12 @@ void AutoplayBot::Decide() {
 bool AutoplayBot::Tap(const std::string& path) {
     engine::SceneObject* target = engine.scenes().Find(path);
     auto* handler = target ? target->GetComponent<engine::PointerHandler>() : nullptr;
+    return handler && Tap(*handler);
+}
+
+bool AutoplayBot::Tap(engine::PointerHandler& handler) {
     engine::Vector2 at;
-    if (!handler || !engine::IsTapReachable(*handler) || !engine::TapPoint(*handler, at)) return false;
+    if (!engine::IsTapReachable(handler) || !engine::TapPoint(handler, at)) return false;
     engine::InputFeed::TouchDown(0, at);
     pendingTouchUp = at;
     return true;

@@ -3,6 +3,7 @@
 // first-person controller along navigation paths, turns to face what it wants, and taps buttons
 // through the UI's touch path. It reads game state to decide and never calls game operations.
 #include "app/AutoplayDoors.h"
+#include "app/AutoplayShop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,9 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class PointerHandler;
+}
 namespace game {
 class GameManager;
 }
@@ -31,13 +35,17 @@ public:
     // close an ad once it can be closed.
     static constexpr const char* kOverlayAnswers[] = {"ConsentFormOverlay/ConsentForm/Card/Consent",
                                                       "AdOverlay/AdCard/Card/Close"};
-    bool Finished() const { return levelsDone >= levelsAsked; }
+    bool Finished() const { return shopMode ? shop.Done() : levelsDone >= levelsAsked; }
+    // The shop mode's square instead of the trash street.
+    void PlayTheShop() { shopMode = true; }
+    const AutoplayShop& Shop() const { return shop; }
     int LevelsDone() const { return levelsDone; }
     // Game time the bot has played, at 1/60 s a frame.
     double SecondsPlayed() const { return framesFed * engine::Engine::kHeadlessFrameTime; }
 
 private:
     friend class AutoplayDoors;  // walks, turns and taps through the bot's own hands
+    friend class AutoplayShop;
 
     void Decide();
     // True when a form or an ad covered the screen and was answered this frame.
@@ -54,6 +62,7 @@ private:
     engine::Vector2 Look(float yaw, float pitch);
     void Stop();
     bool Tap(const std::string& path);
+    bool Tap(engine::PointerHandler& handler);
     void Wait(int frames) { waitFrames = frames; }
     void Say(const std::string& line);
 
@@ -70,6 +79,8 @@ private:
     int stuckFrames = 0;
     engine::Vector3 lastPosition{0, 0, 0};
     AutoplayDoors doors;
+    AutoplayShop shop{*this};
+    bool shopMode = false;
 };
 
 }  // namespace app

@@ -1,4 +1,4 @@
-// `curbside autoplay`: the bot plays the trash mode from wherever the data dir left off; with
+// `curbside autoplay`: the bot plays the trash mode (or the shop mode's square) from wherever the data dir left off; with
 // --from-start it comes in through the first scene and the menus and leaves through them.
 #include "app/ArgumentChecks.h"
 #include "app/AutoplayBot.h"
@@ -31,6 +31,7 @@ struct AutoplayOptions {
 // The street bot alone, or the menus around it; exit status 0 only when all of it was done.
 struct Driver {
     Driver(engine::Engine& loop, const AutoplayOptions& options) : street(loop, options.levels, options.doors) {
+        if (options.mode == "weed") street.PlayTheShop();
         if (options.fromStart) menus.emplace(loop, street);
     }
     void FeedInput() {
@@ -44,6 +45,7 @@ struct Driver {
 };
 
 void PrintSummary(const AutoplayBot& bot, const AutoplayOptions& options) {
+    if (options.mode == "weed") return bot.Shop().PrintSummary();
     fmt::print("[bot] summary: {} of {} levels finished in {:.1f} s of game time\n", bot.LevelsDone(), options.levels,
                bot.SecondsPlayed());
 }
@@ -92,8 +94,13 @@ int RunWindowedBot(const AutoplayOptions& options) {
 }
 
 int RunAutoplay(const AutoplayOptions& options) {
-    if (options.mode != "trash") {
-        engine::Log::Error("The bot plays the trash mode only; '{}' is not built yet", options.mode);
+    if (options.mode != "trash" && options.mode != "weed") {
+        engine::Log::Error("The bot plays the trash or the weed mode; '{}' is neither", options.mode);
+        return 1;
+    }
+    // The mode screen cannot start the shop mode, so the bot goes straight into its square.
+    if (options.mode == "weed" && options.fromStart) {
+        engine::Log::Error("The shop mode is not started from the menus; run it without --from-start");
         return 1;
     }
     return options.play.headless ? RunHeadless(options) : RunWindowedBot(options);
@@ -101,7 +108,7 @@ int RunAutoplay(const AutoplayOptions& options) {
 
 int StartAutoplay(AutoplayOptions options) {
     // Without --from-start the bot goes straight into the street, as the data dir left it.
-    if (!options.fromStart) options.play.scene = "Trash";
+    if (!options.fromStart) options.play.scene = options.mode == "weed" ? "Weed" : "Trash";
     return RunAutoplay(options);
 }
 
@@ -110,7 +117,7 @@ int StartAutoplay(AutoplayOptions options) {
 void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     auto options = std::make_shared<AutoplayOptions>();
     CLI::App* autoplay = cli.add_subcommand("autoplay", "The bot plays the game through the same inputs as a person");
-    autoplay->add_option("--mode", options->mode, "trash (weed is not built yet)");
+    autoplay->add_option("--mode", options->mode, "trash or weed");
     autoplay->add_option("--levels", options->levels, "Levels to finish")->check(CountFrom(1));
     autoplay->add_option_function<std::string>(
         "--doors",
@@ -120,6 +127,10 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
         "At each level's owner door: deal (default), timeout, leave or none");
     autoplay->add_flag("--headless", options->play.headless, "Run without window or audio device (always as fast as possible)");
     autoplay->add_flag("--fast", options->fast, "In a window, play as fast as possible instead of in real time");
+    autoplay->add_option_function<std::string>(
+        "--window", [options](const std::string& text) {
+            ParseWindowSize(text, options->play.windowWidth, options->play.windowHeight);
+        }, "Window size WxH")->check(WindowSize());
     autoplay->add_option("--data-dir", options->play.dataDir, "Folder of the preference store")->check(NotEmpty());
     autoplay->add_option("--settings", options->play.settingsFile, "Settings file instead of the assets' config/settings.json");
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");

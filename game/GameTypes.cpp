@@ -5,6 +5,8 @@
 #include "game/core/LevelRules.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/progression/ProgressionTypes.h"
+#include "game/shop/ShopRules.h"
+#include "game/shop/ShopTypes.h"
 #include "game/trash/TrashTypes.h"
 #include "game/ui/SceneNameRules.h"
 #include "game/ui/UiTypes.h"
@@ -23,8 +25,10 @@ void RegisterGameTypes() {
     RegisterWorldTypes();
     RegisterProgressionTypes();
     RegisterAdsTypes();
+    RegisterShopTypes();
     AddLevelRules();
     AddSceneNameRules();
+    AddShopRules();
 }
 
 }  // namespace game

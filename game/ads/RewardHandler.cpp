@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Game_Controller.h"
+#include "game/progression/CharacterSelectionDifferentPos.h"
 #include "game/progression/CoinHandler.h"
+#include "game/progression/HandSelectionDiffPos.h"
 
 namespace game {
 
@@ -10,6 +12,15 @@ void RewardHandler::OnCreate() { Game_Controller::Instance().rewardHandler = thi
 
 void RewardHandler::GiveReward() {
     Game_Controller& registry = Game_Controller::Instance();
+    // An unlock pays with the item the player watched the ad for.
+    if (registry.rewardedState == kCarUnlockReward) {
+        if (registry.characterSelectionDifferentPos) registry.characterSelectionDifferentPos->BuyCarThroughAd();
+        return;
+    }
+    if (registry.rewardedState == kHandUnlockReward) {
+        if (registry.handSelectionDiffPos) registry.handSelectionDiffPos->BuyHandThroughAd();
+        return;
+    }
     if (registry.rewardedState != kSecondsReward && registry.rewardedState != kHomeScreenReward) {
         engine::Log::Info("No valid reward state selected.");
         return;

@@ -10,4 +10,10 @@ CharacterSelction* CharacterSelction::instance() {
     return loaded.get();
 }
 
+const CharacterSelction::Cars* CharacterSelction::CarAt(int index) {
+    CharacterSelction* data = instance();
+    if (!data || index < 0 || index >= int(data->cars.size())) return nullptr;
+    return &data->cars[size_t(index)];
+}
+
 }  // namespace game

@@ -31,6 +31,8 @@ public:
 
     // Loaded on first access; a failed load leaves it empty and is tried again next time.
     static CharacterSelction* instance();
+    // The car at `index` of the loaded list, or nullptr (no list, or out of range).
+    static const Cars* CarAt(int index);
 
 private:
     static inline engine::Ref<CharacterSelction> loaded;

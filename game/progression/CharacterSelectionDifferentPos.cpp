@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/RewardHandler.h"
 #include "game/core/AdPolicy.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -16,17 +17,6 @@
 #include "game/progression/SelectionShop.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kCarUnlockReward = "CarUnlock";
-
-const CharacterSelction::Cars* CarAt(int index) {
-    CharacterSelction* data = CharacterSelction::instance();
-    if (!data || index < 0 || index >= int(data->cars.size())) return nullptr;
-    return &data->cars[size_t(index)];
-}
-
-}  // namespace
 
 void CharacterSelectionDifferentPos::OnCreate() {
     Game_Controller::Instance().characterSelectionDifferentPos = this;
@@ -40,7 +30,7 @@ void CharacterSelectionDifferentPos::OnEnable() {
 }
 
 void CharacterSelectionDifferentPos::Update() {
-    const CharacterSelction::Cars* car = CarAt(carIndex);
+    const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex);
     if (!car) return;
     selection::EaseBar(speedBar, car->maxSpeed);
     selection::EaseBar(handlingBar, car->maxHandling);
@@ -57,7 +47,7 @@ void CharacterSelectionDifferentPos::SelectCar(int index) {
 
 void CharacterSelectionDifferentPos::CreateAndActivateCar() {
     DestroyCurrentCar();
-    const CharacterSelction::Cars* car = CarAt(carIndex);
+    const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex);
     if (!car || !car->playerCar) {
         engine::Log::Warning("No car {} in {} to show", carIndex, CharacterSelction::kPath);
         return;
@@ -88,18 +78,18 @@ void CharacterSelectionDifferentPos::DestroyCurrentCar() {
 }
 
 void CharacterSelectionDifferentPos::BuyCar() {
-    if (const CharacterSelction::Cars* car = CarAt(carIndex); car && car->playerCar)
+    if (const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex); car && car->playerCar)
         selection::BuyWithCoins(car->playerCar->name, car->price, coinsMenu);
     CreateAndActivateCar();
 }
 
 void CharacterSelectionDifferentPos::WatchAdToUnlock() {
-    Game_Controller::Instance().rewardedState = kCarUnlockReward;
+    Game_Controller::Instance().rewardedState = RewardHandler::kCarUnlockReward;
     AdPolicy::RequestRewardAd();
 }
 
 void CharacterSelectionDifferentPos::BuyCarThroughAd() {
-    if (const CharacterSelction::Cars* car = CarAt(carIndex); car && car->playerCar) selection::SetOwned(car->playerCar->name);
+    if (const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex); car && car->playerCar) selection::SetOwned(car->playerCar->name);
     CreateAndActivateCar();
 }
 

@@ -11,15 +11,6 @@
 #include "game/progression/SelectionShop.h"
 
 namespace game {
-namespace {
-
-const CharacterSelction::Cars* CarAt(int index) {
-    CharacterSelction* data = CharacterSelction::instance();
-    if (!data || index < 0 || index >= int(data->cars.size())) return nullptr;
-    return &data->cars[size_t(index)];
-}
-
-}  // namespace
 
 void CharacterSelectionManager::OnCreate() {
     Game_Controller::Instance().characterSelection = this;
@@ -41,7 +32,7 @@ void CharacterSelectionManager::OnCreate() {
 }
 
 void CharacterSelectionManager::Update() {
-    const CharacterSelction::Cars* car = CarAt(carIndex);
+    const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex);
     if (!car) return;
     selection::EaseBar(speedBar, car->maxSpeed / kStatScale);
     selection::EaseBar(handlingBar, car->maxHandling / kStatScale);
@@ -49,7 +40,7 @@ void CharacterSelectionManager::Update() {
 }
 
 void CharacterSelectionManager::SpawnCar() {
-    const CharacterSelction::Cars* car = CarAt(carIndex);
+    const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex);
     if (!car || size_t(carIndex) >= createdCars.size() || !createdCars[size_t(carIndex)]) {
         engine::Log::Warning("No car {} in {} to show", carIndex, CharacterSelction::kPath);
         return;
@@ -86,7 +77,7 @@ void CharacterSelectionManager::SelectCar() {
 }
 
 void CharacterSelectionManager::BuyCar() {
-    if (const CharacterSelction::Cars* car = CarAt(carIndex); car && size_t(carIndex) < createdCars.size() &&
+    if (const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex); car && size_t(carIndex) < createdCars.size() &&
                                                               createdCars[size_t(carIndex)])
         selection::BuyWithCoins(createdCars[size_t(carIndex)]->name, car->price, coinsMenu);
     SpawnCar();

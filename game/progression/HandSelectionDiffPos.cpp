@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/RewardHandler.h"
 #include "game/core/AdPolicy.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -15,8 +16,6 @@
 
 namespace game {
 namespace {
-
-constexpr const char* kHandUnlockReward = "HandUnlock";
 
 const HandSelection::Hands* HandAt(int index) {
     HandSelection* data = HandSelection::instance();
@@ -82,7 +81,7 @@ void HandSelectionDiffPos::BuyHand() {
 }
 
 void HandSelectionDiffPos::WatchAdToUnlock() {
-    Game_Controller::Instance().rewardedState = kHandUnlockReward;
+    Game_Controller::Instance().rewardedState = RewardHandler::kHandUnlockReward;
     AdPolicy::RequestRewardAd();
 }
 

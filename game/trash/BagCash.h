@@ -34,6 +34,7 @@ public:
 
 private:
     void SlideTo(float localY);
+    void FitColliderToBag();
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/ui/SettingScreen.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Splash.h"
+#include "game/ui/StackLayout.h"
 #include "game/ui/TimeLineManager.h"
 #include "game/ui/UIManager.h"
 
@@ -174,6 +175,7 @@ void RegisterUiTypes() {
     RegisterPlayScreens();
     RegisterSettings();
 
+    Reflect<StackLayout>("StackLayout").Field("start", &StackLayout::start).Field("step", &StackLayout::step);
     Reflect<SoundManager>("SoundManager")
         .Field("BackGroundMusic", &SoundManager::BackGroundMusic)
         .Field("BackGroundMusicOne", &SoundManager::BackGroundMusicOne)

@@ -9,9 +9,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/progression/CoinHandler.h"
+#include "game/shop/WeedGameManager.h"
 #include "game/trash/BagCash.h"
 #include "game/trash/MachineCash.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/effects/ObjectivePanelHighlighter.h"
 #include "game/world/DoorInteraction.h"
 #include "game/world/NPCInteraction.h"
 #include "game/world/PatrollingNPC.h"
@@ -238,7 +240,10 @@ void InteractionSystem::PickMoneyBagCash(engine::SceneObject& bagCash) {
     auto* bag = bagCash.GetComponentInParent<BagCash>();
     if (!bag) return;
     bag->MoneyBagStatus(false);
-    if (auto& wallet = Game_Controller::Instance().coinHandler) wallet->AddCoins(kMoneyBagCoins);
+    Game_Controller& registry = Game_Controller::Instance();
+    if (auto& wallet = registry.coinHandler) wallet->AddCoins(kMoneyBagCoins);
+    if (auto& objective = registry.objectivePanelHighlighter) objective->ChangeObjective(1);
+    if (auto& places = registry.weedGameManager) places->ActivateLocationByName("Shop");
 }
 
 void InteractionSystem::EnableOutline(engine::SceneObject* obj) {

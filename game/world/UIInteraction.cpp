@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Game_Controller.h"
+#include "game/shop/ShopManager.h"
 #include "game/ui/MainMenuUI.h"
 #include "game/ui/SoundManager.h"
 #include "game/world/DoorInteraction.h"
@@ -112,8 +113,10 @@ void UIInteraction::BindButtons(const NPCData& data, const engine::Ref<Patrollin
                 if (npc) npc->ResumePatrol();
             });
         case NPCType::WeedStore:
-            // The shop panel opens here once the shop mode has one.
-            SetButtons("Shop", "No Thanks", hide, [npc, hide] {
+            SetButtons("Shop", "No Thanks", [hide] {
+                hide();
+                if (auto& shop = Game_Controller::Instance().shopManager) shop->ToggleShop(true);
+            }, [npc, hide] {
                 if (npc) npc->ColliderState(true);
                 hide();
             });

@@ -304,6 +304,20 @@ TEST_F(CurbsideCommand, AutoplayFinishesFiveLevelsIntoTheGameOverWipe) {
     EXPECT_EQ(Curbside("prefs get TotalLevels" + DataDir()).out, "int\t4\n");
 }
 
+// From an empty data dir the bot takes the money bag's cash, buys at the garden shop's counter
+// and holds what it bought.
+TEST_F(CurbsideCommand, AutoplayBuysAtTheShopAndHoldsTheItem) {
+    Outcome play = Curbside("autoplay --mode weed --headless --seed 1" + DataDir());
+    ASSERT_EQ(play.status, 0) << play.out;
+    for (const char* says : {"[bot] took the money bag's cash: 100 coins", "[bot] chose Shop", "[bot] bought 2 items",
+                             "[bot] holds WateringCan(Clone) in the hand"})
+        EXPECT_NE(play.out.find(says), std::string::npos) << says << "\n" << play.out;
+    EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
+    EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t70\n");
+    EXPECT_EQ(Curbside("prefs get FirstTimeObjective" + DataDir()).out, "int\t1\n");
+    EXPECT_EQ(Curbside("autoplay --mode weed --from-start --headless" + DataDir()).status, 1);
+}
+
 // A kill at any moment leaves a store from which the next run finishes its level, and never costs
 // coins. scripts/killtest runs the same loop for as many kills as wanted.
 TEST_F(CurbsideCommand, AfterAKillAtAnyMomentTheNextRunFinishesItsLevel) {

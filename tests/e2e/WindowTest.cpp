@@ -118,12 +118,13 @@ TEST(WindowedPlay, RunsItsFramesAndQuitsCleanly) {
 }
 
 // Watching the bot is the demo: the same bot plays a level in the window (the doors are the
-// headless runs' to check; under a software renderer a door visit would take minutes more).
+// headless runs' to check; under a software renderer a door visit would take minutes more). A
+// small window at full speed keeps the software renderer's frames cheap on a two-core machine.
 TEST(WindowedAutoplay, TheBotFinishesALevelInTheWindow) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
     int status = -1;
-    const std::string out = RunWithDummyAudio("autoplay --levels 1 --doors none --data-dir " + (dir / "data").string(), status);
+    const std::string out = RunWithDummyAudio("autoplay --levels 1 --doors none --fast --window 640x360 --data-dir " + (dir / "data").string(), status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("[bot] summary: 1 of 1 levels finished"), std::string::npos) << out;
 }

@@ -226,6 +226,7 @@ def level_entries():
 
 def main_menu_scene():
     from menu_panels import car_panel, daily_reward, hand_panel, preview_rig, settings_panel
+    from street_ads import ad_managers
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
               ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free"),
               ("Shop", "Shop"), ("Hands", "Shop")] + PLACEHOLDERS
@@ -260,7 +261,8 @@ def main_menu_scene():
                                           "bindings": ["Menu/IntroCard", "Menu/Skip"]}]},
         canvas("Menu", panels, components),
         {"template": "@Templates/SoundManager"},
-    ]}
+        # The menus' placements and the unlock ads need the ad layer before the first street.
+    ] + ad_managers()}
 
 
 # ---- Loading styles ----------------------------------------------------------------------------

@@ -42,7 +42,9 @@ def reward_offer():
             "children": [panel]}
 
 
-def ads_objects():
+def ad_managers():
+    """The managers that live for the whole run (the first scene that has them keeps them) and the
+    scene's own reward handler."""
     # The lifecycle and app-open hosts ride on the façade's object, so they live as long as it.
     # googleAdMobManager stays unlinked: switching app-open ads off must not remove the other formats.
     return [
@@ -56,5 +58,8 @@ def ads_objects():
                       {"name": "AppOpenAdManager", "components": [{"type": "AppOpenAdController"}]}]},
         {"name": "AppLovinAndAdmobManager", "components": [{"type": "AppLovinAndAdmobManager"}]},
         {"name": "RewardHandler", "components": [{"type": "RewardHandler"}]},
-        reward_offer(),
     ]
+
+
+def ads_objects():
+    return ad_managers() + [reward_offer()]

@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/RewardHandler.h"
+#include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CharacterSelectionDifferentPos.h"
 #include "game/progression/CharacterSelectionManager.h"
@@ -95,6 +97,21 @@ TEST_F(SelectionTest, AnAdUnlocksACarAndAGameOverTakesBackAllButTheFreeOnes) {
     TapIn(kCars, "Items/Item3");
     EXPECT_EQ(store->GetInt("NightRacerOwned"), 0);
     EXPECT_TRUE(Shown(std::string(kCars) + "/Buy"));
+}
+
+// "Watch ad" (shown only while a rewarded ad is ready; no ad network runs here) names the unlock;
+// the watched ad's reward then unlocks that car and pays no coins.
+TEST_F(SelectionTest, AWatchedUnlockAdUnlocksTheCarItWasFor) {
+    OpenCars(0);
+    TapIn(kCars, "Items/Item3");
+    engine.scenes().FindObjectOfType<CharacterSelectionDifferentPos>()->WatchAdToUnlock();
+    Game_Controller& registry = Game_Controller::Instance();
+    EXPECT_EQ(registry.rewardedState, "CarUnlock");
+    ASSERT_TRUE(registry.rewardHandler);
+    registry.rewardHandler->GiveReward();  // what the ad layer does once the ad was watched
+    EXPECT_EQ(store->GetInt("NightRacerOwned"), 1);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(Shown(std::string(kCars) + "/Select"));
 }
 
 TEST_F(SelectionTest, TheSteppingCarPanelWrapsAroundAndOwnsByItsCopies) {

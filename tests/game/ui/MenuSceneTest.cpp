@@ -100,8 +100,8 @@ TEST_F(MenuSceneTest, AMissingModeSceneOrModeKeyLeavesThePlayerInTheMenu) {
     auto& loading = *engine.scenes().FindObjectOfType<AdvancedLoadingController>();
     engine::LogCapture capture;
     store->SetString(keys::SelectedModeKey, "Weed");
-    loading.StartLoading("Weed");  // not in the build list yet
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Scene 'Weed' cannot be loaded: it is not in the scene build list"));
+    loading.StartLoading("Orchard");  // not in the build list
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Scene 'Orchard' cannot be loaded: it is not in the scene build list"));
     for (const char* value : {"", "Bicycles"}) {
         store->SetString(keys::SelectedModeKey, value);
         loading.StartLoading("Trash");

@@ -1,0 +1,44 @@
+#pragma once
+// An object pool per item for sale: ready-made copies of the item's hand object, handed out in
+// rotation (the copy at the head goes back to the tail), so a copy is reused once the queue has
+// gone round.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace game {
+
+class ObjectPooler final : public engine::Component {
+public:
+    struct Pool {
+        std::string tag;                         // the itemName of the item it serves
+        engine::Ref<engine::SceneObject> prefab;  // "template" in the scene
+        int size = 0;                            // copies
+    };
+
+    static engine::Ref<ObjectPooler> Instance;
+
+    // Set in the scene.
+    std::vector<Pool> pools;
+    engine::Ref<engine::Transform> holdParent;  // where waiting copies hang
+
+    // The next copy for the tag, activated; position and rotation are left to the caller.
+    // None (and a warning) for a tag without a pool.
+    engine::SceneObject* SpawnFromPool(const std::string& tag, const engine::Vector3& position,
+                                       const engine::Quaternion& rotation);
+
+    void OnCreate() override { Instance = this; }
+    void Start() override;
+
+private:
+    std::unordered_map<std::string, std::deque<engine::Ref<engine::SceneObject>>> poolDictionary;
+};
+
+}  // namespace game

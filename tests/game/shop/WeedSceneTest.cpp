@@ -1,0 +1,120 @@
+// The shipped shop square played through the HUD's touch path: the money bag's cash, the talk with
+// the store keeper, a purchase at the counter and an item used from its slot.
+#include "tests/game/world/PeopleFixture.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/PrefKeys.h"
+#include "game/progression/CoinHandler.h"
+#include "game/shop/InventorySlot.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/WeedInventoryManager.h"
+#include "tests/support/UITap.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+class WeedSceneTest : public test::PeopleFixture {
+protected:
+    void PlayWeed() {
+        engine.scenes().LoadScene("Weed");
+        Frames(40);
+    }
+    bool Shown(std::string_view path) { return Find(path)->activeInHierarchy(); }
+    const std::string& Objective() { return Find("HUD/ObjectivePanel/ObjectiveText")->GetComponent<TextLabel>()->text; }
+    int Coins() { return Game_Controller::Instance().coinHandler->GetCurrentCoins(); }
+    bool TapChild(std::string_view list, int index, std::string_view part = "") {
+        Transform& row = Find(list)->transform().GetChild(index);
+        Transform* target = part.empty() ? &row : row.Find(part);
+        auto* handler = target ? target->object().GetComponent<PointerHandler>() : nullptr;
+        return handler && ::test::TapThroughUI(engine, *handler);
+    }
+};
+
+TEST_F(WeedSceneTest, TheMoneyBagPaysForAPurchaseThatEndsUpInTheHand) {
+    PlayWeed();
+    EXPECT_EQ(store->GetInt(keys::FirstTimeObjective), 1);
+    EXPECT_EQ(Objective(), "Find the money bag in the bin and take the cash");
+    EXPECT_TRUE(Shown("Locations/MoneyBag"));
+    EXPECT_FALSE(Shown("Locations/Shop"));
+
+    // Up to the bin: the lid opens and the bag rises.
+    const Vector3 bag = Find("MoneyBagBin/CashBag")->transform().position();
+    LookFrom({bag.x, 0, bag.z - 1.8f}, bag);
+    Seconds(0.7f);
+    LookFrom({bag.x, 0, bag.z - 1.8f}, Find("MoneyBagBin/CashBag")->transform().position());
+    ASSERT_TRUE(Tap("HUD/PickButton")) << "the cash prompt did not show";
+    Seconds(1.5f);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(Shown("MoneyBagBin/CashBag"));
+    EXPECT_EQ(Objective(), "Visit the garden shop and buy something for your garden");
+    EXPECT_TRUE(Shown("Locations/Shop"));
+    EXPECT_FALSE(Shown("Locations/MoneyBag"));
+
+    // At the counter: the keeper's Shop choice opens the panel.
+    const Vector3 keeper = Find("GardenShop/StoreKeeper")->transform().position();
+    LookFrom({keeper.x, 0, keeper.z - 2.6f}, keeper + Vector3(0, 1.45f, 0));
+    EXPECT_TRUE(Shown("HUD/ShopPrompt"));
+    ASSERT_TRUE(Tap("HUD/PickButton")) << "the chat prompt did not show";
+    Seconds(0.7f);
+    ASSERT_TRUE(Tap("HUD/MessagePanel/DealButton"));
+    Seconds(0.8f);
+    ASSERT_TRUE(Shown("HUD/ShopPanel"));
+
+    const char* items = "HUD/ShopPanel/CashPanel/Items";
+    ASSERT_TRUE(TapChild(items, 0, "Button"));  // the watering can, $25
+    ASSERT_TRUE(TapChild(items, 1, "Button"));  // the seed packet, $5
+    Frames(1);
+    EXPECT_EQ(Find("HUD/ShopPanel/CashPanel/Total")->GetComponent<TextLabel>()->text, "$30.00");
+    ASSERT_TRUE(Tap("HUD/ShopPanel/CashPanel/Purchase"));
+    Seconds(1);
+    EXPECT_EQ(Coins(), 70);
+    EXPECT_EQ(Game_Controller::Instance().weedInventoryManager->GetEmptySlotCount(), 4);
+
+    ASSERT_TRUE(Tap("HUD/ShopPanel/Close"));
+    EXPECT_FALSE(Shown("HUD/ShopPanel"));
+    ASSERT_TRUE(TapChild("HUD/InventoryUI/Grid", 0));
+    Seconds(0.5f);
+    SceneObject* held = InventorySlot::activeSpawnedItem.get();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->transform().parent(), &Find("FirstPersonController/Joint/PlayerCamera/HoldPosition")->transform());
+    EXPECT_EQ(held->name, "WateringCan(Clone)");
+}
+
+TEST_F(WeedSceneTest, LaterStartsGoStraightToTheShop) {
+    store->SetInt(keys::FirstTimeObjective, 1);
+    PlayWeed();
+    EXPECT_EQ(Objective(), "Visit the garden shop and buy something for your garden");
+    EXPECT_TRUE(Shown("Locations/Shop"));
+    EXPECT_FALSE(Shown("Locations/MoneyBag"));
+}
+
+TEST_F(WeedSceneTest, TheCounterOpensOnTheEKeyAndTheTabsSwapPanels) {
+    PlayWeed();
+    const Vector3 keeper = Find("GardenShop/StoreKeeper")->transform().position();
+    LookFrom({keeper.x, 0, keeper.z - 2.6f}, keeper + Vector3(0, 1.45f, 0));
+    ASSERT_TRUE(Shown("HUD/ShopPrompt"));
+    InputFeed::BeginFrame();
+    InputFeed::KeyDown(Key::E);
+    engine.Frame(Engine::kHeadlessFrameTime);
+    InputFeed::KeyUp(Key::E);
+    Frames(1);
+    ASSERT_TRUE(Shown("HUD/ShopPanel"));
+
+    ASSERT_TRUE(Tap("HUD/ShopPanel/FreeTab"));
+    EXPECT_TRUE(Shown("HUD/ShopPanel/FreePanel"));
+    EXPECT_FALSE(Shown("HUD/ShopPanel/CashPanel"));
+    ASSERT_TRUE(Tap("HUD/ShopPanel/CashTab"));
+    EXPECT_TRUE(Shown("HUD/ShopPanel/CashPanel"));
+    EXPECT_FALSE(Shown("HUD/ShopPanel/FreePanel"));
+
+    // Walking away hides the prompt.
+    LookFrom({0, 0, -9}, keeper);
+    Frames(3);
+    EXPECT_FALSE(Shown("HUD/ShopPrompt"));
+}
+
+}  // namespace
+}  // namespace game
