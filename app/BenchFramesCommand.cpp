@@ -77,6 +77,7 @@ int RunBenchWindowFrames(const PlayOptions& options, int frames) {
     if (timed == 0) return 1;
     for (size_t i = 0; i < passes.size(); ++i)
         fmt::print("pass_{}_ms {:.2f}\n", engine::RenderPassTimes::kPasses[i].name, Percentile(passes[i], 50));
+    fmt::print("draw_calls {}\nui_items {}\n", windowed.lastFrameStats().drawCalls, windowed.lastFrameStats().uiItems);
     return 0;
 }
 

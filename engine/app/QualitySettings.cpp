@@ -6,11 +6,13 @@
 namespace engine {
 namespace {
 
-// Low leaves llvmpipe and small phones room; High smooths edges and sharpens shadows.
+// Low leaves llvmpipe and small phones room; Medium smooths edges and softens shadows at a cost
+// two software-rendering cores can pay; High adds samples, a finer shadow map and the glow.
 const std::array<QualityLevel, 3> kPresets = {{
-    {"Low", {0.75f, 0, false, 1024}},
-    {"Medium", {1.0f, 0, true, 1024}},
-    {"High", {1.0f, 4, true, 2048}},
+    {"Low", {.renderScale = 0.75f, .shadows = false, .anisotropy = 1}},
+    {"Medium", {.renderScale = 1, .fxaa = true, .shadows = true, .shadowMapSize = 1024, .shadowTaps = 2, .anisotropy = 2}},
+    {"High",
+     {.renderScale = 1, .msaaSamples = 4, .shadows = true, .shadowMapSize = 2048, .shadowTaps = 4, .bloom = true, .anisotropy = 8}},
 }};
 
 struct State {

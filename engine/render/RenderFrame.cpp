@@ -41,9 +41,14 @@ void GatherView(RenderFrame& frame) {
         frame.fogColor = settings->fogColor;
         frame.fogStart = settings->fogStartDistance;
         frame.fogEnd = std::max(settings->fogEndDistance, settings->fogStartDistance + 0.01f);
+        frame.sky = settings->sky;
+        frame.skyTop = settings->skyTopColor;
+        frame.skyHorizon = settings->skyHorizonColor;
+        frame.cloudCover = Clamp01(settings->cloudCover);
     } else {
         frame.ambient = Rgb(RenderSettings::kDefaultAmbient);
         frame.fog = false;
+        frame.sky = false;
     }
 }
 
@@ -57,6 +62,7 @@ void GatherItems(RenderFrame& frame) {
         const Color& a = item.material->color;
         const Color& b = renderer->color;
         item.color = {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+        item.emission = item.material->Emission();
         item.castShadows = renderer->castShadows;
         item.boundsCentre = Vector3(item.meshToWorld[3]);
         const float scale = std::max({glm::length(Vector3(item.meshToWorld[0])), glm::length(Vector3(item.meshToWorld[1])),
@@ -68,10 +74,12 @@ void GatherItems(RenderFrame& frame) {
     auto seeThrough = std::stable_partition(frame.items.begin(), frame.items.end(),
                                             [](const DrawItem& item) { return item.color.a >= 1; });
     frame.opaqueCount = static_cast<int>(seeThrough - frame.items.begin());
-    // Opaque ones nearest first: what they hide then fails the depth test before it is shaded,
-    // which is most of the cost of a software-drawn frame.
-    std::stable_sort(frame.items.begin(), seeThrough,
-                     [](const DrawItem& a, const DrawItem& b) { return a.cameraDistance < b.cameraDistance; });
+    // Opaque ones front to back: what they hide then fails the depth test before it is shaded,
+    // which is most of the cost of a software-drawn frame. By the far side of their bounds, so the
+    // ground and the road come after the kerbs, props and walls standing on them.
+    std::stable_sort(frame.items.begin(), seeThrough, [](const DrawItem& a, const DrawItem& b) {
+        return a.cameraDistance + a.boundsRadius < b.cameraDistance + b.boundsRadius;
+    });
     std::stable_sort(seeThrough, frame.items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.cameraDistance > b.cameraDistance; });
 }

@@ -90,7 +90,9 @@ def ground_height(z):
 
 def street():
     children = [
-        solid("Ground", [0, -0.5, 0], [140, 1, 80], [0.42, 0.55, 0.30, 1]),
+        # Everything stands on the ground, so it casts no shadow: it would only fill the sun's map.
+        {"name": "Ground", "position": [0, -0.5, 0],
+         "components": [mesh("Box", [140, 1, 80], [0.42, 0.55, 0.30, 1], shadows=False), box_collider([140, 1, 80])]},
         {"name": "Road", "position": [0, 0.005, 0], "components": [mesh("Box", [120, 0.01, ROAD_HALF_WIDTH * 2], [0.20, 0.20, 0.22, 1], shadows=False)]},
     ]
     for side, sign in (("North", 1), ("South", -1)):
@@ -561,7 +563,9 @@ def environment():
          "components": [{"type": "Light", "color": [1.0, 0.80, 0.55, 1], "intensity": 1.25, "shadows": True}]},
         {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientColor": [0.52, 0.42, 0.40, 1], "fog": True,
                                                 "fogColor": [0.96, 0.72, 0.50, 1], "fogStartDistance": 35,
-                                                "fogEndDistance": 150}]},
+                                                "fogEndDistance": 150, "sky": True,
+                                                "skyTopColor": [0.38, 0.55, 0.80, 1],
+                                                "skyHorizonColor": [0.96, 0.72, 0.50, 1], "cloudCover": 0.3}]},
     ]
 
 

@@ -4,8 +4,17 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
+
+void ApplyAnisotropy(float samples) {
+    if (!GLEW_EXT_texture_filter_anisotropic && !GLEW_ARB_texture_filter_anisotropic) return;
+    float most = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(samples, 1.0f, most));
+}
 
 GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
     GLuint texture = 0;
@@ -39,8 +48,19 @@ unsigned GlTextures::Get(const std::filesystem::path& file) {
     if (it != loaded.end()) return it->second;
     auto image = LoadImage(file);
     unsigned texture = image ? Upload(image->width, image->height, image->rgba.data(), true) : white;
+    if (image) ApplyAnisotropy(anisotropy);
     loaded.emplace(file.string(), texture);
     return texture;
+}
+
+void GlTextures::SetAnisotropy(float samples) {
+    if (samples == anisotropy) return;
+    anisotropy = samples;
+    for (auto& [path, texture] : loaded) {
+        if (texture == white) continue;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        ApplyAnisotropy(anisotropy);
+    }
 }
 
 }  // namespace engine

@@ -17,11 +17,20 @@ TEST_F(QualitySettingsTest, BuiltInLevelsStartAtMedium) {
     EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Low", "Medium", "High"}));
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
     const RenderOptions& low = QualitySettings::levels()[0].render;
+    const RenderOptions& medium = QualitySettings::current();
     const RenderOptions& high = QualitySettings::levels()[2].render;
     EXPECT_LT(low.renderScale, 1);
     EXPECT_FALSE(low.shadows);
+    EXPECT_FALSE(low.fxaa || low.msaaSamples > 1 || low.bloom);
+    // Smooth edges and soft shadows from the default level up.
+    EXPECT_TRUE(medium.fxaa || medium.msaaSamples > 1);
+    EXPECT_TRUE(medium.shadows);
+    EXPECT_GT(medium.shadowTaps, 1);
+    EXPECT_FALSE(medium.bloom);
     EXPECT_GT(high.msaaSamples, 1);
     EXPECT_TRUE(high.shadows);
+    EXPECT_GT(high.shadowMapSize, medium.shadowMapSize);
+    EXPECT_TRUE(high.bloom);
 }
 
 TEST_F(QualitySettingsTest, NamesFromSettingsTakeTheOptionsOfTheirNameOrPlace) {
