@@ -4,6 +4,7 @@
 #include "engine/render/ModelLoader.h"
 #include "engine/render/ModelPose.h"
 #include "tests/engine/render/ModelFixtures.h"
+#include "tests/engine/render/PngBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,21 @@ TEST(ModelLoader, ReadsANodeTreeWithTwoPrimitivesMirroredIntoOurSpace) {
         EXPECT_EQ(model->materials[second.material].baseColor, (Color{0, 1, 0, 1}));
         EXPECT_GT(model->boundsRadius, 0.5f);
     }
+}
+
+TEST(ModelLoader, EmbeddedImagesBecomeRgbaTexturesOfTheirMaterials) {
+    const RgbaImage image{2, 1, {255, 0, 0, 255, 0, 255, 0, 128}};
+    auto model = Read(test::BackTexturedBox(test::PngBytes(image)).Glb());
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->images.size(), 1u);
+    EXPECT_EQ(model->images[0].width, 2);
+    EXPECT_EQ(model->images[0].height, 1);
+    EXPECT_EQ(model->images[0].rgba, image.rgba);
+    const ModelPrimitive& back = model->meshes[0].primitives[0];
+    EXPECT_EQ(model->materials[back.material].baseColorImage, 0);
+    EXPECT_EQ(model->materials[model->meshes[0].primitives[1].material].baseColorImage, -1);
+    // glTF's top-left texture corner is the image's first row, which our v counts from the bottom.
+    for (const ModelVertex& v : back.vertices) EXPECT_EQ(v.uv.y, v.position.y > 0 ? 1 : 0);
 }
 
 TEST(ModelLoader, PosesASkinnedClipAtAMomentAndLoopsIt) {
