@@ -81,6 +81,7 @@ void MakeTarget(unsigned& framebuffer, unsigned& color, unsigned* depthStencil, 
 
 GlRenderer::GlRenderer()
     : depth("Depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      skinnedDepth("SkinnedDepth", shaders::WithSkinning(shaders::kDepthVertex).c_str(), shaders::kDepthFragment),
       outline("Outline", shaders::kOutlineVertex, shaders::kFlatFragment) {
     glGenVertexArrays(1, &emptyVertexArray);
 }
@@ -162,13 +163,15 @@ glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOption
         meshes.Draw(item.mesh, DetailFor(item, focalPixels));
         ++drawCalls;
     }
+    drawCalls += models.DrawShadowCasters(frame, shadowFromWorld, depth, skinnedDepth, sunView);
     glDisable(GL_POLYGON_OFFSET_FILL);
     // From clip space to the map's [0, 1] range is done in the surface shader.
     return shadowFromWorld;
 }
 
-GlProgram& GlRenderer::SurfaceProgram(const RenderFrame& frame, const SurfaceView& view, const Material& material) {
-    GlProgram& program = surfaces.Get({material.texture.get() != nullptr, material.IsUnlit(), view.shadowTaps});
+GlProgram& GlRenderer::SurfaceProgram(const RenderFrame& frame, const SurfaceView& view, SurfaceVariant variant) {
+    variant.shadowTaps = view.shadowTaps;
+    GlProgram& program = surfaces.Get(variant);
     program.Use();
     if (std::find(preparedPrograms.begin(), preparedPrograms.end(), &program) != preparedPrograms.end()) return program;
     preparedPrograms.push_back(&program);
@@ -181,18 +184,19 @@ GlProgram& GlRenderer::SurfaceProgram(const RenderFrame& frame, const SurfaceVie
     program.Set("uCameraPosition", frame.cameraPosition);
     program.Set("uCameraForward", frame.cameraForward);
     // Without fog the full-fog depth is out of reach.
-    program.Set("uFog", frame.fog ? Vector2(frame.fogEnd, 1 / (frame.fogEnd - frame.fogStart)) : Vector2(1e30f, 0));
+    program.Set("uFog", frame.fog ? Vector2(frame.fogEnd, 1 / (frame.fogEnd - frame.fogStart)) : Vector2(1e30f, 1));
     program.Set("uFogColor", Vector3(frame.fogColor.r, frame.fogColor.g, frame.fogColor.b));
     program.Set("uBrightness", frame.brightness);
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
+    program.Set("uEmissionTexture", 2);
     return program;
 }
 
 void GlRenderer::DrawSurface(const RenderFrame& frame, const SurfaceView& view, const DrawItem& item) {
     if (!view.frustum.Intersects(item.boundsCentre, item.boundsRadius)) return;
     const Material& material = *item.material;
-    GlProgram& program = SurfaceProgram(frame, view, material);
+    GlProgram& program = SurfaceProgram(frame, view, {.textured = material.texture.get() != nullptr, .unlit = material.IsUnlit()});
     program.Set("uWorld", item.meshToWorld);
     program.Set("uNormalMatrix", NormalMatrix(item.meshToWorld));
     program.Set("uColor", item.color);
@@ -202,11 +206,18 @@ void GlRenderer::DrawSurface(const RenderFrame& frame, const SurfaceView& view, 
     ++drawCalls;
 }
 
+int GlRenderer::DrawModels(const RenderFrame& frame, const SurfaceView& view, int first, int last) {
+    return models.DrawSurfaces(frame, first, last, [&](const SurfaceVariant& variant) -> GlProgram& {
+        return SurfaceProgram(frame, view, variant);
+    }, view.frustum);
+}
+
 void GlRenderer::DrawOpaque(const RenderFrame& frame, const SurfaceView& view) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, view.shadowTaps > 0 ? shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
     meshes.Bind();
+    models.ForgetBinding();
     // The plain lit parts first, front to back, then the few textured or unlit ones: a program
     // switch per part would cost more than the lost ordering.
     for (int pass = 0; pass < 2; ++pass)
@@ -215,10 +226,11 @@ void GlRenderer::DrawOpaque(const RenderFrame& frame, const SurfaceView& view) {
             const bool plain = !item.material->texture && !item.material->IsUnlit();
             if (plain == (pass == 0)) DrawSurface(frame, view, item);
         }
+    drawCalls += DrawModels(frame, view, 0, frame.opaqueModelCount);
 }
 
 void GlRenderer::DrawSeeThrough(const RenderFrame& frame, const SurfaceView& view) {
-    if (size_t(frame.opaqueCount) == frame.items.size()) return;
+    if (size_t(frame.opaqueCount) == frame.items.size() && size_t(frame.opaqueModelCount) == frame.models.size()) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -226,7 +238,9 @@ void GlRenderer::DrawSeeThrough(const RenderFrame& frame, const SurfaceView& vie
     glBindTexture(GL_TEXTURE_2D, view.shadowTaps > 0 ? shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
     meshes.Bind();
+    models.ForgetBinding();
     for (size_t i = size_t(frame.opaqueCount); i < frame.items.size(); ++i) DrawSurface(frame, view, frame.items[i]);
+    drawCalls += DrawModels(frame, view, frame.opaqueModelCount, int(frame.models.size()));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -241,7 +255,19 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const float pixelsPerUnit = viewport.y / 720.0f;
-    meshes.Bind();
+    bool shapesBound = false;
+    auto drawPart = [&](const OutlineDraw& part) {
+        if (part.model) {
+            models.DrawPrimitive(*part.model, part.modelMesh, part.primitive);
+            shapesBound = false;
+        } else {
+            if (!shapesBound) meshes.Bind();
+            models.ForgetBinding();
+            shapesBound = true;
+            meshes.Draw(part.mesh);
+        }
+        ++drawCalls;
+    };
     for (size_t first = 0; first < frame.outlines.size();) {
         size_t end = first;
         while (end < frame.outlines.size() && frame.outlines[end].outlineIndex == frame.outlines[first].outlineIndex) ++end;
@@ -253,8 +279,7 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
         depth.Use();
         for (size_t i = first; i < end; ++i) {
             depth.Set("uClipFromMesh", clipFromWorld * frame.outlines[i].meshToWorld);
-            meshes.Draw(frame.outlines[i].mesh);
-            ++drawCalls;
+            drawPart(frame.outlines[i]);
         }
 
         glStencilFunc(GL_NOTEQUAL, ref, 0xFF);
@@ -270,8 +295,7 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
             outline.Set("uWidth", part.width * pixelsPerUnit);
             outline.Set("uColor", Color{part.color.r * frame.brightness, part.color.g * frame.brightness,
                                         part.color.b * frame.brightness, part.color.a});
-            meshes.Draw(part.mesh);
-            ++drawCalls;
+            drawPart(part);
         }
         first = end;
     }
@@ -324,6 +348,7 @@ GlProgram& GlRenderer::PresentProgram(bool fxaa, bool withBloom) {
 void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const RenderOptions& options) {
     drawCalls = 0;
     passTimes = {};
+    models.ForgetDead();
     if (frame.brightness <= 0) {
         // Nothing of the view shows through: no need to draw it.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,14 +1,15 @@
 #pragma once
-// Draws a RenderFrame with OpenGL 3.3 core: a sun shadow map, lit and unlit surfaces with fog, the
-// sky, see-through surfaces, particles and outline shells, into an off-screen target at the
-// render scale that is then smoothed, given its glow and scaled onto the window. Needs a current
-// GL context for its whole life.
+// Draws a RenderFrame with OpenGL 3.3 core: a sun shadow map, lit and unlit surfaces (shapes and
+// models, skinned ones too) with fog, the sky, see-through surfaces, particles and outline
+// shells, into an off-screen target at the render scale that is then smoothed, given its glow and
+// scaled onto the window. Needs a current GL context for its whole life.
 #include "engine/core/Math.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/render/RenderPassTimes.h"
 #include "engine/render/gl/GlBloom.h"
 #include "engine/render/gl/GlMeshes.h"
+#include "engine/render/gl/GlModels.h"
 #include "engine/render/gl/GlParticles.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlSky.h"
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace engine {
-
-class Material;
 
 // For GlRenderer::TimePass, kept out of this header's includes.
 double PassClockMilliseconds();
@@ -68,8 +67,10 @@ private:
     void EnsureShadowMap(int size);
     glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float aspect, float focalPixels);
     // The part's program in use, its frame-wide uniforms set on its first use in the frame.
-    GlProgram& SurfaceProgram(const RenderFrame& frame, const SurfaceView& view, const Material& material);
+    GlProgram& SurfaceProgram(const RenderFrame& frame, const SurfaceView& view, SurfaceVariant variant);
     void DrawSurface(const RenderFrame& frame, const SurfaceView& view, const DrawItem& item);
+    // The frame's model primitives `first` to `last`; returns the draw calls made.
+    int DrawModels(const RenderFrame& frame, const SurfaceView& view, int first, int last);
     void DrawOpaque(const RenderFrame& frame, const SurfaceView& view);
     void DrawSeeThrough(const RenderFrame& frame, const SurfaceView& view);
     void DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFromWorld, Vector2 viewport);
@@ -77,12 +78,14 @@ private:
     GlProgram& PresentProgram(bool fxaa, bool bloom);
 
     GlMeshes meshes;
+    GlModels models;
     GlParticles particles;
     GlTextures textureCache;
     GlSurfacePrograms surfaces;
     GlSky sky;
     GlBloom bloom;
     GlProgram depth;
+    GlProgram skinnedDepth;
     GlProgram outline;
     std::array<std::unique_ptr<GlProgram>, 4> presentPrograms;  // by smoothing and glow
     std::vector<GlProgram*> preparedPrograms;                    // given this frame's uniforms

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlShaderSources.h"
 
+#include "engine/render/Model.h"
+
 #include <string>
 
 namespace engine::shaders {
@@ -9,6 +11,25 @@ std::string WithDefines(const char* source, std::string_view defines) {
     const size_t firstLine = text.find('\n') + 1;
     return text.substr(0, firstLine) + std::string(defines) + text.substr(firstLine);
 }
+
+std::string WithSkinning(const char* source) {
+    return WithDefines(source, "#define SKINNED\n#define MAX_JOINTS " + std::to_string(kMaxSkinJoints) + "\n");
+}
+
+// Linear-blend skinning when the program is built with SKINNED defined (see WithSkinning);
+// otherwise the identity, which the compiler folds away.
+#define SKINNING_GLSL                                                                                   \
+    "#ifdef SKINNED\n"                                                                                  \
+    "layout(location = 4) in uvec4 aJoints;\n"                                                          \
+    "layout(location = 5) in vec4 aWeights;\n"                                                          \
+    "uniform mat4 uJoints[MAX_JOINTS];\n"                                                               \
+    "mat4 Skin() {\n"                                                                                   \
+    "    return aWeights.x * uJoints[aJoints.x] + aWeights.y * uJoints[aJoints.y] +\n"                  \
+    "           aWeights.z * uJoints[aJoints.z] + aWeights.w * uJoints[aJoints.w];\n"                   \
+    "}\n"                                                                                               \
+    "#else\n"                                                                                           \
+    "mat4 Skin() { return mat4(1.0); }\n"                                                               \
+    "#endif\n"
 
 // Sun, sky-over-ground ambient, shadow coordinates and fog depth are worked out per vertex: the
 // art is flat-faced low-poly, where per-vertex and per-pixel light agree, and a software renderer
@@ -29,9 +50,11 @@ out vec3 vShadowPosition;
 out float vSun;
 out float vSkyLight;
 out float vFogDepth;
+)" SKINNING_GLSL R"(
 void main() {
-    vec4 world = uWorld * vec4(aPosition, 1.0);
-    vec3 normal = normalize(uNormalMatrix * aNormal);
+    mat4 skin = Skin();
+    vec4 world = uWorld * (skin * vec4(aPosition, 1.0));
+    vec3 normal = normalize(uNormalMatrix * (mat3(skin) * aNormal));
     // Images are stored top row first; texture coordinates start at the bottom.
     vUv = vec2(aUv.x, 1.0 - aUv.y);
     float facing = dot(normal, -uLightDirection);
@@ -46,7 +69,7 @@ void main() {
 }
 )";
 
-// Built with TEXTURED, UNLIT and SHADOW_TAPS defined as the part needs: a software renderer runs
+// Built with TEXTURED, EMISSION_TEXTURE, UNLIT and SHADOW_TAPS defined as the part needs: a software renderer runs
 // both sides of a branch, so each program does only its own work.
 const char* const kSurfaceFragment = R"(#version 330 core
 in vec2 vUv;
@@ -64,6 +87,9 @@ uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // the depth where fog is full, and 1 / its depth range; no fog: far away
 uniform float uBrightness;  // under a veil of the UI
+#ifdef EMISSION_TEXTURE
+uniform sampler2D uEmissionTexture;
+#endif
 out vec4 outColor;
 
 #ifdef SHADOW_TAPS
@@ -99,8 +125,13 @@ void main() {
 #ifdef SHADOW_TAPS
     sun *= Shadow();
 #endif
-    // Emission glows whatever the sun does; fog still swallows it far away.
-    vec3 color = base.rgb * (uAmbient * vSkyLight + uLightColor * sun) + uEmission;
+    // Lit windows and lamps glow whatever the sun does; fog still swallows them far away.
+#ifdef EMISSION_TEXTURE
+    vec3 emission = uEmission * texture(uEmissionTexture, vUv).rgb;
+#else
+    vec3 emission = uEmission;
+#endif
+    vec3 color = base.rgb * (uAmbient * vSkyLight + uLightColor * sun) + emission;
     float clear = clamp((uFog.x - vFogDepth) * uFog.y, 0.0, 1.0);
     outColor = vec4(mix(uFogColor, color, clear) * uBrightness, base.a);
 #endif
@@ -110,7 +141,8 @@ void main() {
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uClipFromMesh;
-void main() { gl_Position = uClipFromMesh * vec4(aPosition, 1.0); }
+)" SKINNING_GLSL R"(
+void main() { gl_Position = uClipFromMesh * (Skin() * vec4(aPosition, 1.0)); }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core

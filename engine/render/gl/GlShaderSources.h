@@ -9,6 +9,9 @@ namespace engine::shaders {
 
 // `source` with `defines` ("#define TEXTURED\n") after its version line.
 std::string WithDefines(const char* source, std::string_view defines);
+// The same vertex shader with linear-blend skinning by up to kMaxSkinJoints joints (attributes
+// 4 joints, 5 weights; uniform uJoints[]): for the surface and depth programs of skinned models.
+std::string WithSkinning(const char* vertexSource);
 
 // Lit and unlit surfaces with sun shading, emission, a shadow map and linear depth fog.
 extern const char* const kSurfaceVertex;

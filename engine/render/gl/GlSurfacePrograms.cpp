@@ -3,6 +3,7 @@
 #include "engine/render/gl/GlShaderSources.h"
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -11,10 +12,13 @@ GlProgram& GlSurfacePrograms::Get(const SurfaceVariant& variant) {
     if (it != programs.end()) return *it->second;
     std::string defines;
     if (variant.textured) defines += "#define TEXTURED\n";
+    if (variant.emissionTexture) defines += "#define EMISSION_TEXTURE\n";
     if (variant.unlit) defines += "#define UNLIT\n";
     else if (variant.shadowTaps > 0) defines += "#define SHADOW_TAPS " + std::to_string(variant.shadowTaps >= 4 ? 4 : variant.shadowTaps) + "\n";
     const std::string fragment = shaders::WithDefines(shaders::kSurfaceFragment, defines);
-    return *programs.emplace(variant, std::make_unique<GlProgram>("Surface", shaders::kSurfaceVertex, fragment.c_str())).first->second;
+    const std::string vertex = variant.skinned ? shaders::WithSkinning(shaders::kSurfaceVertex) : shaders::kSurfaceVertex;
+    auto program = std::make_unique<GlProgram>(variant.skinned ? "SkinnedSurface" : "Surface", vertex.c_str(), fragment.c_str());
+    return *programs.emplace(variant, std::move(program)).first->second;
 }
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+// The level in force, for every mipmapped upload (models' images too).
+float anisotropy = 1;
+
 void ApplyAnisotropy(float samples) {
     if (!GLEW_EXT_texture_filter_anisotropic && !GLEW_ARB_texture_filter_anisotropic) return;
     float most = 1;
@@ -16,7 +19,9 @@ void ApplyAnisotropy(float samples) {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(samples, 1.0f, most));
 }
 
-GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
+}  // namespace
+
+unsigned GlTextures::Upload(int width, int height, const void* rgba, bool mipmaps) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -25,11 +30,12 @@ GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ApplyAnisotropy(anisotropy);
+    }
     return texture;
 }
-
-}  // namespace
 
 GlTextures::GlTextures() {
     const unsigned char pixel[4] = {255, 255, 255, 255};
@@ -48,7 +54,6 @@ unsigned GlTextures::Get(const std::filesystem::path& file) {
     if (it != loaded.end()) return it->second;
     auto image = LoadImage(file);
     unsigned texture = image ? Upload(image->width, image->height, image->rgba.data(), true) : white;
-    if (image) ApplyAnisotropy(anisotropy);
     loaded.emplace(file.string(), texture);
     return texture;
 }
