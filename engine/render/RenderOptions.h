@@ -14,6 +14,8 @@ struct RenderOptions {
     int shadowMapSize = 1024;
     // Filtered shadow-map compares per pixel: 1 gives a hard edge, more a softer one.
     int shadowTaps = 1;
+    // The sky's clouds (a texture fetch for every pixel of sky).
+    bool clouds = true;
     // Bright parts (lamps, lit windows, the sun) bleed a soft glow.
     bool bloom = false;
     // Most texels one texture sample may average along a slanted surface (1: plain mipmapping).

@@ -120,8 +120,10 @@ def building(name, door_type, x, width, depth, height, wall, roof, sign_color):
     ]
     for i, wx in enumerate((-width / 2 + 2, width / 2 - 2)):
         for j, wy in enumerate((2.0, 4.6) if height > 6 else (2.0,)):
+            # Some rooms have their lights on at golden hour.
+            lit = "@Materials/WindowGlow" if (i + j) % 2 == 0 else None
             children.append({"name": f"Window{i}{j}", "position": [wx, wy, -depth / 2 - 0.04],
-                             "components": [mesh("Box", [1.6, 1.3, 0.08], [0.55, 0.70, 0.80, 1], shadows=False)]})
+                             "components": [mesh("Box", [1.6, 1.3, 0.08], [0.55, 0.70, 0.80, 1], material=lit, shadows=False)]})
     # The knockable door and the plain one stand in the same frame; the session shows one of them.
     children.append({"name": "KnockDoor", "layer": "Door", "position": [0, 1.15 + PAVEMENT_HEIGHT, door_z - z],
                      "components": [mesh("Box", [1.2, 2.3, 0.12], [0.45, 0.25, 0.12, 1]), box_collider([1.2, 2.3, 0.14])],
@@ -136,7 +138,8 @@ def lamp_post(i, x, z):
     return {"name": f"LampPost{i}", "position": [x, PAVEMENT_HEIGHT, z], "children": [
         {"name": "Pole", "position": [0, 2.2, 0], "components": [mesh("Cylinder", [0.12, 4.4, 0.12], [0.16, 0.17, 0.18, 1]),
                                                                  box_collider([0.2, 4.4, 0.2])]},
-        {"name": "Lamp", "position": [0, 4.5, 0], "components": [mesh("Sphere", [0.45, 0.45, 0.45], [1.0, 0.88, 0.60, 1], shadows=False)]}]}
+        {"name": "Lamp", "position": [0, 4.5, 0],
+         "components": [mesh("Sphere", [0.45, 0.45, 0.45], [1.0, 0.88, 0.60, 1], material="@Materials/LampGlow", shadows=False)]}]}
 
 
 def tree(i, x, z):

@@ -394,7 +394,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         // Our triangles turn clockwise seen from outside; the Z flip keeps that on screen.
         glFrontFace(GL_CW);
         TimePass(&RenderPassTimes::surfaces, [&] { DrawOpaque(frame, view); });
-        if (frame.sky) TimePass(&RenderPassTimes::sky, [&] { sky.Draw(frame, aspect); });
+        if (frame.sky) TimePass(&RenderPassTimes::sky, [&] { sky.Draw(frame, aspect, options.clouds); });
         TimePass(&RenderPassTimes::seeThrough, [&] { DrawSeeThrough(frame, view); });
         TimePass(&RenderPassTimes::particles,
                  [&] { drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld, frame.brightness); });

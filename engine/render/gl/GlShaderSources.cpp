@@ -209,9 +209,11 @@ void main() {
 }
 )";
 
-// Built with FXAA defined to smooth edges on the way (a light version of fast approximate
-// antialiasing: seven fetches, the edge direction from the luma of the four diagonals), and with
-// BLOOM to add the glow texture.
+// Built with FXAA defined to smooth edges on the way, and with BLOOM to add the glow texture.
+// The smoothing is a light form of fast approximate antialiasing: the luma of the four
+// neighbours finds an edge and which way it runs, and the pixel is blended toward the neighbour
+// across it by how much of the edge it likely covers. Five unfiltered fetches and one filtered:
+// a software renderer pays for every texel read.
 const char* const kPresentFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -223,22 +225,28 @@ out vec4 outColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 vec3 Smoothed(vec2 uv) {
-    // Each diagonal fetch averages four pixels, so the five cover the 3x3 block.
-    vec3 middle = texture(uScene, uv).rgb;
-    float lNW = Luma(texture(uScene, uv + vec2(-0.5, 0.5) * uTexel).rgb);
-    float lNE = Luma(texture(uScene, uv + vec2(0.5, 0.5) * uTexel).rgb);
-    float lSW = Luma(texture(uScene, uv + vec2(-0.5, -0.5) * uTexel).rgb);
-    float lSE = Luma(texture(uScene, uv + vec2(0.5, -0.5) * uTexel).rgb);
-    float lM = Luma(middle);
-    float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
-    float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
-    // Along the edge: across the steepest change of the diagonals.
-    vec2 along = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
-    float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0) * uTexel;
-    vec3 blended = 0.5 * (texture(uScene, uv - along * (1.0 / 6.0)).rgb + texture(uScene, uv + along * (1.0 / 6.0)).rgb);
-    // Flat areas and fine detail keep their own pixel.
-    return lMax - lMin < max(0.05, lMax * 0.125) ? middle : blended;
+    ivec2 at = ivec2(uv / uTexel);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    float lM = Luma(texelFetch(uScene, at, 0).rgb);
+    float lN = Luma(texelFetch(uScene, min(at + ivec2(0, 1), last), 0).rgb);
+    float lS = Luma(texelFetch(uScene, max(at - ivec2(0, 1), ivec2(0)), 0).rgb);
+    float lE = Luma(texelFetch(uScene, min(at + ivec2(1, 0), last), 0).rgb);
+    float lW = Luma(texelFetch(uScene, max(at - ivec2(1, 0), ivec2(0)), 0).rgb);
+    float lMin = min(lM, min(min(lN, lS), min(lE, lW)));
+    float lMax = max(lM, max(max(lN, lS), max(lE, lW)));
+    float range = lMax - lMin;
+    // Across a horizontal edge the luma changes up and down, and the other way round.
+    bool horizontal = abs(lN + lS - 2.0 * lM) >= abs(lE + lW - 2.0 * lM);
+    float towardPositive = horizontal ? abs(lN - lM) - abs(lS - lM) : abs(lE - lM) - abs(lW - lM);
+    vec2 across = (horizontal ? vec2(0.0, uTexel.y) : vec2(uTexel.x, 0.0)) * (towardPositive >= 0.0 ? 1.0 : -1.0);
+    // How far the pixel's luma is from its neighbours' mean says how much of it the edge covers.
+    float cover = clamp(abs(0.25 * (lN + lS + lE + lW) - lM) / max(range, 1e-4), 0.0, 1.0);
+    cover = cover * cover * 0.75;
+    // Flat areas and faint detail keep their own pixel; across an edge, one filtered fetch
+    // between the pixel and its neighbour, weighted by the cover. Filtered at the window's pixel,
+    // so a picture drawn at a lower scale is smoothly enlarged too.
+    bool edge = range >= max(0.04, lMax * 0.1);
+    return texture(uScene, uv + (edge ? across * cover : vec2(0.0))).rgb;
 }
 #endif
 
@@ -285,7 +293,7 @@ void main() {
 }
 )";
 
-// The sky behind everything; see GlSky.
+// The sky behind everything, with CLOUDS defined for its clouds; see GlSky.
 const char* const kSkyVertex = R"(#version 330 core
 uniform mat3 uRayFromScreen;
 out vec3 vRay;
@@ -311,7 +319,8 @@ void main() {
     vec3 ray = normalize(vRay);
     float up = max(ray.y, 0.0);
     // Steep near the horizon, as a real sky is.
-    vec3 color = mix(uHorizon, uTop, sqrt(up));
+    float rise = 1.0 - (1.0 - up) * (1.0 - up);
+    vec3 color = mix(uHorizon, uTop, rise);
     float toward = max(dot(ray, uToSun), 0.0);
     // A disc about three degrees across, a tight halo and a faint wide glow (powers by squaring:
     // cheaper than pow on a software renderer).
@@ -322,11 +331,14 @@ void main() {
     halo *= halo;
     halo *= halo;
     color += uSunColor * (smoothstep(0.9994, 0.9997, toward) * 3.0 + halo * halo * 0.5 + near * 0.12);
+#ifdef CLOUDS
     // Clouds on a plane overhead, fading out toward the horizon where its texels crowd.
     float density = texture(uClouds, ray.xz / (up + 0.1) * 0.4).r;
     float cloud = smoothstep(0.9 - uCloudCover, 1.05 - uCloudCover, density) * smoothstep(0.02, 0.25, up);
     vec3 cloudColor = mix(vec3(0.97), uHorizon, 0.35) + uSunColor * (0.25 * near * near);
-    outColor = vec4(mix(color, cloudColor, cloud * 0.85) * uBrightness, 1.0);
+    color = mix(color, cloudColor, cloud * 0.85);
+#endif
+    outColor = vec4(color * uBrightness, 1.0);
 }
 )";
 

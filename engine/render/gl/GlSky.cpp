@@ -48,7 +48,9 @@ std::vector<std::uint8_t> CloudDensity() {
 
 }  // namespace
 
-GlSky::GlSky() : program("Sky", shaders::kSkyVertex, shaders::kSkyFragment) {
+GlSky::GlSky()
+    : clear("Sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      cloudy("Cloudy sky", shaders::kSkyVertex, shaders::WithDefines(shaders::kSkyFragment, "#define CLOUDS\n").c_str()) {
     glGenVertexArrays(1, &vertexArray);
     const std::vector<std::uint8_t> density = CloudDensity();
     glGenTextures(1, &clouds);
@@ -56,7 +58,8 @@ GlSky::GlSky() : program("Sky", shaders::kSkyVertex, shaders::kSkyFragment) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSize, kCloudSize, 0, GL_RED, GL_UNSIGNED_BYTE, density.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // One mip level per fetch: clouds are soft, and a software renderer pays for the second.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -68,7 +71,7 @@ GlSky::~GlSky() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlSky::Draw(const RenderFrame& frame, float aspect) {
+void GlSky::Draw(const RenderFrame& frame, float aspect, bool withClouds) {
     // A view ray per corner of the screen, from the camera's axes: it interpolates exactly.
     const glm::mat3 worldFromCamera = glm::transpose(glm::mat3(frame.cameraFromWorld));
     const float tanY = std::tan(std::clamp(frame.lens.fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
@@ -76,6 +79,7 @@ void GlSky::Draw(const RenderFrame& frame, float aspect) {
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    GlProgram& program = withClouds && frame.cloudCover > 0 ? cloudy : clear;
     program.Use();
     program.Set("uRayFromScreen", rayFromScreen);
     program.Set("uTop", Vector3(frame.skyTop.r, frame.skyTop.g, frame.skyTop.b));

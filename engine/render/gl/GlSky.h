@@ -15,11 +15,13 @@ public:
     GlSky(const GlSky&) = delete;
     GlSky& operator=(const GlSky&) = delete;
 
-    // Into the bound target, whose aspect is `aspect` (width / height). Leaves depth writes on.
-    void Draw(const RenderFrame& frame, float aspect);
+    // Into the bound target, whose aspect is `aspect` (width / height), with or without its
+    // clouds. Leaves depth writes on.
+    void Draw(const RenderFrame& frame, float aspect, bool withClouds);
 
 private:
-    GlProgram program;
+    GlProgram clear;
+    GlProgram cloudy;
     unsigned vertexArray = 0;
     unsigned clouds = 0;
 };
