@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <span>
 #include <system_error>
 
 namespace engine {
@@ -27,32 +28,40 @@ const ImWchar* GlyphRanges() {
     return ranges;
 }
 
+void AddSizes(ImFontAtlas& atlas, const std::filesystem::path& file, std::span<const float> sizes,
+              std::vector<std::pair<float, ImFont*>>& out) {
+    std::error_code error;
+    if (file.empty() || !std::filesystem::exists(file, error)) return;
+    for (float size : sizes) {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, GlyphRanges()))
+            out.emplace_back(size, font);
+    }
+}
+
 }  // namespace
 
-UiFonts UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& fontsDir) {
+UiFonts UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& fontsDir, const std::filesystem::path& displayFont) {
     UiFonts loaded;
-    const std::filesystem::path file = FindFont(fontsDir);
-    if (!file.empty()) {
-        for (float size : kSizes) {
-            ImFontConfig config;
-            config.OversampleH = 2;
-            if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, GlyphRanges()))
-                loaded.fonts.emplace_back(size, font);
-        }
-    }
-    if (loaded.fonts.empty()) {
+    AddSizes(atlas, FindFont(fontsDir), kSizes, loaded.body);
+    if (loaded.body.empty()) {
         Log::Warning("No font in '{}' nor at '{}': UI text uses the built-in pixel font", fontsDir.string(), kSystemFont);
         ImFont* font = atlas.AddFontDefault();
-        loaded.fonts.emplace_back(font->FontSize, font);
+        loaded.body.emplace_back(font->FontSize, font);
     }
+    AddSizes(atlas, displayFont, kDisplaySizes, loaded.display);
+    if (loaded.display.empty())
+        Log::Warning("No display font at '{}': headings use the body font", displayFont.string());
     return loaded;
 }
 
-const ImFont* UiFonts::ForSize(float pixels) const {
-    if (fonts.empty()) return nullptr;
-    for (const auto& [size, font] : fonts)
+const ImFont* UiFonts::ForSize(float pixels, TextFont face) const {
+    const Sizes& sizes = face == TextFont::Display && !display.empty() ? display : body;
+    if (sizes.empty()) return nullptr;
+    for (const auto& [size, font] : sizes)
         if (size >= pixels) return font;
-    return fonts.back().second;
+    return sizes.back().second;
 }
 
 }  // namespace engine
