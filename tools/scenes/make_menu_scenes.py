@@ -258,7 +258,7 @@ def main_menu_scene():
     # No backdrop image: the camera's clear colour is the backdrop, so the selection panels'
     # 3D preview shows through.
     return {"objects": [
-        camera([0.12, 0.20, 0.18, 1]), registry(), preview_rig(),
+        camera(BACKDROP), registry(), preview_rig(),
         {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins"}]},
         {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},
         {"name": "Intro", "components": [{"type": "PlayableDirector", "playableAsset": "@Timelines/MenuIntro",

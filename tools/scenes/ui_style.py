@@ -11,7 +11,7 @@ SKIN_BORDERS = {"Panel": 30, "Button": 40, "Bar": 16}
 BUTTON_LIP = 10
 
 # Skins are light grey, so these are close to the colours on screen.
-HUD_PANEL = [0.10, 0.14, 0.24, 0.82]  # the play HUD: dark and see-through over the street
+HUD_PANEL = [0.07, 0.11, 0.24, 0.84]  # the play HUD: dark and see-through over the street
 MENU_BOX = [0.16, 0.24, 0.44, 1]      # boxes of the menus and screens
 CARD = [0.22, 0.32, 0.56, 1]          # cards and rows inside a box
 GREEN = [0.30, 0.78, 0.36, 1]
