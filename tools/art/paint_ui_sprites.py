@@ -2,7 +2,8 @@
 """Paints the UI's sprites into assets/resources/Sprites/UI/: the rounded panel, button and bar
 skins (drawn sliced: tools/scenes/ui_style.py keeps their borders, which must cover the corner
 radii painted here), the touch joystick, the crosshair, the guidance arrow and the coin, level,
-clock and trash icons.
+clock and trash icons; and the settings switches (Sprites/Settings) and the daily reward tiles
+(Sprites/DailyReward).
 
 Skins are light grey: a UI image multiplies its colour in, so one skin serves every tint, and its
 rim, a little lighter than the face, still shows on a dark panel. Everything is drawn four times
@@ -13,7 +14,8 @@ import os
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-OUT = os.path.join(ROOT, "assets", "resources", "Sprites", "UI")
+SPRITES = os.path.join(ROOT, "assets", "resources", "Sprites")
+OUT = os.path.join(SPRITES, "UI")
 FONT = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 SS = 4  # supersampling
 
@@ -23,9 +25,10 @@ def canvas(size):
                      (0, 0, 0, 0))
 
 
-def done(image, name):
+def done(image, name, folder=OUT):
     small = image.resize((image.width // SS, image.height // SS), Image.LANCZOS)
-    small.save(os.path.join(OUT, f"{name}.png"), optimize=True)
+    os.makedirs(folder, exist_ok=True)
+    small.save(os.path.join(folder, f"{name}.png"), optimize=True)
 
 
 def grey(value, alpha=255):
@@ -241,10 +244,48 @@ def trash():
     done(image, "Trash")
 
 
+# ---- Settings switches and daily reward tiles ---------------------------------------------------
+
+def switch(on):
+    """128 x 56: a rounded track with its knob right and green when on, left and grey when off."""
+    w, h = 128 * SS, 56 * SS
+    image = canvas((128, 56))
+    track = (64, 190, 90, 255) if on else (96, 104, 120, 255)
+    paste_shape(image, tuple(int(c * 0.7) for c in track[:3]) + (255,), rounded_mask(image.size, (0, 2 * SS, w - 1, h - 1), h // 2))
+    paste_shape(image, track, rounded_mask(image.size, (0, 0, w - 1, h - 1 - 3 * SS), h // 2))
+    knob = (w - h // 2 - 2 * SS) if on else (h // 2 + 2 * SS)
+    r = h // 2 - 6 * SS
+    draw = ImageDraw.Draw(image)
+    draw.ellipse((knob - r, h / 2 - r + 1 * SS, knob + r, h / 2 + r + 1 * SS), fill=(0, 0, 0, 60))
+    draw.ellipse((knob - r, h / 2 - r - 2 * SS, knob + r, h / 2 + r - 2 * SS), fill=(250, 250, 250, 255))
+    done(image, "On" if on else "Off", os.path.join(SPRITES, "Settings"))
+
+
+def day_tile(claimed):
+    """160 x 160: a raised blue tile with a coin while the day waits, grey with a green tick once claimed."""
+    size = 160 * SS
+    image = canvas(160)
+    face = (112, 120, 136, 255) if claimed else (64, 134, 240, 255)
+    lip = tuple(int(c * 0.65) for c in face[:3]) + (255,)
+    paste_shape(image, lip, rounded_mask(image.size, (4 * SS, 12 * SS, size - 4 * SS, size - 4 * SS), 26 * SS))
+    paste_shape(image, face, rounded_mask(image.size, (4 * SS, 4 * SS, size - 4 * SS, size - 14 * SS), 26 * SS))
+    draw = ImageDraw.Draw(image)
+    if claimed:
+        tick = [(46, 80), (70, 104), (116, 56)]
+        draw.line([(x * SS, y * SS) for x, y in tick], fill=(70, 200, 100, 255), width=16 * SS, joint="curve")
+    else:
+        coin = Image.open(os.path.join(OUT, "Coin.png")).convert("RGBA").resize((84 * SS, 84 * SS), Image.LANCZOS)
+        image.alpha_composite(coin, (38 * SS, 30 * SS))
+    done(image, "Claimed" if claimed else "Day", os.path.join(SPRITES, "DailyReward"))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for paint in (panel, button, bar, joystick_base, joystick_knob, crosshair, arrow, coin, level, clock, trash):
         paint()
+    for state in (True, False):
+        switch(state)
+        day_tile(state)  # after the coin, which it shows
 
 
 if __name__ == "__main__":

@@ -297,9 +297,7 @@ def loading_style(name):
 def main():
     # Late, as the street's generator imports this module for its screens.
     from make_trash_scene import ASSETS, write
-    from menu_panels import write_daily_sprites, write_selection_assets, write_sprites
-    write_sprites(ASSETS)
-    write_daily_sprites(ASSETS)
+    from menu_panels import write_selection_assets
     write_selection_assets(ASSETS, write)
     write(os.path.join(ASSETS, "scenes", "Consent.json"), consent_scene())
     write(os.path.join(ASSETS, "scenes", "Splash.json"), splash_scene())

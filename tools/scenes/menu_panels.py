@@ -1,7 +1,7 @@
 """The panels behind the main menu's buttons and the pause screen's settings: settings (toggles,
 look sensitivity, quality, resolution, frame rate, pages), written into a scene by the menu and
 street generators. Each panel takes the path of its own object, so the same panel serves both
-scenes."""
+scenes. Their sprites are painted by tools/art/paint_ui_sprites.py."""
 import os
 import struct
 import zlib
@@ -20,29 +20,6 @@ def png(width, height, pixel):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-
-
-def toggle_png(on):
-    """A 128 x 56 switch: a rounded track with its knob right and green when on, left and grey when off."""
-    track = (60, 160, 80) if on else (90, 94, 102)
-    knob_x = 100 if on else 28
-
-    def pixel(x, y):
-        r = 28
-        cx = min(max(x, r), 127 - r)
-        inside = (x - cx) ** 2 + (y - 28) ** 2 <= r * r
-        if (x - knob_x) ** 2 + (y - 28) ** 2 <= 22 * 22:
-            return (245, 245, 245, 255)
-        return track + (255,) if inside else (0, 0, 0, 0)
-    return png(128, 56, pixel)
-
-
-def write_sprites(assets):
-    folder = os.path.join(assets, "resources", *SETTINGS_SPRITES.split("/"))
-    os.makedirs(folder, exist_ok=True)
-    for name, on in (("On", True), ("Off", False)):
-        with open(os.path.join(folder, f"{name}.png"), "wb") as out:
-            out.write(toggle_png(on))
 
 
 def slider(name, pos, size, root, lowest, highest, start):
@@ -117,39 +94,6 @@ DAILY_SPRITES = "Sprites/DailyReward"
 DAILY_ITEMS = ["Coins", "Cash", "Coins", "Medikit", "Cash", "Armors", "Coins"]
 
 
-def tile_png(claimed):
-    """A 160 x 160 tile: gold with a star while waiting, grey with a green tick once claimed."""
-    face = (110, 114, 122) if claimed else (214, 160, 40)
-
-    def pixel(x, y):
-        cx, cy = x - 80, y - 80
-        corner = max(abs(cx) - 64, 0) ** 2 + max(abs(cy) - 64, 0) ** 2 <= 14 * 14
-        if not corner:
-            return (0, 0, 0, 0)
-        if claimed:
-            tick = (abs((y - 92) + (x - 62)) <= 6 and 44 <= x <= 72) or (abs((y - 102) - (x - 72) * -1.4) <= 7 and 70 <= x <= 118)
-            return (70, 190, 90, 255) if tick else face + (255,)
-        return (255, 240, 170, 255) if abs(cx) + abs(cy) <= 34 or (abs(cx) <= 8 or abs(cy) <= 8) and abs(cx) + abs(cy) <= 52 else face + (255,)
-    return png(160, 160, pixel)
-
-
-def coin_png():
-    def pixel(x, y):
-        d = (x - 48) ** 2 + (y - 48) ** 2
-        if d > 46 * 46:
-            return (0, 0, 0, 0)
-        return (250, 210, 60, 255) if d > 34 * 34 or d < 14 * 14 else (230, 170, 30, 255)
-    return png(96, 96, pixel)
-
-
-def write_daily_sprites(assets):
-    folder = os.path.join(assets, "resources", *DAILY_SPRITES.split("/"))
-    os.makedirs(folder, exist_ok=True)
-    for name, data in (("Day", tile_png(False)), ("Claimed", tile_png(True)), ("Reward", coin_png())):
-        with open(os.path.join(folder, f"{name}.png"), "wb") as out:
-            out.write(data)
-
-
 def daily_reward(root, controller, hours=24):
     """The daily-bonus dialog at `root` and its Daily_Reward component, which lives on the always
     active `controller` object so its closing step outlives the dialog."""
@@ -168,7 +112,7 @@ def daily_reward(root, controller, hours=24):
         days.append({"selected_Item": item, "bonus_Quantity": 0, "bonus_Button": path,
                      "bonus_day_string": f"Day {i + 1}", "bonus_day_Text": f"{path}/Caption",
                      "noraml_Sprite": f"@{DAILY_SPRITES}/Day", "claim_Sprite": f"@{DAILY_SPRITES}/Claimed",
-                     "reward_Sprite": f"@{DAILY_SPRITES}/Reward"})
+                     "reward_Sprite": "@Sprites/UI/Coin"})
     dialog = f"{root}/Result"
     result = node("Result", [STRETCH], [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.6]}]),
