@@ -22,6 +22,8 @@ std::filesystem::path FindFont(const std::filesystem::path& fontsDir) {
     return {};
 }
 
+constexpr float kSharpSize = 40;
+
 // Latin, plus the punctuation and currency signs game text uses (curly quotes, dashes, the euro).
 const ImWchar* GlyphRanges() {
     static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0};
@@ -34,7 +36,9 @@ void AddSizes(ImFontAtlas& atlas, const std::filesystem::path& file, std::span<c
     if (file.empty() || !std::filesystem::exists(file, error)) return;
     for (float size : sizes) {
         ImFontConfig config;
-        config.OversampleH = 2;
+        // Sideways oversampling sharpens small text; large glyphs have the pixels already, and
+        // would only double the atlas.
+        config.OversampleH = size < kSharpSize ? 2 : 1;
         if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, GlyphRanges()))
             out.emplace_back(size, font);
     }
