@@ -259,7 +259,8 @@ def main_menu_scene():
     # 3D preview shows through.
     return {"objects": [
         camera(BACKDROP), registry(), preview_rig(),
-        {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins"}]},
+        {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins",
+                                                "textBaseColor": GOLD}]},
         {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},
         {"name": "Intro", "components": [{"type": "PlayableDirector", "playableAsset": "@Timelines/MenuIntro",
                                           "bindings": ["Menu/IntroCard", "Menu/Skip"]}]},

@@ -247,12 +247,13 @@ def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(
     method = "SelectCar" if kind == "Car" else "SelectHand"
     row = []
     for i, shown in enumerate(entries):
-        x = (i - (len(entries) - 1) / 2) * 235
-        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [220, 70]), card(DARK),
+        # 30 units is 20 px at 1280x720; the widest name ("Street Sweeper") still fits on one line.
+        x = (i - (len(entries) - 1) / 2) * 248
+        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [240, 70]), card(DARK),
                                      {"type": "Button", "onClick": [call(root, f"{target}.{method}", i)]}], [
-            node("Highlight", [rect([0.5, 0.5], [0, 0], [232, 82]), card(GOLD, raycast=False)], active=False),
-            node("Face", [rect([0.5, 0.5], [0, 0], [212, 62]), card(raycast=False)]),
-            node("Label", [STRETCH, label(shown, 28)])]))
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [252, 82]), card(GOLD, raycast=False)], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [232, 62]), card(raycast=False)]),
+            node("Label", [STRETCH, label(shown, 30)])]))
     buy = button("Buy", [-170, -320], [300, 80], GOLD, "Buy", [call(root, f"{target}.Buy{kind}")], font=36)
     buy["children"].append(node("Price", [rect([0.5, 0.5], [0, -58], [300, 40]), label("", 30, GOLD, display=True)]))
     children = [
