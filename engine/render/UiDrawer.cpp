@@ -94,10 +94,12 @@ void UiDrawer::Draw(ImDrawList& out, const UIDrawList& list, float screenHeight,
 
 void UiDrawer::DrawImage(ImDrawList& out, const UIDrawItem& item, const Vector2 (&corners)[4]) const {
     const ImU32 color = ToImColor(item.color);
-    const unsigned texture = item.sprite && textures ? textures(item.sprite->file) : 0;
+    const Texture image = item.sprite && textures ? textures(item.sprite->file) : Texture{};
+    const unsigned texture = image.id;
     // Sprite coordinates run up from the bottom; ImGui's run down from the top.
     auto uvAt = [&](float u, float v) {
-        return ImVec2(Lerp(item.uvMin.x, item.uvMax.x, u), 1 - Lerp(item.uvMin.y, item.uvMax.y, v));
+        const float s = Lerp(item.uvMin.x, item.uvMax.x, u), t = 1 - Lerp(item.uvMin.y, item.uvMax.y, v);
+        return ImVec2(Lerp(image.uvMin.x, image.uvMax.x, s), Lerp(image.uvMin.y, image.uvMax.y, t));
     };
     const Vector2& bottomLeft = corners[0];
     const Vector2 across = corners[3] - corners[0], up = corners[1] - corners[0];

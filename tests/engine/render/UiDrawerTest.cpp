@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr float kScreenHeight = 600;
-constexpr unsigned kTexture = 7;  // every sprite's texture
+constexpr unsigned kTexture = 7;
 
 struct Box {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -57,7 +57,7 @@ protected:
         ImDrawList& out = *ImGui::GetBackgroundDrawList();
         firstVertex = out.VtxBuffer.Size;
         firstIndex = out.IdxBuffer.Size;
-        UiDrawer(fonts, [](const std::filesystem::path&) { return kTexture; }).Draw(out, list, kScreenHeight);
+        UiDrawer(fonts, [this](const std::filesystem::path&) { return texture; }).Draw(out, list, kScreenHeight);
         Box box;
         for (int i = firstVertex; i < out.VtxBuffer.Size; ++i) {
             const ImDrawVert& v = out.VtxBuffer[i];
@@ -88,6 +88,7 @@ protected:
     }
 
     UiFonts fonts;
+    UiDrawer::Texture texture{kTexture};  // every sprite's
     int firstVertex = 0, firstIndex = 0;
 };
 
@@ -158,6 +159,8 @@ TEST_F(UiDrawerTest, PieFillsCoverTheirShareSweptFromTheStart) {
 }
 
 TEST_F(UiDrawerTest, SlicedSpritesDrawAGridAtTheBorderOnQuadAndSprite) {
+    texture.uvMin = {0.5f, 0.25f};  // the sprite's corner of a shared atlas
+    texture.uvMax = {0.75f, 0.5f};
     Sprite skin;
     UIDrawItem panel;
     panel.sprite = &skin;
@@ -174,8 +177,8 @@ TEST_F(UiDrawerTest, SlicedSpritesDrawAGridAtTheBorderOnQuadAndSprite) {
     }
     EXPECT_EQ(xs, (std::set<float>{100, 120, 280, 300}));
     EXPECT_EQ(ys, (std::set<float>{400, 420, 480, 500}));
-    EXPECT_EQ(us, (std::set<float>{0, 0.25f, 0.75f, 1}));
-    EXPECT_EQ(vs, (std::set<float>{0, 0.25f, 0.75f, 1}));
+    EXPECT_EQ(us, (std::set<float>{0.5f, 0.5625f, 0.6875f, 0.75f}));
+    EXPECT_EQ(vs, (std::set<float>{0.25f, 0.3125f, 0.4375f, 0.5f}));
     // Nine quads covering the rectangle once, drawn with the sprite's texture.
     EXPECT_NEAR(TriangleArea(), 200 * 100, 1);
     EXPECT_TRUE(std::any_of(out.CmdBuffer.begin(), out.CmdBuffer.end(), [](const ImDrawCmd& command) {
