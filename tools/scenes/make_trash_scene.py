@@ -8,7 +8,7 @@ import os
 import street_people
 import street_screens
 from street_ads import ads_objects
-from ui_style import (BLUE, BUTTON_LIP, GOLD, GREEN, GREY, HUD_PANEL, INK, MENU_BOX, ORANGE, RED, WHITE, icon,
+from ui_style import (BLUE, BUTTON_LIP, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, ORANGE, RED, WHITE, icon,
                       label_colour_on, skin, text_label)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))

@@ -7,7 +7,8 @@ import struct
 import zlib
 
 from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, card, label, node, rect, text, title
-from ui_style import BLUE, CARD, LIGHT, skin
+from ui_style import BLUE, CARD, LIGHT
+from ui_style import skin as ui_skin  # "skin" is a hand's colour below
 
 SETTINGS_SPRITES = "Sprites/Settings"
 
@@ -24,10 +25,10 @@ def png(width, height, pixel):
 
 def slider(name, pos, size, root, lowest, highest, start):
     path = f"{root}/{name}"
-    return node(name, [rect([0.5, 0.5], pos, size), skin("Bar", [0, 0, 0, 0.35]),
+    return node(name, [rect([0.5, 0.5], pos, size), ui_skin("Bar", [0, 0, 0, 0.35]),
                        {"type": "Slider", "minValue": lowest, "maxValue": highest, "value": start, "fillRect": f"{path}/Fill",
                         "handleRect": f"{path}/HandleArea/Handle"}], [
-        node("Fill", [STRETCH, skin("Bar", GREEN, raycast=False)]),
+        node("Fill", [STRETCH, ui_skin("Bar", GREEN, raycast=False)]),
         node("HandleArea", [STRETCH], [
             node("Handle", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [44, 24]},
                             {"type": "Image", "sprite": "@Sprites/UI/JoystickKnob", "raycastTarget": False}])])])
@@ -235,9 +236,9 @@ def bar(name, y, caption, root, highest):
     path = f"{root}/{name}"
     return node(name, [rect([0.5, 0.5], [0, y], [900, 40])], [
         node("Caption", [rect([0.5, 0.5], [-300, 0], [240, 40]), label(caption, 30, LIGHT)]),
-        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), skin("Bar", [0, 0, 0, 0.35]),
+        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), ui_skin("Bar", [0, 0, 0, 0.35]),
                      {"type": "Slider", "interactable": False, "maxValue": highest, "fillRect": f"{path}/Bar/Fill"}],
-             [node("Fill", [STRETCH, skin("Bar", GOLD, raycast=False)])])])
+             [node("Fill", [STRETCH, ui_skin("Bar", GOLD, raycast=False)])])])
 
 
 def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(), bars=(), coins=False):
