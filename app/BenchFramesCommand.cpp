@@ -93,6 +93,7 @@ void AddBenchFramesCommand(CLI::App& cli, int& exitCode) {
     bench->add_option("--frames", *frames, "Frames to time")->check(CountFrom(1));
     bench->add_option("--data-dir", options->dataDir, "Folder of the preference store")->check(NotEmpty());
     bench->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
+    bench->add_option("--settings", options->settingsFile, "Settings file instead of the assets' config/settings.json");
     bench->add_option("--window", *windowSize, "Draw in a window of WxH pixels and time each render pass")
         ->check(WindowSize());
     bench->callback([options, frames, windowSize, &exitCode] {
