@@ -55,18 +55,6 @@ std::string ResourcePathOf(const std::filesystem::path& file, const std::filesys
     return relative.generic_string();
 }
 
-// Settings in force for the run (layer names), restored afterwards.
-class SettingsScope {
-public:
-    explicit SettingsScope(Settings settings) : saved(Settings::Current()) { Settings::SetCurrent(std::move(settings)); }
-    ~SettingsScope() { Settings::SetCurrent(std::move(saved)); }
-    SettingsScope(const SettingsScope&) = delete;
-    SettingsScope& operator=(const SettingsScope&) = delete;
-
-private:
-    Settings saved;
-};
-
 }  // namespace
 
 void ValidationContext::Error(std::string_view file, std::string_view objectPath, std::string_view field,
@@ -82,7 +70,8 @@ Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
 
     const std::filesystem::path settingsFile = assetsDir / "config" / "settings.json";
     std::optional<Settings> settings = Settings::Load(settingsFile);
-    SettingsScope settingsScope(settings ? *settings : Settings());
+    // In force for the run (layer names), restored afterwards.
+    SettingsInUse settingsInUse(settings ? *settings : Settings());
 
     Engine engine;
     Resources resources(assetsDir);
