@@ -19,7 +19,6 @@
 #include "game/inventory/InventoryTypes.h"
 #include "game/inventory/ItemData.h"
 #include "game/inventory/SaveManager.h"
-#include "game/trash/Trash.h"
 
 #include <gtest/gtest.h>
 
@@ -117,9 +116,7 @@ protected:
     }
     // Picks up a piece worth `fill`.
     InventoryItemModel* Pick(float fill) {
-        engine::SceneObject& piece = scene->CreateObject("Bottle");
-        piece.AddComponent<Trash>().basketFillValue = fill;
-        return service->TryDistributeTrash(*piece.GetComponent<Trash>());
+        return service->TryDistributeTrash(fill);
     }
 
 private:
