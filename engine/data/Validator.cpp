@@ -8,7 +8,6 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Sprite.h"
 #include "engine/data/TextFile.h"
-#include "engine/render/RgbaImage.h"
 
 #include <algorithm>
 #include <array>
@@ -62,6 +61,10 @@ void ValidationContext::Error(std::string_view file, std::string_view objectPath
     LogDataError(file, objectPath, field, message);
 }
 
+std::vector<std::filesystem::path> ValidationContext::SpriteFiles() const {
+    return FilesOf(assets / "resources", true, kSpriteExtensions);
+}
+
 void Validator::AddRule(std::string name, Rule rule) { Rules()[std::move(name)] = std::move(rule); }
 
 Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
@@ -111,9 +114,6 @@ Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
         // Loaders log what is wrong inside a file; a refusal of the whole file may not be logged yet.
         if (!loaded && capture.Count(LogLevel::Error) == errorsBefore) LogDataError(file.string(), "", "", whyNot);
     }
-
-    // A sprite is only found by the data; the renderer decodes it, so a broken one would show late.
-    for (const std::filesystem::path& file : FilesOf(resourcesDir, true, kSpriteExtensions)) LoadImage(file);
 
     ValidationContext context(assetsDir, validated);
     for (const auto& [name, rule] : Rules()) rule(context);
