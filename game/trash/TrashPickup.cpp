@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/tween/Tweens.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/core/Game_Controller.h"
@@ -71,7 +70,8 @@ void TrashPickup::ViewTrash() {
     if (!playerCamera) return;
     const engine::Vector2 screen = engine::Input::screenSize();
     const engine::Vector2 centre{std::floor(screen.x / 2), std::floor(screen.y / 2)};
-    engine::SceneObject* seen = LookTarget::Cast(playerCamera->ScreenPointToRay(centre), pickupRange, raycastBlockingLayers);
+    engine::SceneObject* seen =
+        LookTarget::Cast(playerCamera->ScreenPointToRay(centre), pickupRange, raycastBlockingLayers);
     Trash* trash = seen ? seen->GetComponent<Trash>() : nullptr;
     if (!trash) {
         LoseSight();
@@ -111,7 +111,8 @@ void TrashPickup::OnPickupButtonClicked() {
         }
         itemId = bag->itemId;
     }
-    if (auto& spawner = registry.trashSpawner) spawner->SaveTrashState(currentTrash->transform(), TrashSpawner::TrashState::InBin);
+    if (auto& spawner = registry.trashSpawner)
+        spawner->SaveTrashState(currentTrash->transform(), TrashSpawner::TrashState::InBin);
     // One flush for the whole pickup, when its transaction commits.
     engine::PrefStore::Current().Save();
 
