@@ -94,9 +94,9 @@ void GatherItems(RenderFrame& frame) {
 }
 
 // A primitive's box (in its mesh space) as a world-space sphere.
-void PlaceBounds(ModelDraw& draw, const Vector3& low, const Vector3& high, float slack) {
+void PlaceBounds(ModelDraw& draw, const Vector3& low, const Vector3& high) {
     draw.boundsCentre = Vector3(draw.meshToWorld * Vector4((low + high) * 0.5f, 1));
-    draw.boundsRadius = glm::length(high - low) * 0.5f * MaxScale(draw.meshToWorld) * slack;
+    draw.boundsRadius = glm::length(high - low) * 0.5f * MaxScale(draw.meshToWorld);
 }
 
 // What a renderer without a usable model draws: a magenta box the size of a small prop.
@@ -155,7 +155,7 @@ void GatherModels(RenderFrame& frame) {
                     draw.boundsRadius = model->boundsRadius * MaxScale(objectToWorld) * kSkinnedBoundsSlack;
                 } else {
                     draw.meshToWorld = objectToWorld * pose.nodeToModel()[n];
-                    PlaceBounds(draw, primitive.boundsMin, primitive.boundsMax, 1);
+                    PlaceBounds(draw, primitive.boundsMin, primitive.boundsMax);
                 }
                 draw.cameraDistance = Distance(draw.boundsCentre, frame.cameraPosition);
                 frame.models.push_back(draw);
