@@ -150,19 +150,26 @@ glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOption
     glViewport(0, 0, shadowSize, shadowSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);  // flat parts (planes, quads) cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
+    // A closed shape casts the same shadow from its far side alone, at half the fill; flat parts
+    // (planes, quads) cast from both sides.
+    glFrontFace(GL_CW);
+    glCullFace(GL_FRONT);
     depth.Use();
     meshes.Bind();
     const Frustum sunView(shadowFromWorld);
     for (int i = 0; i < frame.opaqueCount; ++i) {
         const DrawItem& item = frame.items[i];
         if (!item.castShadows || item.material->IsUnlit() || !sunView.Intersects(item.boundsCentre, item.boundsRadius)) continue;
+        if (item.mesh == MeshKind::Plane || item.mesh == MeshKind::Quad) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
         depth.Set("uClipFromMesh", shadowFromWorld * item.meshToWorld);
         meshes.Draw(item.mesh, DetailFor(item, focalPixels));
         ++drawCalls;
     }
+    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     drawCalls += models.DrawShadowCasters(frame, shadowFromWorld, depth, skinnedDepth, sunView);
     glDisable(GL_POLYGON_OFFSET_FILL);
     // From clip space to the map's [0, 1] range is done in the surface shader.
