@@ -8,7 +8,6 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Sprite.h"
 #include "engine/data/TextFile.h"
-#include "engine/render/Model.h"
 
 #include <algorithm>
 #include <array>
@@ -66,6 +65,12 @@ std::vector<std::filesystem::path> ValidationContext::SpriteFiles() const {
     return FilesOf(assets / "resources", true, kSpriteExtensions);
 }
 
+std::vector<std::filesystem::path> ValidationContext::ResourceFiles(std::span<const std::string_view> extensions) const {
+    return FilesOf(assets / "resources", true, extensions);
+}
+
+bool ValidationContext::Reported(std::string_view fragment) const { return log.ContainsFragment(LogLevel::Error, fragment); }
+
 void Validator::AddRule(std::string name, Rule rule) { Rules()[std::move(name)] = std::move(rule); }
 
 Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
@@ -116,15 +121,7 @@ Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
         if (!loaded && capture.Count(LogLevel::Error) == errorsBefore) LogDataError(file.string(), "", "", whyNot);
     }
 
-    // Models are read when first referenced; one nothing refers to is read here, and a broken
-    // one a reference already reported (with its object and field) is not reported again.
-    for (const std::filesystem::path& file : FilesOf(resourcesDir, true, kModelExtensions)) {
-        std::string whyNot;
-        if (!Resources::Find<Model>(ResourcePathOf(file, resourcesDir), whyNot) && !capture.ContainsFragment(LogLevel::Error, whyNot))
-            LogDataError("", "", "", whyNot);  // whyNot names the file
-    }
-
-    ValidationContext context(assetsDir, validated);
+    ValidationContext context(assetsDir, validated, capture);
     for (const auto& [name, rule] : Rules()) rule(context);
 
     summary.errors = capture.Count(LogLevel::Error);

@@ -21,10 +21,10 @@ void ModelRenderer::OnEnable() {
 void ModelRenderer::OnDisable() { EnabledSet<ModelRenderer>::Remove(*this); }
 
 void ModelRenderer::FollowState() {
-    const Model* current = model.get();
+    Model* current = model.get();
     const Animator* animator = driver.get();
     const std::string_view state = animator ? animator->currentState() : std::string_view();
-    if (current == posed && state.data() == stateName) return;
+    if (current == posed.get() && state.data() == stateName) return;
     posed = current;
     stateName = state.data();
     clip = !current || current->clips.empty() ? -1 : current->FindClip(animator ? state : kIdleClip);
@@ -41,7 +41,7 @@ int ModelRenderer::CurrentClip() {
 const ModelPose& ModelRenderer::Pose() {
     FollowState();
     if (posed && clip >= 0 && posedFrame != Time::frameCount()) {
-        pose.Evaluate(*posed, clip, float(Time::timeAsDouble() - clipStart));
+        pose.Evaluate(*posed.get(), clip, float(Time::timeAsDouble() - clipStart));
         posedFrame = Time::frameCount();
     }
     return pose;

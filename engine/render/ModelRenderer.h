@@ -45,7 +45,7 @@ private:
     void FollowState();
 
     Ref<Animator> driver;
-    const Model* posed = nullptr;   // the model `pose` was made for
+    Ref<Model> posed;               // the model `pose` was made for (a Ref: another may take a dead one's place)
     const char* stateName = nullptr;  // the driver's state when the clip was chosen, compared by address
     int clip = -1;
     double clipStart = 0;  // scaled seconds

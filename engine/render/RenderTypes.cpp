@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "engine/data/Resources.h"
+#include "engine/data/Validator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -12,6 +13,24 @@
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
+namespace {
+
+// Models are read when first referenced; one nothing refers to is read here, and a broken one a
+// reference already reported (naming its object and field) is not reported again.
+void AddModelRule() {
+    Validator::AddRule("models load", [](ValidationContext& context) {
+        const std::filesystem::path resources = context.assetsDir() / "resources";
+        for (const std::filesystem::path& file : context.ResourceFiles(kModelExtensions)) {
+            std::filesystem::path path = file.lexically_relative(resources);
+            path.replace_extension();
+            std::string whyNot;
+            if (!Resources::Find<Model>(path.generic_string(), whyNot) && !context.Reported(whyNot))
+                context.Error("", "", "", whyNot);  // whyNot names the file
+        }
+    });
+}
+
+}  // namespace
 
 void RegisterRenderTypes() {
     ReflectEnum<MeshKind>("MeshKind", {{"Box", MeshKind::Box},
@@ -37,6 +56,7 @@ void RegisterRenderTypes() {
                                        [](const std::filesystem::path& file, std::string& whyNot) {
         return ModelLoader::Load(file, whyNot);
     });
+    AddModelRule();
     Reflect<ModelRenderer>("ModelRenderer")
         .Field("model", &ModelRenderer::model)
         .Field("color", &ModelRenderer::color)
