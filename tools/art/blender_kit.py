@@ -1,0 +1,165 @@
+"""The shared Blender helper for every model generator: build a low-poly model from simple parts,
+each part coloured by one swatch of a palette atlas (atlas.py), and export it as a GLB.
+
+Run generators in Blender's background mode:  blender -b --factory-startup --python make_x.py
+
+    kit.reset()
+    m = kit.Model(atlas, texture_folder)      # one mesh, one material: one draw call
+    m.box((1, 0.5, 2), (0, 0, 1), "wood", bevel=0.03)
+    m.cylinder(0.1, 3, (0, 0, 1.5), "metal", segments=8)
+    m.label("shop", (2.4, 0.3), (0, -0.26, 2.2))
+    m.export("assets/resources/Models/Town/Thing.glb")
+
+Orientation: Blender is Z up; a model's front faces Blender -Y and its origin sits where it stands
+on the ground. Exported with +Y up, the game then shows the front facing the object's +Z (forward),
+as a box's front does. Sizes are metres. Faces are flat-shaded.
+"""
+import math
+import os
+
+import bmesh
+import bpy
+from mathutils import Matrix, Vector
+
+
+def reset():
+    """An empty scene, without the factory cube, camera and light."""
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+    for block in (bpy.data.meshes, bpy.data.materials, bpy.data.images):
+        for item in list(block):
+            block.remove(item)
+
+
+def placement(at, rotate=(0, 0, 0), scale=(1, 1, 1)):
+    """A matrix: scale, then rotate (degrees about X, Y, Z), then move to at."""
+    rx, ry, rz = (math.radians(a) for a in rotate)
+    rotation = Matrix.Rotation(rz, 4, "Z") @ Matrix.Rotation(ry, 4, "Y") @ Matrix.Rotation(rx, 4, "X")
+    return Matrix.Translation(Vector(at)) @ rotation @ Matrix.Diagonal(Vector(scale).to_4d())
+
+
+def _image(path, colourspace):
+    name = os.path.basename(path)
+    image = bpy.data.images.get(name) or bpy.data.images.load(path, check_existing=True)
+    image.colorspace_settings.name = colourspace
+    return image
+
+
+def atlas_material(name, base_path, emission_path=None):
+    """The one material of a model: base colour from the atlas, glow from its emission map."""
+    material = bpy.data.materials.new(name)
+    material.use_nodes = True
+    nodes, links = material.node_tree.nodes, material.node_tree.links
+    shader = nodes["Principled BSDF"]
+    shader.inputs["Roughness"].default_value = 0.8
+    base = nodes.new("ShaderNodeTexImage")
+    base.image = _image(base_path, "sRGB")
+    links.new(base.outputs["Color"], shader.inputs["Base Color"])
+    if emission_path:
+        glow = nodes.new("ShaderNodeTexImage")
+        glow.image = _image(emission_path, "sRGB")
+        links.new(glow.outputs["Color"], shader.inputs["Emission"])
+        shader.inputs["Emission Strength"].default_value = 1.0
+    return material
+
+
+class Model:
+    """Parts are added into one bmesh; every part takes its UVs from one swatch (or a label)."""
+
+    def __init__(self, atlas, texture_folder, name=None):
+        self.atlas = atlas
+        self.name = name or atlas.name
+        self.bm = bmesh.new()
+        self.uv = self.bm.loops.layers.uv.new("UVMap")
+        base, glow = atlas.paths(texture_folder)
+        self.material = atlas_material(atlas.name, base, glow)
+
+    # --- colouring -------------------------------------------------------------------------
+    def paint(self, faces, swatch):
+        u, v = self.atlas.uv(swatch)
+        for face in faces:
+            for loop in face.loops:
+                loop[self.uv].uv = (u, v)
+        return faces
+
+    def _added(self, build):
+        """Runs build() and paints the faces it added."""
+        before = set(self.bm.faces)
+        build()
+        return [f for f in self.bm.faces if f not in before]
+
+    # --- parts -----------------------------------------------------------------------------
+    def box(self, size, at, swatch, rotate=(0, 0, 0), bevel=0.0):
+        """A box of size (x, y, z) centred on at; bevel rounds its edges by that many metres."""
+        def build():
+            verts = bmesh.ops.create_cube(self.bm, size=1.0, matrix=placement(at, rotate, size))["verts"]
+            if bevel > 0:
+                edges = list({e for v in verts for e in v.link_edges})
+                bmesh.ops.bevel(self.bm, geom=verts + edges, offset=bevel, segments=1, affect="EDGES",
+                                profile=0.5, clamp_overlap=True)
+        return self.paint(self._added(build), swatch)
+
+    def cylinder(self, radius, height, at, swatch, segments=8, rotate=(0, 0, 0), top_radius=None):
+        """Upright about Z, centred on at; top_radius makes a cone or a tapered post."""
+        return self.paint(self._added(lambda: bmesh.ops.create_cone(
+            self.bm, cap_ends=True, cap_tris=False, segments=segments, radius1=radius,
+            radius2=radius if top_radius is None else top_radius, depth=height, matrix=placement(at, rotate))), swatch)
+
+    def blob(self, radius, at, swatch, subdivisions=1, scale=(1, 1, 1), rotate=(0, 0, 0)):
+        """A faceted ball (an icosphere): tree crowns, bushes, knobs."""
+        return self.paint(self._added(lambda: bmesh.ops.create_icosphere(
+            self.bm, subdivisions=subdivisions, radius=radius, matrix=placement(at, rotate, scale))), swatch)
+
+    def extrusion(self, outline, depth, at, swatch, rotate=(0, 0, 0)):
+        """A prism: outline is (x, z) points counter-clockwise seen from the front (-Y), pushed
+        depth metres along +Y; at is where the outline's origin sits on the front face."""
+        m = placement(at, rotate)
+        front = [self.bm.verts.new(m @ Vector((x, 0, z))) for x, z in outline]
+        back = [self.bm.verts.new(m @ Vector((x, depth, z))) for x, z in outline]
+        faces = [self.bm.faces.new(front), self.bm.faces.new(list(reversed(back)))]
+        n = len(outline)
+        for i in range(n):
+            j = (i + 1) % n
+            faces.append(self.bm.faces.new((front[j], front[i], back[i], back[j])))
+        return self.paint(faces, swatch)
+
+    def quad(self, size, at, rect, rotate=(0, 0, 0)):
+        """A flat rectangle facing -Y, mapped to rect = (u0, v0, u1, v1) of the atlas."""
+        m = placement(at, rotate)
+        w, h = size[0] / 2, size[1] / 2
+        corners = [(-w, -h), (w, -h), (w, h), (-w, h)]
+        face = self.bm.faces.new([self.bm.verts.new(m @ Vector((x, 0, z))) for x, z in corners])
+        u0, v0, u1, v1 = rect
+        for loop, uv in zip(face.loops, ((u0, v0), (u1, v0), (u1, v1), (u0, v1))):
+            loop[self.uv].uv = uv
+        return [face]
+
+    def label(self, name, size, at, rotate=(0, 0, 0)):
+        """A baked text strip of the atlas, facing -Y."""
+        return self.quad(size, at, self.atlas.label_rect(name), rotate)
+
+    def triangles(self):
+        return sum(len(f.verts) - 2 for f in self.bm.faces)
+
+    # --- output ----------------------------------------------------------------------------
+    def export(self, path):
+        """Writes the model alone as a GLB (textures embedded) and clears the scene for the next."""
+        mesh = bpy.data.meshes.new(self.name)
+        self.bm.to_mesh(mesh)
+        self.bm.free()
+        for polygon in mesh.polygons:
+            polygon.use_smooth = False
+        mesh.materials.append(self.material)
+        obj = bpy.data.objects.new(self.name, mesh)
+        bpy.context.scene.collection.objects.link(obj)
+        export_glb(path)
+        bpy.data.objects.remove(obj)
+        bpy.data.meshes.remove(mesh)
+
+
+def export_glb(path):
+    """Exports the whole scene: +Y up, no cameras or lights, textures inside the file."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", export_yup=True, export_apply=True,
+                              export_texcoords=True, export_normals=True, export_colors=False,
+                              export_cameras=False, export_lights=False, export_extras=False,
+                              export_animations=False, export_image_format="AUTO")
