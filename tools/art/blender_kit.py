@@ -197,4 +197,5 @@ def export_glb(path, animations=False):
                               export_texcoords=True, export_normals=True, export_colors=False,
                               export_cameras=False, export_lights=False, export_extras=False,
                               export_animations=animations, export_skins=animations,
+                              export_frame_range=False, export_nla_strips=True,
                               export_image_format="AUTO")
