@@ -88,7 +88,6 @@ def rig(mesh_obj, parts):
     bpy.ops.object.mode_set(mode="OBJECT")
     for name, indices in parts.items():
         mesh_obj.vertex_groups.new(name=name).add(indices, 1.0, "REPLACE")
-    mesh_obj.parent = rig_obj
     modifier = mesh_obj.modifiers.new("Skin", "ARMATURE")
     modifier.object = rig_obj
     return rig_obj
