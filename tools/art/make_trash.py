@@ -76,6 +76,17 @@ def paper_cup(m):
     m.cylinder(0.005, 0.07, (0.012, 0, 0.085), "straw", segments=5, rotate=(0, 12, 0))
 
 
+def centre(model):
+    """Moves the piece so its bounds are centred on the origin; returns its size (width, height, depth)
+    as the game measures it (Y up), for the trash kinds' collider sizes."""
+    lo = [min(v.co[i] for v in model.bm.verts) for i in range(3)]
+    hi = [max(v.co[i] for v in model.bm.verts) for i in range(3)]
+    for vert in model.bm.verts:
+        for i in range(3):
+            vert.co[i] -= (lo[i] + hi[i]) / 2
+    return hi[0] - lo[0], hi[2] - lo[2], hi[1] - lo[1]
+
+
 KINDS = {"Bottle": bottle, "Can": can, "Bag": trash_bag, "Box": cardboard_box, "Cup": paper_cup}
 
 
@@ -86,7 +97,8 @@ def main():
         kit.reset()
         model = kit.Model(ATLAS, textures, name=kind)
         build(model)
-        print(f"{kind}: {model.triangles()} triangles")
+        size = centre(model)
+        print(f"{kind}: {model.triangles()} triangles, size {size[0]:.3f} x {size[1]:.3f} x {size[2]:.3f}")
         model.export(os.path.normpath(os.path.join(OUT, f"{kind}.glb")))
 
 
