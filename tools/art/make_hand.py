@@ -20,7 +20,8 @@ BIN = Atlas("Bin", {"bin": (56, 150, 84), "binDark": (36, 100, 58), "rim": (80, 
 
 
 def hand(m):
-    """A right hand, palm down, fingers forward (-Y) and curled down over a rim; the forearm runs back
+    """A right hand, palm down, fingers forward (-Y) and curled down over a rim, the thumb on the
+    model's own left (+X, which the game shows on the hand's inner side); the forearm runs back
     towards the viewer and out of the picture."""
     m.box((0.085, 0.09, 0.03), (0, 0, 0), "skin", bevel=0.006)
     for i in range(4):
@@ -30,8 +31,8 @@ def hand(m):
         m.box((0.019, 0.006, 0.021), (x, -0.045 - length, 0.002), "crease")
         m.box((0.017, 0.032, 0.018), (x, -0.047 - length, -0.014), "skin", rotate=(70, 0, 0), bevel=0.003)
         m.box((0.012, 0.004, 0.010), (x, -0.056 - length, -0.027), "nail", rotate=(70, 0, 0))
-    m.box((0.02, 0.045, 0.02), (-0.052, -0.02, -0.008), "skin", rotate=(10, 0, -30), bevel=0.003)
-    m.box((0.018, 0.03, 0.018), (-0.064, -0.052, -0.016), "skin", rotate=(40, 0, -20), bevel=0.003)
+    m.box((0.02, 0.045, 0.02), (0.052, -0.02, -0.008), "skin", rotate=(10, 0, 30), bevel=0.003)
+    m.box((0.018, 0.03, 0.018), (0.064, -0.052, -0.016), "skin", rotate=(40, 0, 20), bevel=0.003)
     m.cylinder(0.036, 0.03, (0, 0.06, 0.0), "cuff", rotate=(90, 0, 0), segments=8)
     m.cylinder(0.04, 0.34, (0, 0.245, 0.01), "skin", rotate=(90, 0, 0), segments=8, top_radius=0.031)
 
