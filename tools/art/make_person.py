@@ -32,7 +32,7 @@ ATLAS = Atlas("People", dict(
 BONES = {
     "Hips": (None, (0, 0, 0.95), (0, 0, 1.10)),
     "Chest": ("Hips", (0, 0, 1.10), (0, 0, 1.50)),
-    "Head": ("Chest", (0, 0, 1.52), (0, 0, 1.85)),
+    "Head": ("Chest", (0, 0, 1.54), (0, 0, 1.86)),
     "ArmL": ("Chest", (0.25, 0, 1.46), (0.27, 0, 0.90)),
     "ArmR": ("Chest", (-0.25, 0, 1.46), (-0.27, 0, 0.90)),
     "ThighL": ("Hips", (0.11, 0, 0.95), (0.11, 0, 0.52)),
@@ -55,11 +55,13 @@ def body(m, variant):
     add("Hips", m.box((0.37, 0.23, 0.04), (0, 0, 1.06), "belt"))
     add("Chest", m.box((0.42, 0.24, 0.40), (0, 0, 1.28), shirt, bevel=0.04))
     add("Chest", m.cylinder(0.05, 0.08, (0, 0, 1.51), skin, segments=6))
-    add("Head", m.box((0.24, 0.25, 0.27), (0, 0, 1.68), skin, bevel=0.04))
-    add("Head", m.box((0.26, 0.27, 0.09), (0, 0.01, 1.80), hair, bevel=0.03))
-    add("Head", m.box((0.26, 0.06, 0.17), (0, 0.115, 1.72), hair))
-    for x in (-0.055, 0.055):
-        add("Head", m.box((0.035, 0.01, 0.04), (x, -0.126, 1.69), "eye"))
+    # A big head, as a friendly cartoon figure has.
+    add("Head", m.box((0.30, 0.29, 0.31), (0, 0, 1.70), skin, bevel=0.05))
+    add("Head", m.box((0.32, 0.31, 0.10), (0, 0.01, 1.83), hair, bevel=0.035))
+    add("Head", m.box((0.32, 0.07, 0.22), (0, 0.13, 1.74), hair))
+    for x in (-0.065, 0.065):
+        add("Head", m.box((0.04, 0.01, 0.05), (x, -0.146, 1.71), "eye"))
+    add("Head", m.box((0.07, 0.01, 0.015), (0, -0.146, 1.63), "eye"))
     for side, arm in ((1, "ArmL"), (-1, "ArmR")):
         add(arm, m.box((0.12, 0.13, 0.22), (side * 0.265, 0, 1.37), shirt))
         add(arm, m.box((0.09, 0.10, 0.30), (side * 0.27, 0, 1.10), skin))
