@@ -3,6 +3,7 @@ The hand is painted in near-whites, so the chosen skin (bare, work glove, rubber
 colours it through the renderer's tint; the bin keeps its own colours. Both are centred on their
 origin: they hang under the camera, not on the ground.
 Writes assets/resources/Models/Hand.glb and assets/resources/Models/Bin.glb."""
+import math
 import os
 import sys
 import tempfile
@@ -12,6 +13,8 @@ import blender_kit as kit  # noqa: E402
 from atlas import Atlas  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "resources", "Models")
+
+WRIST_BEND = 30  # degrees the forearm drops below the line of the hand
 
 HAND = Atlas("Hand", {"skin": (255, 255, 255), "crease": (222, 216, 214), "nail": (255, 250, 248),
                       "cuff": (204, 204, 210)})
@@ -33,8 +36,13 @@ def hand(m):
         m.box((0.012, 0.004, 0.010), (x, -0.056 - length, -0.027), "nail", rotate=(70, 0, 0))
     m.box((0.02, 0.045, 0.02), (0.052, -0.02, -0.008), "skin", rotate=(10, 0, 30), bevel=0.003)
     m.box((0.018, 0.03, 0.018), (0.064, -0.052, -0.016), "skin", rotate=(40, 0, 20), bevel=0.003)
-    m.cylinder(0.036, 0.03, (0, 0.06, 0.0), "cuff", rotate=(90, 0, 0), segments=8)
-    m.cylinder(0.04, 0.34, (0, 0.245, 0.01), "skin", rotate=(90, 0, 0), segments=8, top_radius=0.031)
+    # The wrist bends, so the forearm drops away behind the hand and leaves the picture at the
+    # bottom while the palm lies flat on the rim.
+    drop = math.radians(WRIST_BEND)
+    back, down = math.cos(drop), math.sin(drop)
+    m.cylinder(0.036, 0.03, (0, 0.06, -0.004), "cuff", rotate=(90 - WRIST_BEND / 2, 0, 0), segments=8)
+    m.cylinder(0.04, 0.34, (0, 0.075 + 0.17 * back, -0.17 * down), "skin", rotate=(90 - WRIST_BEND, 0, 0), segments=8,
+               top_radius=0.031)
 
 
 def bin_(m):

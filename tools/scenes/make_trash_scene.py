@@ -28,24 +28,25 @@ BUILDINGS = [
 ]
 
 TRASH_KINDS = {
-    # name: (mesh, size, colour, fill value, collider size)
-    "Bottle": ("Cylinder", [0.09, 0.30, 0.09], [0.22, 0.55, 0.30, 1], 8, [0.12, 0.30, 0.12]),
-    "Can": ("Cylinder", [0.08, 0.14, 0.08], [0.80, 0.16, 0.14, 1], 5, [0.12, 0.16, 0.12]),
-    "Bag": ("Sphere", [0.45, 0.38, 0.45], [0.10, 0.10, 0.11, 1], 20, [0.45, 0.38, 0.45]),
-    "Box": ("Box", [0.45, 0.32, 0.38], [0.68, 0.50, 0.30, 1], 12, [0.45, 0.32, 0.38]),
+    # name: (model size, fill value, collider size); the models are centred on their origin
+    "Bottle": ([0.09, 0.30, 0.09], 8, [0.12, 0.30, 0.12]),
+    "Can": ([0.09, 0.15, 0.09], 5, [0.12, 0.16, 0.12]),
+    "Cup": ([0.09, 0.18, 0.09], 4, [0.12, 0.18, 0.12]),
+    "Bag": ([0.44, 0.33, 0.46], 20, [0.45, 0.33, 0.45]),
+    "Box": ([0.60, 0.37, 0.54], 12, [0.50, 0.37, 0.45]),
 }
 
 # Per level: where the trash lies, relative to the level's building (dx along the street, z, kind).
 LEVEL_TRASH = [
-    [(-3, 5.5, "Bottle"), (2, 5.0, "Can"), (4, 2.5, "Bag"), (-1, -1.5, "Box"), (6, 6.0, "Can")],
-    [(-4, 5.0, "Can"), (-1, 6.2, "Bottle"), (3, 4.8, "Bag"), (5, 1.0, "Box"), (0, -2.5, "Can"), (-6, 2.0, "Bottle"),
+    [(-3, 5.5, "Bottle"), (2, 5.0, "Can"), (4, 2.5, "Bag"), (-1, -1.5, "Box"), (6, 6.0, "Cup")],
+    [(-4, 5.0, "Can"), (-1, 6.2, "Bottle"), (3, 4.8, "Bag"), (5, 1.0, "Box"), (0, -2.5, "Cup"), (-6, 2.0, "Bottle"),
      (7, 6.0, "Bag")],
-    [(-5, 5.5, "Box"), (-2, 4.6, "Bottle"), (1, 6.0, "Can"), (4, 5.2, "Bottle"), (6, 2.5, "Bag"), (2, -1.0, "Can"),
+    [(-5, 5.5, "Box"), (-2, 4.6, "Bottle"), (1, 6.0, "Can"), (4, 5.2, "Bottle"), (6, 2.5, "Bag"), (2, -1.0, "Cup"),
      (-3, -3.0, "Box"), (-6, 1.5, "Can")],
-    [(-5, 6.0, "Bag"), (-3, 4.8, "Can"), (-1, 5.6, "Box"), (2, 4.9, "Bottle"), (4, 6.1, "Can"), (6, 3.0, "Bag"),
+    [(-5, 6.0, "Bag"), (-3, 4.8, "Can"), (-1, 5.6, "Box"), (2, 4.9, "Bottle"), (4, 6.1, "Cup"), (6, 3.0, "Bag"),
      (3, -1.8, "Bottle"), (0, -3.2, "Box"), (-4, -0.5, "Can"), (-7, 2.2, "Bottle")],
-    [(-5, 5.0, "Can"), (-4, 6.2, "Bottle"), (-2, 4.7, "Bag"), (0, 5.8, "Can"), (2, 4.9, "Box"), (3, 6.3, "Bottle"),
-     (5, 5.1, "Can"), (6, 2.0, "Bag"), (4, -1.5, "Box"), (1, -3.0, "Bottle"), (-2, -2.0, "Can"), (-6, 0.5, "Box")],
+    [(-5, 5.0, "Can"), (-4, 6.2, "Bottle"), (-2, 4.7, "Bag"), (0, 5.8, "Cup"), (2, 4.9, "Box"), (3, 6.3, "Bottle"),
+     (5, 5.1, "Can"), (6, 2.0, "Bag"), (4, -1.5, "Box"), (1, -3.0, "Bottle"), (-2, -2.0, "Cup"), (-6, 0.5, "Box")],
 ]
 
 OBJECTIVES = [
@@ -59,6 +60,16 @@ def mesh(kind, size, color, material=None, shadows=True):
     renderer = {"type": "MeshRenderer", "mesh": kind, "size": size, "color": color}
     if material:
         renderer["material"] = material
+    if not shadows:
+        renderer["castShadows"] = False
+    return renderer
+
+
+def model(path, color=None, shadows=True):
+    """Draws a model file ("Trash/Can" is assets/resources/Models/Trash/Can.glb), tinted by color."""
+    renderer = {"type": "ModelRenderer", "model": f"@Models/{path}"}
+    if color:
+        renderer["color"] = color
     if not shadows:
         renderer["castShadows"] = False
     return renderer
@@ -247,8 +258,7 @@ def player():
                      {"name": "HoldPosition", "position": [0.3, -0.3, 0.8]},
                      # Picked pieces hang under the bin; it counts its children, so it draws itself.
                      {"name": "BinInHand", "position": [0.34, -0.36, 0.78],
-                      "components": [mesh("Cylinder", [0.2, 0.24, 0.2], [0.20, 0.45, 0.30, 1], shadows=False),
-                                     {"type": "TrashBinHandler"}]}]}]}]}
+                      "components": [model("Bin", shadows=False), {"type": "TrashBinHandler"}]}]}]}]}
 
 
 def ui(name, anchor, pos, size, components=(), children=(), pivot=None, active=True):
@@ -495,7 +505,7 @@ def level_data(level):
     name, _, x, _w, depth, *_ = BUILDINGS[level]
     spawns = []
     for dx, z, kind in LEVEL_TRASH[level]:
-        half_height = TRASH_KINDS[kind][1][1] / 2
+        half_height = TRASH_KINDS[kind][0][1] / 2
         spawns.append({"spawnPoint": pose((x + dx, ground_height(z) + half_height + 0.01, z), (0, (dx * 37) % 360, 0)),
                        "trashPrefab": f"@Templates/Trash/{kind}"})
     return {
@@ -566,9 +576,9 @@ def environment():
 
 
 def trash_template(kind):
-    shape, size, colour, fill, collider = TRASH_KINDS[kind]
+    _, fill, collider = TRASH_KINDS[kind]
     return {"name": kind, "layer": "Trash", "tag": "Trash",
-            "components": [mesh(shape, size, colour), box_collider(collider),
+            "components": [model(f"Trash/{kind}"), box_collider(collider),
                            {"type": "Trash", "basketFillValue": fill},
                            {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]}
 
