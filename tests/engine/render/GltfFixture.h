@@ -22,6 +22,14 @@ public:
     int Floats(const std::vector<float>& values, const char* type) { return Add(values, kFloat, type); }
     int UShorts(const std::vector<std::uint16_t>& values, const char* type) { return Add(values, kUnsignedShort, type); }
 
+    // Raw bytes (an embedded image) as a buffer view; returns its index.
+    int Bytes(const std::string& data) {
+        while (bytes.size() % 4) bytes.push_back(0);
+        doc["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", bytes.size()}, {"byteLength", data.size()}});
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        return int(doc["bufferViews"].size()) - 1;
+    }
+
     std::string Text() const {
         nlohmann::json out = WithBuffer();
         out["buffers"][0]["uri"] = "data:application/octet-stream;base64," + Base64(bytes);

@@ -2,7 +2,9 @@
 // The two small models the model tests share.
 #include "tests/engine/render/GltfFixture.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 namespace engine::test {
 
@@ -56,6 +58,49 @@ inline GltfFixture SkinnedModel() {
         { "name": "Idle", "channels": [ { "sampler": 0, "target": { "node": 1, "path": "translation" } } ],
           "samplers": [ { "input": 7, "output": 8, "interpolation": "STEP" } ] } ],
       "scenes": [ { "nodes": [0, 1] } ] })"));
+    return gltf;
+}
+
+// A 1 m box whose face toward glTF's -Z (the back, which a camera in front of an unturned object
+// sees) shows the embedded image `png` (texture 0 of a white material); the other five faces are
+// yellow. The image is embedded through a buffer view, as exporters write it into a GLB.
+inline GltfFixture BackTexturedBox(const std::string& png) {
+    GltfFixture gltf;
+    struct Face {
+        std::array<float, 3> normal, u, v;
+    };
+    // u x v = normal, so corners -u-v, +u-v, +u+v, -u+v turn counter-clockwise seen from outside.
+    const Face faces[] = {{{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                          {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
+    nlohmann::json primitives = nlohmann::json::array();
+    for (int part = 0; part < 2; ++part) {
+        std::vector<float> positions, normals, uvs;
+        std::vector<std::uint16_t> indices;
+        for (int f = part == 0 ? 0 : 1; f < (part == 0 ? 1 : 6); ++f) {
+            const Face& face = faces[f];
+            const std::uint16_t first = std::uint16_t(positions.size() / 3);
+            for (auto [su, sv] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+                for (int c = 0; c < 3; ++c) {
+                    positions.push_back(0.5f * (face.normal[c] + float(su) * face.u[c] + float(sv) * face.v[c]));
+                    normals.push_back(face.normal[c]);
+                }
+                uvs.push_back(su > 0 ? 1.0f : 0.0f);
+                uvs.push_back(sv > 0 ? 0.0f : 1.0f);
+            }
+            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(std::uint16_t(first + i));
+        }
+        nlohmann::json attributes = {{"POSITION", gltf.Floats(positions, "VEC3")}, {"NORMAL", gltf.Floats(normals, "VEC3")},
+                                     {"TEXCOORD_0", gltf.Floats(uvs, "VEC2")}};
+        primitives.push_back({{"attributes", attributes}, {"indices", gltf.UShorts(indices, "SCALAR")}, {"material", part}});
+    }
+    gltf.doc["meshes"] = {{{"primitives", primitives}}};
+    gltf.doc["images"] = {{{"bufferView", gltf.Bytes(png)}, {"mimeType", "image/png"}}};
+    gltf.doc.update(nlohmann::json::parse(R"({
+      "textures": [ { "source": 0 } ],
+      "materials": [ { "pbrMetallicRoughness": { "baseColorTexture": { "index": 0 } } },
+                     { "pbrMetallicRoughness": { "baseColorFactor": [1, 0.9, 0, 1] } } ],
+      "nodes": [ { "name": "Box", "mesh": 0 } ], "scenes": [ { "nodes": [0] } ] })"));
     return gltf;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/ModelLoader.h"
 #include "engine/render/ModelPose.h"
 #include "tests/engine/render/ModelFixtures.h"
+#include "tests/engine/render/PngBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,25 @@ TEST(ModelLoader, ReadsANodeTreeWithTwoPrimitivesMirroredIntoOurSpace) {
     }
 }
 
+TEST(ModelLoader, EmbeddedImagesAreSharedByModelsAndDecodeToTheirPixels) {
+    const RgbaImage image{2, 1, {255, 0, 0, 255, 0, 255, 0, 128}};
+    const std::string glb = test::BackTexturedBox(test::PngBytes(image)).Glb();
+    auto model = Read(glb), twin = Read(glb);
+    ASSERT_TRUE(model && twin);
+    ASSERT_EQ(model->images.size(), 1u);
+    EXPECT_EQ(model->images[0], twin->images[0]);
+    EXPECT_EQ(model->images[0]->width, 2);
+    EXPECT_EQ(model->images[0]->height, 1);
+    std::optional<RgbaImage> pixels = DecodeImage(model->images[0]->encoded);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->rgba, image.rgba);
+    const ModelPrimitive& back = model->meshes[0].primitives[0];
+    EXPECT_EQ(model->materials[back.material].baseColorImage, 0);
+    EXPECT_EQ(model->materials[model->meshes[0].primitives[1].material].baseColorImage, -1);
+    // glTF's top-left texture corner is the image's first row, which our v counts from the bottom.
+    for (const ModelVertex& v : back.vertices) EXPECT_EQ(v.uv.y, v.position.y > 0 ? 1 : 0);
+}
+
 TEST(ModelLoader, PosesASkinnedClipAtAMomentAndLoopsIt) {
     auto model = Read(test::SkinnedModel().Glb());
     ASSERT_TRUE(model);
@@ -128,6 +148,7 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
     GltfFixture loop = test::TwoPartModel();
     loop.doc["nodes"][0]["children"] = {1};
     const std::string glb = test::TwoPartModel().Glb();
+    const std::string notAnImage = test::BackTexturedBox("not a picture").Glb();
 
     const Case cases[] = {
         {"empty", "", "not"},
@@ -138,6 +159,7 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
         {"accessor past its buffer", shortBuffer.Text(), "past the end of its buffer"},
         {"joint outside the skin", badJoint.Text(), "uses joint 5, but its skin has 2 joints"},
         {"node tree with a loop", loop.Text(), "appears twice"},
+        {"image that is not one", notAnImage, "image 0 is not an image"},
     };
     for (const Case& c : cases) {
         std::string whyNot;
