@@ -161,12 +161,39 @@ class Model:
         """A baked text strip of the atlas, facing -Y (width: see Atlas.label_rect)."""
         return self.quad(size, at, self.atlas.label_rect(name, width), rotate)
 
+    def lathe(self, rings, at, segments=10, rotate=(0, 0, 0)):
+        """A solid turned about Z (bottles, cups, bins): rings are (radius, z, swatch) from the bottom
+        up, each swatch painting the band above its ring; a ring of radius 0 closes that end in a point,
+        else the end is capped flat."""
+        m = placement(at, rotate)
+        loops = [[self.bm.verts.new(m @ Vector((r * math.cos(2 * math.pi * i / segments),
+                                                r * math.sin(2 * math.pi * i / segments), z)))
+                  for i in range(segments)] for r, z, _ in rings]
+        faces = []
+        for k in range(len(rings) - 1):
+            band = [self.bm.faces.new((loops[k][i], loops[k][(i + 1) % segments], loops[k + 1][(i + 1) % segments],
+                                       loops[k + 1][i])) for i in range(segments)]
+            faces += self.paint(band, rings[k][2])
+        for loop, (radius, _, swatch), bottom in ((loops[0], rings[0], True), (loops[-1], rings[-1], False)):
+            if radius > 0:
+                faces += self.paint([self.bm.faces.new(list(reversed(loop)) if bottom else loop)], swatch)
+        bmesh.ops.remove_doubles(self.bm, verts=list({v for f in faces for v in f.verts}), dist=1e-6)
+        return [f for f in faces if f.is_valid]
+
+    def dent(self, faces, amount, seed=1):
+        """Pushes the corners of some parts about by up to amount metres, so crumpled and crushed
+        things stop looking machined; seeded, so a model regenerates the same."""
+        import random
+        rnd = random.Random(seed)
+        for vert in {v for f in faces for v in f.verts}:
+            vert.co += Vector([rnd.uniform(-amount, amount) for _ in range(3)])
+
     def triangles(self):
         return sum(len(f.verts) - 2 for f in self.bm.faces)
 
     # --- output ----------------------------------------------------------------------------
-    def export(self, path):
-        """Writes the model alone as a GLB (textures embedded) and clears the scene for the next."""
+    def to_object(self):
+        """The finished mesh as an object in the scene, for generators that rig it before export."""
         mesh = bpy.data.meshes.new(self.name)
         self.bm.to_mesh(mesh)
         self.bm.free()
@@ -176,15 +203,24 @@ class Model:
             mesh.materials.append(material)
         obj = bpy.data.objects.new(self.name, mesh)
         bpy.context.scene.collection.objects.link(obj)
+        return obj
+
+    def export(self, path):
+        """Writes the model alone as a GLB (textures embedded) and clears the scene for the next."""
+        obj = self.to_object()
+        mesh = obj.data
         export_glb(path)
         bpy.data.objects.remove(obj)
         bpy.data.meshes.remove(mesh)
 
 
-def export_glb(path):
-    """Exports the whole scene: +Y up, no cameras or lights, textures inside the file."""
+def export_glb(path, animations=False):
+    """Exports the whole scene: +Y up, no cameras or lights, textures inside the file. With
+    animations, each action of an armature becomes a clip named after it, with its skin."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", export_yup=True, export_apply=True,
                               export_texcoords=True, export_normals=True, export_colors=False,
                               export_cameras=False, export_lights=False, export_extras=False,
-                              export_animations=False, export_image_format="AUTO")
+                              export_animations=animations, export_skins=animations,
+                              export_frame_range=False, export_nla_strips=True,
+                              export_image_format="AUTO")
