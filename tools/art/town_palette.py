@@ -79,16 +79,16 @@ def paint_pavement(path, size=256):
 
 
 def paint_asphalt(path, size=256):
-    """Across the road (u, 8 m) and one repeat along it (v): kerb-side lines and a centre dash."""
+    """One repeat along the road (u) by its whole width (v, 8 m): kerb-side lines and a centre dash."""
     rng = random.Random(11)
     image = Image.new("RGB", (size, size), (72, 72, 78))
     _speckle(image, rng, 14)
     draw = ImageDraw.Draw(image)
     metre = size / 8.0
     for edge in (0.35, 8 - 0.35 - 0.15):
-        draw.rectangle((int(edge * metre), 0, int((edge + 0.15) * metre), size), fill=(236, 232, 220))
+        draw.rectangle((0, int(edge * metre), size, int((edge + 0.15) * metre)), fill=(236, 232, 220))
     dash = int(2.5 / ASPHALT_REPEAT_METRES * size)
-    draw.rectangle((int(3.92 * metre), 0, int(4.08 * metre), dash), fill=(250, 214, 90))
+    draw.rectangle((0, int(3.92 * metre), dash, int(4.08 * metre)), fill=(250, 214, 90))
     image.save(path, optimize=True)
 
 

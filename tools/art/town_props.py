@@ -130,8 +130,9 @@ def skip(m):
     for x in (-0.7, 0, 0.7):
         for side in (-1, 1):
             m.box((0.12, 0.08, 1.8), (x, side * 1.13, 1.0), "skip_yellow")
-    for i in range(5):
-        m.box((0.5, 0.04, 0.09), (-1.0 + i * 0.5, -1.16, 1.7), "hazard_black", rotate=(0, 45, 0))
+    for side in (-1, 1):
+        for i in range(5):
+            m.box((0.5, 0.04, 0.09), (-1.0 + i * 0.5, side * 1.16, 1.7), "hazard_black", rotate=(0, 45, 0))
     for side in (-1, 1):
         m.cylinder(0.1, 0.1, (side * 1.42, 0, 1.5), "metal_dark", segments=8, rotate=(0, 90, 0))
     for x in (-1.0, 1.0):
