@@ -16,6 +16,7 @@ as a box's front does. Sizes are metres. Faces are flat-shaded.
 """
 import math
 import os
+from contextlib import contextmanager
 
 import bmesh
 import bpy
@@ -187,6 +188,15 @@ class Model:
         rnd = random.Random(seed)
         for vert in {v for f in faces for v in f.verts}:
             vert.co += Vector([rnd.uniform(-amount, amount) for _ in range(3)])
+
+    @contextmanager
+    def placed(self, at, rotate=(0, 0, 0)):
+        """Parts added inside the block are then moved and turned as one, e.g. a window built
+        facing -Y and set on a side wall."""
+        before = set(self.bm.verts)
+        yield
+        verts = [v for v in self.bm.verts if v not in before]
+        bmesh.ops.transform(self.bm, matrix=placement(at, rotate), verts=verts)
 
     def triangles(self):
         return sum(len(f.verts) - 2 for f in self.bm.faces)

@@ -45,6 +45,7 @@ def build(m, f):
         for i in range(columns):
             x = -f.width / 2 + f.width * (i + 0.5) / columns
             window(m, x, z, 1.1, 1.5, front, trim, lit=rng.random() < 0.35)
+    side_windows(m, f, trim, rng)
     if f.sign and f.ground != "library":
         m.box((3.9, 0.12, 0.8), (0, front - 0.08, f.ground_height - 0.45), "trim_dark", bevel=0.03)
         m.label(f.sign, (3.7, 0.6), (0, front - 0.15, f.ground_height - 0.45))
@@ -70,6 +71,15 @@ def body(m, f, wall, trim, roof, rng):
         m.box((1.4, 1.2, 0.9), (rng.uniform(-w / 4, w / 4), d * 0.2, h + 0.45), "metal_grey", bevel=0.05)
 
 
+def side_windows(m, f, trim, rng):
+    """Two windows a floor on each side wall, for the street's gaps and its ends."""
+    for side in (-1, 1):
+        with m.placed((side * f.width / 2, 0, 0), rotate=(0, 0, side * 90)):
+            for z in [1.7] + f.rows:
+                for along in (-f.depth / 4, f.depth / 4):
+                    window(m, -side * along, z, 1.0, 1.3, 0, trim, lit=rng.random() < 0.3)
+
+
 def door_frame(m, front, trim):
     top = DOOR_BOTTOM + DOOR_HEIGHT
     m.box((DOOR_WIDTH + 0.1, 0.1, DOOR_HEIGHT), (0, front + 0.03, DOOR_BOTTOM + DOOR_HEIGHT / 2), "doorway")
@@ -85,7 +95,7 @@ def window(m, x, z, w, h, front, trim, lit=False, glass=None):
         m.box((0.12, 0.1, h), (x + side * (w / 2 + 0.06), front - 0.05, z), trim)
         m.box((w + 0.24, 0.1, 0.12), (x, front - 0.05, z + side * (h / 2 + 0.06)), trim)
     m.box((0.06, 0.06, h), (x, front - 0.04, z), trim)
-    m.box((w, 0.06, 0.06), (x, front - 0.04, z + h * 0.15), trim)
+    m.box((w, 0.05, 0.06), (x, front - 0.035, z + h * 0.15), trim)  # shallower than the mullion: no shared face
     m.box((w + 0.4, 0.24, 0.08), (x, front - 0.12, z - h / 2 - 0.16), trim)
 
 
