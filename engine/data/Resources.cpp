@@ -23,7 +23,7 @@ Resources*& CurrentResources() {
 
 struct FileKind {
     std::vector<std::string> extensions;
-    std::function<std::shared_ptr<Object>(const std::filesystem::path&)> load;
+    std::function<std::shared_ptr<Object>(const std::filesystem::path&, std::string&)> load;
 };
 
 // Process-wide, like the reflection registry: kinds are registered once at start-up.
@@ -216,8 +216,10 @@ Object* Resources::FileResource(std::string_view path, std::type_index kind, std
     for (const std::string& extension : known->second.extensions) {
         const std::filesystem::path file = ResourceFile(path, extension);
         if (!std::filesystem::is_regular_file(file, error)) continue;
-        entry.resource = known->second.load(file);
-        if (!entry.resource) entry.failure = fmt::format("{} cannot be loaded", file.string());
+        std::string reason;
+        entry.resource = known->second.load(file, reason);
+        if (!entry.resource)
+            entry.failure = reason.empty() ? fmt::format("{} cannot be loaded", file.string()) : fmt::format("{}: {}", file.string(), reason);
         break;
     }
     if (!entry.resource && entry.failure.empty())

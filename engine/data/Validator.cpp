@@ -8,6 +8,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Sprite.h"
 #include "engine/data/TextFile.h"
+#include "engine/render/Model.h"
 #include "engine/render/RgbaImage.h"
 
 #include <algorithm>
@@ -125,6 +126,13 @@ Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
 
     // A sprite is only found by the data; the renderer decodes it, so a broken one would show late.
     for (const std::filesystem::path& file : FilesOf(resourcesDir, true, kSpriteExtensions)) LoadImage(file);
+    // Models are read when first referenced; one nothing refers to is read here, and a broken
+    // one a reference already reported (with its object and field) is not reported again.
+    for (const std::filesystem::path& file : FilesOf(resourcesDir, true, kModelExtensions)) {
+        std::string whyNot;
+        if (!Resources::Find<Model>(ResourcePathOf(file, resourcesDir), whyNot) && !capture.ContainsFragment(LogLevel::Error, whyNot))
+            LogDataError("", "", "", whyNot);  // whyNot names the file
+    }
 
     ValidationContext context(assetsDir, validated);
     for (const auto& [name, rule] : Rules()) rule(context);

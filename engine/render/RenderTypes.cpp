@@ -1,10 +1,13 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLoader.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
 
@@ -28,6 +31,14 @@ void RegisterRenderTypes() {
         .Field("material", &MeshRenderer::material)
         .Field("color", &MeshRenderer::color)
         .Field("castShadows", &MeshRenderer::castShadows);
+    Resources::RegisterFileKind<Model>({std::begin(kModelExtensions), std::end(kModelExtensions)},
+                                       [](const std::filesystem::path& file, std::string& whyNot) {
+        return ModelLoader::Load(file, whyNot);
+    });
+    Reflect<ModelRenderer>("ModelRenderer")
+        .Field("model", &ModelRenderer::model)
+        .Field("color", &ModelRenderer::color)
+        .Field("castShadows", &ModelRenderer::castShadows);
     Reflect<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)

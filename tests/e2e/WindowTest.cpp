@@ -1,12 +1,15 @@
 // `curbside shot` and windowed `play` in a real window under Xvfb with Mesa's software GL: the
-// picture a shot writes shows the 3D scene (a lit box, distance fog) and the UI's text.
+// picture a shot writes shows the 3D scene (a lit box, distance fog, models) and the UI's text.
 #include "engine/render/RgbaImage.h"
 #include "tests/engine/data/TempDir.h"
+#include "tests/engine/render/ModelFixtures.h"
+#include "tests/engine/render/PngBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -94,6 +97,39 @@ TEST(ShotCommand, WritesAPictureOfTheSceneAndItsText) {
     const Rgb farGround = At(*image, 700, 182);
     EXPECT_GT(farGround.b, nearGround.b + 60);
     EXPECT_GT(farGround.r, nearGround.r + 60);
+}
+
+// A model seen from behind shows its back face's texture (not the inside of its other faces),
+// and a model that is missing is a magenta box.
+TEST(ShotCommand, DrawsTexturedModelsAndAMagentaBoxForAMissingOne) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::create_directories(assets / "config");
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::create_directories(assets / "resources/Models");
+    std::ofstream(assets / "config/settings.json") << R"({ "scenes": ["Models"] })";
+    const RgbaImage blue{2, 2, std::vector<std::uint8_t>{20, 60, 230, 255, 20, 60, 230, 255, 20, 60, 230, 255, 20, 60, 230, 255}};
+    std::ofstream(assets / "resources/Models/Crate.glb", std::ios::binary) << test::BackTexturedBox(test::PngBytes(blue)).Glb();
+    std::ofstream(assets / "scenes/Models.json") << R"({ "objects": [
+      { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0.5, -3],
+        "components": [ { "type": "Camera", "fieldOfView": 60, "clearColor": [0, 0, 0, 1] } ] },
+      { "name": "Sun", "rotation": [30, 20, 0], "components": [ { "type": "Light", "intensity": 1 } ] },
+      { "name": "Crate", "position": [-0.8, 0.5, 0], "components": [ { "type": "ModelRenderer", "model": "@Models/Crate" } ] },
+      { "name": "Lost", "position": [0.8, 0.5, 0], "components": [ { "type": "ModelRenderer", "model": "@Models/Lost" } ] } ] })";
+
+    const std::filesystem::path picture = dir / "shot.png";
+    const std::string command = Curbside("shot --assets " + assets.string() + " --scene Models --frames 2 --window 640x360 --out " +
+                                         picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto image = LoadImage(picture);
+    ASSERT_TRUE(image);
+    auto isBlue = [](Rgb c) { return c.b > 100 && c.b > 2 * c.r && c.b > c.g + 40; };
+    auto isYellow = [](Rgb c) { return c.r > 100 && c.g > 80 && c.b < 40; };
+    auto isMagenta = [](Rgb c) { return c.r > 100 && c.b > 100 && c.g < 40; };
+    EXPECT_GT(Count(*image, 0, 0, 320, 360, isBlue), 5000);
+    EXPECT_LT(Count(*image, 0, 0, 320, 360, isYellow), 200);
+    EXPECT_GT(Count(*image, 320, 0, 640, 360, isMagenta), 5000);
 }
 
 TEST(ShotCommand, AnUnknownSceneFailsWithoutAPicture) {

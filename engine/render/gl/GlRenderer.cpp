@@ -67,7 +67,9 @@ void MakeTarget(unsigned& framebuffer, unsigned& color, unsigned* depthStencil, 
 
 GlRenderer::GlRenderer()
     : surface("Surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment),
+      skinnedSurface("SkinnedSurface", shaders::WithSkinning(shaders::kSurfaceVertex).c_str(), shaders::kSurfaceFragment),
       depth("Depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      skinnedDepth("SkinnedDepth", shaders::WithSkinning(shaders::kDepthVertex).c_str(), shaders::kDepthFragment),
       outline("Outline", shaders::kOutlineVertex, shaders::kFlatFragment),
       present("Present", shaders::kPresentVertex, shaders::kPresentFragment) {
     glGenVertexArrays(1, &emptyVertexArray);
@@ -145,38 +147,37 @@ glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOption
         meshes.Draw(item.mesh, DetailFor(item, focalPixels));
         ++drawCalls;
     }
+    drawCalls += models.DrawShadowCasters(frame, shadowFromWorld, depth, skinnedDepth, sunView);
     glDisable(GL_POLYGON_OFFSET_FILL);
     // From clip space to the map's [0, 1] range is done in the surface shader.
     return shadowFromWorld;
 }
 
-void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFromWorld,
-                              const glm::mat4& shadowFromWorld, bool shadows, float focalPixels) {
-    surface.Use();
-    surface.Set("uClipFromWorld", clipFromWorld);
-    surface.Set("uShadowFromWorld", shadowFromWorld);
-    surface.Set("uShadows", shadows ? 1 : 0);
-    surface.Set("uLightDirection", frame.lightDirection);
-    surface.Set("uLightColor", frame.hasLight ? frame.lightColor : Vector3(0));
-    surface.Set("uAmbient", frame.ambient);
-    surface.Set("uCameraPosition", frame.cameraPosition);
-    surface.Set("uFog", frame.fog ? 1 : 0);
-    surface.Set("uFogColor", Vector3(frame.fogColor.r, frame.fogColor.g, frame.fogColor.b));
-    surface.Set("uFogRange", Vector2(frame.fogStart, frame.fogEnd));
-    surface.Set("uTexture", 0);
-    surface.Set("uShadowMap", 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
-    glActiveTexture(GL_TEXTURE0);
-    meshes.Bind();
+void GlRenderer::SetSceneUniforms(GlProgram& program, const RenderFrame& frame, const glm::mat4& clipFromWorld,
+                                  const glm::mat4& shadowFromWorld, bool shadows) {
+    program.Use();
+    program.Set("uClipFromWorld", clipFromWorld);
+    program.Set("uShadowFromWorld", shadowFromWorld);
+    program.Set("uShadows", shadows ? 1 : 0);
+    program.Set("uLightDirection", frame.lightDirection);
+    program.Set("uLightColor", frame.hasLight ? frame.lightColor : Vector3(0));
+    program.Set("uAmbient", frame.ambient);
+    program.Set("uCameraPosition", frame.cameraPosition);
+    program.Set("uFog", frame.fog ? 1 : 0);
+    program.Set("uFogColor", Vector3(frame.fogColor.r, frame.fogColor.g, frame.fogColor.b));
+    program.Set("uFogRange", Vector2(frame.fogStart, frame.fogEnd));
+    program.Set("uTexture", 0);
+    program.Set("uShadowMap", 1);
+    program.Set("uEmissiveTexture", 2);
+    program.Set("uEmissive", Vector3(0));
+    program.Set("uEmissiveTextured", 0);
+}
 
-    const Frustum view(clipFromWorld);
-    for (size_t i = 0; i < frame.items.size(); ++i) {
-        if (int(i) == frame.opaqueCount) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
+void GlRenderer::DrawItems(const RenderFrame& frame, size_t first, size_t last, const Frustum& view, float focalPixels) {
+    surface.Use();
+    meshes.Bind();
+    models.ForgetBinding();
+    for (size_t i = first; i < last; ++i) {
         const DrawItem& item = frame.items[i];
         if (!view.Intersects(item.boundsCentre, item.boundsRadius)) continue;
         const Material& material = *item.material;
@@ -189,6 +190,25 @@ void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFro
         meshes.Draw(item.mesh, DetailFor(item, focalPixels));
         ++drawCalls;
     }
+}
+
+void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFromWorld,
+                              const glm::mat4& shadowFromWorld, bool shadows, float focalPixels) {
+    SetSceneUniforms(skinnedSurface, frame, clipFromWorld, shadowFromWorld, shadows);
+    SetSceneUniforms(surface, frame, clipFromWorld, shadowFromWorld, shadows);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    const Frustum view(clipFromWorld);
+    const int opaqueModels = frame.opaqueModelCount, allModels = int(frame.models.size());
+    DrawItems(frame, 0, size_t(frame.opaqueCount), view, focalPixels);
+    drawCalls += models.DrawSurfaces(frame, 0, opaqueModels, surface, skinnedSurface, view);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(frame, size_t(frame.opaqueCount), frame.items.size(), view, focalPixels);
+    drawCalls += models.DrawSurfaces(frame, opaqueModels, allModels, surface, skinnedSurface, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -203,7 +223,19 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const float pixelsPerUnit = viewport.y / 720.0f;
-    meshes.Bind();
+    bool shapesBound = false;
+    auto drawPart = [&](const OutlineDraw& part) {
+        if (part.model) {
+            models.DrawPrimitive(*part.model, part.modelMesh, part.primitive);
+            shapesBound = false;
+        } else {
+            if (!shapesBound) meshes.Bind();
+            models.ForgetBinding();
+            shapesBound = true;
+            meshes.Draw(part.mesh);
+        }
+        ++drawCalls;
+    };
     for (size_t first = 0; first < frame.outlines.size();) {
         size_t end = first;
         while (end < frame.outlines.size() && frame.outlines[end].outlineIndex == frame.outlines[first].outlineIndex) ++end;
@@ -215,8 +247,7 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
         depth.Use();
         for (size_t i = first; i < end; ++i) {
             depth.Set("uClipFromMesh", clipFromWorld * frame.outlines[i].meshToWorld);
-            meshes.Draw(frame.outlines[i].mesh);
-            ++drawCalls;
+            drawPart(frame.outlines[i]);
         }
 
         glStencilFunc(GL_NOTEQUAL, ref, 0xFF);
@@ -231,8 +262,7 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
             outline.Set("uNormalMatrix", NormalMatrix(part.meshToWorld));
             outline.Set("uWidth", part.width * pixelsPerUnit);
             outline.Set("uColor", part.color);
-            meshes.Draw(part.mesh);
-            ++drawCalls;
+            drawPart(part);
         }
         first = end;
     }
@@ -267,6 +297,7 @@ void GlRenderer::Present(Vector2 windowSize) {
 
 void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const RenderOptions& options) {
     drawCalls = 0;
+    models.ForgetDead();
     const float scale = std::clamp(options.renderScale, 0.25f, 2.0f);
     const int samples = options.msaaSamples > 1 ? std::min(options.msaaSamples, 8) : 0;
     int width = int(windowSize.x), height = int(windowSize.y);

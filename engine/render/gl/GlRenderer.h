@@ -1,5 +1,6 @@
 #pragma once
-// Draws a RenderFrame with OpenGL 3.3 core: a sun shadow map, lit and unlit surfaces with fog,
+// Draws a RenderFrame with OpenGL 3.3 core: a sun shadow map, lit and unlit surfaces (shapes and
+// models, skinned ones too) with fog,
 // see-through surfaces, particles and outline shells, into an off-screen target at the render scale that is
 // then scaled onto the window. Needs a current GL context for its whole life.
 #include "engine/core/Math.h"
@@ -7,6 +8,7 @@
 #include "engine/render/RenderOptions.h"
 #include "engine/render/RenderPassTimes.h"
 #include "engine/render/gl/GlMeshes.h"
+#include "engine/render/gl/GlModels.h"
 #include "engine/render/gl/GlParticles.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextures.h"
@@ -50,14 +52,20 @@ private:
     glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float focalPixels);
     void DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFromWorld, const glm::mat4& shadowFromWorld,
                       bool shadows, float focalPixels);
+    void SetSceneUniforms(GlProgram& program, const RenderFrame& frame, const glm::mat4& clipFromWorld,
+                          const glm::mat4& shadowFromWorld, bool shadows);
+    void DrawItems(const RenderFrame& frame, size_t first, size_t last, const Frustum& view, float focalPixels);
     void DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFromWorld, Vector2 viewport);
     void Present(Vector2 windowSize);
 
     GlMeshes meshes;
+    GlModels models;
     GlParticles particles;
     GlTextures textureCache;
     GlProgram surface;
+    GlProgram skinnedSurface;
     GlProgram depth;
+    GlProgram skinnedDepth;
     GlProgram outline;
     GlProgram present;
     unsigned emptyVertexArray = 0;  // core profile draws need one bound, even without attributes

@@ -1,6 +1,30 @@
 #include "engine/render/gl/GlShaderSources.h"
 
+#include "engine/render/Model.h"
+
 namespace engine::shaders {
+
+// Linear-blend skinning when the program is built with SKINNED defined (see WithSkinning);
+// otherwise the identity, which the compiler folds away.
+#define SKINNING_GLSL                                                                                   \
+    "#ifdef SKINNED\n"                                                                                  \
+    "layout(location = 4) in uvec4 aJoints;\n"                                                          \
+    "layout(location = 5) in vec4 aWeights;\n"                                                          \
+    "uniform mat4 uJoints[MAX_JOINTS];\n"                                                               \
+    "mat4 Skin() {\n"                                                                                   \
+    "    return aWeights.x * uJoints[aJoints.x] + aWeights.y * uJoints[aJoints.y] +\n"                  \
+    "           aWeights.z * uJoints[aJoints.z] + aWeights.w * uJoints[aJoints.w];\n"                   \
+    "}\n"                                                                                               \
+    "#else\n"                                                                                           \
+    "mat4 Skin() { return mat4(1.0); }\n"                                                               \
+    "#endif\n"
+
+std::string WithSkinning(const char* source) {
+    const std::string text(source);
+    const size_t firstLine = text.find('\n') + 1;
+    return text.substr(0, firstLine) + "#define SKINNED\n#define MAX_JOINTS " + std::to_string(kMaxSkinJoints) + "\n" +
+           text.substr(firstLine);
+}
 
 const char* const kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -14,10 +38,12 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadowPosition;
+)" SKINNING_GLSL R"(
 void main() {
-    vec4 world = uWorld * vec4(aPosition, 1.0);
+    mat4 skin = Skin();
+    vec4 world = uWorld * (skin * vec4(aPosition, 1.0));
     vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = uNormalMatrix * (mat3(skin) * aNormal);
     // Images are stored top row first; texture coordinates start at the bottom.
     vUv = vec2(aUv.x, 1.0 - aUv.y);
     vShadowPosition = uShadowFromWorld * world;
@@ -43,6 +69,9 @@ uniform vec3 uCameraPosition;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform vec3 uEmissive;
+uniform int uEmissiveTextured;
+uniform sampler2D uEmissiveTexture;
 out vec4 outColor;
 
 float Sunlight(vec3 normal) {
@@ -66,6 +95,8 @@ void main() {
         // A sky-over-ground ambient reads better than a flat one.
         vec3 ambient = uAmbient * (0.8 + 0.2 * normal.y);
         color = base.rgb * (ambient + uLightColor * Sunlight(normal));
+        // Lit windows and lamps glow whatever the sun does; fog still swallows them far away.
+        color += uEmissiveTextured != 0 ? uEmissive * texture(uEmissiveTexture, vUv).rgb : uEmissive;
         if (uFog != 0) {
             float distance = length(vWorldPosition - uCameraPosition);
             float clear = clamp((uFogRange.y - distance) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
@@ -79,7 +110,8 @@ void main() {
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uClipFromMesh;
-void main() { gl_Position = uClipFromMesh * vec4(aPosition, 1.0); }
+)" SKINNING_GLSL R"(
+void main() { gl_Position = uClipFromMesh * (Skin() * vec4(aPosition, 1.0)); }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core

@@ -2,9 +2,15 @@
 // GLSL 3.30 sources of the renderer's programs. World positions and normals stay in the engine's
 // left-handed space; only the clip matrices (built in CameraMath) speak OpenGL.
 
+#include <string>
+
 namespace engine::shaders {
 
-// Lit and unlit surfaces with sun shading, a shadow map and linear distance fog.
+// The same vertex shader with linear-blend skinning by up to kMaxSkinJoints joints (attributes
+// 4 joints, 5 weights; uniform uJoints[]): for the surface and depth programs of skinned models.
+std::string WithSkinning(const char* vertexSource);
+
+// Lit and unlit surfaces with sun shading, emission, a shadow map and linear distance fog.
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 // Depth only: the shadow map and the outline stencil mask.

@@ -5,9 +5,8 @@
 #include <GL/glew.h>
 
 namespace engine {
-namespace {
 
-GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
+unsigned GlTextures::Upload(int width, int height, const void* rgba, bool mipmaps) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -19,8 +18,6 @@ GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
 }
-
-}  // namespace
 
 GlTextures::GlTextures() {
     const unsigned char pixel[4] = {255, 255, 255, 255};

@@ -14,6 +14,9 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
 
     unsigned Get(const std::filesystem::path& file);
+    // An image already in memory (RGBA8, top row first), repeating, mipmapped when asked; the
+    // caller deletes it.
+    static unsigned Upload(int width, int height, const void* rgba, bool mipmaps);
 
 private:
     std::unordered_map<std::string, unsigned> loaded;
