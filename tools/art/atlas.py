@@ -7,7 +7,7 @@ Python and outside it alike.
                  labels={"shop": Label("SHOP", (40, 40, 40), (250, 200, 60))})
     town.save(folder)               # writes Town.png and, with lit swatches, Town_emission.png
     town.uv("brick")                # Blender UV (origin bottom-left) of the swatch's middle
-    town.label_rect("shop")         # (u0, v0, u1, v1) of the baked text strip
+    town.label_rect("shop")         # (u0, v0, u1, v1) of the baked text strip (SIZE by LABEL_HEIGHT)
 """
 import os
 from dataclasses import dataclass
@@ -18,8 +18,8 @@ BOLD_FONTS = ["/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
               "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"]
 
 SIZE = 512
-# 32 px swatches: wide enough that the smaller mip levels still see one colour in the middle.
-CELL = 32
+# 16 px swatches: down to the 1/16 mip level each swatch is still one clean pixel of its colour.
+CELL = 16
 COLUMNS = SIZE // CELL
 LABEL_HEIGHT = 64
 
@@ -59,13 +59,12 @@ class Atlas:
         x, y = self._cell(name)
         return (x + CELL / 2) / SIZE, 1 - (y + CELL / 2) / SIZE
 
-    def label_rect(self, name):
-        # A pixel in from each edge so filtering never reaches the strip beneath.
+    def label_rect(self, name, width=1.0):
+        """The strip's UV rect; width < 1 keeps only that middle part (a short text on a plaque).
+        A pixel in from each edge so filtering never reaches the strip beneath."""
         top = self.label_top + self.label_index[name] * LABEL_HEIGHT
-        return 1 / SIZE, 1 - (top + LABEL_HEIGHT - 1) / SIZE, 1 - 1 / SIZE, 1 - (top + 1) / SIZE
-
-    def label_aspect(self, name):
-        return SIZE / LABEL_HEIGHT
+        side = max(1, (1 - width) * SIZE / 2)
+        return side / SIZE, 1 - (top + LABEL_HEIGHT - 1) / SIZE, 1 - side / SIZE, 1 - (top + 1) / SIZE
 
     def paths(self, folder):
         base = os.path.join(folder, f"{self.name}.png")

@@ -16,6 +16,7 @@ as a box's front does. Sizes are metres. Faces are flat-shaded.
 """
 import math
 import os
+from contextlib import contextmanager
 
 import bmesh
 import bpy
@@ -45,7 +46,8 @@ def _image(path, colourspace):
 
 
 def atlas_material(name, base_path, emission_path=None):
-    """The one material of a model: base colour from the atlas, glow from its emission map."""
+    """A material textured by one image (a palette atlas or a tiling texture), glowing where its
+    emission map is bright."""
     material = bpy.data.materials.new(name)
     material.use_nodes = True
     nodes, links = material.node_tree.nodes, material.node_tree.links
@@ -71,7 +73,13 @@ class Model:
         self.bm = bmesh.new()
         self.uv = self.bm.loops.layers.uv.new("UVMap")
         base, glow = atlas.paths(texture_folder)
-        self.material = atlas_material(atlas.name, base, glow)
+        self.materials = [atlas_material(atlas.name, base, glow)]
+
+    def texture(self, name, path):
+        """A second material for surfaces that tile a texture of their own (pavement, asphalt);
+        returns its index for quad(material=...)."""
+        self.materials.append(atlas_material(name, path))
+        return len(self.materials) - 1
 
     # --- colouring -------------------------------------------------------------------------
     def paint(self, faces, swatch):
@@ -122,20 +130,37 @@ class Model:
             faces.append(self.bm.faces.new((front[j], front[i], back[i], back[j])))
         return self.paint(faces, swatch)
 
-    def quad(self, size, at, rect, rotate=(0, 0, 0)):
-        """A flat rectangle facing -Y, mapped to rect = (u0, v0, u1, v1) of the atlas."""
+    def ring(self, inner, outer, height, at, swatch, segments=24):
+        """A flat washer lying on at (ground markers): its top and both walls, no bottom."""
+        m = placement(at)
+        def circle(radius, z):
+            return [self.bm.verts.new(m @ Vector((radius * math.cos(a), radius * math.sin(a), z)))
+                    for a in (2 * math.pi * i / segments for i in range(segments))]
+        out_low, out_high, in_high, in_low = circle(outer, 0), circle(outer, height), circle(inner, height), circle(inner, 0)
+        faces = []
+        for i in range(segments):
+            j = (i + 1) % segments
+            faces.append(self.bm.faces.new((out_high[i], out_high[j], in_high[j], in_high[i])))
+            faces.append(self.bm.faces.new((out_low[i], out_low[j], out_high[j], out_high[i])))
+            faces.append(self.bm.faces.new((in_low[j], in_low[i], in_high[i], in_high[j])))
+        return self.paint(faces, swatch)
+
+    def quad(self, size, at, rect, rotate=(0, 0, 0), material=0):
+        """A flat rectangle facing -Y, mapped to rect = (u0, v0, u1, v1) of the atlas, or of a
+        texture() where UVs past 1 repeat it."""
         m = placement(at, rotate)
         w, h = size[0] / 2, size[1] / 2
         corners = [(-w, -h), (w, -h), (w, h), (-w, h)]
         face = self.bm.faces.new([self.bm.verts.new(m @ Vector((x, 0, z))) for x, z in corners])
+        face.material_index = material
         u0, v0, u1, v1 = rect
         for loop, uv in zip(face.loops, ((u0, v0), (u1, v0), (u1, v1), (u0, v1))):
             loop[self.uv].uv = uv
         return [face]
 
-    def label(self, name, size, at, rotate=(0, 0, 0)):
-        """A baked text strip of the atlas, facing -Y."""
-        return self.quad(size, at, self.atlas.label_rect(name), rotate)
+    def label(self, name, size, at, rotate=(0, 0, 0), width=1.0):
+        """A baked text strip of the atlas, facing -Y (width: see Atlas.label_rect)."""
+        return self.quad(size, at, self.atlas.label_rect(name, width), rotate)
 
     def lathe(self, rings, at, segments=10, rotate=(0, 0, 0)):
         """A solid turned about Z (bottles, cups, bins): rings are (radius, z, swatch) from the bottom
@@ -164,6 +189,15 @@ class Model:
         for vert in {v for f in faces for v in f.verts}:
             vert.co += Vector([rnd.uniform(-amount, amount) for _ in range(3)])
 
+    @contextmanager
+    def placed(self, at, rotate=(0, 0, 0)):
+        """Parts added inside the block are then moved and turned as one, e.g. a window built
+        facing -Y and set on a side wall."""
+        before = set(self.bm.verts)
+        yield
+        verts = [v for v in self.bm.verts if v not in before]
+        bmesh.ops.transform(self.bm, matrix=placement(at, rotate), verts=verts)
+
     def triangles(self):
         return sum(len(f.verts) - 2 for f in self.bm.faces)
 
@@ -175,7 +209,8 @@ class Model:
         self.bm.free()
         for polygon in mesh.polygons:
             polygon.use_smooth = False
-        mesh.materials.append(self.material)
+        for material in self.materials:
+            mesh.materials.append(material)
         obj = bpy.data.objects.new(self.name, mesh)
         bpy.context.scene.collection.objects.link(obj)
         return obj
