@@ -257,7 +257,7 @@ def player():
                  "children": [
                      {"name": "HoldPosition", "position": [0.3, -0.3, 0.8]},
                      # Picked pieces hang under the bin; it counts its children, so it draws itself.
-                     {"name": "BinInHand", "position": [0.34, -0.36, 0.78],
+                     {"name": "BinInHand", "position": [0.25, -0.36, 0.78],
                       "components": [model("Bin", shadows=False), {"type": "TrashBinHandler"}]}]}]}]}
 
 

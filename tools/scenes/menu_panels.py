@@ -358,5 +358,5 @@ def hand_panel(root, back_calls, coins_menu):
 
 def first_person_hand():
     """The player's own hand in the street, holding the bin from above; it wears the chosen skin."""
-    return dict(hand_model("Hand", 1.2), position=[0.33, -0.21, 0.6], rotation=[-10, -20, 0],
+    return dict(hand_model("Hand", 1.2), position=[0.24, -0.21, 0.6], rotation=[-10, -20, 0],
                 components=[{"type": "SelectedHandSkin"}])
