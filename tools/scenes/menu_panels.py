@@ -228,10 +228,12 @@ def model(path, shadows=False):
 HAND_MIDDLE = [0, -0.08, -0.15]
 
 
-def hand_model(name, scale, active=True, centred=False):
+def hand_model(name, scale, active=True, centred=False, skin=None):
     """The hand and forearm model under one child (the part the chosen skin tints), turning about
     the palm, or about its middle when centred (a preview on a turntable)."""
     arm = {"name": "Arm", "scale": [scale] * 3, "components": [model("Hand")]}
+    if skin:
+        arm["components"][0]["color"] = skin + [1]
     if centred:
         arm["position"] = [-v * scale for v in HAND_MIDDLE]
     obj = {"name": name, "children": [arm]}
@@ -261,7 +263,7 @@ def write_selection_assets(assets, write):
     for name, _, skin, *_ in HANDS:
         write(os.path.join(res, "Materials", "Hands", f"{name}.json"), {"type": "Material", "shader": "Standard",
                                                                        "color": skin + [1]})
-        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1))
+        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1, skin=skin))
     write(os.path.join(res, "GameAssets", "CharacterSelection.json"), {"type": "CharacterSelction", "cars": [
         {"vehicleName": shown, "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
          "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Effects/Spark"}
