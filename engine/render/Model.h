@@ -51,6 +51,7 @@ struct ModelImage {
     std::string encoded;
 };
 
+// Colours as displayed (the file's linear factors converted), like every colour in the engine.
 struct ModelMaterial {
     Color baseColor{1, 1, 1, 1};
     int baseColorImage = -1;  // index into images; -1: none
