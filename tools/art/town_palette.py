@@ -55,6 +55,7 @@ SIGNS = {
     "garage": Label("GARAGE", (250, 250, 250), (222, 96, 40)),
     "house": Label("12", (250, 246, 232), (40, 86, 64)),
     "cash": Label("CASH", (255, 255, 255), (40, 120, 200), lit=True),
+    "dump": Label("DUMP", (30, 30, 30), (244, 190, 50)),
 }
 
 TOWN = Atlas("Town", COLOURS, lit=LIT, labels=SIGNS)

@@ -133,8 +133,13 @@ def skip(m):
     for side in (-1, 1):
         for i in range(5):
             m.box((0.5, 0.04, 0.09), (-1.0 + i * 0.5, side * 1.16, 1.7), "hazard_black", rotate=(0, 45, 0))
+    # The ends lean out by this much; the end facing the walk to the dump says what it is.
+    lean = math.degrees(math.atan2(0.25, 1.9))
     for side in (-1, 1):
-        m.cylinder(0.1, 0.1, (side * 1.42, 0, 1.5), "metal_dark", segments=8, rotate=(0, 90, 0))
+        m.cylinder(0.1, 0.1, (side * 1.45, 0, 1.65), "metal_dark", segments=8, rotate=(0, 90, 0))
+        with m.placed((side * 1.39, 0, 1.05), rotate=(lean, 0, side * 90)):
+            m.box((1.5, 0.04, 0.55), (0, -0.01, 0), "hazard_black")
+            m.label("dump", (1.4, 0.45), (0, -0.04, 0), width=0.45)
     for x in (-1.0, 1.0):
         m.box((0.2, 2.0, 0.12), (x, 0, 0.06), "metal_dark")
 

@@ -5,6 +5,7 @@ make_trash_scene.py calls populate() on the scene it builds."""
 import os
 
 import make_trash_scene as street
+import street_town
 
 PERSON_CONTROLLER = "@Animations/Person"
 PERSON_VARIANTS = 6  # Models/People/Person0..5, from tools/art/make_person.py
@@ -105,24 +106,23 @@ def owners():
 
 def wire_door(building):
     """The knockable door keeps its name and collider; its model becomes a child the door can hide,
-    beside the second model that slides open after a deal, in front of a dark doorway."""
+    beside the second model that slides open after a deal, both turned to face the street."""
     name, door_type = building["name"], None
     for entry in street.BUILDINGS:
         if entry[0] == name:
             door_type = entry[1]
     knock = next(child for child in building["children"] if child["name"] == "KnockDoor")
-    model = next(c for c in knock["components"] if c["type"] == "MeshRenderer")
+    model = next(c for c in knock["components"] if c["type"] == "ModelRenderer")
     collider = next(c for c in knock["components"] if c["type"] == "BoxCollider")
     lower = door_type[0].lower() + door_type[1:]
     knock["components"] = [collider, {
         "type": "DoorInteraction", "door": f"{name}/KnockDoor/Door", "simpleDoor": f"{name}/KnockDoor/OpenDoor",
         "doorType": door_type, "openOffset": [-1.15, 0, 0], f"{lower}Owner": f"Owners/{name}Owner"}]
+    open_model = dict(model, model=street_town.TOWN + "DoorPlain")
     knock["children"] = [
-        {"name": "Doorway", "position": [0, 0, 0.045], "components": [street.mesh("Box", [1.2, 2.3, 0.01], [0.06, 0.05, 0.05, 1],
-                                                                                   shadows=False)]},
-        {"name": "Door", "components": [model], "children": knock["children"]},
-        {"name": "OpenDoor", "active": False, "position": [0, 0, 0.01],
-         "components": [street.mesh("Box", [1.16, 2.26, 0.1], [0.62, 0.42, 0.24, 1])]}]
+        {"name": "Door", "rotation": street_town.NORTH_FACING_STREET, "components": [model]},
+        {"name": "OpenDoor", "active": False, "position": [0, 0, 0.01], "rotation": street_town.NORTH_FACING_STREET,
+         "components": [open_model]}]
 
 
 def pedestrians():
