@@ -25,12 +25,7 @@ DOOR_COLOURS = {
 
 
 def model(name, color=None, shadows=True):
-    renderer = {"type": "ModelRenderer", "model": TOWN + name}
-    if color:
-        renderer["color"] = color
-    if not shadows:
-        renderer["castShadows"] = False
-    return renderer
+    return street.model("Town/" + name, color, shadows)
 
 
 def shown(name, model_name, position=(0, 0, 0), rotation=(0, 0, 0), **extra):
