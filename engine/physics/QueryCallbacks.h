@@ -2,6 +2,8 @@
 // Internal to engine/physics: Bullet result callbacks that see colliders through a QueryFilter.
 #include "engine/physics/WorldEntry.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <functional>
 
 namespace engine::detail {
@@ -31,7 +33,11 @@ public:
         Vector3 normal;
     };
 
-    RayCollector(const QueryFilter& query, bool keepAll) : filter(query), collectAll(keepAll) {}
+    RayCollector(const QueryFilter& query, bool keepAll) : filter(query), collectAll(keepAll) {
+        // Bullet's default ray-versus-box test is approximate: on a slab as long as a street it
+        // reports the top face a third of a metre too high, over a piece of trash lying on it.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyPasses(filter, proxy); }
 

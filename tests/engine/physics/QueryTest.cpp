@@ -178,6 +178,19 @@ TEST_F(QueryTest, EveryShapeIsHitOnItsSurface) {
     }
 }
 
+TEST_F(QueryTest, AStreetLongSlabIsHitOnItsTopWhereverTheRayComesDown) {
+    // A pavement 0.15 m thick; an eye 1.6 m above it looks down at something lying on it 2 m off.
+    const Vector3 eye{18.4f, 1.62f, 3.3f};
+    const Vector3 look{17.0f, 0.31f, 4.9f};
+    for (float length : {60.0f, 120.0f, 170.0f, 400.0f}) {
+        SceneObject& slab = Box("Slab", {-6, 0.075f, 6}, {length, 0.15f, 4});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Ray(eye, glm::normalize(look - eye)), hit, 5)) << length;
+        EXPECT_NEAR(hit.point.y, 0.15f, 0.002f) << length;
+        slab.SetActive(false);
+    }
+}
+
 TEST_F(QueryTest, MeshThatIsNoTriangleListIsRefusedAndHitsNothing) {
     LogCapture capture;
     SceneObject& object = scene.CreateObject("Broken");
