@@ -93,10 +93,12 @@ TEST_F(QueryTest, StaticCollidersFollowTheirTransformAndSwitches) {
 }
 
 TEST_F(QueryTest, ColliderTheRayStartsInIsNotHit) {
-    // The camera sits inside the player's own capsule.
+    // The camera sits inside the player's own capsule: in its straight middle, or up in its cap
+    // looking down at something ahead.
     SceneObject& player = scene.CreateObject("Player");
     player.AddComponent<CharacterController>();
     EXPECT_EQ(HitName(Ray({0, 0.5f, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "Wall");
+    EXPECT_EQ(HitName(Ray({0, 0.8f, 0}, glm::normalize(Vector3(0, -0.3f, 1))), 5, LayerMask::kEverything), "Wall");
 }
 
 TEST_F(QueryTest, ZeroDirectionHitsNothing) { EXPECT_EQ(HitName(Ray({0, 0, 0}, {0, 0, 0.000001f}), 5, LayerMask::kEverything), ""); }
