@@ -23,9 +23,9 @@ BIN = Atlas("Bin", {"bin": (56, 150, 84), "binDark": (36, 100, 58), "rim": (80, 
 
 
 def hand(m):
-    """A right hand, palm down, fingers forward (-Y) and curled down over a rim, the thumb on the
-    model's own left (+X, which the game shows on the hand's inner side); the forearm runs back
-    towards the viewer and out of the picture."""
+    """A right hand, palm down, fingers forward (-Y) and curled down over a rim; its thumb is on the
+    model's own left, +X for a front at -Y. The forearm runs back towards the viewer and out of
+    the picture."""
     m.box((0.085, 0.09, 0.03), (0, 0, 0), "skin", bevel=0.006)
     for i in range(4):
         x = -0.030 + i * 0.020

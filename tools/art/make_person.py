@@ -1,7 +1,7 @@
-"""The street's people: one low-poly body rigged to nine bones, with a "Walk" and an "Idle" clip (24 frames a second, from frame 0),
-in six colour variants (owners, walkers and strollers). Every part of the body follows one bone
-whole, so the figure bends at its joints like a jointed toy. The person stands on its origin and
-faces Blender -Y. The clips loop: their last key is their first.
+"""The street's people: one low-poly body rigged to nine bones, with a "Walk" and an "Idle" clip
+(24 frames a second, from frame 0), in six colour variants (owners, walkers and strollers). Every
+part of the body follows one bone whole, so the figure bends at its joints like a jointed toy.
+The person stands on its origin and faces Blender -Y. The clips loop: their last key is their first.
 Writes assets/resources/Models/People/Person<N>.glb."""
 import math
 import os
