@@ -43,12 +43,15 @@ struct ModelMesh {
     std::vector<ModelPrimitive> primitives;
 };
 
-// RGBA8, top row first.
+// An embedded image, kept as its file's bytes (PNG, JPEG) and decoded only when the renderer
+// uploads it, so a headless run never holds its pixels. Models that embed the same image (one
+// palette atlas for a whole kit) share one.
 struct ModelImage {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
+    std::string encoded;
 };
 
+// Colours as displayed (the file's linear factors converted), like every colour in the engine.
 struct ModelMaterial {
     Color baseColor{1, 1, 1, 1};
     int baseColorImage = -1;  // index into images; -1: none
@@ -95,7 +98,7 @@ public:
     std::vector<ModelNode> nodes;
     std::vector<ModelMesh> meshes;
     std::vector<ModelMaterial> materials;
-    std::vector<ModelImage> images;
+    std::vector<std::shared_ptr<const ModelImage>> images;
     std::vector<ModelSkin> skins;
     std::vector<AnimationClip> clips;
     // Each node's resting matrix to model space, and a sphere about the model's origin holding

@@ -1,5 +1,7 @@
 #include "engine/render/ModelLoader.h"
 
+#include "engine/render/RgbaImage.h"
+
 #include <fmt/format.h>
 #include <tiny_gltf.h>
 
@@ -16,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -128,26 +131,34 @@ private:
 
 // ---- The pieces of a model --------------------------------------------------------------------
 
-ModelImage ReadImage(const tinygltf::Image& image, int index) {
-    if (image.width <= 0 || image.height <= 0 || image.component < 1 || image.component > 4 ||
-        (image.bits != 8 && image.bits != 16))
-        Fail("image {} could not be decoded", index);
-    const size_t pixels = size_t(image.width) * size_t(image.height);
-    const size_t bytesPerChannel = size_t(image.bits / 8);
-    if (image.image.size() < pixels * size_t(image.component) * bytesPerChannel) Fail("image {} is shorter than its size", index);
-    ModelImage out{image.width, image.height, std::vector<std::uint8_t>(pixels * 4)};
-    for (size_t p = 0; p < pixels; ++p) {
-        std::uint8_t channel[4] = {0, 0, 0, 255};
-        for (int c = 0; c < image.component; ++c)
-            // 16-bit channels keep their high byte (little-endian).
-            channel[c] = image.image[(p * size_t(image.component) + size_t(c)) * bytesPerChannel + bytesPerChannel - 1];
-        if (image.component <= 2) {  // grey, or grey and alpha
-            channel[3] = image.component == 2 ? channel[1] : 255;
-            channel[1] = channel[2] = channel[0];
-        }
-        std::memcpy(&out.rgba[p * 4], channel, 4);
+// Every image a model file embeds, by its bytes: the same palette in many models is one image.
+std::shared_ptr<const ModelImage> SharedImage(std::string_view bytes) {
+    static std::unordered_map<std::string, std::weak_ptr<const ModelImage>> known;
+    const std::string key(bytes);
+    if (auto it = known.find(key); it != known.end())
+        if (auto shared = it->second.lock()) return shared;
+    auto image = std::make_shared<ModelImage>();
+    if (!ReadImageSize(bytes, image->width, image->height)) return nullptr;
+    image->encoded = key;
+    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+    known[key] = image;
+    return image;
+}
+
+// The reader's image hook: keeps the bytes (checked to be an image) instead of decoding them.
+bool KeepEncodedImage(tinygltf::Image* image, const int index, std::string* error, std::string*, int, int,
+                      const unsigned char* bytes, int size, void* images) {
+    auto& kept = *static_cast<std::vector<std::shared_ptr<const ModelImage>>*>(images);
+    auto shared = SharedImage(std::string_view(reinterpret_cast<const char*>(bytes), size_t(std::max(size, 0))));
+    if (!shared) {
+        if (error) *error += fmt::format("image {} is not an image that can be decoded\n", index);
+        return false;
     }
-    return out;
+    image->width = shared->width;
+    image->height = shared->height;
+    if (kept.size() <= size_t(index)) kept.resize(size_t(index) + 1);
+    kept[size_t(index)] = std::move(shared);
+    return true;
 }
 
 int ImageOfTexture(const tinygltf::Model& gltf, int texture) {
@@ -158,16 +169,24 @@ int ImageOfTexture(const tinygltf::Model& gltf, int texture) {
     return source;
 }
 
+// glTF's colour factors are linear; our colours (a scene's, a texture's) are as displayed, so the
+// colour an artist picked in the modeller is the colour on screen.
+float Displayed(double linear) {
+    const double c = std::max(linear, 0.0);
+    return float(c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
+}
+
 ModelMaterial ReadMaterial(const tinygltf::Model& gltf, const tinygltf::Material& material) {
     ModelMaterial out;
     const std::vector<double>& base = material.pbrMetallicRoughness.baseColorFactor;
-    if (base.size() == 4) out.baseColor = {float(base[0]), float(base[1]), float(base[2]), float(base[3])};
+    if (base.size() == 4) out.baseColor = {Displayed(base[0]), Displayed(base[1]), Displayed(base[2]), float(base[3])};
     out.baseColorImage = ImageOfTexture(gltf, material.pbrMetallicRoughness.baseColorTexture.index);
     float strength = 1;
     if (auto it = material.extensions.find("KHR_materials_emissive_strength"); it != material.extensions.end())
         if (it->second.Has("emissiveStrength")) strength = float(it->second.Get("emissiveStrength").GetNumberAsDouble());
     if (material.emissiveFactor.size() == 3)
-        out.emissive = Vector3(float(material.emissiveFactor[0]), float(material.emissiveFactor[1]), float(material.emissiveFactor[2])) * strength;
+        out.emissive = Vector3(Displayed(material.emissiveFactor[0] * strength), Displayed(material.emissiveFactor[1] * strength),
+                               Displayed(material.emissiveFactor[2] * strength));
     out.emissiveImage = ImageOfTexture(gltf, material.emissiveTexture.index);
     out.doubleSided = material.doubleSided;
     return out;
@@ -369,7 +388,9 @@ AnimationClip ReadClip(const tinygltf::Model& gltf, const tinygltf::Animation& a
 }
 
 void Build(const tinygltf::Model& gltf, Model& model) {
-    for (size_t i = 0; i < gltf.images.size(); ++i) model.images.push_back(ReadImage(gltf.images[i], int(i)));
+    model.images.resize(gltf.images.size());
+    for (size_t i = 0; i < model.images.size(); ++i)
+        if (!model.images[i]) Fail("image {} has no data", i);
     for (const tinygltf::Material& material : gltf.materials) model.materials.push_back(ReadMaterial(gltf, material));
     for (size_t m = 0; m < gltf.meshes.size(); ++m) {
         ModelMesh& mesh = model.meshes.emplace_back();
@@ -403,7 +424,10 @@ std::shared_ptr<Model> ModelLoader::FromMemory(std::string_view bytes, std::stri
         whyNot = "the file is too large";
         return nullptr;
     }
+    auto model = std::make_shared<Model>();
+    model->name = std::move(name);
     tinygltf::TinyGLTF reader;
+    reader.SetImageLoader(&KeepEncodedImage, &model->images);
     tinygltf::Model gltf;
     std::string error, warning;
     const bool binary = bytes.size() >= 4 && bytes.substr(0, 4) == "glTF";
@@ -417,8 +441,6 @@ std::shared_ptr<Model> ModelLoader::FromMemory(std::string_view bytes, std::stri
         whyNot = error.empty() ? std::string("it is not a glTF file") : fmt::format("it is not a usable glTF file ({})", error);
         return nullptr;
     }
-    auto model = std::make_shared<Model>();
-    model->name = std::move(name);
     try {
         Build(gltf, *model);
     } catch (const Unusable& problem) {

@@ -1,11 +1,14 @@
 #include "engine/render/gl/GlModels.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/RgbaImage.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextures.h"
 
 #include <GL/glew.h>
 
 #include <cstddef>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -22,14 +25,31 @@ void SetCulling(bool doubleSided) {
 
 GlModels::~GlModels() {
     for (auto& [model, entry] : uploaded) Release(entry);
+    for (auto& [image, entry] : textures) glDeleteTextures(1, &entry.texture);
 }
 
 void GlModels::Release(Uploaded& entry) {
     glDeleteVertexArrays(1, &entry.vertexArray);
     glDeleteBuffers(1, &entry.vertexBuffer);
     glDeleteBuffers(1, &entry.indexBuffer);
-    if (!entry.textures.empty()) glDeleteTextures(GLsizei(entry.textures.size()), entry.textures.data());
     entry = {};
+}
+
+unsigned GlModels::TextureOf(const std::shared_ptr<const ModelImage>& image) {
+    auto it = textures.find(image.get());
+    if (it != textures.end()) {
+        if (it->second.image.lock() == image) return it->second.texture;
+        // A new image where a dead one lived.
+        glDeleteTextures(1, &it->second.texture);
+        textures.erase(it);
+    }
+    std::optional<RgbaImage> pixels = DecodeImage(image->encoded);
+    if (!pixels) Log::Error("A model's {}x{} image cannot be decoded; it draws white", image->width, image->height);
+    static const std::uint8_t white[4] = {255, 255, 255, 255};
+    const unsigned texture = pixels ? GlTextures::Upload(pixels->width, pixels->height, pixels->rgba.data(), true)
+                                    : GlTextures::Upload(1, 1, white, false);
+    textures[image.get()] = {image, texture};
+    return texture;
 }
 
 void GlModels::ForgetDead() {
@@ -41,6 +61,14 @@ void GlModels::ForgetDead() {
         }
         Release(it->second);
         it = uploaded.erase(it);
+    }
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (!it->second.image.expired()) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &it->second.texture);
+        it = textures.erase(it);
     }
 }
 
@@ -87,8 +115,7 @@ GlModels::Uploaded& GlModels::Upload(const Model& model) {
     glBindVertexArray(0);
     bound = nullptr;
 
-    for (const ModelImage& image : model.images)
-        entry.textures.push_back(GlTextures::Upload(image.width, image.height, image.rgba.data(), true));
+    for (const auto& image : model.images) entry.textures.push_back(TextureOf(image));
     return entry;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Models on the GPU: each model's primitives in one vertex and one index buffer behind one
-// vertex array, and its images as mipmapped textures, uploaded the first time it is drawn and
-// let go once the model is gone. Attributes: 0 position, 1 normal, 2 smoothed normal,
+// vertex array, uploaded the first time it is drawn and let go once the model is gone; their
+// images decoded into mipmapped textures, one per image however many models share it. Attributes: 0 position, 1 normal, 2 smoothed normal,
 // 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning).
 #include "engine/core/Ref.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderFrame.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -46,14 +47,20 @@ private:
         Ref<Model> source;
         unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
         std::vector<std::vector<Range>> ranges;  // per mesh, per primitive
-        std::vector<unsigned> textures;          // per image
+        std::vector<unsigned> textures;          // per image, owned by `textures` below
+    };
+    struct Texture {
+        std::weak_ptr<const ModelImage> image;
+        unsigned texture = 0;
     };
 
     Uploaded& Upload(const Model& model);
+    unsigned TextureOf(const std::shared_ptr<const ModelImage>& image);
     static void Release(Uploaded& uploaded);
     static void Draw(const Uploaded& uploaded, int mesh, int primitive);
 
     std::unordered_map<const Model*, Uploaded> uploaded;
+    std::unordered_map<const ModelImage*, Texture> textures;
     const Uploaded* bound = nullptr;  // whose vertex array is bound, within one pass
 };
 

@@ -8,7 +8,8 @@
 
 namespace engine::test {
 
-// Two triangles in one mesh of two primitives (red with a blue glow, green), on a child node
+// Two triangles in one mesh of two primitives (red with a blue glow, linear 0.214 green, which
+// displays as half green), on a child node
 // turned 90 degrees about glTF's +Y, under a root moved 1 along glTF's +X. The child comes first
 // in the file, so the loader must reorder the nodes.
 inline GltfFixture TwoPartModel() {
@@ -21,7 +22,7 @@ inline GltfFixture TwoPartModel() {
       "meshes": [ { "primitives": [ { "attributes": { "POSITION": 0 }, "indices": 2, "material": 0 },
                                     { "attributes": { "POSITION": 1 }, "material": 1 } ] } ],
       "materials": [ { "pbrMetallicRoughness": { "baseColorFactor": [1, 0, 0, 1] }, "emissiveFactor": [0, 0, 1] },
-                     { "pbrMetallicRoughness": { "baseColorFactor": [0, 1, 0, 1] } } ],
+                     { "pbrMetallicRoughness": { "baseColorFactor": [0, 0.214, 0, 1] } } ],
       "nodes": [ { "name": "Part", "mesh": 0, "translation": [0, 2, 0] },
                  { "name": "Root", "translation": [1, 0, 0], "children": [0] } ],
       "scenes": [ { "nodes": [1] } ], "scene": 0 })"));

@@ -76,19 +76,23 @@ TEST(ModelLoader, ReadsANodeTreeWithTwoPrimitivesMirroredIntoOurSpace) {
         ASSERT_EQ(model->materials.size(), 2u);
         EXPECT_EQ(model->materials[first.material].baseColor, (Color{1, 0, 0, 1}));
         EXPECT_EQ(model->materials[first.material].emissive, Vector3(0, 0, 1));
-        EXPECT_EQ(model->materials[second.material].baseColor, (Color{0, 1, 0, 1}));
+        EXPECT_NEAR(model->materials[second.material].baseColor.g, 0.5f, 1e-3f);  // factors are linear
         EXPECT_GT(model->boundsRadius, 0.5f);
     }
 }
 
-TEST(ModelLoader, EmbeddedImagesBecomeRgbaTexturesOfTheirMaterials) {
+TEST(ModelLoader, EmbeddedImagesAreSharedByModelsAndDecodeToTheirPixels) {
     const RgbaImage image{2, 1, {255, 0, 0, 255, 0, 255, 0, 128}};
-    auto model = Read(test::BackTexturedBox(test::PngBytes(image)).Glb());
-    ASSERT_TRUE(model);
+    const std::string glb = test::BackTexturedBox(test::PngBytes(image)).Glb();
+    auto model = Read(glb), twin = Read(glb);
+    ASSERT_TRUE(model && twin);
     ASSERT_EQ(model->images.size(), 1u);
-    EXPECT_EQ(model->images[0].width, 2);
-    EXPECT_EQ(model->images[0].height, 1);
-    EXPECT_EQ(model->images[0].rgba, image.rgba);
+    EXPECT_EQ(model->images[0], twin->images[0]);
+    EXPECT_EQ(model->images[0]->width, 2);
+    EXPECT_EQ(model->images[0]->height, 1);
+    std::optional<RgbaImage> pixels = DecodeImage(model->images[0]->encoded);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->rgba, image.rgba);
     const ModelPrimitive& back = model->meshes[0].primitives[0];
     EXPECT_EQ(model->materials[back.material].baseColorImage, 0);
     EXPECT_EQ(model->materials[model->meshes[0].primitives[1].material].baseColorImage, -1);
@@ -144,6 +148,7 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
     GltfFixture loop = test::TwoPartModel();
     loop.doc["nodes"][0]["children"] = {1};
     const std::string glb = test::TwoPartModel().Glb();
+    const std::string notAnImage = test::BackTexturedBox("not a picture").Glb();
 
     const Case cases[] = {
         {"empty", "", "not"},
@@ -154,6 +159,7 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
         {"accessor past its buffer", shortBuffer.Text(), "past the end of its buffer"},
         {"joint outside the skin", badJoint.Text(), "uses joint 5, but its skin has 2 joints"},
         {"node tree with a loop", loop.Text(), "appears twice"},
+        {"image that is not one", notAnImage, "image 0 is not an image"},
     };
     for (const Case& c : cases) {
         std::string whyNot;
