@@ -45,10 +45,14 @@ def _image(path, colourspace):
     return image
 
 
-def material(name, texture=None, colour=(1, 1, 1), glow=None):
-    """A material coloured by one image (a palette atlas or a tiling texture) or by one RGB 0..255
-    colour, glowing with a glow colour when given. The game draws 8-bit colours as they are, so
-    they are written unconverted. Glow is a colour of its own rather than a second texture: on a
+def linear(rgb):
+    """An RGB 0..255 colour as picked (sRGB) in the linear 0..1 values glTF's factors hold."""
+    return [c / 3294.6 if c <= 10.31 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
+
+
+def material(name, texture=None, colour=(255, 255, 255), glow=None):
+    """A material coloured by one image (a palette atlas) or by one RGB 0..255 colour, glowing
+    with a glow colour when given. Glow is a colour of its own rather than a second texture: on a
     software renderer every texture fetch per pixel counts."""
     material = bpy.data.materials.new(name)
     material.use_nodes = True
@@ -60,9 +64,9 @@ def material(name, texture=None, colour=(1, 1, 1), glow=None):
         image.image = _image(texture, "sRGB")
         links.new(image.outputs["Color"], shader.inputs["Base Color"])
     else:
-        shader.inputs["Base Color"].default_value = [c / 255 for c in colour] + [1]
+        shader.inputs["Base Color"].default_value = linear(colour) + [1]
     if glow:
-        shader.inputs["Emission"].default_value = [c / 255 for c in glow] + [1]
+        shader.inputs["Emission"].default_value = linear(glow) + [1]
         shader.inputs["Emission Strength"].default_value = 1.0
     return material
 
