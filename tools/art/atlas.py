@@ -5,7 +5,7 @@ Python and outside it alike.
 
     town = Atlas("Town", {"brick": (200, 90, 70), ...}, lit={"glass_lit": (255, 210, 120)},
                  labels={"shop": Label("SHOP", (40, 40, 40), (250, 200, 60))})
-    town.save(folder)               # writes Town.png and, with lit swatches, Town_emission.png
+    town.save(folder)               # writes Town.png
     town.uv("brick")                # Blender UV (origin bottom-left) of the swatch's middle
     town.label_rect("shop")         # (u0, v0, u1, v1) of the baked text strip (SIZE by LABEL_HEIGHT)
 """
@@ -29,12 +29,13 @@ class Label:
     text: str
     ink: tuple
     paper: tuple
-    lit: bool = False  # the strip glows (a lit sign), else only its swatch colours show
+    lit: bool = False  # the strip glows a little (a lit sign)
 
 
 class Atlas:
     def __init__(self, name, colours, lit=None, labels=None):
-        """colours and lit: name -> RGB 0..255; lit swatches glow with their own colour."""
+        """colours and lit: name -> RGB 0..255; lit swatches glow with their own colour (the
+        Blender kit gives them a glowing material of their own)."""
         self.name = name
         self.lit = dict(lit or {})
         self.swatches = list(colours.items()) + list(self.lit.items())
@@ -46,8 +47,11 @@ class Atlas:
         self.index = {swatch: i for i, (swatch, _) in enumerate(self.swatches)}
         self.label_index = {label: i for i, (label, _) in enumerate(self.labels)}
 
-    def has_emission(self):
-        return bool(self.lit) or any(label.lit for _, label in self.labels)
+    def colour(self, swatch):
+        return self.swatches[self.index[swatch]][1]
+
+    def label_lit(self, name):
+        return self.labels[self.label_index[name]][1].lit
 
     def _cell(self, name):
         if name not in self.index:
@@ -66,30 +70,19 @@ class Atlas:
         side = max(1, (1 - width) * SIZE / 2)
         return side / SIZE, 1 - (top + LABEL_HEIGHT - 1) / SIZE, 1 - side / SIZE, 1 - (top + 1) / SIZE
 
-    def paths(self, folder):
-        base = os.path.join(folder, f"{self.name}.png")
-        return base, os.path.join(folder, f"{self.name}_emission.png") if self.has_emission() else None
+    def path(self, folder):
+        return os.path.join(folder, f"{self.name}.png")
 
     def save(self, folder):
         os.makedirs(folder, exist_ok=True)
-        base = Image.new("RGB", (SIZE, SIZE), (128, 128, 128))
-        glow = Image.new("RGB", (SIZE, SIZE), (0, 0, 0))
+        image = Image.new("RGB", (SIZE, SIZE), (128, 128, 128))
         for name, rgb in self.swatches:
             x, y = self._cell(name)
-            base.paste(rgb, (x, y, x + CELL, y + CELL))
-            if name in self.lit:
-                glow.paste(rgb, (x, y, x + CELL, y + CELL))
+            image.paste(rgb, (x, y, x + CELL, y + CELL))
         for i, (_, label) in enumerate(self.labels):
-            strip = _label_strip(label)
-            top = self.label_top + i * LABEL_HEIGHT
-            base.paste(strip, (0, top))
-            if label.lit:
-                glow.paste(strip, (0, top))
-        base_path, glow_path = self.paths(folder)
-        base.save(base_path, optimize=True)
-        if glow_path:
-            glow.save(glow_path, optimize=True)
-        return base_path, glow_path
+            image.paste(_label_strip(label), (0, self.label_top + i * LABEL_HEIGHT))
+        image.save(self.path(folder), optimize=True)
+        return self.path(folder)
 
 
 def _font(size):

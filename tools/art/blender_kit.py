@@ -4,7 +4,7 @@ each part coloured by one swatch of a palette atlas (atlas.py), and export it as
 Run generators in Blender's background mode:  blender -b --factory-startup --python make_x.py
 
     kit.reset()
-    m = kit.Model(atlas, texture_folder)      # one mesh, one material: one draw call
+    m = kit.Model(atlas, texture_folder)      # one mesh, one textured material: one draw call
     m.box((1, 0.5, 2), (0, 0, 1), "wood", bevel=0.03)
     m.cylinder(0.1, 3, (0, 0, 1.5), "metal", segments=8)
     m.label("shop", (2.4, 0.3), (0, -0.26, 2.2))
@@ -45,46 +45,70 @@ def _image(path, colourspace):
     return image
 
 
-def atlas_material(name, base_path, emission_path=None):
-    """A material textured by one image (a palette atlas or a tiling texture), glowing where its
-    emission map is bright."""
+def linear(rgb):
+    """An RGB 0..255 colour as picked (sRGB) in the linear 0..1 values glTF's factors hold."""
+    return [c / 3294.6 if c <= 10.31 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
+
+
+def material(name, texture=None, colour=(255, 255, 255), glow=None):
+    """A material coloured by one image (a palette atlas) or by one RGB 0..255 colour, glowing
+    with a glow colour when given. Glow is a colour of its own rather than a second texture: on a
+    software renderer every texture fetch per pixel counts."""
     material = bpy.data.materials.new(name)
     material.use_nodes = True
     nodes, links = material.node_tree.nodes, material.node_tree.links
     shader = nodes["Principled BSDF"]
     shader.inputs["Roughness"].default_value = 0.8
-    base = nodes.new("ShaderNodeTexImage")
-    base.image = _image(base_path, "sRGB")
-    links.new(base.outputs["Color"], shader.inputs["Base Color"])
-    if emission_path:
-        glow = nodes.new("ShaderNodeTexImage")
-        glow.image = _image(emission_path, "sRGB")
-        links.new(glow.outputs["Color"], shader.inputs["Emission"])
+    if texture:
+        image = nodes.new("ShaderNodeTexImage")
+        image.image = _image(texture, "sRGB")
+        links.new(image.outputs["Color"], shader.inputs["Base Color"])
+    else:
+        shader.inputs["Base Color"].default_value = linear(colour) + [1]
+    if glow:
+        shader.inputs["Emission"].default_value = linear(glow) + [1]
         shader.inputs["Emission Strength"].default_value = 1.0
     return material
 
 
-class Model:
-    """Parts are added into one bmesh; every part takes its UVs from one swatch (or a label)."""
+# How much a glowing label (a lit sign) adds on top of its texture.
+LABEL_GLOW = (90, 90, 90)
 
-    def __init__(self, atlas, texture_folder, name=None):
+
+class Model:
+    """Parts are added into one bmesh; every part takes its UVs from one swatch (or a label) of
+    the atlas, which is the model's first material. Parts painted with one of the atlas' lit
+    swatches, and lit labels, get a glowing material each (one more draw call per glow)."""
+
+    def __init__(self, atlas, texture_folder, name=None, plain=False):
+        """plain: every swatch becomes an untextured material of its colour instead of a spot on
+        the atlas; more draw calls but no texture fetch, which pays for models that fill much of
+        the screen with few colours (the road)."""
         self.atlas = atlas
+        self.plain = plain
         self.name = name or atlas.name
         self.bm = bmesh.new()
         self.uv = self.bm.loops.layers.uv.new("UVMap")
-        base, glow = atlas.paths(texture_folder)
-        self.materials = [atlas_material(atlas.name, base, glow)]
+        self.atlas_path = atlas.path(texture_folder)
+        self.materials = [material(atlas.name, self.atlas_path)]
+        self.glows = {}
 
-    def texture(self, name, path):
-        """A second material for surfaces that tile a texture of their own (pavement, asphalt);
-        returns its index for quad(material=...)."""
-        self.materials.append(atlas_material(name, path))
-        return len(self.materials) - 1
+    def _glow(self, key, **kind):
+        if key not in self.glows:
+            self.materials.append(material(f"{self.atlas.name}_{key}", **kind))
+            self.glows[key] = len(self.materials) - 1
+        return self.glows[key]
 
     # --- colouring -------------------------------------------------------------------------
     def paint(self, faces, swatch):
         u, v = self.atlas.uv(swatch)
+        lit = self.atlas.lit.get(swatch)
+        if lit or self.plain:
+            index = self._glow(swatch, colour=lit or self.atlas.colour(swatch), glow=lit)
+        else:
+            index = 0
         for face in faces:
+            face.material_index = index
             for loop in face.loops:
                 loop[self.uv].uv = (u, v)
         return faces
@@ -146,8 +170,7 @@ class Model:
         return self.paint(faces, swatch)
 
     def quad(self, size, at, rect, rotate=(0, 0, 0), material=0):
-        """A flat rectangle facing -Y, mapped to rect = (u0, v0, u1, v1) of the atlas, or of a
-        texture() where UVs past 1 repeat it."""
+        """A flat rectangle facing -Y, mapped to rect = (u0, v0, u1, v1) of the atlas."""
         m = placement(at, rotate)
         w, h = size[0] / 2, size[1] / 2
         corners = [(-w, -h), (w, -h), (w, h), (-w, h)]
@@ -160,7 +183,8 @@ class Model:
 
     def label(self, name, size, at, rotate=(0, 0, 0), width=1.0):
         """A baked text strip of the atlas, facing -Y (width: see Atlas.label_rect)."""
-        return self.quad(size, at, self.atlas.label_rect(name, width), rotate)
+        index = self._glow(name, texture=self.atlas_path, glow=LABEL_GLOW) if self.atlas.label_lit(name) else 0
+        return self.quad(size, at, self.atlas.label_rect(name, width), rotate, material=index)
 
     def lathe(self, rings, at, segments=10, rotate=(0, 0, 0)):
         """A solid turned about Z (bottles, cups, bins): rings are (radius, z, swatch) from the bottom

@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import blender_kit as kit  # noqa: E402
 import town_buildings  # noqa: E402
 import town_props as props  # noqa: E402
-from town_palette import ASPHALT_REPEAT_METRES, PAVEMENT_TILE_METRES, TOWN, save_all  # noqa: E402
+from town_palette import TOWN  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "resources", "Models", "Town")
@@ -24,7 +24,11 @@ PAVEMENT_NORTH = 8.0
 PAVEMENT_HEIGHT = 0.15
 
 
-def models(textures):
+# Models that fill much of the screen with few colours: untextured (see kit.Model's plain).
+PLAIN = {"Street", "ParkGround", "Skyline"}
+
+
+def models():
     """name -> a function filling a kit.Model."""
     table = {}
     for name, facade in {**town_buildings.LANDMARKS, **town_buildings.BLOCKS}.items():
@@ -38,9 +42,8 @@ def models(textures):
         "Skip": props.skip, "SkipLid": props.skip_lid, "DumpMarker": props.dump_marker, "SpotMarker": props.spot_marker,
         "CashMachine": props.cash_machine, "CashBundle": props.cash_bundle, "Arrow": props.arrow,
         "Skyline": props.skyline,
-        "Street": lambda m: props.street(m, textures["pavement"], textures["asphalt"], STREET_LENGTH, ROAD_HALF_WIDTH,
-                                         PAVEMENT_SOUTH, PAVEMENT_NORTH, PAVEMENT_HEIGHT, PAVEMENT_TILE_METRES,
-                                         ASPHALT_REPEAT_METRES),
+        "Street": lambda m: props.street(m, STREET_LENGTH, ROAD_HALF_WIDTH, PAVEMENT_SOUTH, PAVEMENT_NORTH,
+                                         PAVEMENT_HEIGHT, slab=1.0, dash_every=6.0),
     })
     return table
 
@@ -48,12 +51,12 @@ def models(textures):
 def main():
     only = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     with tempfile.TemporaryDirectory() as folder:
-        textures = save_all(folder)
-        for name, fill in models(textures).items():
+        TOWN.save(folder)
+        for name, fill in models().items():
             if only and name not in only:
                 continue
             kit.reset()
-            model = kit.Model(TOWN, folder, name)
+            model = kit.Model(TOWN, folder, name, plain=name in PLAIN)
             fill(model)
             print(f"town: {name}: {model.triangles()} triangles")
             model.export(os.path.join(OUT, f"{name}.glb"))

@@ -27,6 +27,7 @@ class Facade:
     awning: tuple = None  # two swatches, striped
     pitched: bool = False
     door: bool = False  # the door drawn in, for buildings nobody knocks at
+    side_windows: bool = True  # off for blocks that stand shoulder to shoulder
     seed: int = 0
 
 
@@ -45,7 +46,8 @@ def build(m, f):
         for i in range(columns):
             x = -f.width / 2 + f.width * (i + 0.5) / columns
             window(m, x, z, 1.1, 1.5, front, trim, lit=rng.random() < 0.35)
-    side_windows(m, f, trim, rng)
+    if f.side_windows:
+        side_windows(m, f, trim, rng)
     if f.sign and f.ground != "library":
         m.box((3.9, 0.12, 0.8), (0, front - 0.08, f.ground_height - 0.45), "trim_dark", bevel=0.03)
         m.label(f.sign, (3.7, 0.6), (0, front - 0.15, f.ground_height - 0.45))
@@ -90,12 +92,13 @@ def door_frame(m, front, trim):
 
 
 def window(m, x, z, w, h, front, trim, lit=False, glass=None):
-    m.box((w, 0.04, h), (x, front - 0.01, z), glass or ("glass_lit" if lit else "glass"))
-    for side in (-1, 1):
-        m.box((0.12, 0.1, h), (x + side * (w / 2 + 0.06), front - 0.05, z), trim)
-        m.box((w + 0.24, 0.1, 0.12), (x, front - 0.05, z + side * (h / 2 + 0.06)), trim)
-    m.box((0.06, 0.06, h), (x, front - 0.04, z), trim)
-    m.box((w, 0.05, 0.06), (x, front - 0.035, z + h * 0.15), trim)  # shallower than the mullion: no shared face
+    """A framed, glazed window with a cross of bars and a sill: about 30 triangles, as a street
+    shows a few hundred of them. The glass and bars are flat quads just proud of the frame."""
+    m.box((w + 0.24, 0.06, h + 0.24), (x, front - 0.03, z), trim)
+    pane = front - 0.065
+    m.paint(m.quad((w, h), (x, pane, z), (0, 0, 0, 0)), glass or ("glass_lit" if lit else "glass"))
+    m.paint(m.quad((0.06, h), (x, pane - 0.005, z), (0, 0, 0, 0)), trim)
+    m.paint(m.quad((w, 0.06), (x, pane - 0.005, z + h * 0.15), (0, 0, 0, 0)), trim)
     m.box((w + 0.4, 0.24, 0.08), (x, front - 0.12, z - h / 2 - 0.16), trim)
 
 
@@ -180,10 +183,10 @@ LANDMARKS = {
 # Buildings that fill the rest of the street, one per style; nobody answers their doors.
 BLOCKS = {
     "Block0": Facade(10, 9, 9.5, "peach", "shop", 3.6, rows=[5.2, 7.8], awning=("awning_blue", "awning_white"),
-                     door=True, seed=10),
-    "Block1": Facade(9, 9, 6.4, "stone", "plain", 3.2, rows=[4.6], pitched=True, door=True, seed=11),
-    "Block2": Facade(11, 9, 10.5, "brick", "plain", 3.4, rows=[5.0, 7.6], door=True, seed=12),
+                     door=True, side_windows=False, seed=10),
+    "Block1": Facade(9, 9, 6.4, "stone", "plain", 3.2, rows=[4.6], pitched=True, door=True, side_windows=False, seed=11),
+    "Block2": Facade(11, 9, 10.5, "brick", "plain", 3.4, rows=[5.0, 7.6], door=True, side_windows=False, seed=12),
     "Block3": Facade(10, 9, 12.5, "steel", "shop", 3.6, rows=[5.2, 7.8, 10.4], awning=("awning_yellow", "awning_white"),
-                     door=True, seed=13),
-    "Block4": Facade(9, 9, 6.8, "cream", "plain", 3.2, rows=[4.8], pitched=True, door=True, seed=14),
+                     door=True, side_windows=False, seed=13),
+    "Block4": Facade(9, 9, 6.8, "cream", "plain", 3.2, rows=[4.8], pitched=True, door=True, side_windows=False, seed=14),
 }

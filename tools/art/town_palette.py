@@ -1,11 +1,4 @@
-"""The town's colours and signs (one atlas every town model shares) and the two tiling textures of
-the street: pavement slabs and asphalt with its lane marking."""
-import os
-import random
-
-import numpy
-from PIL import Image, ImageDraw
-
+"""The town's colours and signs: one atlas every town model shares."""
 from atlas import Atlas, Label
 
 # Five façade styles: (wall, trim, roof). Warm, bright and a little sun-bleached for golden hour.
@@ -40,6 +33,8 @@ COLOURS = {
     "keypad": (60, 64, 70), "note_green": (120, 190, 110), "note_dark": (70, 140, 80), "band": (250, 246, 230),
     "sky_far": (190, 160, 170), "sky_near": (160, 134, 150), "sky_dark": (128, 108, 128),
     "rubber": (30, 30, 32), "chrome": (220, 224, 228),
+    "asphalt": (74, 74, 80), "lane_white": (236, 232, 220), "lane_yellow": (250, 214, 90),
+    "mortar": (150, 144, 136), "slab_light": (204, 196, 184), "slab_dark": (186, 178, 168),
 }
 
 # Lit swatches glow at golden hour: windows with the lights on, lamps, the cash screen, markers.
@@ -59,52 +54,3 @@ SIGNS = {
 }
 
 TOWN = Atlas("Town", COLOURS, lit=LIT, labels=SIGNS)
-
-PAVEMENT_TILE_METRES = 1.0  # one texture repeat: a 2 by 2 block of half-metre slabs
-ASPHALT_REPEAT_METRES = 6.0  # one texture repeat along the road: a 2.5 m dash and its gap
-
-
-def paint_pavement(path, size=256):
-    """Half-metre slabs with mortar joints, each slab a slightly different grey."""
-    rng = random.Random(7)
-    image = Image.new("RGB", (size, size), (142, 138, 132))
-    draw = ImageDraw.Draw(image)
-    half = size // 2
-    for i in range(2):
-        for j in range(2):
-            shade = rng.randint(-10, 10)
-            draw.rectangle((i * half + 3, j * half + 3, (i + 1) * half - 3, (j + 1) * half - 3),
-                           fill=(196 + shade, 190 + shade, 180 + shade))
-    _speckle(image, rng, 10)
-    image.save(path, optimize=True)
-
-
-def paint_asphalt(path, size=256):
-    """One repeat along the road (u) by its whole width (v, 8 m): kerb-side lines and a centre dash."""
-    rng = random.Random(11)
-    image = Image.new("RGB", (size, size), (72, 72, 78))
-    _speckle(image, rng, 14)
-    draw = ImageDraw.Draw(image)
-    metre = size / 8.0
-    for edge in (0.35, 8 - 0.35 - 0.15):
-        draw.rectangle((0, int(edge * metre), size, int((edge + 0.15) * metre)), fill=(236, 232, 220))
-    dash = int(2.5 / ASPHALT_REPEAT_METRES * size)
-    draw.rectangle((0, int(3.92 * metre), dash, int(4.08 * metre)), fill=(250, 214, 90))
-    image.save(path, optimize=True)
-
-
-def _speckle(image, rng, amount):
-    """A little grain, so large flat surfaces do not read as plastic."""
-    pixels = numpy.asarray(image, dtype=numpy.float32)
-    grain = numpy.random.default_rng(rng.randint(0, 1 << 30)).normal(0, amount, pixels.shape[:2])[..., None]
-    image.paste(Image.fromarray(numpy.clip(pixels + grain, 0, 255).astype(numpy.uint8)))
-
-
-def save_all(folder):
-    """Writes the atlas and the street textures; returns their paths by name."""
-    os.makedirs(folder, exist_ok=True)
-    TOWN.save(folder)
-    paths = {"pavement": os.path.join(folder, "Pavement.png"), "asphalt": os.path.join(folder, "Asphalt.png")}
-    paint_pavement(paths["pavement"])
-    paint_asphalt(paths["asphalt"])
-    return paths

@@ -195,19 +195,29 @@ def arrow(m):
 # --- the road and the skyline ------------------------------------------------------------------
 
 
-def street(m, pavement_texture, asphalt_texture, length, road_half, south_edge, north_edge, kerb_height,
-           tile, repeat):
-    """Road and pavements along x, from -length / 2 to length / 2, in world axes (y across, z up):
-    asphalt between the kerbs, slabs on the pavements up to their edges."""
-    slabs = m.texture("Pavement", pavement_texture)
-    tarmac = m.texture("Asphalt", asphalt_texture)
-    m.quad((length, road_half * 2), (0, 0, 0.005), (0, 0, length / repeat, 1), rotate=(-90, 0, 0), material=tarmac)
+def street(m, length, road_half, south_edge, north_edge, kerb_height, slab, dash_every):
+    """Road and pavements along x, from -length / 2 to length / 2, in world axes (y across, z up),
+    built for a plain (untextured) model: asphalt with its kerb-side lines and centre dashes,
+    and pavements of square slabs in two shades over mortar."""
+    up = (-90, 0, 0)  # a quad facing -Y turned to face up
+    m.paint(m.quad((length, road_half * 2), (0, 0, 0.005), (0, 0, 0, 0), rotate=up), "asphalt")
+    for y in (road_half - 0.5, -road_half + 0.5):
+        m.paint(m.quad((length, 0.15), (0, y, 0.008), (0, 0, 0, 0), rotate=up), "lane_white")
+    for i in range(int(length / dash_every)):
+        x = -length / 2 + (i + 0.5) * dash_every
+        m.paint(m.quad((dash_every * 0.4, 0.16), (x, 0, 0.008), (0, 0, 0, 0), rotate=up), "lane_yellow")
+    rng = random.Random(3)
     for near, far in ((road_half, north_edge), (-road_half, south_edge)):
-        width = abs(far - near)
-        middle = (near + far) / 2
-        m.quad((length, width), (0, middle, kerb_height + 0.001), (0, 0, length / tile, width / tile),
-               rotate=(-90, 0, 0), material=slabs)
         side = 1 if near > 0 else -1
+        width = abs(far - near) - 0.2  # the kerb stone takes the first 0.2 m
+        start = near + side * 0.2
+        m.paint(m.quad((length, width), (0, start + side * width / 2, kerb_height), (0, 0, 0, 0), rotate=up), "mortar")
+        for row in range(int(width / slab)):
+            y = start + side * (row + 0.5) * slab
+            for i in range(int(length / slab)):
+                x = -length / 2 + (i + 0.5) * slab
+                m.paint(m.quad((slab - 0.05, slab - 0.05), (x, y, kerb_height + 0.003), (0, 0, 0, 0), rotate=up),
+                        "slab_light" if rng.random() < 0.6 else "slab_dark")
         m.box((length, 0.2, kerb_height + 0.02), (0, near + side * 0.1, (kerb_height + 0.02) / 2), "concrete")
         m.box((length, 0.1, kerb_height), (0, far - side * 0.05, kerb_height / 2), "step")
 
