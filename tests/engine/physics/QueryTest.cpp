@@ -93,10 +93,12 @@ TEST_F(QueryTest, StaticCollidersFollowTheirTransformAndSwitches) {
 }
 
 TEST_F(QueryTest, ColliderTheRayStartsInIsNotHit) {
-    // The camera sits inside the player's own capsule.
+    // The camera sits inside the player's own capsule: in its straight middle, or up in its cap
+    // looking down at something ahead.
     SceneObject& player = scene.CreateObject("Player");
     player.AddComponent<CharacterController>();
     EXPECT_EQ(HitName(Ray({0, 0.5f, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "Wall");
+    EXPECT_EQ(HitName(Ray({0, 0.8f, 0}, glm::normalize(Vector3(0, -0.3f, 1))), 5, LayerMask::kEverything), "Wall");
 }
 
 TEST_F(QueryTest, ZeroDirectionHitsNothing) { EXPECT_EQ(HitName(Ray({0, 0, 0}, {0, 0, 0.000001f}), 5, LayerMask::kEverything), ""); }
@@ -175,6 +177,19 @@ TEST_F(QueryTest, EveryShapeIsHitOnItsSurface) {
         EXPECT_NEAR(hit.distance, c.surface, 0.006f) << c.what;
         EXPECT_NEAR(hit.normal.x, -1, 0.001f) << c.what;
         object.SetActive(false);
+    }
+}
+
+TEST_F(QueryTest, AStreetLongSlabIsHitOnItsTopWhereverTheRayComesDown) {
+    // A pavement 0.15 m thick; an eye 1.6 m above it looks down at something lying on it 2 m off.
+    const Vector3 eye{18.4f, 1.62f, 3.3f};
+    const Vector3 look{17.0f, 0.31f, 4.9f};
+    for (float length : {60.0f, 120.0f, 170.0f, 400.0f}) {
+        SceneObject& slab = Box("Slab", {-6, 0.075f, 6}, {length, 0.15f, 4});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Ray(eye, glm::normalize(look - eye)), hit, 5)) << length;
+        EXPECT_NEAR(hit.point.y, 0.15f, 0.002f) << length;
+        slab.SetActive(false);
     }
 }
 
