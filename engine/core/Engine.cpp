@@ -105,21 +105,16 @@ void Engine::OnComponentActivated(Component& component) {
 }
 
 void Engine::OnComponentRemoved(Component& component) {
-    auto forget = [&](std::vector<Component*>& list) {
-        for (Component*& entry : list)
-            if (entry == &component) {
-                entry = nullptr;
-                compactPending = true;
-            }
+    // Every list is reached by slot, so tearing down a big running scene stays linear.
+    auto forget = [](std::vector<Component*>& list, Component& c, int& slot) {
+        const auto at = static_cast<size_t>(slot);
+        if (slot >= 0 && at < list.size() && list[at] == &c) list[at] = nullptr;
+        slot = -1;
     };
-    // Only started components are in the update lists; the start list is reached by slot, so
-    // tearing down a big scene stays linear.
-    if (component.started && component.type().hasUpdate) forget(updaters);
-    if (component.started && component.type().hasFixedUpdate) forget(fixedUpdaters);
-    const auto slot = static_cast<size_t>(component.startSlot);
-    if (component.startSlot >= 0 && slot < awaitingStart.size() && awaitingStart[slot] == &component)
-        awaitingStart[slot] = nullptr;
-    component.startSlot = -1;
+    if (component.updateSlot >= 0 || component.fixedSlot >= 0) compactPending = true;
+    forget(updaters, component, component.updateSlot);
+    forget(fixedUpdaters, component, component.fixedSlot);
+    forget(awaitingStart, component, component.startSlot);
     if (component.routineCount > 0) StopAllRoutines(component);
 }
 
@@ -137,8 +132,14 @@ void Engine::RunFirstFrameCalls() {
             component->owner->IsBeingDestroyed())
             continue;
         component->started = true;
-        if (component->type().hasUpdate) updaters.push_back(component);
-        if (component->type().hasFixedUpdate) fixedUpdaters.push_back(component);
+        if (component->type().hasUpdate) {
+            component->updateSlot = static_cast<int>(updaters.size());
+            updaters.push_back(component);
+        }
+        if (component->type().hasFixedUpdate) {
+            component->fixedSlot = static_cast<int>(fixedUpdaters.size());
+            fixedUpdaters.push_back(component);
+        }
         component->Start();
     }
 }
@@ -382,8 +383,13 @@ void Engine::EndOfFrame() {
     sceneManager->ApplyPendingLoad();
 
     if (compactPending) {
-        std::erase(updaters, nullptr);
-        std::erase(fixedUpdaters, nullptr);
+        // Drop the removed entries, keeping the order, and tell the rest where they now stand.
+        auto Compact = [](std::vector<Component*>& list, int Component::*slot) {
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<int>(i);
+        };
+        Compact(updaters, &Component::updateSlot);
+        Compact(fixedUpdaters, &Component::fixedSlot);
         compactPending = false;
     }
     if (quitRequested && !quitDone) {

@@ -71,6 +71,30 @@ std::uint64_t Transform::WorldChangeStamp() const {
     return newest;
 }
 
+Transform::~Transform() {
+    if (movedSlot >= 0) moved[static_cast<size_t>(movedSlot)] = nullptr;
+}
+
+void Transform::ListenForMoves(bool listen) {
+    moveListeners += listen ? 1 : -1;
+    if (moveListeners > 0) return;
+    // Nobody listens: forget the list, so it does not grow without a reader.
+    std::vector<Transform*> dropped;
+    TakeMoves(dropped);
+}
+
+void Transform::ListMove() {
+    movedSlot = static_cast<int>(moved.size());
+    moved.push_back(this);
+}
+
+void Transform::TakeMoves(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved);
+    std::erase(out, nullptr);
+    for (Transform* transform : out) transform->movedSlot = -1;
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* at = this; at; at = at->parentTransform)
         if (at == &ancestor) return true;
