@@ -345,7 +345,9 @@ void Engine::TearDown(SceneObject& root) {
     std::vector<Transform*>& siblings = root.transform().Siblings();
     if (auto at = std::find(siblings.rbegin(), siblings.rend(), &root.transform()); at != siblings.rend())
         siblings.erase(std::next(at).base());
-    root.transform().parentTransform = nullptr;
+    Transform& top = root.transform();
+    for (Transform* at = top.parentTransform; at; at = at->parentTransform) at->markedBelow -= top.markedBelow;
+    top.parentTransform = nullptr;
     // Only this subtree goes now; other objects pending destruction are torn down on their own turn.
     for (SceneObject* object : subtree) object->tornDown = true;
 }

@@ -83,6 +83,10 @@ void Transform::ListenForMoves(bool listen) {
     TakeMoves(dropped);
 }
 
+void Transform::Mark(int delta) {
+    for (Transform* at = this; at; at = at->parentTransform) at->markedBelow += delta;
+}
+
 void Transform::ListMove() {
     movedSlot = static_cast<int>(moved.size());
     moved.push_back(this);
@@ -121,7 +125,9 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     Scene& fromScene = object().scene();
     Scene& toScene = newParent ? newParent->object().scene() : fromScene;
     if (&toScene != &fromScene) toScene.AdoptTree(fromScene.ExtractTree(object()));
+    for (Transform* at = parentTransform; at; at = at->parentTransform) at->markedBelow -= markedBelow;
     parentTransform = newParent;
+    for (Transform* at = parentTransform; at; at = at->parentTransform) at->markedBelow += markedBelow;
     Siblings().push_back(this);
     Touch();
 

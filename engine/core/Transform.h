@@ -77,6 +77,10 @@ public:
     // below a listed transform moved too). Listening is counted: each true needs its false.
     static void ListenForMoves(bool listen);
     static void TakeMoves(std::vector<Transform*>& out);
+    // Marks such a system counts on the transforms it mirrors, summed up the parent chain, so
+    // its walk below a moved transform skips subtrees with none (a moving HUD, say).
+    void Mark(int delta);
+    int MarkedBelow() const { return markedBelow; }
 
     ~Transform() override;
 
@@ -106,6 +110,7 @@ private:
     std::vector<Transform*> children;
     std::uint64_t stamp = ++lastStamp;
     int movedSlot = -1;  // index in `moved`; -1 when not listed
+    int markedBelow = 0;  // marks on this transform and every one below it
 };
 
 }  // namespace engine

@@ -111,6 +111,9 @@ void PhysicsWorld::Forget(Collider& collider, bool tellListeners) {
     collider.world = nullptr;
     std::erase(toReplace, &collider);
     if (auto it = colliders.find(&collider); it != colliders.end()) {
+        // A dying collider's parents may be gone already: its marks are not taken back.
+        if (!tellListeners && it->second.entry && it->second.entry->kind == Entry::Kind::Static)
+            it->second.entry->marked = false;
         Detach(collider, it->second);
         colliders.erase(it);
     }
@@ -240,6 +243,8 @@ void PhysicsWorld::AddEntry(std::unique_ptr<Entry> made) {
     entries.push_back(std::move(made));
     if (entry.kind == Entry::Kind::Static) {
         entry.at = &entry.parts.front().collider->transform();
+        entry.at->Mark(1);
+        entry.marked = true;
         staticsAt.emplace(entry.at, &entry);
         Wake(entry);  // fields set right after enabling count from the next step
     } else {
@@ -252,6 +257,7 @@ void PhysicsWorld::RemoveEntry(Entry& entry) {
     RemoveFromBullet(entry);
     const auto listed = static_cast<size_t>(entry.listSlot);
     if (entry.kind == Entry::Kind::Static) {
+        if (entry.marked) entry.at->Mark(-1);
         auto [first, last] = staticsAt.equal_range(entry.at);
         for (auto it = first; it != last; ++it)
             if (it->second == &entry) {
@@ -374,6 +380,7 @@ void PhysicsWorld::Wake(Entry& entry) {
 }
 
 void PhysicsWorld::WakeStaticsBelow(const Transform& transform) {
+    if (transform.MarkedBelow() <= 0) return;
     auto [first, last] = staticsAt.equal_range(&transform);
     for (auto it = first; it != last; ++it) Wake(*it->second);
     for (const Transform* child : transform.Children()) WakeStaticsBelow(*child);

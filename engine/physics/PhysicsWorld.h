@@ -151,7 +151,7 @@ private:
     std::vector<Entry*> moving;  // bodies, triggers and controllers, looked at every step
     size_t gaps = 0;
     std::vector<Entry*> woken;   // static entries to look at in the next step
-    std::unordered_multimap<const Transform*, Entry*> staticsAt;  // by their collider's transform
+    std::unordered_multimap<const Transform*, Entry*> staticsAt;  // by their collider's transform, marked
     std::vector<Transform*> movedScratch;
     std::unordered_map<const Collider*, ColliderRecord> colliders;  // every registered collider
     std::unordered_map<const Rigidbody*, Entry*> bodies;

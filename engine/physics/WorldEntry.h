@@ -61,7 +61,8 @@ struct Entry {
     // from (the moving entries, or for a static one the statics to look at next step; -1: none).
     size_t slot = 0;
     int listSlot = -1;
-    const Transform* at = nullptr;  // static: its collider's transform, a key only (never read)
+    Transform* at = nullptr;  // static: its collider's transform
+    bool marked = false;      // static: `at` carries a mark for it (not once the collider is dying)
 
     btRigidBody& rigidBody() const { return static_cast<btRigidBody&>(*object); }
     // The collider a Bullet hit names: standalone objects have one; compound children by index.

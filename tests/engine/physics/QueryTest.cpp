@@ -114,6 +114,16 @@ TEST_F(QueryTest, StaticCollidersFollowAMovedParentAndANewMeshFromTheNextStep) {
     ramp.GetComponent<MeshCollider>()->SetMesh({{-6, -1, 0.5f}, {-6, 1, 0.5f}, {-4, 0, 0.5f}}, {0, 1, 2});
     Steps(1);
     EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Ramp");
+
+    // Put under another parent, it moves with that one.
+    SceneObject& cart = scene.CreateObject("Cart");
+    cart.transform().SetPosition({5, 0, 0});
+    bin.transform().SetParent(&cart.transform());
+    Steps(1);
+    cart.transform().SetPosition({-5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(HitName(Ray({-5, 0, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "Bin");
+    EXPECT_EQ(HitName(Ray({5, 0, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "");
 }
 
 TEST_F(QueryTest, ColliderTheRayStartsInIsNotHit) {
