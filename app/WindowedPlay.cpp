@@ -25,7 +25,7 @@ int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, bool
             // A shown ad and the consent form cover the window; headless they answer by themselves.
             sdk::AdOverlay::Install();
             sdk::ConsentFormOverlay::Install();
-            engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir) / "fonts");
+            engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir));
             if (driver) driver(session->engine(), run);
             status = windowed.Run(run) ? 0 : 1;
         }
