@@ -10,12 +10,15 @@
 #include "sdk/consent/ConsentFormOverlay.h"
 
 #include <memory>
+#include <optional>
 
 namespace app {
 
 int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, bool withSound, const WindowDriver& driver) {
     // Sound first: sources that play as the first scene is created need the device already.
-    if (withSound) engine::Audio::SetDevice(engine::MixerAudioDevice::Open());
+    std::unique_ptr<engine::MixerAudioDevice> sound = withSound ? engine::MixerAudioDevice::Open() : nullptr;
+    std::optional<engine::AudioDevice::Scope> soundInstalled;
+    if (sound) soundInstalled.emplace(*sound);
     int status = 1;
     if (std::unique_ptr<GameSession> session = GameSession::Open(options)) {
         const engine::Settings& settings = engine::Settings::Current();
@@ -30,7 +33,6 @@ int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, bool
             status = windowed.Run(run) ? 0 : 1;
         }
     }
-    engine::Audio::SetDevice(nullptr);
     return status;
 }
 

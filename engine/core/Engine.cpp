@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-Engine* current = nullptr;
-
 // A frame that took very long (a debugger stop, a slow load) must not cost a burst of steps.
 constexpr int kMaxFixedStepsPerFrame = 8;
 // Destroy notices may destroy more; this bounds the rounds at the end of a frame.
@@ -35,21 +33,13 @@ struct Engine::RunningRoutine {
     }
 };
 
-Engine::Engine() : sceneManager(std::make_unique<SceneManager>()), previous(current) { current = this; }
+Engine::Engine() : sceneManager(std::make_unique<SceneManager>()) {}
 
 Engine::~Engine() {
     sceneManager->UnloadAll();
     routines.clear();
     sceneManager.reset();
-    current = previous;
 }
-
-Engine& Engine::Current() {
-    assert(current && "no engine is running");
-    return *current;
-}
-
-bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::AddSystem(FramePhase phase, FrameSystem& system) { systems.emplace_back(phase, &system); }
 

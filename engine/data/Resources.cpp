@@ -16,11 +16,6 @@
 namespace engine {
 namespace {
 
-Resources*& CurrentResources() {
-    static Resources* current = nullptr;
-    return current;
-}
-
 struct FileKind {
     std::vector<std::string> extensions;
     std::function<std::shared_ptr<Object>(const std::filesystem::path&)> load;
@@ -67,20 +62,16 @@ std::optional<Json> ReadResourceJson(const std::filesystem::path& file, std::str
 }  // namespace
 
 Resources::Resources(std::filesystem::path assetsDir)
-    : assets(std::move(assetsDir)), templates(std::make_unique<Scene>("Templates")), previous(CurrentResources()) {
+    : assets(std::move(assetsDir)), templates(std::make_unique<Scene>("Templates")) {
     templates->MarkAsTemplateStore();
-    CurrentResources() = this;
 }
 
 Resources::~Resources() {
-    if (CurrentResources() == this) CurrentResources() = previous;
     // Templates refer to assets and files, not the other way round: they go first.
     templates.reset();
     assetCache.clear();
     fileCache.clear();
 }
-
-Resources* Resources::Current() { return CurrentResources(); }
 
 std::filesystem::path Resources::SceneFile(std::string_view sceneName) const {
     return assets / "scenes" / (std::string(sceneName) + ".json");
@@ -111,7 +102,7 @@ SceneObject* Resources::FindTemplate(std::string_view path, std::string& whyNot,
 }
 
 Resources* Resources::CurrentOrWhy(std::string& whyNot) {
-    Resources* current = Current();
+    Resources* current = Installed();
     if (!current) whyNot = "no assets folder is open";
     return current;
 }

@@ -12,6 +12,7 @@
 //
 // Lifetime: create it after the Engine and destroy it before (its template store is a Scene).
 // Everything it loaded dies with it; Refs to templates and assets then read as empty.
+#include "engine/core/Service.h"
 #include "engine/data/DataAsset.h"
 
 #include <filesystem>
@@ -29,16 +30,14 @@ namespace engine {
 class Scene;
 class SceneObject;
 
-class Resources {
+// Installed while it lives (Resources::Installed()); there is no fallback folder.
+class Resources : public Service<Resources> {
 public:
     // `assetsDir` holds scenes/, resources/ and config/. The new Resources becomes current.
     explicit Resources(std::filesystem::path assetsDir);
     ~Resources();
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
-
-    // The current one, or nullptr.
-    static Resources* Current();
 
     const std::filesystem::path& assetsDir() const { return assets; }
     // assets/scenes/<name>.json
@@ -103,7 +102,7 @@ private:
     std::unordered_map<std::string, TemplateEntry> templateCache;
     std::unordered_map<std::string, AssetEntry> assetCache;
     std::unordered_map<std::type_index, std::unordered_map<std::string, FileEntry>> fileCache;
-    Resources* previous = nullptr;
+    Scope installed{*this};  // last: installed from a whole Resources until its own teardown
 
     static std::string OfAnotherType(std::string_view path);
     static void LogMissing(std::string_view what, std::string_view path, const std::string& whyNot);

@@ -395,7 +395,7 @@ std::unique_ptr<DataAsset> SceneLoader::LoadAsset(const Json& json, std::string_
 
 void SceneLoader::InstallSceneBuilder(SceneManager& scenes) {
     scenes.SetSceneBuilder([](Scene& scene) {
-        Resources* resources = Resources::Current();
+        Resources* resources = Resources::Installed();
         if (!resources) {
             Log::Error("Scene '{}' cannot be loaded: no assets folder is open", scene.name());
             return false;

@@ -37,6 +37,8 @@ public:
     const std::filesystem::path& assetsDir() const { return assets; }
     const std::vector<ValidatedScene>& scenes() const { return loadedScenes; }
     const Settings& settings() const { return Settings::Current(); }
+    // Every image file under resources/, sorted.
+    std::vector<std::filesystem::path> SpriteFiles() const;
     // One error line "<file>: <object path>: <field>: <message>" (empty parts left out).
     void Error(std::string_view file, std::string_view objectPath, std::string_view field, std::string_view message) const;
 

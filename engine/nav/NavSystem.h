@@ -31,7 +31,8 @@ namespace engine {
 class NavMeshAgent;
 class Scene;
 
-class NavSystem final : public FrameSystem {
+// Installed while it lives; NavSystem::Installed() is the system agents join, or nullptr.
+class NavSystem final : public FrameSystem, public Service<NavSystem> {
 public:
     // Adds the triangles of the scene's walkable static shapes (colliders, static meshes).
     using GeometrySource = std::function<void(Scene& scene, NavGeometry& into)>;
@@ -40,9 +41,6 @@ public:
     ~NavSystem() override;
     NavSystem(const NavSystem&) = delete;
     NavSystem& operator=(const NavSystem&) = delete;
-
-    // The system made last and still alive; nullptr when none is.
-    static NavSystem* Current();
 
     // The agent every scene's mesh is built for.
     NavBuildSettings buildSettings;
@@ -86,7 +84,7 @@ private:
     std::unique_ptr<dtCrowd, CrowdFree> agentCrowd;
     int crowdCapacity = 64;
     std::vector<NavMeshAgent*> agents;  // enabled agents; each removes itself when disabled
-    NavSystem* previous = nullptr;
+    Scope installed{*this};  // last: installed from a whole system until its own teardown
 };
 
 }  // namespace engine

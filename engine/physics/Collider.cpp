@@ -16,7 +16,7 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* current = PhysicsWorld::Current()) current->Register(*this);
+    if (PhysicsWorld* current = PhysicsWorld::Installed()) current->Register(*this);
 }
 
 void Collider::OnDisable() {

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-PhysicsWorld* current = nullptr;
-
 // Broadphase groups: what may touch what in the simulation. Queries choose for themselves.
 struct Filter {
     int group;
@@ -35,8 +33,7 @@ void CollectColliders(const Transform& transform, std::vector<Collider*>& out) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& owner)
-    : engine(owner), previous(current), bullet(std::make_unique<detail::BulletWorld>()), triggerTracker(std::make_unique<TriggerTracker>()) {
-    current = this;
+    : engine(owner), bullet(std::make_unique<detail::BulletWorld>()), triggerTracker(std::make_unique<TriggerTracker>()) {
     bullet->world.setGravity(ToBullet(worldGravity));
     // The world updates the bounds of what it moves itself; static colliders are set asleep so
     // Bullet does not recompute theirs every step.
@@ -59,10 +56,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& entry : entries)
         if (entry) RemoveFromBullet(*entry);
     entries.clear();
-    if (current == this) current = previous;
 }
-
-PhysicsWorld* PhysicsWorld::Current() { return current; }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     worldGravity = gravity;

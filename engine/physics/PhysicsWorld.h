@@ -40,7 +40,8 @@ struct QueryFilter;
 struct BodyConfig;
 }  // namespace detail
 
-class PhysicsWorld final : public FrameSystem {
+// Installed while it lives; PhysicsWorld::Installed() is the current world, or nullptr.
+class PhysicsWorld final : public FrameSystem, public Service<PhysicsWorld> {
 public:
     // How far a query with an unbounded distance reaches, metres.
     static constexpr float kMaxQueryDistance = 100000.0f;
@@ -49,9 +50,6 @@ public:
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-    // The current world, or nullptr.
-    static PhysicsWorld* Current();
 
     Vector3 gravity() const { return worldGravity; }
     void SetGravity(const Vector3& gravity);
@@ -142,7 +140,6 @@ private:
     void PlaceController(CharacterController& controller, const Vector3& center);
 
     Engine& engine;
-    PhysicsWorld* previous = nullptr;
     Vector3 worldGravity{0, -9.81f, 0};
     std::unique_ptr<detail::BulletWorld> bullet;
     // Every entry in registration order. Removing one leaves a gap (so it costs nothing) until
@@ -158,6 +155,7 @@ private:
     std::vector<Collider*> toReplace;
     std::unique_ptr<TriggerTracker> triggerTracker;
     std::uint32_t nextSerial = 1;
+    Scope installed{*this};  // last: installed from a whole world until its own teardown
 };
 
 }  // namespace engine

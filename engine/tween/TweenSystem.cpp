@@ -13,8 +13,6 @@ using namespace tweening;
 
 namespace {
 
-TweenSystem* current = nullptr;
-
 // Where a playhead stands: the loop being played, seconds into it, and whether it is all over.
 struct Playhead {
     int loop = 0;
@@ -64,17 +62,9 @@ float EasedProgress(const TweenState& s, const Playhead& at) {
 
 }  // namespace
 
-TweenSystem::TweenSystem(Engine& owner) : engine(owner), previous(current) {
-    engine.AddSystem(FramePhase::Tweens, *this);
-    current = this;
-}
+TweenSystem::TweenSystem(Engine& owner) : engine(owner) { engine.AddSystem(FramePhase::Tweens, *this); }
 
-TweenSystem::~TweenSystem() {
-    engine.RemoveSystem(*this);
-    current = previous;
-}
-
-TweenSystem* TweenSystem::Current() { return current; }
+TweenSystem::~TweenSystem() { engine.RemoveSystem(*this); }
 
 TweenRecord& TweenSystem::At(std::uint32_t index) { return chunks[index / kChunkSize][index % kChunkSize]; }
 TweenHotState& TweenSystem::HotAt(std::uint32_t index) { return hotChunks[index / kChunkSize][index % kChunkSize]; }
@@ -120,7 +110,10 @@ TweenRecord* TweenSystem::Find(TweenHandle handle) {
     return &record;
 }
 
-TweenRecord* TweenSystem::Lookup(TweenHandle handle) { return current ? current->Find(handle) : nullptr; }
+TweenRecord* TweenSystem::Lookup(TweenHandle handle) {
+    TweenSystem* current = Installed();
+    return current ? current->Find(handle) : nullptr;
+}
 
 TweenHandle TweenSystem::RootOf(TweenHandle handle) {
     if (!Find(handle)) return {};

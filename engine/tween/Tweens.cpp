@@ -15,7 +15,7 @@ using namespace tweening;
 namespace {
 
 TweenSystem* System() {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     if (!system) {
         static bool told = false;
         if (!told) Log::Error("No tween system is running; tweens are ignored");
@@ -227,22 +227,22 @@ Tween DelayedCall(float seconds, std::function<void()> callback, bool unscaled) 
 
 // With no system there is nothing to kill: quiet, so teardown after the system has gone is fine.
 int Kill(const Object& target, bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     return system ? system->KillTarget(target, complete) : 0;
 }
 
 int Kill(int id, bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     return system ? system->KillId(id, complete) : 0;
 }
 
 int Kill(std::string_view id, bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     return system ? system->KillId(id, complete) : 0;
 }
 
 int KillAll(bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     return system ? system->KillAll(complete) : 0;
 }
 

@@ -80,7 +80,7 @@ TEST(RoamingNPCAlone, WithNoWalkablePointNearItStaysWhereItStarted) {
 
 TEST(PatrollingNPCAlone, APatrolWithAnEndMissingSaysWhichNPCAndStands) {
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
-    PrefStore::SetCurrent(store.get());
+    PrefStore::Scope storeInstalled(*store);
     Engine engine;
     Scene& scene = engine.scenes().CreateEmptyScene("Street");
     SceneObject& person = scene.CreateObject("Halfway");
@@ -92,7 +92,6 @@ TEST(PatrollingNPCAlone, APatrolWithAnEndMissingSaysWhichNPCAndStands) {
     patrol.EnterIdle(nullptr, false);
     patrol.ResumePatrol();
     EXPECT_FALSE(patrol.isIdle);
-    PrefStore::SetCurrent(nullptr);
 }
 
 }  // namespace
