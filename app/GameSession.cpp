@@ -48,6 +48,7 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     session->tweens = std::make_unique<engine::TweenSystem>(loop);
     session->navigation = std::make_unique<engine::NavSystem>(loop);
     session->navigation->cacheDir = dataDir / "navmesh";
+    session->navigation->shippedDir = assetsDir / "navmesh";
     session->navigation->AddGeometrySource(engine::AddStaticColliders);
     session->uiInput = std::make_unique<engine::UIInputSystem>();
     loop.AddSystem(engine::FramePhase::Input, *session->uiInput);

@@ -54,9 +54,11 @@ void NavSystem::BuildForScene(Scene& scene) {
         SetNavMesh(NavMeshBuilder::Build(geometry.vertices, geometry.triangles, buildSettings));
         return;
     }
-    const std::filesystem::path file = cacheDir / ("navmesh-" + scene.name() + ".bin");
+    const std::filesystem::path name = "navmesh-" + scene.name() + ".bin";
+    const std::filesystem::path file = cacheDir / name;
     const std::uint64_t hash = NavMeshCache::ContentHash(geometry, buildSettings);
     std::shared_ptr<const NavMeshData> built = NavMeshCache::Load(file, hash);
+    if (!built && !shippedDir.empty()) built = NavMeshCache::Load(shippedDir / name, hash);
     if (!built) {
         built = NavMeshBuilder::Build(geometry.vertices, geometry.triangles, buildSettings);
         if (built) NavMeshCache::Save(file, hash, *built);

@@ -6,10 +6,11 @@
 //
 // The app makes one right after the Engine and drops it before the Engine goes:
 //     Engine engine;  NavSystem nav(engine);
-//     nav.cacheDir = dataDir / "navmesh";
+//     nav.cacheDir = dataDir / "navmesh";  nav.shippedDir = assetsDir / "navmesh";
 //     nav.AddGeometrySource([&](Scene& scene, NavGeometry& into) { /* static colliders */ });
 // Each scene load then gathers the scene's walkable static geometry from the sources and builds
-// its mesh, or loads it from the cache when that geometry was built before; tests and tools may
+// its mesh, or loads it from the cache (or the meshes shipped with the game) when that geometry
+// was built before; tests and tools may
 // hand it a mesh directly with SetNavMesh.
 #include "engine/core/Engine.h"
 #include "engine/core/EventSlot.h"
@@ -45,6 +46,10 @@ public:
     NavBuildSettings buildSettings;
     // Where built meshes are kept between runs (NavMeshCache); empty builds every time.
     std::filesystem::path cacheDir;
+    // Meshes built ahead for the shipped scenes (same files; tools/scenes/make_navmeshes.py), so
+    // a first start does not build one before its first frame. Read only, and only when they
+    // match the geometry: a changed scene builds its own.
+    std::filesystem::path shippedDir;
 
     void AddGeometrySource(GeometrySource source) { geometrySources.push_back(std::move(source)); }
     // Gathers the scene's geometry and builds its mesh; done on every scene load. A scene without

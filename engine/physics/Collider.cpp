@@ -11,6 +11,10 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const { return world ? world->AttachedBody(*this) : nullptr; }
 
+void Collider::ShapeChanged() {
+    if (world) world->ShapeChanged(*this);
+}
+
 void Collider::OnEnable() {
     if (PhysicsWorld* current = PhysicsWorld::Installed()) current->Register(*this);
 }

@@ -74,7 +74,7 @@ private:
     const tweening::TweenRecord& At(std::uint32_t index) const;
     tweening::TweenRecord* OpenSequence(TweenHandle sequence);
     tweening::TweenHotState& HotAt(std::uint32_t index);
-    static bool AdvanceShortPath(tweening::TweenHotState& hot, double delta);
+    bool AdvanceShortPath(tweening::TweenHotState& hot, double delta, std::uint32_t index);
     void StartShortPath(std::uint32_t index);
     void Settle(tweening::TweenRecord& record);
     bool Goto(std::uint32_t index, double time, bool fire);

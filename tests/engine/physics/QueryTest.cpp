@@ -80,8 +80,11 @@ TEST_F(QueryTest, StaticCollidersFollowTheirTransformAndSwitches) {
     EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Door");
 
     wall.transform().SetPosition({0, 0, 2});
-    door.GetComponent<BoxCollider>()->size = {2, 2, 3};  // now reaches forward to z = 1.5
     Steps(1);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
+    // Steps only look at static colliders that moved; a new size counts from SyncTransforms.
+    door.GetComponent<BoxCollider>()->size = {2, 2, 3};  // now reaches forward to z = 1.5
+    physics.SyncTransforms();
     EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Door");
 
     door.GetComponent<BoxCollider>()->SetEnabled(false);
@@ -90,6 +93,37 @@ TEST_F(QueryTest, StaticCollidersFollowTheirTransformAndSwitches) {
     EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "");
     wall.SetActive(true);
     EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
+}
+
+TEST_F(QueryTest, StaticCollidersFollowAMovedParentAndANewMeshFromTheNextStep) {
+    SceneObject& street = scene.CreateObject("Street");
+    SceneObject& bin = Box("Bin", {0, 0, 1}, {0.5f, 2, 0.5f});
+    bin.transform().SetParent(&street.transform());
+    SceneObject& ramp = scene.CreateObject("Ramp");
+    ramp.transform().SetParent(&street.transform());
+    ramp.AddComponent<MeshCollider>();
+    Steps(2);  // every static collider has settled
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Bin");
+
+    street.transform().SetPosition({5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
+    EXPECT_EQ(HitName(Ray({5, 0, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "Bin");
+
+    // A triangle across the ray at z = 0.5, in the ramp's space.
+    ramp.GetComponent<MeshCollider>()->SetMesh({{-6, -1, 0.5f}, {-6, 1, 0.5f}, {-4, 0, 0.5f}}, {0, 1, 2});
+    Steps(1);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Ramp");
+
+    // Put under another parent, it moves with that one.
+    SceneObject& cart = scene.CreateObject("Cart");
+    cart.transform().SetPosition({5, 0, 0});
+    bin.transform().SetParent(&cart.transform());
+    Steps(1);
+    cart.transform().SetPosition({-5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(HitName(Ray({-5, 0, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "Bin");
+    EXPECT_EQ(HitName(Ray({5, 0, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "");
 }
 
 TEST_F(QueryTest, ColliderTheRayStartsInIsNotHit) {

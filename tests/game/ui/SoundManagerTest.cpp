@@ -205,7 +205,7 @@ TEST_F(SoundManagerTest, ShippedClipsLoadCleanlyAndNeverClip) {
                              &manager.gameFailed}) {
         ASSERT_TRUE(*clip);
         float peak = 0;
-        for (float s : (*clip)->samples) peak = std::max(peak, std::abs(s));
+        for (float s : (*clip)->samples()) peak = std::max(peak, std::abs(s));
         EXPECT_LT(peak, 0.99f) << (*clip)->name;
         EXPECT_GT(peak, 0.05f) << (*clip)->name;
     }
