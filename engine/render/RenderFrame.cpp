@@ -42,9 +42,14 @@ void GatherView(RenderFrame& frame) {
         frame.fogColor = settings->fogColor;
         frame.fogStart = settings->fogStartDistance;
         frame.fogEnd = std::max(settings->fogEndDistance, settings->fogStartDistance + 0.01f);
+        frame.sky = settings->sky;
+        frame.skyTop = settings->skyTopColor;
+        frame.skyHorizon = settings->skyHorizonColor;
+        frame.cloudCover = Clamp01(settings->cloudCover);
     } else {
         frame.ambient = Rgb(RenderSettings::kDefaultAmbient);
         frame.fog = false;
+        frame.sky = false;
     }
 }
 
@@ -55,13 +60,16 @@ float MaxScale(const glm::mat4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
 
-// Opaque draws first, nearest first: what they hide then fails the depth test before it is
-// shaded, which is most of the cost of a software-drawn frame. See-through ones after, back to
-// front. Returns how many are opaque.
+// Opaque draws first, front to back: what they hide then fails the depth test before it is
+// shaded, which is most of the cost of a software-drawn frame. By the far side of their bounds, so
+// the ground and the road come after the kerbs, props and walls standing on them. See-through
+// ones after, back to front. Returns how many are opaque.
 template <typename Draw>
 int SortForDrawing(std::vector<Draw>& draws) {
     auto seeThrough = std::stable_partition(draws.begin(), draws.end(), [](const Draw& draw) { return draw.color.a >= 1; });
-    std::stable_sort(draws.begin(), seeThrough, [](const Draw& a, const Draw& b) { return a.cameraDistance < b.cameraDistance; });
+    std::stable_sort(draws.begin(), seeThrough, [](const Draw& a, const Draw& b) {
+        return a.cameraDistance + a.boundsRadius < b.cameraDistance + b.boundsRadius;
+    });
     std::stable_sort(seeThrough, draws.end(), [](const Draw& a, const Draw& b) { return a.cameraDistance > b.cameraDistance; });
     return static_cast<int>(seeThrough - draws.begin());
 }
@@ -76,6 +84,7 @@ void GatherItems(RenderFrame& frame) {
         const Color& a = item.material->color;
         const Color& b = renderer->color;
         item.color = {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+        item.emission = item.material->Emission();
         item.castShadows = renderer->castShadows;
         item.boundsCentre = Vector3(item.meshToWorld[3]);
         item.boundsRadius = BoundingRadius(item.mesh) * MaxScale(item.meshToWorld);
@@ -85,9 +94,9 @@ void GatherItems(RenderFrame& frame) {
 }
 
 // A primitive's box (in its mesh space) as a world-space sphere.
-void PlaceBounds(ModelDraw& draw, const Vector3& low, const Vector3& high, float slack) {
+void PlaceBounds(ModelDraw& draw, const Vector3& low, const Vector3& high) {
     draw.boundsCentre = Vector3(draw.meshToWorld * Vector4((low + high) * 0.5f, 1));
-    draw.boundsRadius = glm::length(high - low) * 0.5f * MaxScale(draw.meshToWorld) * slack;
+    draw.boundsRadius = glm::length(high - low) * 0.5f * MaxScale(draw.meshToWorld);
 }
 
 // What a renderer without a usable model draws: a magenta box the size of a small prop.
@@ -146,7 +155,7 @@ void GatherModels(RenderFrame& frame) {
                     draw.boundsRadius = model->boundsRadius * MaxScale(objectToWorld) * kSkinnedBoundsSlack;
                 } else {
                     draw.meshToWorld = objectToWorld * pose.nodeToModel()[n];
-                    PlaceBounds(draw, primitive.boundsMin, primitive.boundsMax, 1);
+                    PlaceBounds(draw, primitive.boundsMin, primitive.boundsMax);
                 }
                 draw.cameraDistance = Distance(draw.boundsCentre, frame.cameraPosition);
                 frame.models.push_back(draw);

@@ -18,6 +18,7 @@ struct DrawItem {
     glm::mat4 meshToWorld{1};
     const Material* material = nullptr;  // never null: renderers without one use DefaultMaterial()
     Color color;                         // the material's colour times the renderer's
+    Vector3 emission{0, 0, 0};           // the material's
     bool castShadows = true;
     Vector3 boundsCentre{0, 0, 0};  // a world-space sphere holding the whole part
     float boundsRadius = 0;
@@ -68,6 +69,8 @@ struct RenderFrame {
     Vector3 cameraForward{0, 0, 1};
     CameraLens lens;
     Color clearColor{0, 0, 0, 1};
+    // The whole picture times this: a full-screen veil of the UI folded in (see ScreenDims); 0 draws black.
+    float brightness = 1;
 
     bool hasLight = false;
     Vector3 lightDirection{0, -1, 0};  // the way the light travels
@@ -79,8 +82,14 @@ struct RenderFrame {
     Color fogColor;
     float fogStart = 0;
     float fogEnd = 0;
+    bool sky = false;
+    Color skyTop;
+    Color skyHorizon;
+    float cloudCover = 0;
 
-    // Opaque items first, nearest first, then see-through ones back to front.
+    // Opaque items first, front to back by their far side (so large flat parts such as the
+    // ground, which lie under the rest, come after what stands on them), then see-through ones
+    // back to front.
     std::vector<DrawItem> items;
     int opaqueCount = 0;
     // The same for model primitives: opaque nearest first, then see-through back to front.

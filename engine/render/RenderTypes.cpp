@@ -24,6 +24,8 @@ void RegisterRenderTypes() {
         .Field("shader", &Material::shader)
         .Field("color", &Material::color)
         .Field("texture", &Material::texture)
+        .Field("emissionColor", &Material::emissionColor)
+        .Field("emissionStrength", &Material::emissionStrength)
         .Field("floats", &Material::floats);
     Reflect<MeshRenderer>("MeshRenderer")
         .Field("mesh", &MeshRenderer::mesh)
@@ -53,7 +55,11 @@ void RegisterRenderTypes() {
         .Field("fog", &RenderSettings::fog)
         .Field("fogColor", &RenderSettings::fogColor)
         .Field("fogStartDistance", &RenderSettings::fogStartDistance)
-        .Field("fogEndDistance", &RenderSettings::fogEndDistance);
+        .Field("fogEndDistance", &RenderSettings::fogEndDistance)
+        .Field("sky", &RenderSettings::sky)
+        .Field("skyTopColor", &RenderSettings::skyTopColor)
+        .Field("skyHorizonColor", &RenderSettings::skyHorizonColor)
+        .Field("cloudCover", &RenderSettings::cloudCover);
     Reflect<Outline>("Outline")
         .Field("outlineColor", &Outline::outlineColor)
         .Field("outlineWidth", &Outline::outlineWidth);

@@ -99,6 +99,31 @@ TEST(ShotCommand, WritesAPictureOfTheSceneAndItsText) {
     EXPECT_GT(farGround.r, nearGround.r + 60);
 }
 
+// Facing a low sun over open ground: the sky's gradient, the sun's disc, and a lamp lit from
+// within beside a plain ball of the same colour.
+TEST(ShotCommand, TheSkyHasItsGradientAndSunAndLampsGlow) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::filesystem::path picture = dir / "sky.png";
+    const std::string command = Curbside("shot" + kAssets + " --scene ShotSky --frames 3 --window 800x450 --out " +
+                                         picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto image = LoadImage(picture);
+    ASSERT_TRUE(image);
+
+    // The camera's magenta clear colour shows nowhere: the sky covers what nothing else does.
+    EXPECT_EQ(Count(*image, 0, 0, 800, 450, [](Rgb c) { return c.r > 200 && c.g < 60 && c.b > 200; }), 0);
+    // Blue overhead, warm at the horizon.
+    const Rgb top = At(*image, 40, 4), horizon = At(*image, 40, 285);
+    EXPECT_GT(top.b - top.r, 40) << top.r << " " << top.g << " " << top.b;
+    EXPECT_GT(horizon.r - horizon.b, 60) << horizon.r << " " << horizon.g << " " << horizon.b;
+    // The sun, a little above the middle.
+    EXPECT_GT(Count(*image, 340, 150, 460, 260, [](Rgb c) { return c.r > 245 && c.g > 240 && c.b > 220; }), 300);
+    const Rgb lamp = At(*image, 325, 378), plain = At(*image, 474, 378);
+    EXPECT_GT(lamp.r, plain.r + 120);
+    EXPECT_GT(lamp.g, plain.g + 120);
+}
+
 // A model seen from behind shows its back face's texture (not the inside of its other faces),
 // and a model that is missing is a magenta box.
 TEST(ShotCommand, DrawsTexturedModelsAndAMagentaBoxForAMissingOne) {

@@ -498,7 +498,9 @@ def environment():
          "components": [{"type": "Light", "color": [1.0, 0.80, 0.55, 1], "intensity": 1.5, "shadows": True}]},
         {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientColor": [0.60, 0.52, 0.50, 1], "fog": True,
                                                 "fogColor": [0.96, 0.72, 0.50, 1], "fogStartDistance": 35,
-                                                "fogEndDistance": 150}]},
+                                                "fogEndDistance": 150, "sky": True,
+                                                "skyTopColor": [0.38, 0.55, 0.80, 1],
+                                                "skyHorizonColor": [0.96, 0.72, 0.50, 1], "cloudCover": 0.3}]},
     ]
 
 

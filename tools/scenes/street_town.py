@@ -50,8 +50,9 @@ def street_surface():
     navigation mesh stand on."""
     height = street.PAVEMENT_HEIGHT
     children = [
+        # Everything stands on the ground, so it casts no shadow: it would only fill the sun's map.
         {"name": "Ground", "position": [STREET_MIDDLE, -0.5, 0],
-         "components": [street.mesh("Box", [STREET_LENGTH + 30, 1, 90], [0.44, 0.60, 0.32, 1]),
+         "components": [street.mesh("Box", [STREET_LENGTH + 30, 1, 90], [0.44, 0.60, 0.32, 1], shadows=False),
                         street.box_collider([STREET_LENGTH + 30, 1, 90])]},
         shown("Road", "Street", (STREET_MIDDLE, 0, 0), NORTH_FACING_STREET, shadows=False),
     ]

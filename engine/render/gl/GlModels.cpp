@@ -134,33 +134,25 @@ void GlModels::DrawPrimitive(const Model& model, int mesh, int primitive) {
     Draw(entry, mesh, primitive);
 }
 
-int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, GlProgram& surface, GlProgram& skinnedSurface,
-                           const Frustum& view) {
+int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view) {
     int calls = 0;
     bound = nullptr;
-    GlProgram* current = nullptr;
     for (int i = first; i < last; ++i) {
         const ModelDraw& draw = frame.models[size_t(i)];
         if (!view.Intersects(draw.boundsCentre, draw.boundsRadius)) continue;
-        GlProgram& program = draw.joints ? skinnedSurface : surface;
-        if (current != &program) {
-            program.Use();
-            current = &program;
-        }
         const Uploaded& entry = Upload(*draw.model);
         const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
         const ModelMaterial* material = primitive.material >= 0 ? &draw.model->materials[size_t(primitive.material)] : nullptr;
+        const int baseImage = material ? material->baseColorImage : -1;
+        const int emissiveImage = material ? material->emissiveImage : -1;
+        GlProgram& program =
+            programFor({.textured = baseImage >= 0, .emissionTexture = emissiveImage >= 0, .skinned = draw.joints != nullptr});
         program.Set("uWorld", draw.meshToWorld);
         program.Set("uNormalMatrix", NormalMatrix(draw.meshToWorld));
         program.Set("uColor", draw.color);
-        program.Set("uUnlit", 0);
+        program.Set("uEmission", draw.emissive);
         if (draw.joints) program.Set("uJoints", draw.joints, draw.jointCount);
-        const int baseImage = material ? material->baseColorImage : -1;
-        program.Set("uTextured", baseImage >= 0 ? 1 : 0);
         if (baseImage >= 0) glBindTexture(GL_TEXTURE_2D, entry.textures[size_t(baseImage)]);
-        const int emissiveImage = material ? material->emissiveImage : -1;
-        program.Set("uEmissive", draw.emissive);
-        program.Set("uEmissiveTextured", emissiveImage >= 0 ? 1 : 0);
         if (emissiveImage >= 0) {
             glActiveTexture(GL_TEXTURE2);
             glBindTexture(GL_TEXTURE_2D, entry.textures[size_t(emissiveImage)]);
@@ -174,13 +166,8 @@ int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, GlProg
         Draw(entry, draw.mesh, draw.primitive);
         ++calls;
     }
-    // The shapes drawn next have no emission and are culled.
-    if (current) {
-        surface.Use();
-        surface.Set("uEmissive", Vector3(0));
-        surface.Set("uEmissiveTextured", 0);
-        glEnable(GL_CULL_FACE);
-    }
+    // The shapes drawn next are culled.
+    if (calls > 0) glEnable(GL_CULL_FACE);
     return calls;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/gl/GlSurfacePrograms.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -22,11 +24,11 @@ public:
     GlModels(const GlModels&) = delete;
     GlModels& operator=(const GlModels&) = delete;
 
-    // The frame's model primitives `first` to `last` (exclusive) with `surface` (static) or
-    // `skinnedSurface`, both already given the frame's light, fog and shadow uniforms.
-    // Returns the draw calls made.
-    int DrawSurfaces(const RenderFrame& frame, int first, int last, GlProgram& surface, GlProgram& skinnedSurface,
-                     const Frustum& view);
+    // The surface program of a variant, in use and given the frame's light, fog and shadow uniforms.
+    using SurfaceProgramFor = std::function<GlProgram&(const SurfaceVariant&)>;
+
+    // The frame's model primitives `first` to `last` (exclusive). Returns the draw calls made.
+    int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view);
     // The opaque shadow casters into the bound shadow map, with the depth programs.
     int DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth, GlProgram& skinnedDepth,
                           const Frustum& sunView);

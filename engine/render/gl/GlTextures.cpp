@@ -4,7 +4,22 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+// The level in force, for every mipmapped upload (models' images too).
+float anisotropy = 1;
+
+void ApplyAnisotropy(float samples) {
+    if (!GLEW_EXT_texture_filter_anisotropic && !GLEW_ARB_texture_filter_anisotropic) return;
+    float most = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(samples, 1.0f, most));
+}
+
+}  // namespace
 
 unsigned GlTextures::Upload(int width, int height, const void* rgba, bool mipmaps) {
     GLuint texture = 0;
@@ -15,7 +30,10 @@ unsigned GlTextures::Upload(int width, int height, const void* rgba, bool mipmap
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ApplyAnisotropy(anisotropy);
+    }
     return texture;
 }
 
@@ -38,6 +56,16 @@ unsigned GlTextures::Get(const std::filesystem::path& file) {
     unsigned texture = image ? Upload(image->width, image->height, image->rgba.data(), true) : white;
     loaded.emplace(file.string(), texture);
     return texture;
+}
+
+void GlTextures::SetAnisotropy(float samples) {
+    if (samples == anisotropy) return;
+    anisotropy = samples;
+    for (auto& [path, texture] : loaded) {
+        if (texture == white) continue;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        ApplyAnisotropy(anisotropy);
+    }
 }
 
 }  // namespace engine
