@@ -45,8 +45,9 @@ def street_surface():
     navigation mesh stand on."""
     height = street.PAVEMENT_HEIGHT
     children = [
+        # Everything stands on the ground, so it casts no shadow: it would only fill the sun's map.
         {"name": "Ground", "position": [STREET_MIDDLE, -0.5, 0],
-         "components": [street.mesh("Box", [STREET_LENGTH + 30, 1, 90], [0.44, 0.60, 0.32, 1]),
+         "components": [street.mesh("Box", [STREET_LENGTH + 30, 1, 90], [0.44, 0.60, 0.32, 1], shadows=False),
                         street.box_collider([STREET_LENGTH + 30, 1, 90])]},
         shown("Road", "Street", (STREET_MIDDLE, 0, 0), NORTH_FACING_STREET, shadows=False),
     ]
@@ -75,12 +76,12 @@ def building(name, door_type, x, width, depth, height):
     return {"name": name, "position": [x, 0, z], "children": children}
 
 
-def block(name, kind, position, rotation):
+def block(name, kind, position, rotation, shadows=True):
     """A building nobody knocks at; position is the middle of its front at the ground, and the
     building stands behind it (its -Z)."""
     width, height = BLOCK_SIZES[kind]
     return {"name": name, "position": list(position), "rotation": list(rotation), "children": [
-        shown("Facade", kind, (0, 0, -BLOCK_DEPTH / 2)),
+        shown("Facade", kind, (0, 0, -BLOCK_DEPTH / 2), shadows=shadows),
         collider_box("Body", (width, height, BLOCK_DEPTH), (0, height / 2, -BLOCK_DEPTH / 2))]}
 
 
@@ -92,15 +93,17 @@ def blocks():
     east = [("Block1", -14), ("Block3", -3), ("Block0", 8.5)]
     west = [("Block0", -13), ("Block2", -1.5), ("Block4", 9)]
     children = []
+    # The low sun throws the north side's and the west end's shadows behind them, out of sight:
+    # not drawing them into the shadow map is free.
     for i, (kind, x) in enumerate(north):
-        children.append(block(f"North{i}", kind, (x, 0, street.BUILDING_FRONT), (0, 180, 0)))
+        children.append(block(f"North{i}", kind, (x, 0, street.BUILDING_FRONT), (0, 180, 0), shadows=False))
     for i, (kind, x) in enumerate(south):
         children.append(block(f"South{i}", kind, (x, 0, SOUTH_FRONT), (0, 0, 0)))
     # Across the road's ends, facing down the street, so it reads as a town and not a corridor.
     for i, (kind, z) in enumerate(east):
         children.append(block(f"East{i}", kind, (EAST_END, 0, z), (0, -90, 0)))
     for i, (kind, z) in enumerate(west):
-        children.append(block(f"West{i}", kind, (WEST_END, 0, z), (0, 90, 0)))
+        children.append(block(f"West{i}", kind, (WEST_END, 0, z), (0, 90, 0), shadows=False))
     children.append(shown("SkylineEast", "Skyline", (EAST_END + 28, 0, 0), (0, -90, 0), shadows=False))
     children.append(shown("SkylineWest", "Skyline", (WEST_END - 28, 0, 0), (0, 90, 0), shadows=False))
     return {"name": "Blocks", "children": children}
