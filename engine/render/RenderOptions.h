@@ -20,6 +20,10 @@ struct RenderOptions {
     bool bloom = false;
     // Most texels one texture sample may average along a slanted surface (1: plain mipmapping).
     float anisotropy = 1;
+    // Parts whose bounding radius over their distance is below this are not drawn (a few
+    // pixels at most), nor shadows cast by parts below `minShadowSize` (a speck in the map).
+    float minDrawSize = 0;
+    float minShadowSize = 0;
 };
 
 }  // namespace engine

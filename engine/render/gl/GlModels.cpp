@@ -88,7 +88,7 @@ GlModels::Uploaded& GlModels::Upload(const Model& model) {
     for (const ModelMesh& mesh : model.meshes) {
         auto& ranges = entry.ranges.emplace_back();
         for (const ModelPrimitive& primitive : mesh.primitives) {
-            ranges.push_back({int(indices.size()), int(primitive.indices.size()), int(vertices.size())});
+            ranges.push_back({int(indices.size()), int(primitive.indices.size()), int(vertices.size()), int(primitive.vertices.size())});
             vertices.insert(vertices.end(), primitive.vertices.begin(), primitive.vertices.end());
             indices.insert(indices.end(), primitive.indices.begin(), primitive.indices.end());
         }
@@ -123,6 +123,7 @@ void GlModels::Draw(const Uploaded& entry, int mesh, int primitive) {
     const Range& range = entry.ranges[size_t(mesh)][size_t(primitive)];
     glDrawElementsBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                              reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(std::uint32_t)), range.baseVertex);
+    submittedGeometry.Add(range.indexCount, range.vertexCount);
 }
 
 void GlModels::DrawPrimitive(const Model& model, int mesh, int primitive) {
@@ -134,12 +135,13 @@ void GlModels::DrawPrimitive(const Model& model, int mesh, int primitive) {
     Draw(entry, mesh, primitive);
 }
 
-int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view) {
+int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
+                           const DrawCulling& culling) {
     int calls = 0;
     bound = nullptr;
     for (int i = first; i < last; ++i) {
         const ModelDraw& draw = frame.models[size_t(i)];
-        if (!view.Intersects(draw.boundsCentre, draw.boundsRadius)) continue;
+        if (!culling.Keeps(draw.boundsCentre, draw.boundsRadius) || !view.Intersects(draw.boundsCentre, draw.boundsRadius)) continue;
         const Uploaded& entry = Upload(*draw.model);
         const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
         const ModelMaterial* material = primitive.material >= 0 ? &draw.model->materials[size_t(primitive.material)] : nullptr;
@@ -172,13 +174,14 @@ int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const 
 }
 
 int GlModels::DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth,
-                                GlProgram& skinnedDepth, const Frustum& sunView) {
+                                GlProgram& skinnedDepth, const Frustum& sunView, const DrawCulling& casters) {
     int calls = 0;
     bound = nullptr;
     GlProgram* current = nullptr;
     for (int i = 0; i < frame.opaqueModelCount; ++i) {
         const ModelDraw& draw = frame.models[size_t(i)];
-        if (!draw.castShadows || !sunView.Intersects(draw.boundsCentre, draw.boundsRadius)) continue;
+        if (!draw.castShadows || !casters.Keeps(draw.boundsCentre, draw.boundsRadius) || !sunView.Intersects(draw.boundsCentre, draw.boundsRadius))
+            continue;
         GlProgram& program = draw.joints ? skinnedDepth : depth;
         if (current != &program) {
             program.Use();
