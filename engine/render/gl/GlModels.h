@@ -44,6 +44,8 @@ public:
     void ForgetDead();
     // Everything drawn since made.
     const SubmittedGeometry& submitted() const { return submittedGeometry; }
+    // The quality level's texture filtering, on top of what each model's samplers ask.
+    void SetFiltering(float anisotropy, bool blendMipLevels);
 
 private:
     struct Range {
@@ -66,10 +68,16 @@ private:
     Uploaded& Upload(const Model& model);
     unsigned TextureOf(const std::shared_ptr<const ModelImage>& image);
     static void Release(Uploaded& uploaded);
+    // A GL sampler object for the file's sampler under the quality level's filtering.
+    unsigned SamplerFor(const ModelSampler& sampler);
+    void ReleaseSamplers();
     void Draw(const Uploaded& uploaded, int mesh, int primitive);
 
     std::unordered_map<const Model*, Uploaded> uploaded;
     std::unordered_map<const ModelImage*, Texture> textures;
+    std::unordered_map<int, unsigned> samplers;  // by the sampler's four choices as bits
+    float anisotropy = 1;
+    bool blendMipLevels = true;
     SubmittedGeometry submittedGeometry;
     const Uploaded* bound = nullptr;  // whose vertex array is bound, within one pass
 };
