@@ -53,8 +53,11 @@ def linear(rgb):
 def material(name, texture=None, colour=(255, 255, 255), glow=None):
     """A material coloured by one image (a palette atlas) or by one RGB 0..255 colour, glowing
     with a glow colour when given. Glow is a colour of its own rather than a second texture: on a
-    software renderer every texture fetch per pixel counts."""
+    software renderer every texture fetch per pixel counts. Single-sided: every part is closed or
+    faces where it is seen from, and culling back faces saves the renderer a good share of its
+    surface pass. Thin parts seen from both sides are built as two faces (Model.panel)."""
     material = bpy.data.materials.new(name)
+    material.use_backface_culling = True
     material.use_nodes = True
     nodes, links = material.node_tree.nodes, material.node_tree.links
     shader = nodes["Principled BSDF"]
