@@ -1,7 +1,7 @@
 """Palette atlases: one small texture per family of models, a grid of flat colour swatches above a
-few baked text strips (shop signs) and a row of small painted pictures (windows). Every face of a model samples the middle of one swatch, so a
-whole model draws with one material and one texture. Plain Pillow, so it runs inside Blender's
-Python and outside it alike.
+few baked text strips (shop signs) and small painted pictures (windows). Every face of a model
+samples the middle of one swatch, a strip or a picture, so a whole model draws with one material
+and one texture. Plain Pillow, so it runs inside Blender's Python and outside it alike.
 
     town = Atlas("Town", {"brick": (200, 90, 70), ...}, lit={"glass_lit": (255, 210, 120)},
                  labels={"shop": Label("SHOP", (40, 40, 40), (250, 200, 60))})
@@ -38,9 +38,8 @@ class Label:
 
 @dataclass(frozen=True)
 class Picture:
-    """A small painting: paint(draw, box) fills box = (x0, y0, x1, y1) of the image."""
+    """A small painting: paint(draw, box) fills box = (x0, y0, x1, y1) of the image. Never lit."""
     paint: object
-    lit: bool = False
 
 
 class Atlas:
@@ -60,9 +59,9 @@ class Atlas:
             self.rects[label] = ((0, top, SIZE, top + LABEL_HEIGHT), spec.lit)
             top += LABEL_HEIGHT
         per_row = SIZE // PICTURE_WIDTH
-        for i, (picture, spec) in enumerate(self.pictures):
+        for i, (picture, _) in enumerate(self.pictures):
             x, y = (i % per_row) * PICTURE_WIDTH, top + (i // per_row) * LABEL_HEIGHT
-            self.rects[picture] = ((x, y, x + PICTURE_WIDTH, y + LABEL_HEIGHT), spec.lit)
+            self.rects[picture] = ((x, y, x + PICTURE_WIDTH, y + LABEL_HEIGHT), False)
         used = top + -(-len(self.pictures) // per_row) * LABEL_HEIGHT
         self.height = SIZE
         while self.height < used:

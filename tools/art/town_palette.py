@@ -83,7 +83,10 @@ def window_picture(trim, lit):
 
 
 WINDOW_TRIMS = ("trim_cream", "trim_white", "trim_green", "trim_dark")
-WINDOWS = {window_picture(trim, lit): Picture(_window_painter(COLOURS[trim], LIT["glass_lit"] if lit else COLOURS["glass"]), lit)
-           for trim in WINDOW_TRIMS for lit in (False, True)}
+# Lit ones are painted warm rather than glowing: a glowing material of their own would cost every
+# building one more draw call.
+GLASS = {False: COLOURS["glass"], True: LIT["glass_lit"]}
+WINDOWS = {window_picture(trim, lit): Picture(_window_painter(COLOURS[trim], glass))
+           for trim in WINDOW_TRIMS for lit, glass in GLASS.items()}
 
 TOWN = Atlas("Town", COLOURS, lit=LIT, labels=SIGNS, pictures=WINDOWS)
