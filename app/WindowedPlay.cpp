@@ -13,9 +13,10 @@
 
 namespace app {
 
-int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, bool withSound, const WindowDriver& driver) {
+int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, WindowExtras extras,
+                const WindowDriver& driver) {
     // Sound first: sources that play as the first scene is created need the device already.
-    if (withSound) engine::Audio::SetDevice(engine::MixerAudioDevice::Open());
+    if (extras.sound) engine::Audio::SetDevice(engine::MixerAudioDevice::Open());
     int status = 1;
     if (std::unique_ptr<GameSession> session = GameSession::Open(options)) {
         const engine::Settings& settings = engine::Settings::Current();
@@ -23,8 +24,10 @@ int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, bool
         const int height = options.windowHeight > 0 ? options.windowHeight : settings.windowHeight();
         if (std::unique_ptr<engine::Window> window = engine::Window::Open({width, height, "Curbside"})) {
             // A shown ad and the consent form cover the window; headless they answer by themselves.
-            sdk::AdOverlay::Install();
-            sdk::ConsentFormOverlay::Install();
+            if (extras.overlays) {
+                sdk::AdOverlay::Install();
+                sdk::ConsentFormOverlay::Install();
+            }
             engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir) / "fonts");
             if (driver) driver(session->engine(), run);
             status = windowed.Run(run) ? 0 : 1;
@@ -38,7 +41,7 @@ int RunWindowed(const PlayOptions& options) {
     engine::WindowedRunOptions run;
     run.frames = options.frames.value_or(0);
     run.displayChoiceFile = engine::ResolveDataDir(options.dataDir) / "display.json";
-    return RunInWindow(options, run, true);
+    return RunInWindow(options, run, {});
 }
 
 }  // namespace app

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     app::AddAutoplayCommand(cli, exitCode);
     app::AddBenchStartupCommand(cli, exitCode);
     app::AddRemoteConfigCommand(cli, exitCode);
+    app::AddReplayCommand(cli, exitCode);
 
     // `curbside --headless ...` plays: with no command named, the arguments are play's.
     std::vector<char*> args(argv, argv + argc);

@@ -52,10 +52,10 @@ public:
     void RunFrames(int frames, float frameTime = kHeadlessFrameTime);
 
     // Quitting tells every component at the end of the frame, then the loop stops.
-    void RequestQuit() { quitRequested = true; }
+    void RequestQuit();
     bool HasQuit() const { return quitDone; }
     // The window layer reports the application going to the background and back.
-    void NotifyPause(bool paused) { pendingPause.push_back(paused); }
+    void NotifyPause(bool paused);
     // Told each pause notice after the components, for services that are not components.
     EventSlot<bool> applicationPaused;
 
