@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -127,4 +128,21 @@ TEST(WindowedAutoplay, TheBotFinishesALevelInTheWindow) {
     const std::string out = RunWithDummyAudio("autoplay --levels 1 --doors none --fast --window 640x360 --data-dir " + (dir / "data").string(), status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("[bot] summary: 1 of 1 levels finished"), std::string::npos) << out;
+}
+
+// A run recorded in a window (its frame times measured, the bot's keys, mouse and taps on the
+// window's input path, the window's size and display answers) replays headless to the same end.
+TEST(WindowedRecording, ReplaysHeadlessToTheSameStoreAndLog) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::string file = (dir / "run.cbr").string();
+    int status = -1;
+    const std::string out = RunWithDummyAudio("autoplay --levels 1 --max-seconds 5 --fast --window 640x360 --record " +
+                                                  file + " --data-dir " + (dir / "data").string(),
+                                              status);
+    ASSERT_TRUE(std::filesystem::exists(file)) << out;
+    EXPECT_NE(out.find("[bot] started the day clock"), std::string::npos) << out;
+    const std::string replay = RunWithDummyAudio("replay --headless --check " + file, status);
+    EXPECT_EQ(status, 0) << replay;
+    EXPECT_NE(replay.find("[replay] the replay ended as the recorded run did"), std::string::npos) << replay;
 }
