@@ -31,23 +31,37 @@ struct Event {
     Vector2 b{0, 0};        // mouse delta
 };
 
+// What each kind of event carries.
+bool HasCode(Op op) {
+    return op == Op::KeyDown || op == Op::KeyUp || op == Op::MouseButtonDown || op == Op::MouseButtonUp ||
+           op == Op::TouchDown || op == Op::TouchMove || op == Op::TouchUp || op == Op::MouseCaptured;
+}
+bool HasPoint(Op op) {
+    return op == Op::MouseMove || op == Op::TouchDown || op == Op::TouchMove || op == Op::TouchUp || op == Op::ScreenSize;
+}
+
+// Only the fields the kind carries, so a frame's start costs one byte on the tape.
 std::string Encode(const Event& event) {
     ByteWriter out;
     out.U8(static_cast<std::uint8_t>(event.op));
-    out.I32(event.code);
-    for (float value : {event.a.x, event.a.y, event.b.x, event.b.y}) out.F32(value);
+    if (HasCode(event.op)) out.I32(event.code);
+    if (HasPoint(event.op)) out.F32(event.a.x), out.F32(event.a.y);
+    if (event.op == Op::MouseMove) out.F32(event.b.x), out.F32(event.b.y);
+    if (event.op == Op::Scroll) out.F32(event.a.x);
     return out.Take();
 }
 
 std::optional<Event> Decode(std::string_view data) {
     ByteReader in(data);
     std::uint8_t op = 0;
+    if (!in.U8(op) || op >= static_cast<std::uint8_t>(Op::Count)) return std::nullopt;
     Event event;
-    in.U8(op);
-    in.I32(event.code);
-    for (float* value : {&event.a.x, &event.a.y, &event.b.x, &event.b.y}) in.F32(*value);
-    if (!in.AtEnd() || op >= static_cast<std::uint8_t>(Op::Count)) return std::nullopt;
     event.op = static_cast<Op>(op);
+    if (HasCode(event.op)) in.I32(event.code);
+    if (HasPoint(event.op)) in.F32(event.a.x), in.F32(event.a.y);
+    if (event.op == Op::MouseMove) in.F32(event.b.x), in.F32(event.b.y);
+    if (event.op == Op::Scroll) in.F32(event.a.x);
+    if (!in.AtEnd()) return std::nullopt;
     const bool keyOp = event.op == Op::KeyDown || event.op == Op::KeyUp;
     const bool buttonOp = event.op == Op::MouseButtonDown || event.op == Op::MouseButtonUp;
     if (keyOp && (event.code < 0 || event.code >= Index(Key::Count))) return std::nullopt;
