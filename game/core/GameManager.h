@@ -64,6 +64,9 @@ public:
     engine::Quaternion loadedPlayerRotation = engine::IdentityRotation();
     bool hasLoadedPlayerPosition = false;
 
+    // The level was paid for: from here to the reload its state is the next level's business.
+    bool LevelEnded() const { return levelEnded; }
+
 private:
     std::string LevelKey(std::string_view suffix) const;
     // The selected level's marker objects, or nullptr when the list does not reach it.

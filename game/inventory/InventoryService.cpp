@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/PrefTransaction.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/Guid.h"
@@ -29,7 +30,12 @@ void InventoryService::OnCreate() {
 
 void InventoryService::Start() { BuildInventory(); }
 
-void InventoryService::OnApplicationQuit() { SaveInventory(); }
+void InventoryService::OnApplicationQuit() {
+    // Between the cash and the reload the store already holds the next level, or a wiped game:
+    // saving these bags now would carry this level into it.
+    if (auto& level = Game_Controller::Instance().gameManager; level && level->LevelEnded()) return;
+    SaveInventory();
+}
 
 void InventoryService::BuildInventory() {
     const InventorySaveWrapper wrapper = saver ? saver->LoadInventory() : InventorySaveWrapper{};

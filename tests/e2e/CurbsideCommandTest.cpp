@@ -5,7 +5,7 @@
 #include "engine/data/DataDir.h"
 #include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
-#include "tests/game/ads/ConfigServer.h"
+#include "tests/support/ConfigServer.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -431,7 +431,7 @@ std::string SampleConfig() {
 }
 
 TEST_F(CurbsideCommand, AgainstALocalServerTheTrashCountInterstitialShowsAfterItsPickups) {
-    game::test::ConfigServer server(200, SampleConfig());
+    ::test::ConfigServer server({200, SampleConfig()});
     engine::test::TempDir settings;
     Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" + SettingsWithConfigAt(settings, server.Url()) +
                             DataDir());

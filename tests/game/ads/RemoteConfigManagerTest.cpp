@@ -1,7 +1,7 @@
 #include "game/ads/RemoteConfigManager.h"
 
 #include "tests/game/ads/AdsFixture.h"
-#include "tests/game/ads/ConfigServer.h"
+#include "tests/support/ConfigServer.h"
 
 
 namespace game::test {
@@ -42,7 +42,7 @@ TEST(RemoteConfigFetch, EveryServerAnswerEndsInOneOutcomeAndTheGameGoesOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AdsHarness game;  // a process of its own: no cache, no managers yet
-        ConfigServer server(c.status, c.body, c.hang);
+        ::test::ConfigServer server({c.status, c.body, c.hang});
         sdk::RemoteConfigSettings settings;
         settings.timeoutSeconds = 0.5f;
         game.OpenKits(server.Url(), settings);

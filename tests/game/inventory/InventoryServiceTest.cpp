@@ -1,6 +1,9 @@
 // Building the bags from the saved record, filling them with trash and moving them between panels.
 #include "tests/game/inventory/InventoryFixture.h"
 
+#include "game/core/GameManager.h"
+#include "game/core/Game_Controller.h"
+
 #include <set>
 
 namespace game::test {
@@ -36,6 +39,18 @@ TEST_F(InventoryServiceTest, FirstRunPutsEveryKindInTheTrunkAndQuitSavesThemInOr
         EXPECT_EQ(saved.items[index].itemName, kinds[index]->itemName);
         EXPECT_EQ(saved.items[index].slotIndex, index);
     }
+}
+
+// After the cash the store belongs to the next level (or a wiped game): a quit before the reload
+// must not write this level's bags into it.
+TEST_F(InventoryServiceTest, AQuitAfterTheLevelWasPaidLeavesTheBagsUnsaved) {
+    Build();
+    auto& level = scene->CreateObject("GameManager").AddComponent<GameManager>();
+    Game_Controller::Instance().gameManager = level;
+    level.EndLevel();
+    store->DeleteKey(keys::InventoryData);  // the game-over wipe
+    service->OnApplicationQuit();
+    EXPECT_FALSE(store->HasKey(keys::InventoryData));
 }
 
 TEST_F(InventoryServiceTest, SecondRunRestoresSavedBagsAndDropsKindsThatAreGone) {

@@ -5,16 +5,14 @@
 #include "tests/engine/data/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
+#include "tests/support/ConfigServer.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -26,59 +24,20 @@ using engine::LogLevel;
 
 struct NoAttributes {};
 
-// A configuration server on 127.0.0.1 with an ephemeral port. Its answer is switched per test;
-// the "hang" answer holds the request until the server is torn down, so timeouts are exercised.
-class ConfigServer {
-public:
-    enum class Answer { Good, Typed, ServerError, NotJson, NotObject, Hang };
+using ::test::ConfigServer;
 
-    ConfigServer() {
-        server.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
-            switch (answer.load()) {
-                case Answer::Good:
-                    response.set_content(R"({"EnableAds": true, "TrashCountNumber": 5, "Banner_AD_ID": "unit-1"})",
-                                         "application/json");
-                    break;
-                case Answer::Typed:
-                    response.set_content(R"({"EnableAds": 1.5, "Play": [true], "TrashCountNumber": 7,
-                                             "Huge": 4294967296, "Whole": 3.0})",
-                                         "application/json");
-                    break;
-                case Answer::ServerError: response.status = 500; break;
-                case Answer::NotJson: response.set_content("<html>maintenance</html>", "text/html"); break;
-                case Answer::NotObject: response.set_content("[1, 2]", "application/json"); break;
-                case Answer::Hang: {
-                    std::unique_lock lock(mutex);
-                    released.wait(lock, [this] { return stopping; });
-                    break;
-                }
-            }
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~ConfigServer() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        released.notify_all();
-        server.stop();
-        thread.join();
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/config"; }
-    std::atomic<Answer> answer{Answer::Good};
-
-private:
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-    std::mutex mutex;
-    std::condition_variable released;
-    bool stopping = false;
-};
+// The answers the configuration server is switched between per test.
+ConfigServer::Answer Good() {
+    return {200, R"({"EnableAds": true, "TrashCountNumber": 5, "Banner_AD_ID": "unit-1"})"};
+}
+ConfigServer::Answer Typed() {
+    return {200, R"({"EnableAds": 1.5, "Play": [true], "TrashCountNumber": 7,
+                     "Huge": 4294967296, "Whole": 3.0})"};
+}
+ConfigServer::Answer ServerError() { return {500, ""}; }
+ConfigServer::Answer NotJson() { return {200, "<html>maintenance</html>"}; }
+ConfigServer::Answer NotObject() { return {200, "[1, 2]"}; }
+ConfigServer::Answer Hang() { return {200, "", true}; }
 
 // A port on 127.0.0.1 that is bound but never listens, so connecting is refused for sure.
 class RefusingPort {
@@ -131,7 +90,7 @@ protected:
 };
 
 TEST_F(RemoteConfigFixture, FetchAppliesTypedValuesAndCachesThemPrivately) {
-    ConfigServer server;
+    ConfigServer server(Good());
     auto client = MakeClient(server.Url());
     EXPECT_FALSE(client->appConfig().GetBool("EnableAds")) << "nothing before a fetch";
 
@@ -153,7 +112,7 @@ TEST_F(RemoteConfigFixture, FetchAppliesTypedValuesAndCachesThemPrivately) {
 }
 
 TEST_F(RemoteConfigFixture, CompletionIsDeliveredOnTheMainThreadFromTheFrameLoop) {
-    ConfigServer server;
+    ConfigServer server(Good());
     auto client = MakeClient(server.Url());
     std::optional<std::thread::id> deliveredOn;
     client->fetchCompleted.AddListener([&](const ConfigResponse&) { deliveredOn = std::this_thread::get_id(); });
@@ -168,14 +127,14 @@ TEST_F(RemoteConfigFixture, CompletionIsDeliveredOnTheMainThreadFromTheFrameLoop
 
 TEST_F(RemoteConfigFixture, FailedFetchWarnsKeepsPreviousValuesAndStillCompletes) {
     struct Case { ConfigServer::Answer answer; const char* warning; };
-    for (auto [answer, warning] : {Case{ConfigServer::Answer::ServerError, "HTTP 500"},
-                                   {ConfigServer::Answer::NotJson, "the answer is not JSON"},
-                                   {ConfigServer::Answer::NotObject, "JSON but not an object"},
-                                   {ConfigServer::Answer::Hang, "timed out"}}) {
-        ConfigServer server;
+    for (const auto& [answer, warning] : {Case{ServerError(), "HTTP 500"},
+                                          {NotJson(), "the answer is not JSON"},
+                                          {NotObject(), "JSON but not an object"},
+                                          {Hang(), "timed out"}}) {
+        ConfigServer server(Good());
         auto client = MakeClient(server.Url(), 0.3f);
         ASSERT_TRUE(Fetch(*client));
-        server.answer = answer;
+        server.SetAnswer(answer);
         capture.Clear();
 
         const auto started = std::chrono::steady_clock::now();
@@ -190,10 +149,10 @@ TEST_F(RemoteConfigFixture, FailedFetchWarnsKeepsPreviousValuesAndStillCompletes
 }
 
 TEST_F(RemoteConfigFixture, WronglyTypedValuesKeepTheirPreviousValue) {
-    ConfigServer server;
+    ConfigServer server(Good());
     auto client = MakeClient(server.Url());
     ASSERT_TRUE(Fetch(*client));
-    server.answer = ConfigServer::Answer::Typed;
+    server.SetAnswer(Typed());
 
     std::optional<ConfigResponse> response = Fetch(*client);
     ASSERT_TRUE(response);
@@ -211,7 +170,7 @@ TEST_F(RemoteConfigFixture, WronglyTypedValuesKeepTheirPreviousValue) {
 
 TEST_F(RemoteConfigFixture, RefusedConnectionStartsFromTheCachedConfigurationOnce) {
     {
-        ConfigServer server;
+        ConfigServer server(Good());
         auto online = MakeClient(server.Url());
         ASSERT_TRUE(Fetch(*online));
     }

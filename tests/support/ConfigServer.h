@@ -1,7 +1,7 @@
 #pragma once
-// A remote configuration server on 127.0.0.1 with an ephemeral port: it answers GET /config with
-// the status and body it is given, or holds the request until it is torn down (a server that
-// never answers).
+// A remote configuration server on 127.0.0.1 with an ephemeral port. GET /config gets the answer
+// set last (a status and a body), or is held until the server is torn down when the answer hangs,
+// so timeouts are exercised. The answer may change between requests.
 #include <httplib.h>
 
 #include <chrono>
@@ -9,21 +9,27 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
-namespace game::test {
+namespace test {
 
 class ConfigServer {
 public:
-    ConfigServer(int answerStatus, std::string answerBody, bool hangs = false)
-        : status(answerStatus), body(std::move(answerBody)), hang(hangs) {
+    struct Answer {
+        int status = 200;
+        std::string body;
+        bool hangs = false;
+    };
+
+    explicit ConfigServer(Answer first) : answer(std::move(first)) {
         server.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
-            if (this->hang) {
-                std::unique_lock lock(mutex);
+            std::unique_lock lock(mutex);
+            if (answer.hangs) {
                 released.wait(lock, [this] { return stopping; });
                 return;
             }
-            response.status = this->status;
-            response.set_content(this->body, "application/json");
+            response.status = answer.status;
+            response.set_content(answer.body, "application/json");
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -41,18 +47,20 @@ public:
     ConfigServer(const ConfigServer&) = delete;
     ConfigServer& operator=(const ConfigServer&) = delete;
 
+    void SetAnswer(Answer next) {
+        std::lock_guard lock(mutex);
+        answer = std::move(next);
+    }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/config"; }
 
 private:
-    int status;
-    std::string body;
-    bool hang;
     httplib::Server server;
     int port = 0;
     std::thread thread;
     std::mutex mutex;
     std::condition_variable released;
+    Answer answer;
     bool stopping = false;
 };
 
-}  // namespace game::test
+}  // namespace test
