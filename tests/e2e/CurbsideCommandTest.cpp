@@ -487,7 +487,7 @@ TEST_F(CurbsideCommand, ARecordedBotRunReplaysToTheSameStoreAndLog) {
     engine::test::TempDir work;
     const std::string file = Quoted(work / "run.cbr");
     {
-        game::test::ConfigServer server(200, SampleConfig());
+        ::test::ConfigServer server({200, SampleConfig()});
         Outcome record = Curbside("autoplay --levels 2 --headless --record " + file +
                                   SettingsWithConfigAt(work, server.Url()) + DataDir());
         ASSERT_EQ(record.status, 0) << record.out;
