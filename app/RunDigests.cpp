@@ -5,14 +5,18 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 namespace app {
 namespace {
 
 std::string Hex(std::uint64_t hash) { return fmt::format("{:016x}", hash); }
 
 std::string WithoutDir(std::string text, const std::string& dir) {
+    constexpr std::string_view kPlaceholder = "<data dir>";
     if (dir.empty()) return text;
-    for (std::size_t at = 0; (at = text.find(dir, at)) != std::string::npos; at += 10) text.replace(at, dir.size(), "<data dir>");
+    for (std::size_t at = 0; (at = text.find(dir, at)) != std::string::npos; at += kPlaceholder.size())
+        text.replace(at, dir.size(), kPlaceholder);
     return text;
 }
 

@@ -12,19 +12,19 @@ int Screen::height() { return int(Input::screenSize().y); }
 // The display's answers depend on the machine, so a recorded run keeps them (TapePlatform replays them).
 std::vector<Resolution> Screen::resolutions() {
     std::vector<Resolution> modes = Platform::Current().SupportedResolutions();
-    RunTape::Record(TapeChannel::Display, TapePlatform::Encode(modes));
+    if (RunTape::Recording()) RunTape::Record(TapeChannel::Display, TapePlatform::Encode(modes));
     return modes;
 }
 
 Resolution Screen::currentResolution() {
     const Resolution mode = Platform::Current().CurrentResolution();
-    RunTape::Record(TapeChannel::Display, TapePlatform::Encode(std::vector<Resolution>{mode}));
+    if (RunTape::Recording()) RunTape::Record(TapeChannel::Display, TapePlatform::Encode(std::vector<Resolution>{mode}));
     return mode;
 }
 
 bool Screen::fullScreen() {
     const bool full = Platform::Current().fullScreen();
-    RunTape::Record(TapeChannel::Display, TapePlatform::Encode(full));
+    if (RunTape::Recording()) RunTape::Record(TapeChannel::Display, TapePlatform::Encode(full));
     return full;
 }
 
