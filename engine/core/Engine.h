@@ -3,6 +3,8 @@
 //   pause notices -> input -> fixed steps (50 Hz: fixed calls, then physics and triggers)
 //   -> first-frame calls -> every-frame calls -> routines -> tweens -> render
 //   -> end of frame (destruction, scene load, quit).
+// A replayed run's tape plays the frame's recorded time, input, pause notices and quit requests
+// before all of it (RunTape).
 // One Engine is current at a time; the static facades (Time, scene lookups) read it.
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
