@@ -58,7 +58,7 @@ int RunBenchWindowFrames(const PlayOptions& options, int frames) {
     std::unique_ptr<engine::Window> window = engine::Window::Open({options.windowWidth, options.windowHeight, "Curbside"});
     if (!window) return 1;
     window->SetVsync(false);
-    engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir) / "fonts");
+    engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir));
     windowed.SetFinishEachPass(true);
     std::vector<std::vector<double>> passes(engine::RenderPassTimes::kPasses.size());
     bool measuring = false;

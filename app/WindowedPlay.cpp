@@ -28,7 +28,7 @@ int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, Wind
                 sdk::AdOverlay::Install();
                 sdk::ConsentFormOverlay::Install();
             }
-            engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir) / "fonts");
+            engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir));
             if (driver) driver(session->engine(), run);
             status = windowed.Run(run) ? 0 : 1;
         }

@@ -7,9 +7,11 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include <cstdint>
+
 namespace engine {
 
-ImGuiLayer::ImGuiLayer(Window& window, const std::filesystem::path& fontsDir) {
+ImGuiLayer::ImGuiLayer(Window& window, const std::filesystem::path& assetsDir) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -18,7 +20,8 @@ ImGuiLayer::ImGuiLayer(Window& window, const std::filesystem::path& fontsDir) {
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.glContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
-    uiFonts = UiFonts::Load(*io.Fonts, fontsDir);
+    uiFonts = UiFonts::Load(*io.Fonts, assetsDir / "fonts");
+    uiSprites = UiSpriteAtlas::Pack(*io.Fonts, assetsDir / "resources" / "Sprites");
 }
 
 ImGuiLayer::~ImGuiLayer() {
@@ -51,6 +54,10 @@ void ImGuiLayer::BeginFrame() {
 void ImGuiLayer::EndFrame() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+unsigned ImGuiLayer::atlasTexture() const {
+    return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID));
 }
 
 float ImGuiLayer::pixelsPerUnit() const { return ImGui::GetIO().DisplayFramebufferScale.y; }

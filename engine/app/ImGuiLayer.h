@@ -1,7 +1,9 @@
 #pragma once
-// Dear ImGui on the window: its context, the SDL2 and OpenGL3 backends, and the UI fonts.
+// Dear ImGui on the window: its context, the SDL2 and OpenGL3 backends, and the UI fonts with
+// the UI's sprites in their atlas.
 // One ImGui frame per engine frame, opened and closed around the UI and the debug overlay.
 #include "engine/render/UiFonts.h"
+#include "engine/render/UiSpriteAtlas.h"
 
 #include <filesystem>
 
@@ -13,7 +15,8 @@ class Window;
 
 class ImGuiLayer {
 public:
-    ImGuiLayer(Window& window, const std::filesystem::path& fontsDir);
+    // `assetsDir`: fonts/ is searched for the UI typeface, resources/Sprites/ packed into the atlas.
+    ImGuiLayer(Window& window, const std::filesystem::path& assetsDir);
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
@@ -25,11 +28,15 @@ public:
     void EndFrame();
 
     const UiFonts& fonts() const { return uiFonts; }
+    const UiSpriteAtlas& sprites() const { return uiSprites; }
+    // The GL texture of the font atlas (the sprites' too), once the first frame has begun.
+    unsigned atlasTexture() const;
     // Drawable pixels per ImGui unit.
     float pixelsPerUnit() const;
 
 private:
     UiFonts uiFonts;
+    UiSpriteAtlas uiSprites;
 };
 
 }  // namespace engine

@@ -41,13 +41,17 @@ double Seconds() {
 
 }  // namespace
 
-WindowedRun::WindowedRun(Engine& owner, Window& target, const std::filesystem::path& fontsDir)
+WindowedRun::WindowedRun(Engine& owner, Window& target, const std::filesystem::path& assetsDir)
     : engine(owner),
       window(target),
       platform(window),
-      imgui(window, fontsDir),
+      imgui(window, assetsDir),
       events(engine, window),
-      uiDrawer(imgui.fonts(), [this](const std::filesystem::path& file) { return renderer.textures().Get(file); }) {
+      uiDrawer(imgui.fonts(), [this](const std::filesystem::path& file) {
+          if (const UiSpriteAtlas::Region* region = imgui.sprites().Find(file))
+              return UiDrawer::Texture{imgui.atlasTexture(), region->uvMin, region->uvMax};
+          return UiDrawer::Texture{renderer.textures().Get(file)};
+      }) {
     engine.AddSystem(FramePhase::Render, *this);
 }
 

@@ -39,8 +39,8 @@ struct WindowedRunOptions {
 
 class WindowedRun final : public FrameSystem {
 public:
-    // `fontsDir` is searched for the UI typeface (assets/fonts).
-    WindowedRun(Engine& engine, Window& window, const std::filesystem::path& fontsDir);
+    // `assetsDir` holds the UI typeface (fonts/) and sprites (resources/Sprites/).
+    WindowedRun(Engine& engine, Window& window, const std::filesystem::path& assetsDir);
     ~WindowedRun() override;
 
     // Ends through the engine's quit path (quit notices run). False when a screenshot was

@@ -152,7 +152,9 @@ SceneObject* FileLoad::BuildObject(const Json& objectJson, Transform* parent, co
             for (std::size_t i = 0; i < it->size(); ++i) ReadComponent(*object, (*it)[i], i, objectJson.contains("template"));
         }
     }
-    if (auto it = objectJson.find("children"); it != objectJson.end()) BuildChildren(*it, &object->transform(), objectPath, depth + 1);
+    // A copy of the path: building each child moves objectPath on.
+    if (auto it = objectJson.find("children"); it != objectJson.end())
+        BuildChildren(*it, &object->transform(), std::string(objectPath), depth + 1);
     return object;
 }
 

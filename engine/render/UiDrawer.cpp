@@ -54,6 +54,30 @@ void BreakLines(const ImFont& font, float size, std::string_view text, float wid
     }
 }
 
+// A nine-slice: a 4 x 4 grid of points whose outer rows and columns sit a border in from the
+// edges, on the quad and on the sprite alike, drawn as nine quads in one go.
+template <typename PointAt, typename UvAt>
+void DrawSliced(ImDrawList& out, const UIDrawItem& item, unsigned texture, const PointAt& pointAt, const UvAt& uvAt,
+                ImU32 color) {
+    const float quadU[4] = {0, item.sliceQuad.x, 1 - item.sliceQuad.x, 1};
+    const float quadV[4] = {0, item.sliceQuad.y, 1 - item.sliceQuad.y, 1};
+    const float spriteU[4] = {0, item.sliceUv.x, 1 - item.sliceUv.x, 1};
+    const float spriteV[4] = {0, item.sliceUv.y, 1 - item.sliceUv.y, 1};
+    out.PushTextureID(ImTextureID(std::uintptr_t(texture)));
+    out.PrimReserve(9 * 6, 16);
+    const auto first = static_cast<ImDrawIdx>(out._VtxCurrentIdx);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            out.PrimWriteVtx(pointAt(quadU[column], quadV[row]), uvAt(spriteU[column], spriteV[row]), color);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const auto at = static_cast<ImDrawIdx>(first + row * 4 + column);
+            const ImDrawIdx quad[6] = {at, ImDrawIdx(at + 1), ImDrawIdx(at + 5), at, ImDrawIdx(at + 5), ImDrawIdx(at + 4)};
+            for (ImDrawIdx index : quad) out.PrimWriteIdx(index);
+        }
+    out.PopTextureID();
+}
+
 }  // namespace
 
 UiDrawer::UiDrawer(const UiFonts& fontSet, TextureLookup lookup) : fonts(fontSet), textures(std::move(lookup)) {}
@@ -70,15 +94,21 @@ void UiDrawer::Draw(ImDrawList& out, const UIDrawList& list, float screenHeight,
 
 void UiDrawer::DrawImage(ImDrawList& out, const UIDrawItem& item, const Vector2 (&corners)[4]) const {
     const ImU32 color = ToImColor(item.color);
-    const unsigned texture = item.sprite && textures ? textures(item.sprite->file) : 0;
+    const Texture image = item.sprite && textures ? textures(item.sprite->file) : Texture{};
+    const unsigned texture = image.id;
     // Sprite coordinates run up from the bottom; ImGui's run down from the top.
     auto uvAt = [&](float u, float v) {
-        return ImVec2(Lerp(item.uvMin.x, item.uvMax.x, u), 1 - Lerp(item.uvMin.y, item.uvMax.y, v));
+        const float s = Lerp(item.uvMin.x, item.uvMax.x, u), t = 1 - Lerp(item.uvMin.y, item.uvMax.y, v);
+        return ImVec2(Lerp(image.uvMin.x, image.uvMax.x, s), Lerp(image.uvMin.y, image.uvMax.y, t));
     };
     const Vector2& bottomLeft = corners[0];
     const Vector2 across = corners[3] - corners[0], up = corners[1] - corners[0];
     auto pointAt = [&](float u, float v) { return Im(bottomLeft + across * u + up * v); };
 
+    if (item.radialFill >= 1 && texture && (item.sliceQuad.x > 0 || item.sliceQuad.y > 0)) {
+        DrawSliced(out, item, texture, pointAt, uvAt, color);
+        return;
+    }
     if (item.radialFill >= 1) {
         if (texture)
             out.AddImageQuad(ImTextureID(std::uintptr_t(texture)), Im(corners[0]), Im(corners[1]), Im(corners[2]),
@@ -109,7 +139,7 @@ void UiDrawer::DrawImage(ImDrawList& out, const UIDrawItem& item, const Vector2 
 
 void UiDrawer::DrawText(ImDrawList& out, const UIDrawItem& item, const Vector2 (&corners)[4], float unit) const {
     const float size = item.fontPixelSize * unit;
-    const ImFont* font = fonts.ForSize(size);
+    const ImFont* font = fonts.ForSize(size, item.font);
     if (!font || size <= 0.5f) return;
 
     // Lay the text out in the rectangle's own frame (origin top-left, y down), then place it.

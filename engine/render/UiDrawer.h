@@ -17,8 +17,13 @@ class UiFonts;
 
 class UiDrawer {
 public:
-    // The GL texture of an image file (0 draws the quad untextured).
-    using TextureLookup = std::function<unsigned(const std::filesystem::path&)>;
+    // Where an image file is on the GPU: a GL texture (0 draws the quad untextured) and the part
+    // of it the image fills, top-left to bottom-right (a sprite in a shared atlas).
+    struct Texture {
+        unsigned id = 0;
+        Vector2 uvMin{0, 0}, uvMax{1, 1};
+    };
+    using TextureLookup = std::function<Texture(const std::filesystem::path&)>;
 
     UiDrawer(const UiFonts& fonts, TextureLookup textures);
 

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <span>
 #include <system_error>
 
 namespace engine {
@@ -21,38 +22,50 @@ std::filesystem::path FindFont(const std::filesystem::path& fontsDir) {
     return {};
 }
 
+constexpr float kSharpSize = 40;
+
 // Latin, plus the punctuation and currency signs game text uses (curly quotes, dashes, the euro).
 const ImWchar* GlyphRanges() {
     static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0};
     return ranges;
 }
 
+void AddSizes(ImFontAtlas& atlas, const std::filesystem::path& file, std::span<const float> sizes,
+              std::vector<std::pair<float, ImFont*>>& out) {
+    std::error_code error;
+    if (file.empty() || !std::filesystem::exists(file, error)) return;
+    for (float size : sizes) {
+        ImFontConfig config;
+        // Sideways oversampling sharpens small text; large glyphs have the pixels already, and
+        // would only double the atlas.
+        config.OversampleH = size < kSharpSize ? 2 : 1;
+        if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, GlyphRanges()))
+            out.emplace_back(size, font);
+    }
+}
+
 }  // namespace
 
-UiFonts UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& fontsDir) {
+UiFonts UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& fontsDir, const std::filesystem::path& displayFont) {
     UiFonts loaded;
-    const std::filesystem::path file = FindFont(fontsDir);
-    if (!file.empty()) {
-        for (float size : kSizes) {
-            ImFontConfig config;
-            config.OversampleH = 2;
-            if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, GlyphRanges()))
-                loaded.fonts.emplace_back(size, font);
-        }
-    }
-    if (loaded.fonts.empty()) {
+    AddSizes(atlas, FindFont(fontsDir), kSizes, loaded.body);
+    if (loaded.body.empty()) {
         Log::Warning("No font in '{}' nor at '{}': UI text uses the built-in pixel font", fontsDir.string(), kSystemFont);
         ImFont* font = atlas.AddFontDefault();
-        loaded.fonts.emplace_back(font->FontSize, font);
+        loaded.body.emplace_back(font->FontSize, font);
     }
+    AddSizes(atlas, displayFont, kDisplaySizes, loaded.display);
+    if (loaded.display.empty())
+        Log::Warning("No display font at '{}': headings use the body font", displayFont.string());
     return loaded;
 }
 
-const ImFont* UiFonts::ForSize(float pixels) const {
-    if (fonts.empty()) return nullptr;
-    for (const auto& [size, font] : fonts)
+const ImFont* UiFonts::ForSize(float pixels, TextFont face) const {
+    const Sizes& sizes = face == TextFont::Display && !display.empty() ? display : body;
+    if (sizes.empty()) return nullptr;
+    for (const auto& [size, font] : sizes)
         if (size >= pixels) return font;
-    return fonts.back().second;
+    return sizes.back().second;
 }
 
 }  // namespace engine

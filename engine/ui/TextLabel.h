@@ -12,11 +12,15 @@ enum class TextAlignment {
     LowerLeft, LowerCenter, LowerRight,
 };
 
+// Body text reads at small sizes; the bold rounded display face is for headings and numbers.
+enum class TextFont { Body, Display };
+
 class TextLabel final : public Graphic {
 public:
     // Set in the scene.
     std::string text;
     float fontSize = 36;  // canvas units; the drawn size follows the canvas and element scale
+    TextFont font = TextFont::Body;
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wordWrapping = true;  // break lines at the rectangle's width
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/UIDrawList.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UILayoutWalk.h"
@@ -40,6 +41,18 @@ void CutBar(UIDrawItem& item, const Image& image, UIRect::Area& area) {
     length *= amount;
 }
 
+// The border of a sliced sprite on the rectangle: its own size in canvas units, shrunk evenly
+// (keeping round corners round) when two borders do not fit across or up.
+void Slice(UIDrawItem& item, const Image& image, const UIRect::Area& area) {
+    const Vector2 pixels = image.sprite ? image.sprite->PixelSize().value_or(Vector2(0)) : Vector2(0);
+    if (image.border <= 0 || image.pixelsPerUnit <= 0 || pixels.x <= 0 || pixels.y <= 0) return;
+    if (area.width <= 0 || area.height <= 0) return;
+    const float border = image.border / image.pixelsPerUnit;
+    const float fit = std::min({1.0f, area.width / (2 * border), area.height / (2 * border)});
+    item.sliceQuad = Vector2(border * fit / area.width, border * fit / area.height);
+    item.sliceUv = glm::min(Vector2(image.border) / pixels, Vector2(0.5f));
+}
+
 // False when the image shows nothing.
 bool FillImage(UIDrawItem& item, const Image& image, const UINode& node) {
     item.kind = UIDrawItem::Kind::Image;
@@ -54,6 +67,8 @@ bool FillImage(UIDrawItem& item, const Image& image, const UINode& node) {
         } else {
             CutBar(item, image, area);
         }
+    } else if (image.imageType == Image::Type::Sliced) {
+        Slice(item, image, area);
     }
     SetCorners(item, node.toScreen, area);
     return true;
@@ -65,6 +80,7 @@ void FillText(UIDrawItem& item, const TextLabel& label, const UINode& node) {
     // The length of the local up axis on screen: canvas scale times the element's own.
     item.fontPixelSize = label.fontSize * glm::length(Vector2(node.toScreen[1]));
     item.alignment = label.alignment;
+    item.font = label.font;
     item.wordWrapping = label.wordWrapping;
     SetCorners(item, node.toScreen, node.area);
 }

@@ -36,10 +36,14 @@ struct UIDrawItem {
     float radialFill = 1;
     float radialStartDegrees = 270;
     bool radialClockwise = true;
+    // A sliced sprite: how much of the quad (across, up) and of the sprite range (u, v) the
+    // border takes on each side, as fractions. Zero: the sprite stretches over the whole quad.
+    Vector2 sliceQuad{0, 0}, sliceUv{0, 0};
 
     // Kind::Text: laid out inside the corners' rectangle.
     std::string_view text;
     float fontPixelSize = 0;  // the label's font size times the canvas and element scale
+    TextFont font = TextFont::Body;
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wordWrapping = true;
 };

@@ -36,6 +36,8 @@ void RegisterEnums() {
                                                         {"Horizontal", Image::FillMethod::Horizontal},
                                                         {"Vertical", Image::FillMethod::Vertical},
                                                         {"Radial360", Image::FillMethod::Radial360}});
+    ReflectEnum<Image::Type>("Image.Type", {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}});
+    ReflectEnum<TextFont>("TextFont", {{"Body", TextFont::Body}, {"Display", TextFont::Display}});
     ReflectEnum<Canvas::ScreenMatchMode>("Canvas.ScreenMatchMode",
                                          {{"MatchWidthOrHeight", Canvas::ScreenMatchMode::MatchWidthOrHeight},
                                           {"ShorterSide", Canvas::ScreenMatchMode::ShorterSide}});
@@ -77,6 +79,9 @@ void RegisterUITypes() {
     Reflect<Image> image("Image");
     GraphicFields(image)
         .Field("sprite", &Image::sprite)
+        .Field("imageType", &Image::imageType)
+        .Field("border", &Image::border)
+        .Field("pixelsPerUnit", &Image::pixelsPerUnit)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount)
@@ -87,6 +92,7 @@ void RegisterUITypes() {
     GraphicFields(label)
         .Field("text", &TextLabel::text)
         .Field("fontSize", &TextLabel::fontSize)
+        .Field("font", &TextLabel::font)
         .Field("alignment", &TextLabel::alignment)
         .Field("wordWrapping", &TextLabel::wordWrapping);
 

@@ -7,12 +7,12 @@ Menu canvases match width and height half and half, so one layout inside a 1000 
 canvas units stays whole from 9:16 portrait to 21:9 landscape."""
 import os
 
+from ui_style import (BLUE, BUTTON_LIP, CARD, GOLD, GREEN, GREY, LIGHT, MENU_BOX, ORANGE, RED, WHITE, label_colour_on,
+                      skin, text_label)
+
 MENU_MATCH = 0.5
-DARK = [0.09, 0.11, 0.14, 1]
-GREEN = [0.20, 0.55, 0.30, 1]
-GREY = [0.32, 0.34, 0.38, 1]
-RED = [0.62, 0.22, 0.18, 1]
-GOLD = [0.98, 0.76, 0.20, 1]
+DARK = MENU_BOX
+BACKDROP = [0.10, 0.16, 0.30, 1]  # behind full-screen menus
 
 # The street's five levels, as the level list shows them.
 LEVEL_NAMES = ["Shop street", "Library row", "Restaurant corner", "Garage lane", "House end"]
@@ -41,19 +41,30 @@ def node(name, components=(), children=(), active=True):
     return obj
 
 
-def label(text, size, colour=(1, 1, 1, 1)):
-    return {"type": "TextLabel", "text": text, "fontSize": size, "alignment": "MiddleCenter", "color": list(colour),
-            "raycastTarget": False}
+def label(text, size, colour=WHITE, display=False):
+    return text_label(text, size, colour, display=display)
 
 
-def text(name, pos, size, words, font, colour=(1, 1, 1, 1)):
-    return node(name, [rect([0.5, 0.5], pos, size), label(words, font, colour)])
+def text(name, pos, size, words, font, colour=WHITE, display=False):
+    return node(name, [rect([0.5, 0.5], pos, size), label(words, font, colour, display)])
+
+
+def title(name, pos, size, words, font, colour=WHITE):
+    """A heading, in the display face."""
+    return text(name, pos, size, words, font, colour, display=True)
 
 
 def button(name, pos, size, colour, words, calls, font=40, active=True, anchor=(0.5, 0.5)):
-    return node(name, [rect(list(anchor), pos, size), {"type": "Image", "color": colour},
-                       {"type": "Button", "onClick": calls}],
-                [node("Label", [STRETCH, label(words, font)])], active=active)
+    """A raised button; its bold label sits on the face above the lip."""
+    caption = {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, BUTTON_LIP / 2],
+               "sizeDelta": [0, -BUTTON_LIP]}
+    return node(name, [rect(list(anchor), pos, size), skin("Button", colour), {"type": "Button", "onClick": calls}],
+                [node("Label", [caption, label(words, font, label_colour_on(colour), display=True)])], active=active)
+
+
+def card(colour=CARD, raycast=True):
+    """The rounded panel skin, for boxes, cards and rows."""
+    return skin("Panel", colour, raycast)
 
 
 def call(target, method, arg=None):
@@ -70,7 +81,7 @@ def menu(method, arg):
 def box(size, children, colour=DARK):
     """A centred box over a dim backdrop that takes every touch behind it."""
     return [node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-            node("Box", [rect([0.5, 0.5], [0, 0], size), {"type": "Image", "color": colour}], children)]
+            node("Box", [rect([0.5, 0.5], [0, 0], size), card(colour)], children)]
 
 
 def canvas(name, children, components=(), order=0):
@@ -97,7 +108,7 @@ def consent_scene():
     return {"objects": [
         camera([0.10, 0.12, 0.16, 1]), registry(),
         {"name": "UMPManager", "components": [{"type": "UMPManager"}, {"type": "RequestATTDirect"}]},
-        canvas("Canvas", [text("Title", [0, 0], [1000, 160], "Curbside", 110)]),
+        canvas("Canvas", [title("Title", [0, 0], [1000, 160], "Curbside", 110)]),
     ]}
 
 
@@ -106,10 +117,9 @@ def splash_scene():
         camera([0.10, 0.12, 0.16, 1]), registry(),
         {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},
         {"name": "Splash", "components": [{"type": "Splash", "loading_screen": "Loading"}]},
-        canvas("Canvas", [node("Background", [STRETCH, {"type": "Image", "color": [0.10, 0.12, 0.16, 1]}]),
-                          text("Title", [0, 60], [1000, 160], "Curbside", 110),
-                          text("Tagline", [0, -60], [1000, 70], "Clean streets, full pockets", 42,
-                               (0.85, 0.87, 0.9, 1))]),
+        canvas("Canvas", [node("Background", [STRETCH, {"type": "Image", "color": BACKDROP}]),
+                          title("Title", [0, 60], [1000, 160], "Curbside", 110, GOLD),
+                          text("Tagline", [0, -60], [1000, 70], "Clean streets, full pockets", 42, LIGHT)]),
     ]}
 
 
@@ -118,13 +128,13 @@ def splash_scene():
 def main_panel():
     exit_call = [menu("NoOverlay", "Exit")]
     return node("MainMenu", [STRETCH], [
-        text("Title", [0, 330], [1000, 150], "Curbside", 120),
-        text("Tagline", [0, 240], [1000, 60], "Clean the street, cash the bags", 38, (0.85, 0.87, 0.9, 1)),
+        title("Title", [0, 330], [1000, 150], "Curbside", 120, GOLD),
+        text("Tagline", [0, 240], [1000, 60], "Clean the street, cash the bags", 38, LIGHT),
         button("Play", [0, 110], [520, 120], GREEN, "Play", [menu("Overlay", "ModeSelection")], font=56),
-        button("Settings", [-135, -25], [250, 100], GREY, "Settings",
+        button("Settings", [-135, -25], [250, 100], BLUE, "Settings",
                [menu("NoOverlay", "Settings"), call("Menu/Settings", "SettingScreen.ShowInterstitialAd")]),
-        button("Shop", [135, -25], [250, 100], GREY, "Cars", [menu("Overlay", "Shop")]),
-        button("Free", [-135, -140], [250, 100], GREY, "Daily", [menu("NoOverlay", "Free")]),
+        button("Shop", [135, -25], [250, 100], ORANGE, "Cars", [menu("Overlay", "Shop")]),
+        button("Free", [-135, -140], [250, 100], BLUE, "Daily", [menu("NoOverlay", "Free")]),
         button("Exit", [135, -140], [250, 100], RED, "Exit", exit_call),
         button("RewardButton", [0, -255], [520, 90], GOLD, "Watch an ad: +50 coins", [], font=36, active=False),
         button("Privacy", [-330, -380], [300, 80], GREY, "Privacy", [menu("PrivacyPolicy", None)], font=34),
@@ -134,19 +144,17 @@ def main_panel():
 
 
 def mode_panel():
-    def card(name, x, words, hint, method):
-        return node(name, [rect([0.5, 0.5], [x, 60], [420, 380]), {"type": "Image", "color": GREY},
+    def mode_card(name, x, words, hint, method):
+        return node(name, [rect([0.5, 0.5], [x, 60], [420, 380]), card(MENU_BOX),
                            {"type": "Button", "onClick": [call("Menu", f"ModeSelection.{method}")]}], [
-            node("Highlight", [rect([0.5, 0.5], [0, 0], [440, 400]), {"type": "Image", "color": GOLD,
-                                                                      "raycastTarget": False}], active=False),
-            node("Face", [rect([0.5, 0.5], [0, 0], [410, 370]), {"type": "Image", "color": [0.16, 0.20, 0.24, 1],
-                                                                 "raycastTarget": False}]),
-            text("Title", [0, 90], [400, 80], words, 52),
-            text("Hint", [0, -40], [380, 150], hint, 34, (0.85, 0.87, 0.9, 1))])
-    return node("ModeSelection", [STRETCH, {"type": "Image", "color": [0.10, 0.12, 0.16, 1]}], [
-        text("Title", [0, 380], [1000, 100], "Choose a mode", 64),
-        card("Trash", -230, "Trash", "Pick up the street, dump the bags", "SelectTrash"),
-        card("Weed", 230, "Shop", "Take the cash, buy at the counter", "SelectWeed"),
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [440, 400]), card(GOLD, raycast=False)], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [404, 364]), card(raycast=False)]),
+            title("Title", [0, 90], [400, 80], words, 52, GOLD),
+            text("Hint", [0, -40], [380, 150], hint, 34, LIGHT)])
+    return node("ModeSelection", [STRETCH, {"type": "Image", "color": BACKDROP}], [
+        title("Title", [0, 380], [1000, 100], "Choose a mode", 64),
+        mode_card("Trash", -230, "Trash", "Pick up the street, dump the bags", "SelectTrash"),
+        mode_card("Weed", 230, "Shop", "Take the cash, buy at the counter", "SelectWeed"),
         button("Continue", [140, -260], [360, 110], GREEN, "Continue", [menu("Overlay", "LevelSelection")], font=48),
         button("Back", [-260, -260], [240, 110], GREY, "Back", [menu("Overlay", "MainMenu")], font=44),
     ], active=False)
@@ -156,18 +164,15 @@ def level_panel():
     entries = []
     for i, name in enumerate(LEVEL_NAMES):
         y = 250 - i * 105
-        entries.append(node(f"Level{i}", [rect([0.5, 0.5], [0, y], [760, 90]), {"type": "Image", "color": GREY},
+        entries.append(node(f"Level{i}", [rect([0.5, 0.5], [0, y], [760, 90]), card(MENU_BOX),
                                           {"type": "Button", "onClick": [call("Menu", "LevelManager.SelectLevel", i)]}], [
-            node("Highlight", [rect([0.5, 0.5], [0, 0], [780, 100]), {"type": "Image", "color": GOLD,
-                                                                     "raycastTarget": False}], active=False),
-            node("Face", [rect([0.5, 0.5], [0, 0], [750, 82]), {"type": "Image", "color": [0.16, 0.20, 0.24, 1],
-                                                               "raycastTarget": False}]),
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [780, 100]), card(GOLD, raycast=False)], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [748, 80]), card(raycast=False)]),
             text("Name", [-60, 0], [560, 70], f"{i + 1}. {name}", 40),
-            node("Lock", [rect([0.5, 0.5], [300, 0], [140, 64]), {"type": "Image", "color": RED,
-                                                                   "raycastTarget": False}],
-                 [node("Label", [STRETCH, label("Locked", 30)])])]))
-    return node("LevelSelection", [STRETCH, {"type": "Image", "color": [0.10, 0.12, 0.16, 1]}], [
-        text("Title", [0, 380], [1000, 100], "Choose a level", 64),
+            node("Lock", [rect([0.5, 0.5], [300, 0], [140, 64]), card(RED, raycast=False)],
+                 [node("Label", [STRETCH, label("Locked", 30, display=True)])])]))
+    return node("LevelSelection", [STRETCH, {"type": "Image", "color": BACKDROP}], [
+        title("Title", [0, 380], [1000, 100], "Choose a level", 64),
         node("Levels", [STRETCH], entries),
         button("Continue", [140, -330], [360, 110], GREEN, "Start", [call("Menu", "ModeSelection.ContinueGame")],
                font=48),
@@ -177,16 +182,15 @@ def level_panel():
 
 def greetings_panel():
     return node("Greetings", [STRETCH], box([860, 520], [
-        text("Title", [0, 170], [800, 90], "Welcome to Curbside!", 60),
-        text("Text", [0, 20], [780, 180], "Pick up the trash, empty the bags at the dump and take your cash.", 40,
-             (0.9, 0.92, 0.95, 1)),
+        title("Title", [0, 170], [800, 90], "Welcome to Curbside!", 60, GOLD),
+        text("Text", [0, 20], [780, 180], "Pick up the trash, empty the bags at the dump and take your cash.", 40, LIGHT),
         button("Ok", [0, -170], [300, 100], GREEN, "Let's go", [menu("Overlay", "MainMenu")], font=44)]),
         active=False)
 
 
 def exit_panel():
     return node("Exit", [STRETCH], box([820, 440], [
-        text("Title", [0, 110], [760, 100], "Leave the street?", 58),
+        title("Title", [0, 110], [760, 100], "Leave the street?", 58),
         button("Yes", [-170, -90], [280, 110], RED, "Yes", [call("Menu", "ExitScreen.YesBtn_OnClick")], font=48),
         button("No", [170, -90], [280, 110], GREEN, "No", [call("Menu", "ExitScreen.NoBtn_OnClick")], font=48)]),
         active=False)
@@ -196,8 +200,8 @@ def placeholder(name):
     titles = {"Cash": "Cash", "Trunk": "Trunk",
               "Mobile": "Phone", "RewardAdPanel": "Reward"}
     return node(name, [STRETCH], box([820, 460], [
-        text("Title", [0, 130], [760, 100], titles[name], 58),
-        text("Text", [0, 10], [760, 100], "Coming in a later update", 40, (0.85, 0.87, 0.9, 1)),
+        title("Title", [0, 130], [760, 100], titles[name], 58),
+        text("Text", [0, 10], [760, 100], "Coming in a later update", 40, LIGHT),
         button("Back", [0, -130], [280, 100], GREY, "Back", [menu("Overlay", "MainMenu")], font=44)]), active=False)
 
 
@@ -206,8 +210,8 @@ def intro():
     skip = button("Skip", [-40, 40], [200, 90], GREY, "Skip", [call("Menu", "TimeLineManager.SkipTimeline")], font=40,
                   active=False, anchor=(1, 0))
     skip["components"][0]["pivot"] = [1, 0]
-    return [node("IntroCard", [STRETCH, {"type": "Image", "color": [0.05, 0.06, 0.08, 1]}], [
-                node("Title", [rect([0.5, 0.5], [0, 0], [1000, 160]), label("Curbside", 120)]),
+    return [node("IntroCard", [STRETCH, {"type": "Image", "color": BACKDROP}], [
+                node("Title", [rect([0.5, 0.5], [0, 0], [1000, 160]), label("Curbside", 120, GOLD, display=True)]),
                 text("Tagline", [0, -110], [1000, 70], "Another day on the street", 44, GOLD)], active=False),
             skip]
 
@@ -254,8 +258,9 @@ def main_menu_scene():
     # No backdrop image: the camera's clear colour is the backdrop, so the selection panels'
     # 3D preview shows through.
     return {"objects": [
-        camera([0.12, 0.20, 0.18, 1]), registry(), preview_rig(),
-        {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins"}]},
+        camera(BACKDROP), registry(), preview_rig(),
+        {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins",
+                                                "textBaseColor": GOLD}]},
         {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},
         {"name": "Intro", "components": [{"type": "PlayableDirector", "playableAsset": "@Timelines/MenuIntro",
                                           "bindings": ["Menu/IntroCard", "Menu/Skip"]}]},
@@ -276,26 +281,24 @@ STYLES = {
 
 
 def loading_style(name):
-    colour, title, hint, accent = STYLES[name]
+    colour, heading, hint, accent = STYLES[name]
     progress = node("Progress", [rect([0.5, 0], [0, 180], [900, 120]), {"type": "CanvasGroup"},
                                  {"type": "LoadingScreenController", "loadingSlider": f"{name}/Progress/Bar",
                                   "progressText": f"{name}/Progress/Percent", "loadingDuration": 0.8,
                                   "fadeInDuration": 0.1, "fadeOutDuration": 0.1, "scene_type": "none"}], [
-        node("Bar", [rect([0.5, 0.5], [0, 20], [800, 28]), {"type": "Image", "color": [1, 1, 1, 0.15]},
+        node("Bar", [rect([0.5, 0.5], [0, 20], [800, 28]), skin("Bar", [0, 0, 0, 0.35]),
                      {"type": "Slider", "interactable": False, "fillRect": f"{name}/Progress/Bar/Fill"}],
-             [node("Fill", [STRETCH, {"type": "Image", "color": accent, "raycastTarget": False}])]),
-        node("Percent", [rect([0.5, 0.5], [0, -35], [300, 56]), label("0%", 40, accent)])])
+             [node("Fill", [STRETCH, skin("Bar", accent, raycast=False)])]),
+        node("Percent", [rect([0.5, 0.5], [0, -35], [300, 56]), label("0%", 40, accent, display=True)])])
     return canvas(name, [node("Background", [STRETCH, {"type": "Image", "color": colour}], [
-        text("Title", [0, 120], [1000, 160], title, 110),
-        text("Hint", [0, -10], [1000, 80], hint, 42, (0.85, 0.87, 0.9, 1))]), progress])
+        title("Title", [0, 120], [1000, 160], heading, 110),
+        text("Hint", [0, -10], [1000, 80], hint, 42, LIGHT)]), progress])
 
 
 def main():
     # Late, as the street's generator imports this module for its screens.
     from make_trash_scene import ASSETS, write
-    from menu_panels import write_daily_sprites, write_selection_assets, write_sprites
-    write_sprites(ASSETS)
-    write_daily_sprites(ASSETS)
+    from menu_panels import write_selection_assets
     write_selection_assets(ASSETS, write)
     write(os.path.join(ASSETS, "scenes", "Consent.json"), consent_scene())
     write(os.path.join(ASSETS, "scenes", "Splash.json"), splash_scene())

@@ -7,11 +7,8 @@ import os
 import make_trash_scene as street
 import shop_items
 import street_people
-from make_trash_scene import ASSETS, MARGIN, TEXT, box_collider, button, filled, label, mesh, panel, solid, stretched, ui, write
-
-DARK = [0.08, 0.10, 0.12, 0.72]
-GREEN = [0.20, 0.55, 0.30, 1]
-RED = [0.65, 0.22, 0.20, 1]
+from make_trash_scene import ASSETS, TEXT, box_collider, button, filled, label, mesh, panel, solid, ui, write
+from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, skin
 BAG_SPOT = (-8, 0, 6)
 SHOP_SPOT = (8, 0, 8)
 OBJECTIVES = ["Find the money bag in the bin and take the cash", "Visit the garden shop and buy something for your garden"]
@@ -104,13 +101,13 @@ def row_template(name, fields, with_icon):
     add_or_remove = ("Add", GREEN) if with_icon else ("X", RED)
     children = [ui("Name", [0, 0.5], [120 if with_icon else 16, 0], [250 if with_icon else 200, 60],
                    [label("", TEXT, alignment="MiddleLeft")], pivot=[0, 0.5]),
-                ui("Price", [1, 0.5], [-150 if with_icon else -125, 0], [100, 60], [label("", TEXT)]),
+                ui("Price", [1, 0.5], [-150 if with_icon else -125, 0], [100, 60], [label("", TEXT, GOLD, display=True)]),
                 button("Button", [1, 0.5], [-55 if with_icon else -45, 0], [90 if with_icon else 70, 70], add_or_remove[1],
                        add_or_remove[0], font=TEXT)]
     if with_icon:
         children.append(ui("Icon", [0, 0.5], [60, 0], [96, 96], [{"type": "Image", "raycastTarget": False}]))
     return {"name": name, "layer": "UI", "components": [{"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
-                                                          "pivot": [0.5, 1], "sizeDelta": fields}, panel([1, 1, 1, 0.08])],
+                                                          "pivot": [0.5, 1], "sizeDelta": fields}, panel(CARD)],
             "children": children}
 
 
@@ -123,31 +120,31 @@ def slot_template():
             "children": [
                 {"name": "Highlight", "layer": "UI", "active": False,
                  "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [10, 10]},
-                                {"type": "Image", "color": [1, 0.85, 0.2, 0.6], "raycastTarget": False}]},
+                                skin("Panel", GOLD[:3] + [0.6], raycast=False)]},
                 ui("Icon", [0.5, 0.5], [0, 0], [96, 96], [{"type": "Image", "raycastTarget": False}])]}
 
 
 def shop_panel():
-    tab = [0.25, 0.30, 0.35, 1]
+    tab = GREY
     # 1040 units across: the narrowest canvas (a portrait phone) is 1080.
     cash_panel = ui("CashPanel", [0.5, 0.5], [0, -50], [1000, 680], [], [
         ui("Items", [0, 1], [270, 0], [540, 680], [{"type": "StackLayout", "step": [0, -112]}], pivot=[0.5, 1]),
-        ui("CartTitle", [1, 1], [-200, -25], [400, 50], [label("Cart", 36)]),
+        ui("CartTitle", [1, 1], [-200, -25], [400, 50], [label("Cart", 36, GOLD, display=True)]),
         ui("Cart", [1, 1], [-200, -60], [400, 400], [{"type": "StackLayout", "step": [0, -76]}], pivot=[0.5, 1]),
-        ui("Total", [1, 0], [-200, 200], [380, 60], [label("$0.00", 40)]),
+        ui("Total", [1, 0], [-200, 200], [380, 60], [label("$0.00", 40, GOLD, display=True)]),
         button("Purchase", [1, 0], [-300, 110], [190, 80], GREEN, "Purchase", font=TEXT),
-        button("Clear", [1, 0], [-100, 110], [180, 80], [0.45, 0.45, 0.50, 1], "Clear", font=TEXT)])
+        button("Clear", [1, 0], [-100, 110], [180, 80], GREY, "Clear", font=TEXT)])
     free_panel = ui("FreePanel", [0.5, 0.5], [0, -50], [1000, 680], [], [
         ui("Text", [0.5, 0.5], [0, 0], [900, 200], [label("Free seeds are on the cash shelf today: look for the $0 packet!", 36)])],
         active=False)
-    less_cash = ui("LessCashPanel", [0.5, 0.5], [0, 0], [700, 300], [panel([0.10, 0.12, 0.14, 0.97])], [
+    less_cash = ui("LessCashPanel", [0.5, 0.5], [0, 0], [700, 300], [panel(CARD)], [
         ui("Text", [0.5, 0.5], [0, 40], [640, 140], [label("Not enough cash. Take fewer items or find more coins.", 36)]),
         button("Close", [0.5, 0], [0, 55], [200, 80], GREEN, "OK", street.hide("HUD/ShopPanel/LessCashPanel"), font=TEXT)],
         active=False)
-    return ui("ShopPanel", [0.5, 0.5], [0, -60], [1040, 820], [panel([0.10, 0.12, 0.14, 0.95]),
+    return ui("ShopPanel", [0.5, 0.5], [0, -60], [1040, 820], [panel(MENU_BOX),
               {"type": "Shop", "cashPanel": "HUD/ShopPanel/CashPanel", "freePanel": "HUD/ShopPanel/FreePanel",
                "cashButton": "HUD/ShopPanel/CashTab", "freeButton": "HUD/ShopPanel/FreeTab"}], [
-        ui("Title", [0.5, 1], [120, -45], [360, 60], [label("Garden Shop", 40)]),
+        ui("Title", [0.5, 1], [120, -45], [360, 60], [label("Garden Shop", 40, GOLD, display=True)]),
         button("CashTab", [0, 1], [110, -45], [180, 64], tab, "Cash", [call("HUD/ShopPanel", "Shop.OpenCashPanel")], font=TEXT),
         button("FreeTab", [0, 1], [300, -45], [180, 64], tab, "Free", [call("HUD/ShopPanel", "Shop.OpenFreePanel")], font=TEXT),
         button("Close", [1, 1], [-50, -45], [70, 70], RED, "X", [call("ShopManager", "ShopManager.ToggleShop", False)]),
@@ -166,30 +163,21 @@ def hud():
                           {"type": "PopupManager", "popupPanel": "HUD/Popup", "popupText": "HUD/Popup/Text"}],
            "children": [
                street.touch_controls(),
-               {"name": "ObjectiveBackdrop", "layer": "UI", "active": False,
-                "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                               {"type": "Image", "color": [0, 0, 0, 0.45]}]},
-               stretched("ObjectiveFocusArea", [0, 0.5], [1, 1], [0, -155], [-2 * MARGIN, -370]),
-               ui("CoinPanel", [0, 1], [MARGIN, -MARGIN], [280, 80], [{"type": "Image", "color": DARK, "raycastTarget": False}],
-                  [filled("CoinText", "0", 44)], pivot=[0, 1]),
-               stretched("ObjectivePanel", [0, 1], [1, 1], [0, -MARGIN], [-680, 130],
-                         [{"type": "Image", "color": DARK, "raycastTarget": False}], [filled("ObjectiveText", "", 34)], pivot=[0.5, 1]),
-               ui("Crosshair", [0.5, 0.5], [0, 0], [10, 10], [{"type": "Image", "color": [1, 1, 1, 0.8], "raycastTarget": False}]),
-               ui("HoverPanel", [0.5, 0.5], [0, 150], [560, 90], [{"type": "HoverPanel", "panel": "HUD/HoverPanel/Box",
-                                                                    "text": "HUD/HoverPanel/Box/Prompt", "animationEase": "OutBack"}],
-                  [ui("Box", [0.5, 0.5], [0, 0], [560, 90], [{"type": "Image", "color": DARK, "raycastTarget": False}],
-                      [filled("Prompt", "", 44)], active=False)]),
-               ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 80], [{"type": "Image", "color": DARK, "raycastTarget": False}],
+               street.objective_backdrop(),
+               street.objective_focus_area(),
+               street.coin_panel(),
+               street.objective_panel(),
+               street.crosshair(),
+               street.hover_panel(),
+               ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 80], [panel(HUD_PANEL, raycast=False)],
                   [filled("Text", "Press E to shop", 40)], active=False),
                # The one action button the interaction ray shows for whatever it is looking at.
-               button("PickButton", [1, 0], [right_column, 250], [300, 110], [0.20, 0.40, 0.65, 0.95], "Use", active=False),
-               ui("InventoryUI", [0.5, 0], [0, 90], [6 * 130 + 20, 140], [panel(DARK)], [
+               button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
+               ui("InventoryUI", [0.5, 0], [0, 90], [6 * 130 + 20, 140], [panel(HUD_PANEL)], [
                    ui("Grid", [0, 0.5], [0, 0], [6 * 130, 130], [{"type": "StackLayout", "start": [75, 0], "step": [130, 0]}],
                       pivot=[0, 0.5])]),
                shop_panel(),
-               ui("Popup", [0.5, 0.5], [0, 0], [760, 260], [panel([0.10, 0.12, 0.14, 0.97])], [
-                   ui("Text", [0.5, 0.5], [0, 30], [700, 140], [label("", 36)]),
-                   button("Ok", [0.5, 0], [0, 55], [200, 80], GREEN, "OK", [call("HUD", "PopupManager.HidePopup")])], active=False)]}
+               street.popup()]}
     street_people.add_conversation(hud)
     hud["components"][-1]["shopCloseButton"] = "HUD/ShopPanel/Close"
     return hud
@@ -198,8 +186,7 @@ def hud():
 def managers():
     return [
         {"name": "GameController", "components": [{"type": "Game_Controller", "firstPersonController": "FirstPersonController"}]},
-        {"name": "CoinHandler", "components": [{"type": "CoinHandler", "mode": "weed", "coinText": "HUD/CoinPanel/CoinText",
-                                                "coinTextUIRect": "HUD/CoinPanel/CoinText"}]},
+        street.coin_handler(mode="weed"),
         {"name": "WeedGameManager", "components": [{"type": "WeedGameManager", "locations": [
             {"locationName": "MoneyBag", "locationObject": "Locations/MoneyBag"},
             {"locationName": "Shop", "locationObject": "Locations/Shop"}]}]},

@@ -8,6 +8,8 @@ import os
 import street_people
 import street_screens
 from street_ads import ads_objects
+from ui_style import (BLUE, BUTTON_LIP, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, ORANGE, RED, WHITE, icon,
+                      label_colour_on, skin, text_label)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -264,24 +266,30 @@ def ui(name, anchor, pos, size, components=(), children=(), pivot=None, active=T
     return element
 
 
-def panel(colour):
-    return {"type": "Image", "color": colour}
+def panel(colour, raycast=True):
+    """A rounded panel of `colour`."""
+    return skin("Panel", colour, raycast)
 
 
-def label(text, size, colour=(1, 1, 1, 1), alignment="MiddleCenter"):
-    return {"type": "TextLabel", "text": text, "fontSize": size, "alignment": alignment, "color": list(colour),
-            "raycastTarget": False}
+def label(text, size, colour=WHITE, alignment="MiddleCenter", display=False):
+    return text_label(text, size, colour, alignment, display)
 
 
-def filled(name, text, size):
+def filled(name, text, size, display=False, colour=WHITE):
     """A label that fills its parent."""
     return {"name": name, "layer": "UI",
-            "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, label(text, size)]}
+            "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                           label(text, size, colour, display=display)]}
 
 
 def button(name, anchor, pos, size, colour, text, calls=(), active=True, font=34):
-    components = [panel(colour), {"type": "Button", "onClick": list(calls)}]
-    return ui(name, anchor, pos, size, components, [filled("Label", text, font)], active=active)
+    """A raised button of `colour`; its label (bold, in the display face) sits on the face above the lip."""
+    caption = {"name": "Label", "layer": "UI",
+               "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, BUTTON_LIP / 2],
+                               "sizeDelta": [0, -BUTTON_LIP]},
+                              label(text, font, label_colour_on(colour), display=True)]}
+    components = [skin("Button", colour), {"type": "Button", "onClick": list(calls)}]
+    return ui(name, anchor, pos, size, components, [caption], active=active)
 
 
 def slots(prefix, count, spacing, colour):
@@ -309,11 +317,73 @@ MARGIN = 40
 TEXT = 32  # the smallest text a player reads: 21 px at 1280x720
 
 
+def inset(name, left, right, components, children=()):
+    """A child filling its parent's height, `left` units in from its left edge and `right` from its right."""
+    return stretched(name, [0, 0], [1, 1], [(left - right) / 2, 0], [-(left + right), 0], components, children)
+
+
+def arrow(name, pos, colour):
+    """A guidance arrow pointing down at a control, bobbing to catch the eye."""
+    return ui(name, [0, 0], pos, [56, 74], [icon("Arrow", colour),
+                                            {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 18,
+                                             "duration": 0.45}], active=False)
+
+
+def objective_backdrop():
+    return {"name": "ObjectiveBackdrop", "layer": "UI", "active": False,
+            "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                           {"type": "Image", "color": [0, 0, 0, 0.45]}]}
+
+
+def objective_focus_area():
+    """Where the objective may grow when it changes: the upper middle, clear of the corner columns,
+    the action buttons and the start banner."""
+    return stretched("ObjectiveFocusArea", [0, 0.5], [1, 1], [0, -155], [-2 * MARGIN, -370])
+
+
+def coin_panel():
+    """The wallet in the top-left corner, led by its coin."""
+    return ui("CoinPanel", [0, 1], [MARGIN, -MARGIN], [280, 80], [panel(HUD_PANEL, raycast=False)], [
+        ui("Icon", [0, 0.5], [42, 0], [60, 60], [icon("Coin")]),
+        inset("CoinText", 78, 10, [label("0", 44, GOLD, display=True)])], pivot=[0, 1])
+
+
+def objective_panel():
+    """Between the corner columns, as wide as the screen allows."""
+    return stretched("ObjectivePanel", [0, 1], [1, 1], [0, -MARGIN], [-680, 130], [panel(HUD_PANEL, raycast=False)],
+                     [filled("ObjectiveText", "", 34)], pivot=[0.5, 1])
+
+
+def crosshair():
+    return ui("Crosshair", [0.5, 0.5], [0, 0], [36, 36], [icon("Crosshair")])
+
+
+def hover_panel():
+    return ui("HoverPanel", [0.5, 0.5], [0, 150], [560, 90], [{"type": "HoverPanel", "panel": "HUD/HoverPanel/Box",
+                                                              "text": "HUD/HoverPanel/Box/Prompt", "animationEase": "OutBack"}],
+              [ui("Box", [0.5, 0.5], [0, 0], [560, 90], [panel(HUD_PANEL, raycast=False)], [filled("Prompt", "", 44)],
+                  active=False)])
+
+
+def popup():
+    return ui("Popup", [0.5, 0.5], [0, 0], [700, 260], [panel(MENU_BOX)], [
+        ui("Text", [0.5, 0.5], [0, 30], [640, 140], [label("", 36)]),
+        button("Ok", [0.5, 0], [0, 55], [200, 80], GREEN, "OK", [{"target": "HUD", "call": "PopupManager.HidePopup"}])],
+        active=False)
+
+
+def coin_handler(**fields):
+    """The wallet's manager: its label in the coin panel, in gold between the gain and spend flashes."""
+    return {"name": "CoinHandler", "components": [dict({"type": "CoinHandler", "coinText": "HUD/CoinPanel/CoinText",
+                                                        "coinTextUIRect": "HUD/CoinPanel/CoinText", "textBaseColor": GOLD},
+                                                       **fields)]}
+
+
 def hud():
-    dark = [0.08, 0.10, 0.12, 0.72]
     trunk_calls = [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": True}] + \
         hide("HUD/AddBinPopUp", "HUD/PointArrow")
     right_column = -190  # centre of the 300-unit column of action buttons, 40 in from the right
+    box = panel(HUD_PANEL, raycast=False)
     return {"name": "HUD", "layer": "UI", "active": False,
             "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "screenMatchMode": "ShorterSide"},
                            {"type": "InventoryManager", "trunkPanelParent": "HUD/TrunkPanelParent"},
@@ -327,73 +397,60 @@ def hud():
                            {"type": "PopupManager", "popupPanel": "HUD/Popup", "popupText": "HUD/Popup/Text"}],
             "children": [
                 touch_controls(),
-                {"name": "ObjectiveBackdrop", "layer": "UI", "active": False,
-                 "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                                {"type": "Image", "color": [0, 0, 0, 0.45]}]},
-                # Where the objective may grow when it changes: the upper middle, clear of the
-                # corner columns, the action buttons and the start banner.
-                stretched("ObjectiveFocusArea", [0, 0.5], [1, 1], [0, -155], [-2 * MARGIN, -370]),
-                ui("CoinPanel", [0, 1], [MARGIN, -MARGIN], [280, 80], [{"type": "Image", "color": dark, "raycastTarget": False}],
-                   [filled("CoinText", "0", 44)], pivot=[0, 1]),
-                ui("PlayerLevelPanel", [0, 1], [MARGIN, -135], [280, 80], [{"type": "Image", "color": dark, "raycastTarget": False}], [
-                    ui("Bar", [0.5, 0], [0, 10], [250, 14], [{"type": "Image", "color": [0.2, 0.2, 0.2, 0.9], "raycastTarget": False},
-                                                           {"type": "Slider", "interactable": False, "minValue": 0, "maxValue": 100,
-                                                            "fillRect": "HUD/PlayerLevelPanel/Bar/Fill"}],
+                objective_backdrop(),
+                objective_focus_area(),
+                # The wallet, the level and the clock each lead with their icon.
+                coin_panel(),
+                ui("PlayerLevelPanel", [0, 1], [MARGIN, -135], [280, 80], [box], [
+                    ui("Bar", [0.5, 0], [22, 14], [208, 16], [skin("Bar", [0.02, 0.04, 0.10, 0.7], raycast=False),
+                                                            {"type": "Slider", "interactable": False, "minValue": 0,
+                                                             "maxValue": 100, "fillRect": "HUD/PlayerLevelPanel/Bar/Fill"}],
                        [{"name": "Fill", "layer": "UI", "components": [
                            {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                           {"type": "Image", "color": [0.95, 0.75, 0.2, 1], "raycastTarget": False}]}], pivot=[0.5, 0]),
-                    ui("LevelText", [0.5, 1], [0, -26], [260, 44], [label("Level 1", TEXT)])], pivot=[0, 1]),
-                ui("TimePanel", [0, 1], [MARGIN, -230], [280, 100], [{"type": "Image", "color": dark, "raycastTarget": False}], [
-                    ui("DayText", [0.5, 1], [0, -25], [260, 44], [label("Day 1", TEXT)]),
-                    ui("TimerText", [0.5, 0], [0, 25], [260, 44], [label("00:00", TEXT)])], pivot=[0, 1]),
-                # Between the corner columns, as wide as the screen allows.
-                stretched("ObjectivePanel", [0, 1], [1, 1], [0, -MARGIN], [-680, 130],
-                          [{"type": "Image", "color": dark, "raycastTarget": False}],
-                          [filled("ObjectiveText", "", 34)], pivot=[0.5, 1]),
-                ui("TrashCounter", [1, 1], [-MARGIN, -MARGIN], [240, 80], [{"type": "Image", "color": dark, "raycastTarget": False}],
-                   [filled("CounterText", "0 / 0", 44)], pivot=[1, 1]),
-                ui("Crosshair", [0.5, 0.5], [0, 0], [10, 10], [{"type": "Image", "color": [1, 1, 1, 0.8], "raycastTarget": False}]),
-                ui("HoverPanel", [0.5, 0.5], [0, 150], [560, 90], [{"type": "HoverPanel", "panel": "HUD/HoverPanel/Box",
-                                                                     "text": "HUD/HoverPanel/Box/Prompt", "animationEase": "OutBack"}],
-                   [ui("Box", [0.5, 0.5], [0, 0], [560, 90], [{"type": "Image", "color": dark, "raycastTarget": False}],
-                       [filled("Prompt", "", 44)], active=False)]),
-                button("PickupButton", [1, 0], [right_column, 110], [300, 120], [0.20, 0.55, 0.30, 0.95], "Pick up", active=False),
-                button("PickButton", [1, 0], [right_column, 250], [300, 110], [0.20, 0.40, 0.65, 0.95], "Use", active=False),
-                button("DropButton", [1, 0], [right_column, 385], [300, 100], [0.45, 0.45, 0.50, 0.95], "Drop", active=False),
-                button("ThrowButton", [1, 0], [right_column, 510], [300, 100], [0.60, 0.35, 0.20, 0.95], "Throw", active=False),
-                ui("MainPanel", [0, 0], [MARGIN, MARGIN], [500, 180], [panel([0.10, 0.12, 0.14, 0.55])],
-                   slots("MainSlot", 3, 160, [1, 1, 1, 0.12]), pivot=[0, 0]),
-                button("TrunkButton", [0, 0], [640, 130], [160, 110], [0.55, 0.40, 0.22, 0.95], "Trunk", trunk_calls),
+                           skin("Bar", GOLD, raycast=False)]}], pivot=[0.5, 0]),
+                    ui("Icon", [0, 0], [30, 22], [38, 38], [icon("Level")]),
+                    ui("LevelText", [0.5, 1], [0, -26], [260, 44], [label("Level 1", TEXT, display=True)])], pivot=[0, 1]),
+                ui("TimePanel", [0, 1], [MARGIN, -230], [280, 100], [box], [
+                    ui("Icon", [0, 0.5], [44, 0], [64, 64], [icon("Clock")]),
+                    ui("DayText", [0.5, 1], [38, -25], [190, 44], [label("Day 1", TEXT)]),
+                    ui("TimerText", [0.5, 0], [38, 25], [190, 44], [label("00:00", TEXT, display=True)])], pivot=[0, 1]),
+                objective_panel(),
+                ui("TrashCounter", [1, 1], [-MARGIN, -MARGIN], [240, 80], [box], [
+                    ui("Icon", [0, 0.5], [40, 0], [54, 54], [icon("Trash")]),
+                    inset("CounterText", 70, 8, [label("0 / 0", 44, display=True)])], pivot=[1, 1]),
+                crosshair(),
+                hover_panel(),
+                button("PickupButton", [1, 0], [right_column, 110], [300, 120], GREEN, "Pick up", active=False, font=44),
+                button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
+                button("DropButton", [1, 0], [right_column, 385], [300, 100], GREY, "Drop", active=False),
+                button("ThrowButton", [1, 0], [right_column, 510], [300, 100], ORANGE, "Throw", active=False),
+                ui("MainPanel", [0, 0], [MARGIN, MARGIN], [500, 180], [panel(HUD_PANEL)],
+                   slots("MainSlot", 3, 160, [1, 1, 1, 0.14]), pivot=[0, 0]),
+                button("TrunkButton", [0, 0], [640, 130], [160, 110], ORANGE, "Trunk", trunk_calls),
                 # The add-bag prompt says what to do in both cases (no bag in the panel, every bag
                 # full); the trunk button or its own close control put it away.
-                ui("AddBinPopUp", [0.5, 1], [0, -190], [400, 110], [{"type": "Image", "color": [0.75, 0.20, 0.15, 0.9],
-                                                                   "raycastTarget": False}],
+                ui("AddBinPopUp", [0.5, 1], [0, -190], [400, 110], [panel(RED, raycast=False)],
                    [stretched("Text", [0, 0], [1, 1], [-40, 0], [-100, 0], [label("No bag has room. Open the Trunk.", TEXT)]),
-                    button("Close", [1, 0.5], [-50, 0], [70, 70], [0.45, 0.10, 0.08, 1], "X",
-                           hide("HUD/AddBinPopUp", "HUD/PointArrow"))], pivot=[0.5, 1], active=False),
-                ui("DumpArrow", [0, 0], [290, 255], [60, 60], [{"type": "Image", "color": [0.3, 0.9, 0.4, 1], "raycastTarget": False}],
-                   active=False),
-                ui("PointArrow", [0, 0], [640, 235], [60, 60], [{"type": "Image", "color": [1, 0.85, 0.2, 1], "raycastTarget": False}],
-                   active=False),
+                    button("Close", [1, 0.5], [-50, 0], [70, 70], RED, "X", hide("HUD/AddBinPopUp", "HUD/PointArrow"))], pivot=[0.5, 1], active=False),
+                arrow("DumpArrow", [290, 262], GREEN),
+                arrow("PointArrow", [640, 240], GOLD),
                 # The level opens with it: the day clock runs from the player's own start.
-                ui("StartBanner", [0.5, 0.5], [0, -120], [600, 180], [{"type": "Image", "color": dark, "raycastTarget": False}], [
-                    ui("Title", [0.5, 1], [0, -35], [560, 50], [label("A new day on the street", 36)]),
-                    button("Start", [0.5, 0], [0, 55], [220, 80], [0.20, 0.55, 0.30, 1], "Start",
+                ui("StartBanner", [0.5, 0.5], [0, -120], [600, 180], [panel(MENU_BOX, raycast=False)], [
+                    ui("Title", [0.5, 1], [0, -35], [560, 50], [label("A new day on the street", 36, display=True)]),
+                    button("Start", [0.5, 0], [0, 55], [220, 80], GREEN, "Start",
                            [{"target": "DayClock", "call": "DayTimerManager.StartTimerFromButton"}] + hide("HUD/StartBanner"),
                            font=40)]),
-                ui("TrunkPanelParent", [0.5, 0.5], [0, 0], [760, 420], [panel([0.12, 0.10, 0.08, 0.92])], [
+                ui("TrunkPanelParent", [0.5, 0.5], [0, 0], [760, 420], [panel(MENU_BOX)], [
                     ui("TrunkPanel", [0.5, 0.5], [0, -20], [720, 260], [{"type": "TrunkPanel", "pointingArrow":
                                                                           "HUD/TrunkPanelParent/TrunkPanel/Arrow"}],
-                       slots("TrunkSlot", 3, 220, [1, 1, 1, 0.12]) +
-                       [ui("Arrow", [0, 0.5], [90, 130], [60, 60], [{"type": "Image", "color": [1, 0.85, 0.2, 1],
-                                                                    "raycastTarget": False}], active=False)]),
-                    ui("Title", [0.5, 1], [-30, -45], [580, 70], [label("Trunk: tap a bag to take it", 36)]),
-                    button("Close", [1, 1], [-50, -45], [70, 70], [0.6, 0.2, 0.2, 1], "X",
+                       slots("TrunkSlot", 3, 220, [1, 1, 1, 0.14]) +
+                       [ui("Arrow", [0, 0.5], [90, 135], [48, 64], [icon("Arrow", GOLD),
+                                                                   {"type": "ArrowPointer", "moveDirection": "Y",
+                                                                    "moveDistance": 14, "duration": 0.45}], active=False)]),
+                    ui("Title", [0.5, 1], [-30, -45], [580, 70], [label("Trunk: tap a bag to take it", 36, display=True)]),
+                    button("Close", [1, 1], [-50, -45], [70, 70], RED, "X",
                            [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}])], active=False),
-                ui("Popup", [0.5, 0.5], [0, 0], [700, 260], [panel([0.10, 0.12, 0.14, 0.95])], [
-                    ui("Text", [0.5, 0.5], [0, 30], [640, 140], [label("", 36)]),
-                    button("Ok", [0.5, 0], [0, 55], [200, 80], [0.20, 0.55, 0.30, 1], "OK",
-                           [{"target": "HUD", "call": "PopupManager.HidePopup"}])], active=False),
+                popup(),
                 # Last, so it covers everything while the level fades out and in.
                 {"name": "Fader", "layer": "UI",
                  "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -414,10 +471,9 @@ def touch_controls():
                                 {"type": "Image", "color": [1, 1, 1, 0]}, {"type": "TouchLookArea"}]},
                 # Above the bag panel, under the thumb.
                 ui("Joystick", [0, 0], [200, 400], [240, 240],
-                   [{"type": "Image", "color": [1, 1, 1, 0.18]},
+                   [{"type": "Image", "sprite": "@Sprites/UI/JoystickBase", "color": [1, 1, 1, 0.9]},
                     {"type": "TouchJoystick", "knob": "HUD/TouchControls/Joystick/Knob", "radius": 100}],
-                   [ui("Knob", [0.5, 0.5], [0, 0], [110, 110], [{"type": "Image", "color": [1, 1, 1, 0.45],
-                                                                 "raycastTarget": False}])])]}
+                   [ui("Knob", [0.5, 0.5], [0, 0], [116, 116], [icon("JoystickKnob")])])]}
 
 
 def bag_view_template():
@@ -519,8 +575,7 @@ def managers():
     handlers = [{"shopPosition": f"Markers/ShopPosition{i}", "dumpingArea": f"Markers/DumpingArea{i}",
                  "door": f"{b[0]}/KnockDoor", "simpleDoor": f"{b[0]}/PlainDoor"} for i, b in enumerate(BUILDINGS)]
     return [
-        {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "HUD/CoinPanel/CoinText",
-                                                 "coinTextUIRect": "HUD/CoinPanel/CoinText"}]},
+        coin_handler(),
         {"name": "PlayerLevel", "components": [{"type": "PlayerLevelSlider", "levelSlider": "HUD/PlayerLevelPanel/Bar",
                                                  "levelText": "HUD/PlayerLevelPanel/LevelText"}]},
         {"name": "DayClock", "components": [{"type": "DayTimerManager", "dayText": "HUD/TimePanel/DayText",

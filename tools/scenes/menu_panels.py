@@ -1,15 +1,16 @@
 """The panels behind the main menu's buttons and the pause screen's settings: settings (toggles,
 look sensitivity, quality, resolution, frame rate, pages), written into a scene by the menu and
 street generators. Each panel takes the path of its own object, so the same panel serves both
-scenes."""
+scenes. Their sprites are painted by tools/art/paint_ui_sprites.py."""
 import os
 import struct
 import zlib
 
-from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, label, node, rect, text
+from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, card, label, node, rect, text, title
+from ui_style import BLUE, CARD, LIGHT
+from ui_style import skin as ui_skin  # "skin" is a hand's colour below
 
 SETTINGS_SPRITES = "Sprites/Settings"
-LIGHT = (0.85, 0.87, 0.9, 1)
 
 
 def png(width, height, pixel):
@@ -22,38 +23,15 @@ def png(width, height, pixel):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
 
-def toggle_png(on):
-    """A 128 x 56 switch: a rounded track with its knob right and green when on, left and grey when off."""
-    track = (60, 160, 80) if on else (90, 94, 102)
-    knob_x = 100 if on else 28
-
-    def pixel(x, y):
-        r = 28
-        cx = min(max(x, r), 127 - r)
-        inside = (x - cx) ** 2 + (y - 28) ** 2 <= r * r
-        if (x - knob_x) ** 2 + (y - 28) ** 2 <= 22 * 22:
-            return (245, 245, 245, 255)
-        return track + (255,) if inside else (0, 0, 0, 0)
-    return png(128, 56, pixel)
-
-
-def write_sprites(assets):
-    folder = os.path.join(assets, "resources", *SETTINGS_SPRITES.split("/"))
-    os.makedirs(folder, exist_ok=True)
-    for name, on in (("On", True), ("Off", False)):
-        with open(os.path.join(folder, f"{name}.png"), "wb") as out:
-            out.write(toggle_png(on))
-
-
 def slider(name, pos, size, root, lowest, highest, start):
     path = f"{root}/{name}"
-    return node(name, [rect([0.5, 0.5], pos, size), {"type": "Image", "color": [1, 1, 1, 0.18]},
+    return node(name, [rect([0.5, 0.5], pos, size), ui_skin("Bar", [0, 0, 0, 0.35]),
                        {"type": "Slider", "minValue": lowest, "maxValue": highest, "value": start, "fillRect": f"{path}/Fill",
                         "handleRect": f"{path}/HandleArea/Handle"}], [
-        node("Fill", [STRETCH, {"type": "Image", "color": GREEN, "raycastTarget": False}]),
+        node("Fill", [STRETCH, ui_skin("Bar", GREEN, raycast=False)]),
         node("HandleArea", [STRETCH], [
-            node("Handle", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [36, 24]},
-                            {"type": "Image", "color": [0.95, 0.95, 0.95, 1], "raycastTarget": False}])])])
+            node("Handle", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [44, 24]},
+                            {"type": "Image", "sprite": "@Sprites/UI/JoystickKnob", "raycastTarget": False}])])])
 
 
 def stepper(name, y, caption, root, value):
@@ -80,7 +58,7 @@ def settings_panel(root, back_calls, name="Settings"):
 
     box = f"{root}/Box"
     children = [
-        text("Title", [0, 385], [900, 90], "Settings", 60),
+        title("Title", [0, 385], [900, 90], "Settings", 60),
         node("Toggles", [rect([0.5, 0.5], [0, 250], [900, 150])],
              [toggle("Music", -300), toggle("Sound", 0), toggle("Haptics", 300)]),
         node("Sensitivity", [rect([0.5, 0.5], [0, 100], [900, 110])], [
@@ -107,7 +85,7 @@ def settings_panel(root, back_calls, name="Settings"):
     ]
     return node(name, components, [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), {"type": "Image", "color": DARK}], children)],
+        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), card(DARK)], children)],
         active=False)
 
 
@@ -115,39 +93,6 @@ def settings_panel(root, back_calls, name="Settings"):
 
 DAILY_SPRITES = "Sprites/DailyReward"
 DAILY_ITEMS = ["Coins", "Cash", "Coins", "Medikit", "Cash", "Armors", "Coins"]
-
-
-def tile_png(claimed):
-    """A 160 x 160 tile: gold with a star while waiting, grey with a green tick once claimed."""
-    face = (110, 114, 122) if claimed else (214, 160, 40)
-
-    def pixel(x, y):
-        cx, cy = x - 80, y - 80
-        corner = max(abs(cx) - 64, 0) ** 2 + max(abs(cy) - 64, 0) ** 2 <= 14 * 14
-        if not corner:
-            return (0, 0, 0, 0)
-        if claimed:
-            tick = (abs((y - 92) + (x - 62)) <= 6 and 44 <= x <= 72) or (abs((y - 102) - (x - 72) * -1.4) <= 7 and 70 <= x <= 118)
-            return (70, 190, 90, 255) if tick else face + (255,)
-        return (255, 240, 170, 255) if abs(cx) + abs(cy) <= 34 or (abs(cx) <= 8 or abs(cy) <= 8) and abs(cx) + abs(cy) <= 52 else face + (255,)
-    return png(160, 160, pixel)
-
-
-def coin_png():
-    def pixel(x, y):
-        d = (x - 48) ** 2 + (y - 48) ** 2
-        if d > 46 * 46:
-            return (0, 0, 0, 0)
-        return (250, 210, 60, 255) if d > 34 * 34 or d < 14 * 14 else (230, 170, 30, 255)
-    return png(96, 96, pixel)
-
-
-def write_daily_sprites(assets):
-    folder = os.path.join(assets, "resources", *DAILY_SPRITES.split("/"))
-    os.makedirs(folder, exist_ok=True)
-    for name, data in (("Day", tile_png(False)), ("Claimed", tile_png(True)), ("Reward", coin_png())):
-        with open(os.path.join(folder, f"{name}.png"), "wb") as out:
-            out.write(data)
 
 
 def daily_reward(root, controller, hours=24):
@@ -168,20 +113,20 @@ def daily_reward(root, controller, hours=24):
         days.append({"selected_Item": item, "bonus_Quantity": 0, "bonus_Button": path,
                      "bonus_day_string": f"Day {i + 1}", "bonus_day_Text": f"{path}/Caption",
                      "noraml_Sprite": f"@{DAILY_SPRITES}/Day", "claim_Sprite": f"@{DAILY_SPRITES}/Claimed",
-                     "reward_Sprite": f"@{DAILY_SPRITES}/Reward"})
+                     "reward_Sprite": "@Sprites/UI/Coin"})
     dialog = f"{root}/Result"
     result = node("Result", [STRETCH], [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.6]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [820, 560]), {"type": "Image", "color": [0.14, 0.17, 0.21, 1]}], [
+        node("Box", [rect([0.5, 0.5], [0, 0], [820, 560]), card(CARD)], [
             node("Picture", [rect([0.5, 0.5], [0, 170], [120, 120]), {"type": "Image", "raycastTarget": False}]),
-            text("Heading", [0, 60], [780, 90], "", 56, GOLD),
+            title("Heading", [0, 60], [780, 90], "", 56, GOLD),
             text("Description", [0, -70], [780, 170], "", 34, LIGHT),
             button("OK", [0, -205], [260, 90], GREEN, "OK", [call(controller, "Daily_Reward.ButtonClicked", "OK")],
                    font=42)])], active=False)
     panel = node(root.split("/")[-1], [STRETCH], [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), {"type": "Image", "color": DARK}], [
-            text("Title", [0, 385], [900, 90], "Daily reward", 60),
+        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), card(DARK)], [
+            title("Title", [0, 385], [900, 90], "Daily reward", 60),
             node("Days", [STRETCH], tiles),
             text("Claim", [0, -300], [900, 70], "Tap today's tile to claim it", 40, GOLD),
             text("Timer", [0, -300], [900, 70], "", 38, LIGHT),
@@ -291,41 +236,40 @@ def bar(name, y, caption, root, highest):
     path = f"{root}/{name}"
     return node(name, [rect([0.5, 0.5], [0, y], [900, 40])], [
         node("Caption", [rect([0.5, 0.5], [-300, 0], [240, 40]), label(caption, 30, LIGHT)]),
-        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), {"type": "Image", "color": [1, 1, 1, 0.18]},
+        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), ui_skin("Bar", [0, 0, 0, 0.35]),
                      {"type": "Slider", "interactable": False, "maxValue": highest, "fillRect": f"{path}/Bar/Fill"}],
-             [node("Fill", [STRETCH, {"type": "Image", "color": GOLD, "raycastTarget": False}])])])
+             [node("Fill", [STRETCH, ui_skin("Bar", GOLD, raycast=False)])])])
 
 
-def shop_panel(root, title, entries, target, kind, back_calls, extra_buttons=(), bars=(), coins=False):
+def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(), bars=(), coins=False):
     """A selection panel: the preview shows through its open middle; the name, bars, buy, select
     and ad buttons and a row of item buttons sit below, coins and Back at the top."""
     box = f"{root}/Box"
     method = "SelectCar" if kind == "Car" else "SelectHand"
     row = []
     for i, shown in enumerate(entries):
-        x = (i - (len(entries) - 1) / 2) * 235
-        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [220, 70]), {"type": "Image", "color": GREY},
+        # 30 units is 20 px at 1280x720; the widest name ("Street Sweeper") still fits on one line.
+        x = (i - (len(entries) - 1) / 2) * 248
+        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [240, 70]), card(DARK),
                                      {"type": "Button", "onClick": [call(root, f"{target}.{method}", i)]}], [
-            node("Highlight", [rect([0.5, 0.5], [0, 0], [232, 82]), {"type": "Image", "color": GOLD,
-                                                                    "raycastTarget": False}], active=False),
-            node("Face", [rect([0.5, 0.5], [0, 0], [214, 64]), {"type": "Image", "color": [0.16, 0.20, 0.24, 1],
-                                                               "raycastTarget": False}]),
-            node("Label", [STRETCH, label(shown, 28)])]))
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [252, 82]), card(GOLD, raycast=False)], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [232, 62]), card(raycast=False)]),
+            node("Label", [STRETCH, label(shown, 30)])]))
     buy = button("Buy", [-170, -320], [300, 80], GOLD, "Buy", [call(root, f"{target}.Buy{kind}")], font=36)
-    buy["children"].append(node("Price", [rect([0.5, 0.5], [0, -58], [300, 40]), label("", 30, GOLD)]))
+    buy["children"].append(node("Price", [rect([0.5, 0.5], [0, -58], [300, 40]), label("", 30, GOLD, display=True)]))
     children = [
-        node("Strip", [rect([0.5, 0.5], [0, -310], [1000, 280]), {"type": "Image", "color": [0.05, 0.06, 0.08, 0.7]}]),
-        text("Title", [0, 405], [600, 80], title, 54),
+        node("Strip", [rect([0.5, 0.5], [0, -310], [1000, 280]), card([0.08, 0.12, 0.24, 0.85])]),
+        title("Title", [0, 405], [600, 80], heading, 54),
         button("Back", [-410, 405], [170, 70], RED, "Back", back_calls, font=34),
-        text("Name", [0, -120], [800, 70], "", 46),
+        title("Name", [0, -120], [800, 70], "", 46),
         buy,
         button("Select", [0, -320], [300, 80], GREEN, "Select", back_calls, font=36, active=False),
-        button("Ad", [170, -320], [300, 80], GREY, "Watch ad", [call(root, f"{target}.WatchAdToUnlock")], font=36),
+        button("Ad", [170, -320], [300, 80], BLUE, "Watch ad", [call(root, f"{target}.WatchAdToUnlock")], font=36),
         node("Items", [STRETCH], row),
     ] + [bar(name, y, caption, box, highest) for name, y, caption, highest in bars] + list(extra_buttons)
     if coins:  # the wallet's label: one panel shows it
         children += [node("CoinsCaption", [rect([0.5, 0.5], [300, 405], [160, 60]), label("Coins", 32, LIGHT)]),
-                     node("Coins", [rect([0.5, 0.5], [430, 405], [160, 60]), label("0", 36, GOLD)])]
+                     node("Coins", [rect([0.5, 0.5], [430, 405], [160, 60]), label("0", 36, GOLD, display=True)])]
     return node(root.split("/")[-1], [STRETCH], [node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900])], children)],
                 active=False)
 

@@ -2,36 +2,33 @@
 ad-network lifecycle and the app-open ads, the reward handler and the in-play reward offer on its
 own canvas. make_trash_scene.py puts them into the scene."""
 
-OFFER_COLOUR = [0.10, 0.12, 0.16, 0.92]
-WATCH_COLOUR = [0.20, 0.62, 0.30, 1]
-NO_THANKS_COLOUR = [0.45, 0.45, 0.50, 1]
+from ui_style import BUTTON_LIP, GREEN, GREY, MENU_BOX, skin, text_label
 
 
 def _rect(anchor, pos, size):
     return {"type": "UIRect", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
 
 
-def _label(name, text, size, font, pos=(0, 0)):
+def _label(name, text, size, font, pos=(0, 0), display=False):
     return {"name": name, "layer": "UI",
-            "components": [_rect([0.5, 0.5], list(pos), size),
-                           {"type": "TextLabel", "text": text, "fontSize": font, "alignment": "MiddleCenter",
-                            "color": [1, 1, 1, 1], "raycastTarget": False}]}
+            "components": [_rect([0.5, 0.5], list(pos), size), text_label(text, font, display=display)]}
 
 
 def _button(name, pos, colour, text, calls=()):
     return {"name": name, "layer": "UI",
-            "components": [_rect([0.5, 0.5], pos, [280, 72]), {"type": "Image", "color": colour},
+            "components": [_rect([0.5, 0.5], pos, [280, 72]), skin("Button", colour),
                            {"type": "Button", "onClick": list(calls)}],
-            "children": [_label("Label", text, [280, 72], 30)]}
+            "children": [_label("Label", text, [280, 72 - BUTTON_LIP], 32, (0, BUTTON_LIP / 2), display=True)]}
 
 
 def reward_offer():
     """The in-play offer: watch an ad for 50 coins, or no thanks (which may bring an interstitial)."""
     panel = {"name": "RewardOffer", "layer": "UI", "active": False,
-             "components": [_rect([1, 0.5], [-230, 120], [420, 280]), {"type": "Image", "color": OFFER_COLOUR}],
-             "children": [_label("Text", "Watch an ad for 50 coins?", [400, 70], 28, (0, 90)),
-                          _button("WatchButton", [0, 5], WATCH_COLOUR, "Watch"),
-                          _button("NoThanksButton", [0, -85], NO_THANKS_COLOUR, "No thanks",
+             "components": [_rect([1, 0.5], [-230, 120], [420, 280]), skin("Panel", MENU_BOX)],
+             # 32 canvas units: 21 px at 1280x720, where this canvas is two thirds of its size.
+             "children": [_label("Text", "Watch an ad for 50 coins?", [400, 80], 32, (0, 88)),
+                          _button("WatchButton", [0, 5], GREEN, "Watch"),
+                          _button("NoThanksButton", [0, -85], GREY, "No thanks",
                                   [{"target": "AdsCanvas", "call": "RewardAdPanel.NoThanksButton"}])]}
     # Above the HUD, under the ad overlay.
     return {"name": "AdsCanvas", "layer": "UI",

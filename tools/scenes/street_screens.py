@@ -5,7 +5,8 @@ loading controller the HUD's home button goes through. make_trash_scene.py calls
 Taking the cash machine's notes ends a level: the machine tells the screens, which show
 "LevelComplete" and move the level list on, while the wallet fades into the next level."""
 
-from make_menu_scenes import GREEN, GREY, STRETCH, box, button, call, canvas, node, rect, text
+from make_menu_scenes import GREEN, GREY, STRETCH, box, button, call, canvas, node, rect, text, title
+from ui_style import BLUE, GOLD, HUD_PANEL, LIGHT
 import street_pests
 from menu_panels import first_person_hand, settings_panel
 
@@ -18,9 +19,9 @@ def show(path, shown):
     return call(path, "SceneObject.SetActive", shown)
 
 
-def screen(name, title, lines, buttons=()):
-    return node(name, [STRETCH], box([860, 520], [text("Title", [0, 170], [800, 100], title, 64)] +
-                                     [text(f"Line{i}", [0, 60 - i * 70], [800, 64], words, 40, (0.9, 0.92, 0.95, 1))
+def screen(name, heading, lines, buttons=()):
+    return node(name, [STRETCH], box([860, 520], [title("Title", [0, 170], [800, 100], heading, 64, GOLD)] +
+                                     [text(f"Line{i}", [0, 60 - i * 70], [800, 64], words, 40, LIGHT)
                                       for i, words in enumerate(lines)] + list(buttons)), active=False)
 
 
@@ -44,13 +45,13 @@ def screens():
         screen("Pause", "Paused", ["The street waits for you"], [
             button("Resume", [-170, -160], [300, 100], GREEN, "Resume", [ui_manager("SetActiveState", "Play")], font=44),
             home_button([170, -160]),
-            button("Settings", [0, -40], [300, 90], GREY, "Settings", [show(PAUSE_SETTINGS, True)], font=40)]),
+            button("Settings", [0, -40], [300, 90], BLUE, "Settings", [show(PAUSE_SETTINGS, True)], font=40)]),
         screen("LevelComplete", "Level complete!", ["+2000 bonus coins", "The next level is on its way"]),
         screen("LevelFailed", "Level failed", ["Try the street again"], [home_button([0, -160])]),
         screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160])]),
         node("CutScene", [STRETCH], cut_bars, active=False),
         settings_panel(PAUSE_SETTINGS, [show(PAUSE_SETTINGS, False)], name="PauseSettings"),
-        button("PauseButton", [-40, -140], [150, 90], [0.08, 0.10, 0.12, 0.85], "Pause",
+        button("PauseButton", [-40, -140], [150, 90], HUD_PANEL, "Pause",
                [ui_manager("SetActiveState", "Pause")], font=34, anchor=(1, 1)),
     ]
     children[-1]["components"][0]["pivot"] = [1, 1]

@@ -1,11 +1,16 @@
 // The UI draw list through Dear ImGui, in an ImGui context without a window.
 #include "engine/render/UiDrawer.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Sprite.h"
 #include "engine/render/UiFonts.h"
 #include "engine/ui/UIDrawList.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 using namespace engine;
@@ -13,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr float kScreenHeight = 600;
+constexpr unsigned kTexture = 7;
 
 struct Box {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -51,7 +57,7 @@ protected:
         ImDrawList& out = *ImGui::GetBackgroundDrawList();
         firstVertex = out.VtxBuffer.Size;
         firstIndex = out.IdxBuffer.Size;
-        UiDrawer(fonts, nullptr).Draw(out, list, kScreenHeight);
+        UiDrawer(fonts, [this](const std::filesystem::path&) { return texture; }).Draw(out, list, kScreenHeight);
         Box box;
         for (int i = firstVertex; i < out.VtxBuffer.Size; ++i) {
             const ImDrawVert& v = out.VtxBuffer[i];
@@ -82,6 +88,7 @@ protected:
     }
 
     UiFonts fonts;
+    UiDrawer::Texture texture{kTexture};  // every sprite's
     int firstVertex = 0, firstIndex = 0;
 };
 
@@ -149,4 +156,60 @@ TEST_F(UiDrawerTest, PieFillsCoverTheirShareSweptFromTheStart) {
     EXPECT_NEAR(box.maxX, 200, 1);
     EXPECT_NEAR(box.minY, 400, 1);
     EXPECT_NEAR(box.maxY, 500, 1);
+}
+
+TEST_F(UiDrawerTest, SlicedSpritesDrawAGridAtTheBorderOnQuadAndSprite) {
+    texture.uvMin = {0.5f, 0.25f};  // the sprite's corner of a shared atlas
+    texture.uvMax = {0.75f, 0.5f};
+    Sprite skin;
+    UIDrawItem panel;
+    panel.sprite = &skin;
+    panel.corners = Rect(100, 100, 200, 100);  // y-down: 100..300 by 400..500
+    panel.sliceQuad = {0.1f, 0.2f};            // 20 pixels in from each side
+    panel.sliceUv = {0.25f, 0.25f};
+    Draw({panel});
+    const ImDrawList& out = *ImGui::GetBackgroundDrawList();
+    ASSERT_EQ(out.VtxBuffer.Size - firstVertex, 16);
+    std::set<float> xs, ys, us, vs;
+    for (int i = firstVertex; i < out.VtxBuffer.Size; ++i) {
+        xs.insert(out.VtxBuffer[i].pos.x), ys.insert(out.VtxBuffer[i].pos.y);
+        us.insert(out.VtxBuffer[i].uv.x), vs.insert(out.VtxBuffer[i].uv.y);
+    }
+    EXPECT_EQ(xs, (std::set<float>{100, 120, 280, 300}));
+    EXPECT_EQ(ys, (std::set<float>{400, 420, 480, 500}));
+    EXPECT_EQ(us, (std::set<float>{0.5f, 0.5625f, 0.6875f, 0.75f}));
+    EXPECT_EQ(vs, (std::set<float>{0.25f, 0.3125f, 0.4375f, 0.5f}));
+    // Nine quads covering the rectangle once, drawn with the sprite's texture.
+    EXPECT_NEAR(TriangleArea(), 200 * 100, 1);
+    EXPECT_TRUE(std::any_of(out.CmdBuffer.begin(), out.CmdBuffer.end(), [](const ImDrawCmd& command) {
+        return command.TextureId == ImTextureID(std::uintptr_t(kTexture)) && command.ElemCount == 9 * 6;
+    }));
+}
+
+TEST_F(UiDrawerTest, EachLabelDrawsInItsOwnFace) {
+    const std::string text = "Coins: 1000";
+    UIDrawItem body = Text(text, TextAlignment::UpperLeft, Rect(0, 100, 800, 100)), display = body;
+    display.font = TextFont::Display;
+    const ImFont* bodyFace = fonts.ForSize(40, TextFont::Body);
+    const ImFont* displayFace = fonts.ForSize(40, TextFont::Display);
+    ASSERT_NE(bodyFace, displayFace) << "the display face is installed by scripts/setup";
+    // The same words set by ImGui in a given face, at the rectangle's top-left corner.
+    auto setIn = [&](const ImFont* face) {
+        ImDrawList& out = *ImGui::GetBackgroundDrawList();
+        const int from = out.VtxBuffer.Size;
+        out.AddText(face, 40, ImVec2(0, kScreenHeight - 200), IM_COL32_WHITE, text.c_str());
+        float width = 0;
+        for (int i = from; i < out.VtxBuffer.Size; ++i) width = std::max(width, out.VtxBuffer[i].pos.x);
+        return width;
+    };
+    ASSERT_GT(std::abs(setIn(bodyFace) - setIn(displayFace)), 1) << "faces of different widths tell them apart";
+    EXPECT_NEAR(Draw({body}).maxX, setIn(bodyFace), 0.01f);
+    EXPECT_NEAR(Draw({display}).maxX, setIn(displayFace), 0.01f);
+
+    // Without the display face, headings fall back to the body face and say so once.
+    LogCapture capture;
+    ImFontAtlas atlas;
+    const UiFonts fallback = UiFonts::Load(atlas, "/nonexistent", "/nonexistent/Display.ttf");
+    EXPECT_EQ(fallback.ForSize(40, TextFont::Display), fallback.ForSize(40, TextFont::Body));
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
 }

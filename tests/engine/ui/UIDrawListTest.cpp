@@ -1,5 +1,9 @@
 #include "UIFixture.h"
 
+#include "../data/TempDir.h"
+#include "engine/data/Sprite.h"
+#include "engine/render/RgbaImage.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
@@ -79,6 +83,39 @@ TEST_F(UIDrawListTest, ButtonTintShowsItsState) {
     TouchUp(Screen({0, 0}));
     object.AddComponent<CanvasGroup>().interactable = false;
     EXPECT_EQ(Build().items.at(0).color, button.colors.disabledColor);
+}
+
+TEST_F(UIDrawListTest, SlicedSpritesKeepTheirBorderAndShrinkItEvenlyWhenTooSmall) {
+    test::TempDir dir;
+    Sprite skin;
+    skin.file = dir / "panel.png";
+    ASSERT_TRUE(WritePng(skin.file, RgbaImage{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255)}));
+    SceneObject& object = Element("Panel", {0, 0}, {400, 200});
+    Image& image = *object.GetComponent<Image>();
+    image.sprite = &skin;
+    image.imageType = Image::Type::Sliced;
+    image.border = 16;
+    image.pixelsPerUnit = 0.5f;  // a 16-pixel border is 32 canvas units
+
+    // The border's size in canvas units is the same on every rectangle it fits; below two
+    // borders both axes shrink alike, so a rounded corner stays round.
+    struct Case { Vector2 size; float border; };
+    for (auto [size, border] : {Case{{400, 200}, 32}, {{1200, 80}, 32}, {{40, 200}, 20}, {{300, 30}, 15}}) {
+        object.GetComponent<UIRect>()->sizeDelta = size;
+        const UIDrawItem& item = Build().items.at(0);
+        EXPECT_NEAR(item.sliceQuad.x * size.x, border, 1e-3f) << size.x << "x" << size.y;
+        EXPECT_NEAR(item.sliceQuad.y * size.y, border, 1e-3f) << size.x << "x" << size.y;
+        ExpectNear(item.sliceUv, {0.25f, 0.25f});
+    }
+
+    // A fill draws the sprite simply; so does an unreadable sprite.
+    image.fillMethod = Image::FillMethod::Horizontal;
+    ExpectNear(Build().items.at(0).sliceQuad, {0, 0});
+    image.fillMethod = Image::FillMethod::None;
+    Sprite missing;
+    missing.file = dir / "missing.png";
+    image.sprite = &missing;
+    ExpectNear(Build().items.at(0).sliceQuad, {0, 0});
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+"""How the game's UI looks, for every scene generator: the palette, the sliced skins and icons
+that tools/art/paint_ui_sprites.py paints into Sprites/UI, and the two faces of text. Panels,
+buttons and labels are built through these, so the look changes in one place."""
+
+UI_SPRITES = "@Sprites/UI"
+
+# Border of each sliced skin in sprite pixels: it covers the skin's corner radius (and the
+# button's lip), so those never stretch. Drawn one canvas unit per sprite pixel.
+SKIN_BORDERS = {"Panel": 30, "Button": 40, "Bar": 16}
+# The button's darker lip along its bottom, in canvas units: its label sits on the face above.
+BUTTON_LIP = 10
+
+# Skins are light grey, so these are close to the colours on screen.
+HUD_PANEL = [0.07, 0.11, 0.24, 0.84]  # the play HUD: dark and see-through over the street
+MENU_BOX = [0.16, 0.24, 0.44, 1]      # boxes of the menus and screens
+CARD = [0.22, 0.32, 0.56, 1]          # cards and rows inside a box
+GREEN = [0.30, 0.78, 0.36, 1]
+BLUE = [0.24, 0.56, 0.98, 1]
+ORANGE = [1.0, 0.60, 0.16, 1]
+RED = [0.94, 0.34, 0.30, 1]
+GREY = [0.47, 0.54, 0.66, 1]
+GOLD = [1.0, 0.80, 0.22, 1]
+WHITE = [1, 1, 1, 1]
+INK = [0.12, 0.12, 0.16, 1]  # text on gold
+LIGHT = [0.85, 0.89, 0.96, 1]
+
+
+def skin(kind, colour, raycast=True):
+    """A sliced skin ("Panel", "Button", "Bar") tinted `colour`."""
+    image = {"type": "Image", "sprite": f"{UI_SPRITES}/{kind}", "imageType": "Sliced", "border": SKIN_BORDERS[kind],
+             "color": list(colour)}
+    if not raycast:
+        image["raycastTarget"] = False
+    return image
+
+
+def icon(name, colour=WHITE):
+    """One of the painted icons, drawn as it is; touches pass through it."""
+    return {"type": "Image", "sprite": f"{UI_SPRITES}/{name}", "color": list(colour), "raycastTarget": False}
+
+
+def text_label(words, size, colour=WHITE, alignment="MiddleCenter", display=False):
+    """Body text, or with `display` the bold rounded face of headings, numbers and buttons."""
+    label = {"type": "TextLabel", "text": words, "fontSize": size, "alignment": alignment, "color": list(colour),
+             "raycastTarget": False}
+    if display:
+        label["font"] = "Display"
+    return label
+
+
+def label_colour_on(colour):
+    """Dark text on the light gold buttons, white on every other."""
+    return INK if colour == GOLD else WHITE
