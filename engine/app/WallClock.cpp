@@ -26,8 +26,9 @@ LocalDateTime WallClock::Now() {
     static std::int64_t lastReplayed = 0;
     std::int64_t now = 0;
     if (RunTape::Replaying()) {
-        ByteReader in(RunTape::TakeNext(TapeChannel::WallClock).value_or(std::string()));
-        if (std::int64_t recorded = 0; in.I64(recorded) && in.AtEnd()) lastReplayed = recorded;
+        const std::string recorded = RunTape::TakeNext(TapeChannel::WallClock).value_or(std::string());
+        ByteReader in(recorded);
+        if (std::int64_t moment = 0; in.I64(moment) && in.AtEnd()) lastReplayed = moment;
         now = lastReplayed;
     } else {
         now = Source() ? Source()() : SystemNow();

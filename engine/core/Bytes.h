@@ -47,6 +47,8 @@ private:
 class ByteReader {
 public:
     explicit ByteReader(std::string_view input) : in(input) {}
+    // It reads from bytes someone else keeps; a temporary would be gone before the first read.
+    explicit ByteReader(std::string&&) = delete;
 
     bool U8(std::uint8_t& value) {
         if (!Need(1)) return false;
