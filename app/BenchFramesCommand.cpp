@@ -77,6 +77,7 @@ int RunBenchWindowFrames(const PlayOptions& options, int frames) {
     if (timed == 0) return 1;
     for (size_t i = 0; i < passes.size(); ++i)
         fmt::print("pass_{}_ms {:.2f}\n", engine::RenderPassTimes::kPasses[i].name, Percentile(passes[i], 50));
+    fmt::print("draw_calls {}\nui_items {}\n", windowed.lastFrameStats().drawCalls, windowed.lastFrameStats().uiItems);
     return 0;
 }
 
@@ -92,6 +93,7 @@ void AddBenchFramesCommand(CLI::App& cli, int& exitCode) {
     bench->add_option("--frames", *frames, "Frames to time")->check(CountFrom(1));
     bench->add_option("--data-dir", options->dataDir, "Folder of the preference store")->check(NotEmpty());
     bench->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
+    bench->add_option("--settings", options->settingsFile, "Settings file instead of the assets' config/settings.json");
     bench->add_option("--window", *windowSize, "Draw in a window of WxH pixels and time each render pass")
         ->check(WindowSize());
     bench->callback([options, frames, windowSize, &exitCode] {

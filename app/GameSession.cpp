@@ -26,21 +26,21 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     const std::filesystem::path assetsDir = ResolveAssetsDir(options.assetsDir);
     const std::filesystem::path settingsFile =
         options.settingsFile ? std::filesystem::path(*options.settingsFile) : assetsDir / "config" / "settings.json";
-    std::optional<engine::Settings> settings = engine::Settings::Load(settingsFile);
-    if (!settings) return nullptr;
-    engine::Settings::SetCurrent(*settings);
+    std::optional<engine::Settings> loaded = engine::Settings::Load(settingsFile);
+    if (!loaded) return nullptr;
+    std::unique_ptr<GameSession> session(new GameSession());
+    const engine::Settings* settings = &session->settingsInUse.emplace(std::move(*loaded)).get();
     engine::QualitySettings::SetLevels(settings->qualityLevels());
     const engine::Json& application = settings->Section("application");
     if (application.is_object() && application.contains("identifier") && application["identifier"].is_string())
         engine::Application::SetIdentifier(application["identifier"].get<std::string>());
 
-    std::unique_ptr<GameSession> session(new GameSession());
     const std::filesystem::path dataDir = engine::ResolveDataDir(options.dataDir);
     if (!engine::EnsurePrivateDir(dataDir)) return nullptr;
     session->dataDirLock = engine::DataDirLock::Acquire(dataDir);
     if (!session->dataDirLock) return nullptr;  // another game has it: already said who
     session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
-    engine::PrefStore::SetCurrent(session->store.get());
+    session->storeInstalled.emplace(*session->store);
     if (options.storeOpened) options.storeOpened(dataDir, *session->store);
     session->storeClosing = options.storeClosing;
 
@@ -50,6 +50,7 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     session->tweens = std::make_unique<engine::TweenSystem>(loop);
     session->navigation = std::make_unique<engine::NavSystem>(loop);
     session->navigation->cacheDir = dataDir / "navmesh";
+    session->navigation->shippedDir = assetsDir / "navmesh";
     session->navigation->AddGeometrySource(engine::AddStaticColliders);
     session->uiInput = std::make_unique<engine::UIInputSystem>();
     loop.AddSystem(engine::FramePhase::Input, *session->uiInput);

@@ -7,6 +7,7 @@
 #include "engine/data/DataDirLock.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
+#include "engine/data/Settings.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenSystem.h"
@@ -43,8 +44,10 @@ private:
     // Declared in opening order, so they close in reverse: the data dir stays locked until the
     // store is closed; the store outlives the engine, whose quit and destroy notices still save;
     // the assets go before the engine their template scene needs.
+    std::optional<engine::SettingsInUse> settingsInUse;
     std::unique_ptr<engine::DataDirLock> dataDirLock;
     std::unique_ptr<engine::PrefStore> store;
+    std::optional<engine::PrefStore::Scope> storeInstalled;
     std::unique_ptr<engine::Engine> gameEngine;
     std::unique_ptr<engine::PhysicsWorld> physics;
     std::unique_ptr<engine::TweenSystem> tweens;

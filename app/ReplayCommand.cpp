@@ -148,9 +148,10 @@ int RunWindowed(const PlayOptions& play, const engine::RunRecording& recording, 
     engine::WindowedRunOptions run;
     run.fixedFrameTime = true;  // the tape has the frame times
     run.realTime = !options.fast;
+    std::optional<engine::Platform::Scope> aboveTheWindow;
     return RunInWindow(play, run, {true, recording.windowed}, [&](engine::Engine& loop, engine::WindowedRunOptions& frames) {
         // The window draws, the tape answers for the display.
-        engine::Platform::SetCurrent(&platform);
+        aboveTheWindow.emplace(platform);
         frames.beforeEngineFrame = [&loop, &options] {
             if (ReachedTheEnd(options)) loop.RequestQuit();
         };
@@ -184,14 +185,13 @@ int Replay(const ReplayOptions& options) {
     };
 
     engine::TapePlatform platform(recording->windowed);
-    engine::Platform::SetCurrent(&platform);
+    engine::Platform::Scope platformInstalled(platform);
     InstallReplayHandlers();
     engine::RunTape::StartReplay(std::move(recording->events), recording->frames);
     const int status = options.headless ? RunHeadless(play, *recording, options)
                                         : RunWindowed(play, *recording, options, platform);
     const int frames = engine::RunTape::FramesBegun();
     engine::RunTape::Stop();
-    engine::Platform::SetCurrent(nullptr);
     if (status != 0 || !digests) return status == 0 ? 1 : status;
 
     fmt::print("[replay] {} of {} recorded frames\n", frames, recording->frames);

@@ -10,13 +10,16 @@
 #include "sdk/consent/ConsentFormOverlay.h"
 
 #include <memory>
+#include <optional>
 
 namespace app {
 
 int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, WindowExtras extras,
                 const WindowDriver& driver) {
     // Sound first: sources that play as the first scene is created need the device already.
-    if (extras.sound) engine::Audio::SetDevice(engine::MixerAudioDevice::Open());
+    std::unique_ptr<engine::MixerAudioDevice> sound = extras.sound ? engine::MixerAudioDevice::Open() : nullptr;
+    std::optional<engine::AudioDevice::Scope> soundInstalled;
+    if (sound) soundInstalled.emplace(*sound);
     int status = 1;
     if (std::unique_ptr<GameSession> session = GameSession::Open(options)) {
         const engine::Settings& settings = engine::Settings::Current();
@@ -33,7 +36,6 @@ int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, Wind
             status = windowed.Run(run) ? 0 : 1;
         }
     }
-    engine::Audio::SetDevice(nullptr);
     return status;
 }
 

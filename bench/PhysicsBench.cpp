@@ -137,4 +137,31 @@ void BM_FrameWithStaticProps(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithStaticProps)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
+// A street that has been playing (every prop started, updating and colliding) is replaced by
+// the next scene; target linear.
+class Swaying final : public Component {
+public:
+    float angle = 0;
+    void Update() override { angle += 0.01f; }
+};
+
+void BM_UnloadRunningStreet(benchmark::State& state) {
+    Engine engine;
+    PhysicsWorld physics;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene& scene = engine.scenes().CreateEmptyScene("Street");
+        for (int i = 0; i < state.range(0); ++i) {
+            SceneObject& prop = StaticBox(scene, {static_cast<float>(i % 100) * 2, 0.5f, static_cast<float>(i / 100) * 2},
+                                          {0.8f, 1, 0.8f});
+            prop.AddComponent<Swaying>();
+        }
+        engine.Frame(Engine::kHeadlessFrameTime);
+        state.ResumeTiming();
+        engine.scenes().CreateEmptyScene("Next");
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UnloadRunningStreet)->Arg(2000)->Arg(8000)->Arg(32000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -30,7 +30,8 @@ const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_pat
 void WindowedFrame(benchmark::State& state, const char* assetsDir, const char* sceneName) {
     engine::Log::SetConsoleEnabled(false);
     const std::filesystem::path assets = kSource / assetsDir;
-    if (auto settings = engine::Settings::Load(assets / "config/settings.json")) engine::Settings::SetCurrent(*settings);
+    engine::SettingsInUse settingsInUse(
+        engine::Settings::Load(assets / "config/settings.json").value_or(engine::Settings()));
     engine::Engine engine;
     // The game's own scenes need its types and the systems its components lean on.
     engine::PhysicsWorld physics(engine);

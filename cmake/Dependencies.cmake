@@ -44,3 +44,7 @@ target_link_libraries(curbside_recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR
 
 # Physics (engine/physics). Bullet's CMake file gives relative include paths; pkg-config is exact.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+# Models (engine/render): glTF 2.0. Debian builds the reader (and the stb image code it decodes
+# embedded textures with) into a shared library, so nothing here defines its implementation.
+find_package(TinyGLTF REQUIRED)

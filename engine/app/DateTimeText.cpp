@@ -32,15 +32,6 @@ constexpr std::array<KnownCulture, 14> kCultures = {{
     {"zh", "yyyy/M/d H:mm:ss"},
 }};
 
-DateTimeCulture& CurrentCulture() {
-    static DateTimeCulture culture = [] {
-        for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"})
-            if (const char* value = std::getenv(variable); value && *value) return DateTimeText::ForLocale(value);
-        return kInvariant;
-    }();
-    return culture;
-}
-
 // The longest run of one letter at `at`, for the tokens that repeat a letter.
 size_t RunLength(std::string_view pattern, size_t at) {
     size_t end = at;
@@ -87,13 +78,18 @@ DateTimeCulture DateTimeText::ForLocale(std::string_view localeName) {
     return kInvariant;
 }
 
-const DateTimeCulture& DateTimeText::Current() { return CurrentCulture(); }
+std::unique_ptr<DateTimeCulture> DateTimeCulture::MakeFallback() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return std::make_unique<DateTimeCulture>(DateTimeText::ForLocale(value));
+    return std::make_unique<DateTimeCulture>(kInvariant);
+}
 
-void DateTimeText::SetCurrent(std::string_view localeName) { CurrentCulture() = ForLocale(localeName); }
+std::string DateTimeText::Format(const LocalDateTime& moment) { return Format(moment, DateTimeCulture::Current()); }
 
-std::string DateTimeText::Format(const LocalDateTime& moment) { return Format(moment, Current()); }
-
-std::optional<LocalDateTime> DateTimeText::Parse(std::string_view text) { return Parse(text, Current()); }
+std::optional<LocalDateTime> DateTimeText::Parse(std::string_view text) {
+    return Parse(text, DateTimeCulture::Current());
+}
 
 std::string DateTimeText::Format(const LocalDateTime& m, const DateTimeCulture& culture) {
     const std::string_view pattern = culture.pattern;

@@ -4,14 +4,22 @@
 // table does not know, "C" and "POSIX" use the invariant culture. Text written under one culture
 // may not read back under another: callers treat that as "no date".
 #include "engine/app/WallClock.h"
+#include "engine/core/Service.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-struct DateTimeCulture {
+// The culture in use is the installed one (tests install one for their locale), else the
+// environment's, read at first use.
+struct DateTimeCulture : Service<DateTimeCulture> {
+    DateTimeCulture(std::string cultureName, std::string culturePattern)
+        : name(std::move(cultureName)), pattern(std::move(culturePattern)) {}
+    static std::unique_ptr<DateTimeCulture> MakeFallback();
+
     std::string name;     // "en-US"; "" for the invariant culture
     // Tokens: d dd M MM yyyy (date), H HH h hh mm ss tt (time); anything else is literal.
     std::string pattern;  // "M/d/yyyy h:mm:ss tt"
@@ -19,10 +27,7 @@ struct DateTimeCulture {
 
 class DateTimeText {
 public:
-    // Read from the environment at first use.
-    static const DateTimeCulture& Current();
-    // The culture of a locale name such as "de_DE.UTF-8" (tests, and a changed environment).
-    static void SetCurrent(std::string_view localeName);
+    // The culture of a locale name such as "de_DE.UTF-8".
     static DateTimeCulture ForLocale(std::string_view localeName);
 
     static std::string Format(const LocalDateTime& moment);

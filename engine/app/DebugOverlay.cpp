@@ -79,7 +79,7 @@ void DebugOverlay::Draw(Engine& engine, const FrameStats& stats) {
     ImGui::Text("%d draw calls, %d UI items, frame %d", stats.drawCalls, stats.uiItems, engine.clock().frameCount);
     for (const RenderPassTimes::Pass& pass : RenderPassTimes::kPasses)
         ImGui::Text("  %-9s %6.2f ms", pass.name, stats.passes.*pass.milliseconds);
-    if (const TweenSystem* tweens = TweenSystem::Current()) ImGui::Text("%d live tweens", tweens->ActiveCount());
+    if (const TweenSystem* tweens = TweenSystem::Installed()) ImGui::Text("%d live tweens", tweens->ActiveCount());
     ImGui::Text("%d routines, time scale %.2f", engine.LiveRoutineCount(), engine.clock().timeScale);
 
     const auto& levels = QualitySettings::levels();

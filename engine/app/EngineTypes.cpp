@@ -7,9 +7,11 @@
 #include "engine/data/Reflection.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Sprite.h"
+#include "engine/data/Validator.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/RgbaImage.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
 
@@ -29,6 +31,13 @@ void RegisterCoreTypes() {
     });
 }
 
+// A sprite is only found by the data; the renderer decodes it, so a broken one would show late.
+void AddSpriteRule() {
+    Validator::AddRule("sprites decode", [](ValidationContext& context) {
+        for (const std::filesystem::path& file : context.SpriteFiles()) LoadImage(file);
+    });
+}
+
 }  // namespace
 
 void RegisterEngineTypes() {
@@ -41,6 +50,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterUITypes();
+    AddSpriteRule();
 }
 
 }  // namespace engine

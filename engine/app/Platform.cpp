@@ -4,18 +4,7 @@
 #include "engine/input/Input.h"
 
 namespace engine {
-namespace {
-
-Platform* installed = nullptr;
-
-}  // namespace
-
-Platform& Platform::Current() {
-    static HeadlessPlatform headless;
-    return installed ? *installed : headless;
-}
-
-void Platform::SetCurrent(Platform* platform) { installed = platform; }
+std::unique_ptr<Platform> Platform::MakeFallback() { return std::make_unique<HeadlessPlatform>(); }
 
 std::vector<Resolution> HeadlessPlatform::SupportedResolutions() const {
     return {{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}};

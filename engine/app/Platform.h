@@ -3,13 +3,17 @@
 // nothing at all in headless runs (the default), which keeps a fixed set of display modes and
 // never starts a browser.
 #include "engine/app/Resolution.h"
+#include "engine/core/Service.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class Platform {
+// Platform::Current() is the installed one (a window installs itself while it lives), else the
+// headless platform.
+class Platform : public Service<Platform> {
 public:
     virtual ~Platform() = default;
 
@@ -22,10 +26,7 @@ public:
     // An address already checked to be http or https.
     virtual void OpenPage(const std::string& address) = 0;
 
-    // The one in use; the headless platform until a window installs itself.
-    static Platform& Current();
-    // Not owned; nullptr goes back to headless.
-    static void SetCurrent(Platform* platform);
+    static std::unique_ptr<Platform> MakeFallback();
 };
 
 class HeadlessPlatform final : public Platform {

@@ -6,11 +6,16 @@
 namespace engine {
 namespace {
 
-// Low leaves llvmpipe and small phones room; High smooths edges and sharpens shadows.
+// Low leaves small phones and software rendering room: no shadows, smoothing or clouds, at full
+// scale (a scaled picture costs a copy that eats what the smaller frame saves). Medium smooths
+// edges and softens shadows, drawing the view a little smaller: the smoothing pass enlarges it
+// for free, and on a software renderer the pixels saved pay for most of the smoothing. High adds
+// samples, a finer shadow map and the glow.
 const std::array<QualityLevel, 3> kPresets = {{
-    {"Low", {0.75f, 0, false, 1024}},
-    {"Medium", {1.0f, 0, true, 1024}},
-    {"High", {1.0f, 4, true, 2048}},
+    {"Low", {.renderScale = 1, .shadows = false, .clouds = false, .anisotropy = 1}},
+    {"Medium", {.renderScale = 0.8f, .fxaa = true, .shadows = true, .shadowMapSize = 1024, .shadowTaps = 2, .anisotropy = 2}},
+    {"High",
+     {.renderScale = 1, .msaaSamples = 4, .shadows = true, .shadowMapSize = 2048, .shadowTaps = 4, .bloom = true, .anisotropy = 8}},
 }};
 
 struct State {

@@ -14,11 +14,7 @@ extern char** environ;
 
 namespace engine {
 
-WindowPlatform::WindowPlatform(Window& target) : window(target) { Platform::SetCurrent(this); }
-
-WindowPlatform::~WindowPlatform() {
-    if (&Platform::Current() == this) Platform::SetCurrent(nullptr);
-}
+WindowPlatform::WindowPlatform(Window& target) : window(target) {}
 
 std::vector<Resolution> WindowPlatform::SupportedResolutions() const {
     auto modes = window.SupportedResolutions();

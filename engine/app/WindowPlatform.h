@@ -11,7 +11,6 @@ class WindowPlatform final : public Platform {
 public:
     // While it lives it is Platform::Current().
     explicit WindowPlatform(Window& window);
-    ~WindowPlatform() override;
 
     std::vector<Resolution> SupportedResolutions() const override;
     Resolution CurrentResolution() const override;
@@ -25,6 +24,7 @@ public:
 private:
     Window& window;
     bool sizeLocked = false;
+    Scope installed{*this};
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/render/ScreenDims.h"
 
 #include <imgui.h>
 
@@ -61,11 +62,13 @@ void WindowedRun::Step(FramePhase phase) {
     if (phase != FramePhase::Render) return;
     const Vector2 size = window.drawableSize();
     GatherRenderFrame(frame);
+    // The UI first: a full-screen veil in it darkens the 3D view instead of being drawn over it.
+    BuildDrawList(uiList);
+    frame.brightness = FoldScreenDims(uiList, size);
     renderer.Draw(frame, size, QualitySettings::current());
 
     imgui.BeginFrame();
     renderer.TimePass(&RenderPassTimes::ui, [&] {
-        BuildDrawList(uiList);
         uiDrawer.Draw(*ImGui::GetBackgroundDrawList(), uiList, size.y, imgui.pixelsPerUnit());
         stats.drawCalls = renderer.lastDrawCalls();
         stats.uiItems = int(uiList.items.size());

@@ -6,11 +6,15 @@ namespace engine {
 namespace {
 
 struct State {
-    std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>();
     bool listenerPaused = false;
     bool backgroundPaused = false;
+    // The device the hold was last applied to: one installed since gets it on first use.
+    const AudioDevice* heldOn = nullptr;
 
-    void Apply() const { device->SetPaused(listenerPaused || backgroundPaused); }
+    void Apply(AudioDevice& device) {
+        device.SetPaused(listenerPaused || backgroundPaused);
+        heldOn = &device;
+    }
 };
 
 State& Current() {
@@ -20,24 +24,24 @@ State& Current() {
 
 }  // namespace
 
-AudioDevice& Audio::Device() { return *Current().device; }
+std::unique_ptr<AudioDevice> AudioDevice::MakeFallback() { return std::make_unique<NullAudioDevice>(); }
 
-void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
-    State& state = Current();
-    state.device = device ? std::move(device) : std::make_unique<NullAudioDevice>();
-    state.Apply();
+AudioDevice& Audio::Device() {
+    AudioDevice& device = AudioDevice::Current();
+    if (State& state = Current(); state.heldOn != &device) state.Apply(device);
+    return device;
 }
 
 void Audio::SetListenerPaused(bool paused) {
     Current().listenerPaused = paused;
-    Current().Apply();
+    Current().Apply(AudioDevice::Current());
 }
 
 bool Audio::listenerPaused() { return Current().listenerPaused; }
 
 void Audio::SetBackgroundPaused(bool paused) {
     Current().backgroundPaused = paused;
-    Current().Apply();
+    Current().Apply(AudioDevice::Current());
 }
 
 }  // namespace engine

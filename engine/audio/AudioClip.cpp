@@ -21,11 +21,30 @@ std::vector<float> ToMonoFloat(const SDL_AudioSpec& wavFormat, const Uint8* data
 
 }  // namespace
 
+AudioClip::~AudioClip() = default;
+
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
-    clip->samples = std::move(samples);
+    clip->count = samples.size();
+    clip->pcm = std::move(samples);
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromRecipe(const AudioRecipe& recipe) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = recipe.name;
+    clip->count = RecipeSampleCount(recipe);
+    if (clip->count > 0) clip->pending = std::make_unique<AudioRecipe>(recipe);
+    return clip;
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (pending) {
+        pcm = SynthesizeSamples(*pending);
+        pending.reset();
+    }
+    return pcm;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
@@ -54,7 +73,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
     if (!recipe) return nullptr;
     // "Click.sound.json" is the clip "Click".
     if (recipe->name.empty()) recipe->name = file.filename().string().substr(0, file.filename().string().find('.'));
-    return Synthesize(*recipe);
+    return FromRecipe(*recipe);
 }
 
 }  // namespace engine

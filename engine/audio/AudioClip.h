@@ -3,6 +3,7 @@
 // ships no binary sound files. Shared by every source that plays it.
 #include "engine/core/Object.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,22 +11,34 @@
 
 namespace engine {
 
+struct AudioRecipe;
+
 class AudioClip final : public Object {
 public:
     static constexpr int kSampleRate = 44100;
 
     std::string name;
-    // Mono, -1..1, at kSampleRate.
-    std::vector<float> samples;
+
+    ~AudioClip() override;
 
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples);
-    // A ".wav" file, or a ".json" recipe synthesized now; nullptr, with an error line, when it
-    // cannot be read.
+    // Synthesized when its samples are first asked for: a scene names every clip it may play,
+    // and most are not played for a while (so a start does not wait for them all).
+    static std::shared_ptr<AudioClip> FromRecipe(const AudioRecipe& recipe);
+    // A ".wav" file, or a ".json" recipe; nullptr, with an error line, when it cannot be read.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
     static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
 
+    // Mono, -1..1, at kSampleRate.
+    const std::vector<float>& samples() const;
+    size_t sampleCount() const { return count; }
     // Seconds.
-    float length() const { return float(samples.size()) / kSampleRate; }
+    float length() const { return float(count) / kSampleRate; }
+
+private:
+    mutable std::vector<float> pcm;
+    mutable std::unique_ptr<AudioRecipe> pending;  // a recipe still to synthesize
+    size_t count = 0;
 };
 
 }  // namespace engine

@@ -2,17 +2,22 @@
 // Where sources send their sounds: SDL_mixer on a real (or SDL's dummy) driver, or a null device
 // for headless runs that keeps the same playing/stopped bookkeeping without any output.
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Service.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
 // One playing sound; 0 is none.
 using VoiceId = std::uint64_t;
 
-class AudioDevice {
+// The installed device (AudioDevice::Scope) is the one sources play through; with none, a null
+// device.
+class AudioDevice : public Service<AudioDevice> {
 public:
     virtual ~AudioDevice() = default;
+    static std::unique_ptr<AudioDevice> MakeFallback();
 
     // Starts at once (or paused, while output is paused). 0 when it cannot play.
     virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;

@@ -119,27 +119,47 @@ std::optional<AudioRecipe> ParseAudioRecipe(std::string_view json, std::string_v
     return recipe;
 }
 
-std::shared_ptr<AudioClip> Synthesize(const AudioRecipe& recipe) {
-    // Lay the notes out in time first, so the buffer is sized once.
+namespace {
+
+// Where each note starts, in seconds, and where the last one ends.
+struct Layout {
     std::vector<float> starts;
-    float cursor = 0, end = 0;
+    float end = 0;
+};
+
+Layout LayOut(const AudioRecipe& recipe) {
+    Layout layout;
+    float cursor = 0;
     for (const RecipeNote& note : recipe.notes) {
-        float start = note.start >= 0 ? note.start : cursor;
-        starts.push_back(start);
+        const float start = note.start >= 0 ? note.start : cursor;
+        layout.starts.push_back(start);
         cursor = start + note.duration;
-        end = std::max(end, cursor);
+        layout.end = std::max(layout.end, cursor);
     }
-    if (end > kMaxRecipeSeconds) {
+    return layout;
+}
+
+size_t SamplesFor(float end) { return size_t(std::ceil(std::min(end, kMaxRecipeSeconds) * AudioClip::kSampleRate)); }
+
+}  // namespace
+
+size_t RecipeSampleCount(const AudioRecipe& recipe) {
+    const float end = LayOut(recipe).end;
+    if (end > kMaxRecipeSeconds)
         Log::Warning("Audio recipe '{}' is {:.1f} s long; cut to {:.0f} s", recipe.name, end, kMaxRecipeSeconds);
-        end = kMaxRecipeSeconds;
-    }
+    return SamplesFor(end);
+}
+
+std::vector<float> SynthesizeSamples(const AudioRecipe& recipe) {
+    // Lay the notes out in time first, so the buffer is sized once.
+    const Layout layout = LayOut(recipe);
     const int rate = AudioClip::kSampleRate;
-    std::vector<float> samples(size_t(std::ceil(end * rate)), 0.0f);
+    std::vector<float> samples(SamplesFor(layout.end), 0.0f);
 
     for (size_t n = 0; n < recipe.notes.size(); ++n) {
         const RecipeNote& note = recipe.notes[n];
         if (note.wave == Waveform::Rest) continue;
-        const size_t first = size_t(starts[n] * rate);
+        const size_t first = size_t(layout.starts[n] * rate);
         const size_t count = std::min(size_t(note.duration * rate), samples.size() - std::min(first, samples.size()));
         const float startFrequency = note.frequency > 0 ? note.frequency : 440.0f;
         const float glide = note.endFrequency > 0 ? note.endFrequency / startFrequency : 1.0f;
@@ -153,12 +173,18 @@ std::shared_ptr<AudioClip> Synthesize(const AudioRecipe& recipe) {
             float t = float(i) / rate;
             samples[first + i] += Oscillator(note.wave, phase, noise) * Level(note.envelope, t, note.duration) * note.volume;
             phase += float(frequency) / rate;
-            phase -= std::floor(phase);
+            if (phase >= 1) phase -= std::floor(phase);  // the library floor on every sample was a call
             frequency *= step;
         }
     }
     for (float& s : samples) s = std::clamp(s * recipe.volume, -1.0f, 1.0f);
-    return AudioClip::FromSamples(recipe.name, std::move(samples));
+    return samples;
+}
+
+std::shared_ptr<AudioClip> Synthesize(const AudioRecipe& recipe) {
+    std::shared_ptr<AudioClip> clip = AudioClip::FromRecipe(recipe);
+    clip->samples();
+    return clip;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // A note starts where the one before it ended, unless "at" gives its start in seconds.
 #include "engine/audio/AudioClip.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,7 +51,11 @@ std::optional<float> NoteFrequency(std::string_view note);
 // nullopt, with an error line naming `source`, when the text is not a recipe. Bad notes are
 // skipped with a warning each.
 std::optional<AudioRecipe> ParseAudioRecipe(std::string_view json, std::string_view source);
-// Always a clip; the same recipe always gives the same samples.
+// The clip's length in samples; a recipe longer than kMaxRecipeSeconds is cut, with a warning.
+size_t RecipeSampleCount(const AudioRecipe& recipe);
+// The same recipe always gives the same samples, RecipeSampleCount of them.
+std::vector<float> SynthesizeSamples(const AudioRecipe& recipe);
+// Always a clip, synthesized now.
 std::shared_ptr<AudioClip> Synthesize(const AudioRecipe& recipe);
 
 }  // namespace engine

@@ -66,7 +66,8 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
 
     auto entry = std::make_unique<Converted>();
     entry->clip = &clip;
-    entry->pcm = ConvertAudio(clip.samples.data(), clip.samples.size() * sizeof(float), AUDIO_F32SYS, 1, AudioClip::kSampleRate,
+    const std::vector<float>& samples = clip.samples();
+    entry->pcm = ConvertAudio(samples.data(), samples.size() * sizeof(float), AUDIO_F32SYS, 1, AudioClip::kSampleRate,
                               format, outputChannels, frequency);
     if (entry->pcm.empty()) return nullptr;
     entry->chunk = Mix_QuickLoad_RAW(entry->pcm.data(), Uint32(entry->pcm.size()));
@@ -77,7 +78,7 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
 }
 
 VoiceId MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
-    if (clip.samples.empty()) return 0;
+    if (clip.sampleCount() == 0) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);

@@ -12,7 +12,7 @@ double Now() { return Engine::HasCurrent() ? Engine::Current().clock().unscaledT
 double NullAudioDevice::AudibleTime() const { return (paused ? pausedSince : Now()) - pausedTotal; }
 
 VoiceId NullAudioDevice::Play(const AudioClip& clip, float, bool loop) {
-    if (clip.samples.empty()) return 0;
+    if (clip.sampleCount() == 0) return 0;
     // Finished voices are dropped here rather than on a timer: the map stays as small as what plays.
     std::erase_if(voices, [this](const auto& entry) { return !IsPlaying(entry.first); });
     const VoiceId voice = NextVoice();

@@ -64,6 +64,8 @@ private:
     bool destroying = false;
     int routineCount = 0;
     int startSlot = -1;  // index in the engine's list awaiting their first frame; -1 when not in it
+    int updateSlot = -1;  // index in the engine's every-frame list; -1 when not in it
+    int fixedSlot = -1;   // index in the engine's fixed-step list; -1 when not in it
     size_t liveSlot = 0;       // index in componentType->live
     uint64_t attachOrder = 0;  // rises with each component made: order within the object
 };

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-Engine* current = nullptr;
-
 // A frame that took very long (a debugger stop, a slow load) must not cost a burst of steps.
 constexpr int kMaxFixedStepsPerFrame = 8;
 // Destroy notices may destroy more; this bounds the rounds at the end of a frame.
@@ -36,21 +34,13 @@ struct Engine::RunningRoutine {
     }
 };
 
-Engine::Engine() : sceneManager(std::make_unique<SceneManager>()), previous(current) { current = this; }
+Engine::Engine() : sceneManager(std::make_unique<SceneManager>()) {}
 
 Engine::~Engine() {
     sceneManager->UnloadAll();
     routines.clear();
     sceneManager.reset();
-    current = previous;
 }
-
-Engine& Engine::Current() {
-    assert(current && "no engine is running");
-    return *current;
-}
-
-bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::AddSystem(FramePhase phase, FrameSystem& system) { systems.emplace_back(phase, &system); }
 
@@ -122,21 +112,16 @@ void Engine::OnComponentActivated(Component& component) {
 }
 
 void Engine::OnComponentRemoved(Component& component) {
-    auto forget = [&](std::vector<Component*>& list) {
-        for (Component*& entry : list)
-            if (entry == &component) {
-                entry = nullptr;
-                compactPending = true;
-            }
+    // Every list is reached by slot, so tearing down a big running scene stays linear.
+    auto forget = [](std::vector<Component*>& list, Component& c, int& slot) {
+        const auto at = static_cast<size_t>(slot);
+        if (slot >= 0 && at < list.size() && list[at] == &c) list[at] = nullptr;
+        slot = -1;
     };
-    // Only started components are in the update lists; the start list is reached by slot, so
-    // tearing down a big scene stays linear.
-    if (component.started && component.type().hasUpdate) forget(updaters);
-    if (component.started && component.type().hasFixedUpdate) forget(fixedUpdaters);
-    const auto slot = static_cast<size_t>(component.startSlot);
-    if (component.startSlot >= 0 && slot < awaitingStart.size() && awaitingStart[slot] == &component)
-        awaitingStart[slot] = nullptr;
-    component.startSlot = -1;
+    if (component.updateSlot >= 0 || component.fixedSlot >= 0) compactPending = true;
+    forget(updaters, component, component.updateSlot);
+    forget(fixedUpdaters, component, component.fixedSlot);
+    forget(awaitingStart, component, component.startSlot);
     if (component.routineCount > 0) StopAllRoutines(component);
 }
 
@@ -154,8 +139,14 @@ void Engine::RunFirstFrameCalls() {
             component->owner->IsBeingDestroyed())
             continue;
         component->started = true;
-        if (component->type().hasUpdate) updaters.push_back(component);
-        if (component->type().hasFixedUpdate) fixedUpdaters.push_back(component);
+        if (component->type().hasUpdate) {
+            component->updateSlot = static_cast<int>(updaters.size());
+            updaters.push_back(component);
+        }
+        if (component->type().hasFixedUpdate) {
+            component->fixedSlot = static_cast<int>(fixedUpdaters.size());
+            fixedUpdaters.push_back(component);
+        }
         component->Start();
     }
 }
@@ -361,7 +352,9 @@ void Engine::TearDown(SceneObject& root) {
     std::vector<Transform*>& siblings = root.transform().Siblings();
     if (auto at = std::find(siblings.rbegin(), siblings.rend(), &root.transform()); at != siblings.rend())
         siblings.erase(std::next(at).base());
-    root.transform().parentTransform = nullptr;
+    Transform& top = root.transform();
+    for (Transform* at = top.parentTransform; at; at = at->parentTransform) at->markedBelow -= top.markedBelow;
+    top.parentTransform = nullptr;
     // Only this subtree goes now; other objects pending destruction are torn down on their own turn.
     for (SceneObject* object : subtree) object->tornDown = true;
 }
@@ -399,8 +392,13 @@ void Engine::EndOfFrame() {
     sceneManager->ApplyPendingLoad();
 
     if (compactPending) {
-        std::erase(updaters, nullptr);
-        std::erase(fixedUpdaters, nullptr);
+        // Drop the removed entries, keeping the order, and tell the rest where they now stand.
+        auto Compact = [](std::vector<Component*>& list, int Component::*slot) {
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<int>(i);
+        };
+        Compact(updaters, &Component::updateSlot);
+        Compact(fixedUpdaters, &Component::fixedSlot);
         compactPending = false;
     }
     if (quitRequested && !quitDone) {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 
 #include <functional>
@@ -29,7 +30,8 @@ public:
     virtual void Step(FramePhase phase) = 0;
 };
 
-class Engine {
+// Current while it lives; there is no fallback engine.
+class Engine : public Service<Engine> {
 public:
     static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
@@ -37,9 +39,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& Current();
-    static bool HasCurrent();
 
     Clock& clock() { return frameClock; }
     SceneManager& scenes() { return *sceneManager; }
@@ -128,7 +127,7 @@ private:
     double fixedAccumulator = 0;
     bool quitRequested = false;
     bool quitDone = false;
-    Engine* previous = nullptr;
+    Scope installed{*this};  // last: current from a whole engine until its own teardown
 };
 
 // Shorthands for the current engine.

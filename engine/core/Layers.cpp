@@ -15,33 +15,26 @@ std::array<std::string, Layers::kCount> BuiltInNames() {
     return names;
 }
 
-std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = BuiltInNames();
-    return names;
-}
-
 }  // namespace
 
-void Layers::SetNames(std::array<std::string, kCount> names) {
+Layers::Layers() : names(BuiltInNames()) {}
+
+Layers::Layers(std::array<std::string, kCount> given) : names(std::move(given)) {
     const auto builtIn = BuiltInNames();
     for (int i = 0; i < kCount; ++i) {
         if (names[i].empty()) names[i] = builtIn[i];
         for (int j = 0; j < i && !names[i].empty(); ++j)
             if (names[j] == names[i]) Log::Warning("Layer name '{}' is used by layers {} and {}; {} wins", names[i], j, i, j);
     }
-    Names() = std::move(names);
 }
 
-void Layers::ResetToDefaults() { Names() = BuiltInNames(); }
-
-const std::string& Layers::Name(int layer) {
+const std::string& Layers::Name(int layer) const {
     static const std::string none;
-    return layer >= 0 && layer < kCount ? Names()[layer] : none;
+    return layer >= 0 && layer < kCount ? names[layer] : none;
 }
 
-int Layers::IndexOf(std::string_view name) {
+int Layers::IndexOf(std::string_view name) const {
     if (name.empty()) return -1;
-    const auto& names = Names();
     for (int i = 0; i < kCount; ++i)
         if (names[i] == name) return i;
     return -1;

@@ -71,6 +71,34 @@ std::uint64_t Transform::WorldChangeStamp() const {
     return newest;
 }
 
+Transform::~Transform() {
+    if (movedSlot >= 0) moved[static_cast<size_t>(movedSlot)] = nullptr;
+}
+
+void Transform::ListenForMoves(bool listen) {
+    moveListeners += listen ? 1 : -1;
+    if (moveListeners > 0) return;
+    // Nobody listens: forget the list, so it does not grow without a reader.
+    std::vector<Transform*> dropped;
+    TakeMoves(dropped);
+}
+
+void Transform::Mark(int delta) {
+    for (Transform* at = this; at; at = at->parentTransform) at->markedBelow += delta;
+}
+
+void Transform::ListMove() {
+    movedSlot = static_cast<int>(moved.size());
+    moved.push_back(this);
+}
+
+void Transform::TakeMoves(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved);
+    std::erase(out, nullptr);
+    for (Transform* transform : out) transform->movedSlot = -1;
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* at = this; at; at = at->parentTransform)
         if (at == &ancestor) return true;
@@ -97,7 +125,9 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     Scene& fromScene = object().scene();
     Scene& toScene = newParent ? newParent->object().scene() : fromScene;
     if (&toScene != &fromScene) toScene.AdoptTree(fromScene.ExtractTree(object()));
+    for (Transform* at = parentTransform; at; at = at->parentTransform) at->markedBelow -= markedBelow;
     parentTransform = newParent;
+    for (Transform* at = parentTransform; at; at = at->parentTransform) at->markedBelow += markedBelow;
     Siblings().push_back(this);
     Touch();
 

@@ -72,6 +72,17 @@ public:
     // Rises whenever this transform's pose or parent, or an ancestor's, changes: systems that
     // mirror world poses (physics) compare it with the value they last saw and skip the rest.
     std::uint64_t WorldChangeStamp() const;
+    // Such systems hear of moves instead of checking every transform: while one listens, each
+    // transform whose pose or parent changes is listed once until the list is taken (what is
+    // below a listed transform moved too). Listening is counted: each true needs its false.
+    static void ListenForMoves(bool listen);
+    static void TakeMoves(std::vector<Transform*>& out);
+    // Marks such a system counts on the transforms it mirrors, summed up the parent chain, so
+    // its walk below a moved transform skips subtrees with none (a moving HUD, say).
+    void Mark(int delta);
+    int MarkedBelow() const { return markedBelow; }
+
+    ~Transform() override;
 
 private:
     friend class SceneObject;
@@ -80,11 +91,17 @@ private:
 
     // The parent's children, or the scene's roots.
     std::vector<Transform*>& Siblings() const;
-    void Touch() { stamp = ++lastStamp; }
+    void Touch() {
+        stamp = ++lastStamp;
+        if (moveListeners > 0 && movedSlot < 0) ListMove();
+    }
+    void ListMove();
 
     // One counter for every transform, so a stamp from one parent chain never equals a newer
     // change on another chain after reparenting.
     static inline std::uint64_t lastStamp = 0;
+    static inline int moveListeners = 0;
+    static inline std::vector<Transform*> moved;  // destroyed ones leave a gap
 
     Vector3 localPos{0, 0, 0};
     Quaternion localRot = IdentityRotation();
@@ -92,6 +109,8 @@ private:
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
     std::uint64_t stamp = ++lastStamp;
+    int movedSlot = -1;  // index in `moved`; -1 when not listed
+    int markedBelow = 0;  // marks on this transform and every one below it
 };
 
 }  // namespace engine

@@ -317,21 +317,10 @@ bool PrefStore::Database::Checkpoint() {
     return false;
 }
 
-namespace {
-
-PrefStore* current = nullptr;
-std::unique_ptr<PrefStore>& Fallback() {
-    static std::unique_ptr<PrefStore> fallback;
-    return fallback;
-}
-
-}  // namespace
-
 PrefStore::PrefStore(std::filesystem::path storeFile, std::unique_ptr<Database> storeDatabase, Values storeValues)
     : file(std::move(storeFile)), database(std::move(storeDatabase)), values(std::move(storeValues)) {}
 
 PrefStore::~PrefStore() {
-    if (current == this) current = nullptr;
     // Quitting: no frame is waiting, so a busy store gets a longer chance to take the kept changes.
     if (database && PendingCount() > 0) database->SetBusyTimeout(kQuitBusyTimeoutMs);
     Save();
@@ -389,18 +378,6 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
     Log::Error("Preference store {} is corrupt ({}); moved it to {}, but a fresh store failed too ({}); progress will "
                "not be saved this run", file.string(), failure.message, aside->string(), retryFailure.message);
     return Unsaved({});
-}
-
-PrefStore& PrefStore::Current() {
-    if (current != nullptr) return *current;
-    auto& fallback = Fallback();
-    if (!fallback) fallback = InMemory();
-    return *fallback;
-}
-
-void PrefStore::SetCurrent(PrefStore* store) {
-    current = store;
-    Fallback().reset();
 }
 
 const PrefStore::Value* PrefStore::Find(std::string_view key) const {

@@ -13,6 +13,8 @@
 // the next write or Save (or, at the latest, when the store closes).
 //
 // Not thread-safe: the game uses it from the main thread.
+#include "engine/core/Service.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -28,7 +30,10 @@ namespace engine {
 
 enum class PrefKind { Int, Float, String };
 
-class PrefStore {
+// The store the game reads and writes is the installed one (PrefStore::Scope); with none, a fresh
+// in-memory store made on first use, dropped again when a store is installed, so do not keep that
+// reference across an install.
+class PrefStore : public Service<PrefStore> {
 public:
     // Opens (or creates, 0600) the store file. Always returns a usable store: a file SQLite reports
     // as corrupt is moved aside as "<file>.corrupt-<timestamp>" and a fresh store started. A file
@@ -38,15 +43,10 @@ public:
     static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
     // A store that lives only as long as the object: for tests and as the fallback of Current().
     static std::unique_ptr<PrefStore> InMemory();
+    static std::unique_ptr<PrefStore> MakeFallback() { return InMemory(); }
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
-
-    // The store the game reads and writes (a service locator). With none set, a fresh in-memory
-    // store is made on first use. SetCurrent drops that fallback, so do not keep the reference
-    // across a SetCurrent; a store that is destroyed while current unsets itself.
-    static PrefStore& Current();
-    static void SetCurrent(PrefStore* store);
 
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);

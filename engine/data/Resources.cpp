@@ -16,14 +16,9 @@
 namespace engine {
 namespace {
 
-Resources*& CurrentResources() {
-    static Resources* current = nullptr;
-    return current;
-}
-
 struct FileKind {
     std::vector<std::string> extensions;
-    std::function<std::shared_ptr<Object>(const std::filesystem::path&)> load;
+    std::function<std::shared_ptr<Object>(const std::filesystem::path&, std::string&)> load;
 };
 
 // Process-wide, like the reflection registry: kinds are registered once at start-up.
@@ -67,20 +62,16 @@ std::optional<Json> ReadResourceJson(const std::filesystem::path& file, std::str
 }  // namespace
 
 Resources::Resources(std::filesystem::path assetsDir)
-    : assets(std::move(assetsDir)), templates(std::make_unique<Scene>("Templates")), previous(CurrentResources()) {
+    : assets(std::move(assetsDir)), templates(std::make_unique<Scene>("Templates")) {
     templates->MarkAsTemplateStore();
-    CurrentResources() = this;
 }
 
 Resources::~Resources() {
-    if (CurrentResources() == this) CurrentResources() = previous;
     // Templates refer to assets and files, not the other way round: they go first.
     templates.reset();
     assetCache.clear();
     fileCache.clear();
 }
-
-Resources* Resources::Current() { return CurrentResources(); }
 
 std::filesystem::path Resources::SceneFile(std::string_view sceneName) const {
     return assets / "scenes" / (std::string(sceneName) + ".json");
@@ -111,7 +102,7 @@ SceneObject* Resources::FindTemplate(std::string_view path, std::string& whyNot,
 }
 
 Resources* Resources::CurrentOrWhy(std::string& whyNot) {
-    Resources* current = Current();
+    Resources* current = Installed();
     if (!current) whyNot = "no assets folder is open";
     return current;
 }
@@ -216,8 +207,10 @@ Object* Resources::FileResource(std::string_view path, std::type_index kind, std
     for (const std::string& extension : known->second.extensions) {
         const std::filesystem::path file = ResourceFile(path, extension);
         if (!std::filesystem::is_regular_file(file, error)) continue;
-        entry.resource = known->second.load(file);
-        if (!entry.resource) entry.failure = fmt::format("{} cannot be loaded", file.string());
+        std::string reason;
+        entry.resource = known->second.load(file, reason);
+        if (!entry.resource)
+            entry.failure = reason.empty() ? fmt::format("{} cannot be loaded", file.string()) : fmt::format("{}: {}", file.string(), reason);
         break;
     }
     if (!entry.resource && entry.failure.empty())

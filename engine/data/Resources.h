@@ -12,6 +12,7 @@
 //
 // Lifetime: create it after the Engine and destroy it before (its template store is a Scene).
 // Everything it loaded dies with it; Refs to templates and assets then read as empty.
+#include "engine/core/Service.h"
 #include "engine/data/DataAsset.h"
 
 #include <filesystem>
@@ -29,16 +30,14 @@ namespace engine {
 class Scene;
 class SceneObject;
 
-class Resources {
+// Installed while it lives (Resources::Installed()); there is no fallback folder.
+class Resources : public Service<Resources> {
 public:
     // `assetsDir` holds scenes/, resources/ and config/. The new Resources becomes current.
     explicit Resources(std::filesystem::path assetsDir);
     ~Resources();
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
-
-    // The current one, or nullptr.
-    static Resources* Current();
 
     const std::filesystem::path& assetsDir() const { return assets; }
     // assets/scenes/<name>.json
@@ -58,10 +57,15 @@ public:
     //         [](const std::filesystem::path& file) { return AudioClip::Load(file); });
     // The first extension that exists wins. Plain ".json" is for templates and data assets; a
     // kind whose files are JSON uses a longer extension so the validator can tell them apart.
-    // The loader returns nullptr (after its own error line) when the file is unusable.
+    // The loader returns nullptr (after its own error line) when the file is unusable; a loader
+    // that takes `whyNot` logs nothing and says why instead, so whoever asked for the file
+    // reports it once, in their own terms (a scene names the object and field).
     template <typename T>
     static void RegisterFileKind(std::vector<std::string> extensions,
                                  std::function<std::shared_ptr<T>(const std::filesystem::path&)> load);
+    template <typename T>
+    static void RegisterFileKind(std::vector<std::string> extensions,
+                                 std::function<std::shared_ptr<T>(const std::filesystem::path&, std::string& whyNot)> load);
     // True when the file (below resources/) belongs to a registered file kind.
     static bool IsFileKindFile(const std::filesystem::path& file);
 
@@ -90,7 +94,7 @@ private:
         std::shared_ptr<Object> resource;  // null when it could not be loaded
         std::string failure;
     };
-    using FileLoader = std::function<std::shared_ptr<Object>(const std::filesystem::path&)>;
+    using FileLoader = std::function<std::shared_ptr<Object>(const std::filesystem::path&, std::string& whyNot)>;
 
     SceneObject* Template(std::string_view path, std::string& whyNot, TemplateUse use);
     DataAsset* Asset(std::string_view path, std::string& whyNot);
@@ -103,7 +107,7 @@ private:
     std::unordered_map<std::string, TemplateEntry> templateCache;
     std::unordered_map<std::string, AssetEntry> assetCache;
     std::unordered_map<std::type_index, std::unordered_map<std::string, FileEntry>> fileCache;
-    Resources* previous = nullptr;
+    Scope installed{*this};  // last: installed from a whole Resources until its own teardown
 
     static std::string OfAnotherType(std::string_view path);
     static void LogMissing(std::string_view what, std::string_view path, const std::string& whyNot);
@@ -127,7 +131,18 @@ template <typename T>
 void Resources::RegisterFileKind(std::vector<std::string> extensions,
                                  std::function<std::shared_ptr<T>(const std::filesystem::path&)> load) {
     AddFileKind(typeid(T), std::move(extensions),
-                [load = std::move(load)](const std::filesystem::path& file) -> std::shared_ptr<Object> { return load(file); });
+                [load = std::move(load)](const std::filesystem::path& file, std::string&) -> std::shared_ptr<Object> {
+                    return load(file);
+                });
+}
+
+template <typename T>
+void Resources::RegisterFileKind(std::vector<std::string> extensions,
+                                 std::function<std::shared_ptr<T>(const std::filesystem::path&, std::string& whyNot)> load) {
+    AddFileKind(typeid(T), std::move(extensions),
+                [load = std::move(load)](const std::filesystem::path& file, std::string& whyNot) -> std::shared_ptr<Object> {
+                    return load(file, whyNot);
+                });
 }
 
 template <typename T>

@@ -52,7 +52,8 @@ public:
     // `entryLabel` ("objects[3]") names the entry in errors until the object has a name.
     SceneObject* BuildObject(const Json& objectJson, Transform* parent, const std::string& parentPath, std::string_view defaultName,
                              std::string_view entryLabel, int depth);
-    void BuildChildren(const Json& list, Transform* parent, const std::string& parentPath, int depth);
+    // `parentPath` is a copy: callers pass objectPath, which each child overwrites.
+    void BuildChildren(const Json& list, Transform* parent, std::string parentPath, int depth);
     void ReadFields(Object& owner, const TypeInfo* type, const Json& entry);
     void ResolveDeferred();
 
@@ -158,7 +159,7 @@ SceneObject* FileLoad::BuildObject(const Json& objectJson, Transform* parent, co
     return object;
 }
 
-void FileLoad::BuildChildren(const Json& list, Transform* parent, const std::string& parentPath, int depth) {
+void FileLoad::BuildChildren(const Json& list, Transform* parent, std::string parentPath, int depth) {
     if (!list.is_array()) {
         objectPath = parentPath;
         FieldScope field(*this, parent ? "children" : "objects");
@@ -395,7 +396,7 @@ std::unique_ptr<DataAsset> SceneLoader::LoadAsset(const Json& json, std::string_
 
 void SceneLoader::InstallSceneBuilder(SceneManager& scenes) {
     scenes.SetSceneBuilder([](Scene& scene) {
-        Resources* resources = Resources::Current();
+        Resources* resources = Resources::Installed();
         if (!resources) {
             Log::Error("Scene '{}' cannot be loaded: no assets folder is open", scene.name());
             return false;

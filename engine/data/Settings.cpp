@@ -12,24 +12,13 @@
 namespace engine {
 namespace {
 
-Settings& CurrentSettings() {
-    static Settings current;
-    return current;
-}
-
 void KeyError(std::string_view fileLabel, std::string_view key, std::string_view message) {
     Log::Error("{}: {}: {}", fileLabel, key, message);
 }
 
 }  // namespace
 
-Settings::Settings() {
-    layerNames[0] = "Default";
-    layerNames[1] = "TransparentFX";
-    layerNames[2] = "Ignore Raycast";
-    layerNames[4] = "Water";
-    layerNames[5] = "UI";
-}
+Settings::Settings() = default;
 
 std::optional<Settings> Settings::Load(const std::filesystem::path& file) {
     std::string text;
@@ -65,6 +54,8 @@ void Settings::ReadKnownKeys(std::string_view fileLabel) {
         qualityNames.clear();
     }
     if (const Json& layers = Section("layers"); !layers.is_null()) {
+        std::array<std::string, kLayerCount> layerNames;
+        for (int i = 0; i < kLayerCount; ++i) layerNames[i] = layerTable.Name(i);
         if (!layers.is_object()) {
             KeyError(fileLabel, "layers", "expected an object of layer name -> number 0..31");
         } else {
@@ -82,6 +73,7 @@ void Settings::ReadKnownKeys(std::string_view fileLabel) {
                 slot = it.key();
             }
         }
+        layerTable = Layers(std::move(layerNames));
     }
     if (const Json& window = Section("window"); !window.is_null()) {
         int w = 0, h = 0;
@@ -102,24 +94,9 @@ void Settings::ReadKnownKeys(std::string_view fileLabel) {
     }
 }
 
-const Settings& Settings::Current() { return CurrentSettings(); }
+int Settings::LayerIndex(std::string_view name) const { return layerTable.IndexOf(name); }
 
-void Settings::SetCurrent(Settings settings) {
-    // The layer names in force are the physics layer table; queries and masks read it from there.
-    Layers::SetNames(settings.layerNames);
-    CurrentSettings() = std::move(settings);
-}
-
-int Settings::LayerIndex(std::string_view name) const {
-    if (name.empty()) return -1;
-    for (int i = 0; i < kLayerCount; ++i)
-        if (layerNames[i] == name) return i;
-    return -1;
-}
-
-std::string_view Settings::LayerName(int layer) const {
-    return layer >= 0 && layer < kLayerCount ? std::string_view(layerNames[layer]) : std::string_view();
-}
+std::string_view Settings::LayerName(int layer) const { return layerTable.Name(layer); }
 
 const Json& Settings::Section(std::string_view name) const {
     static const Json none;

@@ -8,7 +8,6 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Sprite.h"
 #include "engine/data/TextFile.h"
-#include "engine/render/RgbaImage.h"
 
 #include <algorithm>
 #include <array>
@@ -55,24 +54,22 @@ std::string ResourcePathOf(const std::filesystem::path& file, const std::filesys
     return relative.generic_string();
 }
 
-// Settings in force for the run (layer names), restored afterwards.
-class SettingsScope {
-public:
-    explicit SettingsScope(Settings settings) : saved(Settings::Current()) { Settings::SetCurrent(std::move(settings)); }
-    ~SettingsScope() { Settings::SetCurrent(std::move(saved)); }
-    SettingsScope(const SettingsScope&) = delete;
-    SettingsScope& operator=(const SettingsScope&) = delete;
-
-private:
-    Settings saved;
-};
-
 }  // namespace
 
 void ValidationContext::Error(std::string_view file, std::string_view objectPath, std::string_view field,
                               std::string_view message) const {
     LogDataError(file, objectPath, field, message);
 }
+
+std::vector<std::filesystem::path> ValidationContext::SpriteFiles() const {
+    return FilesOf(assets / "resources", true, kSpriteExtensions);
+}
+
+std::vector<std::filesystem::path> ValidationContext::ResourceFiles(std::span<const std::string_view> extensions) const {
+    return FilesOf(assets / "resources", true, extensions);
+}
+
+bool ValidationContext::Reported(std::string_view fragment) const { return log.ContainsFragment(LogLevel::Error, fragment); }
 
 void Validator::AddRule(std::string name, Rule rule) { Rules()[std::move(name)] = std::move(rule); }
 
@@ -82,7 +79,8 @@ Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
 
     const std::filesystem::path settingsFile = assetsDir / "config" / "settings.json";
     std::optional<Settings> settings = Settings::Load(settingsFile);
-    SettingsScope settingsScope(settings ? *settings : Settings());
+    // In force for the run (layer names), restored afterwards.
+    SettingsInUse settingsInUse(settings ? *settings : Settings());
 
     Engine engine;
     Resources resources(assetsDir);
@@ -123,10 +121,7 @@ Validator::Summary Validator::Run(const std::filesystem::path& assetsDir) {
         if (!loaded && capture.Count(LogLevel::Error) == errorsBefore) LogDataError(file.string(), "", "", whyNot);
     }
 
-    // A sprite is only found by the data; the renderer decodes it, so a broken one would show late.
-    for (const std::filesystem::path& file : FilesOf(resourcesDir, true, kSpriteExtensions)) LoadImage(file);
-
-    ValidationContext context(assetsDir, validated);
+    ValidationContext context(assetsDir, validated, capture);
     for (const auto& [name, rule] : Rules()) rule(context);
 
     summary.errors = capture.Count(LogLevel::Error);

@@ -10,10 +10,12 @@
 //         if (levels && levels->entries.size() != 5)
 //             context.Error("resources/GameAssets/Levels.json", "", "entries", "expected five entries");
 //     });
+#include "engine/core/Log.h"
 #include "engine/data/Settings.h"
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,18 +33,26 @@ struct ValidatedScene {
 // What a rule sees. Templates and data assets load through Resources as in the game.
 class ValidationContext {
 public:
-    ValidationContext(std::filesystem::path assetsDir, const std::vector<ValidatedScene>& scenes)
-        : assets(std::move(assetsDir)), loadedScenes(scenes) {}
+    ValidationContext(std::filesystem::path assetsDir, const std::vector<ValidatedScene>& scenes, const LogCapture& runLog)
+        : assets(std::move(assetsDir)), loadedScenes(scenes), log(runLog) {}
 
     const std::filesystem::path& assetsDir() const { return assets; }
     const std::vector<ValidatedScene>& scenes() const { return loadedScenes; }
     const Settings& settings() const { return Settings::Current(); }
+    // Every image file under resources/, sorted.
+    std::vector<std::filesystem::path> SpriteFiles() const;
+    // Every file under resources/ with one of `extensions` (".glb"), sorted.
+    std::vector<std::filesystem::path> ResourceFiles(std::span<const std::string_view> extensions) const;
+    // True when an error line of the run so far contains `fragment`: a reference that did not
+    // resolve has already said why, with its object and field.
+    bool Reported(std::string_view fragment) const;
     // One error line "<file>: <object path>: <field>: <message>" (empty parts left out).
     void Error(std::string_view file, std::string_view objectPath, std::string_view field, std::string_view message) const;
 
 private:
     std::filesystem::path assets;
     const std::vector<ValidatedScene>& loadedScenes;
+    const LogCapture& log;
 };
 
 class Validator {

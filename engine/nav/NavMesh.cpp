@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 const NavMeshData* CurrentMesh() {
-    const NavSystem* system = NavSystem::Current();
+    const NavSystem* system = NavSystem::Installed();
     return system ? system->navMesh() : nullptr;
 }
 

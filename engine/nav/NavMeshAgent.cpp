@@ -59,7 +59,7 @@ bool IsPending(unsigned char targetState) {
 
 void NavMeshAgent::OnEnable() {
     warned = false;
-    system = NavSystem::Current();
+    system = NavSystem::Installed();
     if (!system) {
         WarnOnce(fmt::format("NavMeshAgent on '{}' cannot move: no navigation system is running", name()));
         return;

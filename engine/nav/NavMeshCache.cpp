@@ -38,7 +38,8 @@ std::uint64_t Checksum(std::string_view bytes) {
     return hasher.value;
 }
 
-// The start of every cache file, as it lies on disk (the files never leave the device).
+// The start of every cache file, as it lies in memory: the shipped ones are made on this kind of
+// machine, and on another kind their hash simply does not match.
 struct FileHeader {
     char magic[8] = {};
     std::uint64_t contentHash = 0;

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-NavSystem* current = nullptr;
-
 // Sizes the crowd's neighbour grid and how far from the mesh a new agent is still placed onto it
 // (twice this sideways, one and a half times up and down).
 constexpr float kMaxAgentRadius = 1.0f;
@@ -32,8 +30,7 @@ void UseMediumAvoidance(dtCrowd& crowd) {
 
 void NavSystem::CrowdFree::operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
 
-NavSystem::NavSystem(Engine& owner) : engine(owner), previous(current) {
-    current = this;
+NavSystem::NavSystem(Engine& owner) : engine(owner) {
     engine.AddSystem(FramePhase::Tweens, *this);
     sceneLoadedListener = engine.scenes().sceneLoaded.AddListener([this](Scene& scene) { BuildForScene(scene); });
 }
@@ -42,10 +39,7 @@ NavSystem::~NavSystem() {
     for (NavMeshAgent* agent : agents) agent->ForgetSystem();
     engine.scenes().sceneLoaded.RemoveListener(sceneLoadedListener);
     engine.RemoveSystem(*this);
-    current = previous;
 }
-
-NavSystem* NavSystem::Current() { return current; }
 
 void NavSystem::BuildForScene(Scene& scene) {
     // Nobody gathers geometry yet: keep a mesh that was handed over directly.
@@ -60,9 +54,11 @@ void NavSystem::BuildForScene(Scene& scene) {
         SetNavMesh(NavMeshBuilder::Build(geometry.vertices, geometry.triangles, buildSettings));
         return;
     }
-    const std::filesystem::path file = cacheDir / ("navmesh-" + scene.name() + ".bin");
+    const std::filesystem::path name = "navmesh-" + scene.name() + ".bin";
+    const std::filesystem::path file = cacheDir / name;
     const std::uint64_t hash = NavMeshCache::ContentHash(geometry, buildSettings);
     std::shared_ptr<const NavMeshData> built = NavMeshCache::Load(file, hash);
+    if (!built && !shippedDir.empty()) built = NavMeshCache::Load(shippedDir / name, hash);
     if (!built) {
         built = NavMeshBuilder::Build(geometry.vertices, geometry.triangles, buildSettings);
         if (built) NavMeshCache::Save(file, hash, *built);

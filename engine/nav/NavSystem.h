@@ -6,10 +6,11 @@
 //
 // The app makes one right after the Engine and drops it before the Engine goes:
 //     Engine engine;  NavSystem nav(engine);
-//     nav.cacheDir = dataDir / "navmesh";
+//     nav.cacheDir = dataDir / "navmesh";  nav.shippedDir = assetsDir / "navmesh";
 //     nav.AddGeometrySource([&](Scene& scene, NavGeometry& into) { /* static colliders */ });
 // Each scene load then gathers the scene's walkable static geometry from the sources and builds
-// its mesh, or loads it from the cache when that geometry was built before; tests and tools may
+// its mesh, or loads it from the cache (or the meshes shipped with the game) when that geometry
+// was built before; tests and tools may
 // hand it a mesh directly with SetNavMesh.
 #include "engine/core/Engine.h"
 #include "engine/core/EventSlot.h"
@@ -30,7 +31,8 @@ namespace engine {
 class NavMeshAgent;
 class Scene;
 
-class NavSystem final : public FrameSystem {
+// Installed while it lives; NavSystem::Installed() is the system agents join, or nullptr.
+class NavSystem final : public FrameSystem, public Service<NavSystem> {
 public:
     // Adds the triangles of the scene's walkable static shapes (colliders, static meshes).
     using GeometrySource = std::function<void(Scene& scene, NavGeometry& into)>;
@@ -40,13 +42,14 @@ public:
     NavSystem(const NavSystem&) = delete;
     NavSystem& operator=(const NavSystem&) = delete;
 
-    // The system made last and still alive; nullptr when none is.
-    static NavSystem* Current();
-
     // The agent every scene's mesh is built for.
     NavBuildSettings buildSettings;
     // Where built meshes are kept between runs (NavMeshCache); empty builds every time.
     std::filesystem::path cacheDir;
+    // Meshes built ahead for the shipped scenes (same files; tools/scenes/make_navmeshes.py), so
+    // a first start does not build one before its first frame. Read only, and only when they
+    // match the geometry: a changed scene builds its own.
+    std::filesystem::path shippedDir;
 
     void AddGeometrySource(GeometrySource source) { geometrySources.push_back(std::move(source)); }
     // Gathers the scene's geometry and builds its mesh; done on every scene load. A scene without
@@ -81,7 +84,7 @@ private:
     std::unique_ptr<dtCrowd, CrowdFree> agentCrowd;
     int crowdCapacity = 64;
     std::vector<NavMeshAgent*> agents;  // enabled agents; each removes itself when disabled
-    NavSystem* previous = nullptr;
+    Scope installed{*this};  // last: installed from a whole system until its own teardown
 };
 
 }  // namespace engine

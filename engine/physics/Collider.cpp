@@ -11,8 +11,12 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const { return world ? world->AttachedBody(*this) : nullptr; }
 
+void Collider::ShapeChanged() {
+    if (world) world->ShapeChanged(*this);
+}
+
 void Collider::OnEnable() {
-    if (PhysicsWorld* current = PhysicsWorld::Current()) current->Register(*this);
+    if (PhysicsWorld* current = PhysicsWorld::Installed()) current->Register(*this);
 }
 
 void Collider::OnDisable() {

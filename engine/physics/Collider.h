@@ -29,6 +29,8 @@ public:
 
 protected:
     PhysicsWorld* physicsWorld() const { return world; }
+    // A change the world would otherwise only see at SyncTransforms (a new mesh).
+    void ShapeChanged();
 
 private:
     friend class PhysicsWorld;

@@ -10,7 +10,7 @@ template <typename Names>
 LayerMask MaskOf(const Names& names) {
     LayerMask mask;
     for (const auto& name : names) {
-        const int layer = Layers::IndexOf(name);
+        const int layer = Layers::Current().IndexOf(name);
         if (layer < 0)
             Log::Warning("Layer '{}' is not defined; it is left out of the mask", std::string_view(name));
         else
@@ -21,9 +21,9 @@ LayerMask MaskOf(const Names& names) {
 
 }  // namespace
 
-int LayerMask::NameToLayer(std::string_view name) { return Layers::IndexOf(name); }
+int LayerMask::NameToLayer(std::string_view name) { return Layers::Current().IndexOf(name); }
 
-std::string LayerMask::LayerToName(int layer) { return Layers::Name(layer); }
+std::string LayerMask::LayerToName(int layer) { return Layers::Current().Name(layer); }
 
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) { return MaskOf(names); }
 

@@ -14,7 +14,7 @@ bool ReadLayerMask(const Json& json, LayerMask& out, FieldReader& reader) {
     for (std::size_t i = 0; i < json.size(); ++i) {
         FieldScope scope(reader, i);
         if (!json[i].is_string()) return ReadExpected(reader, "a layer name", json[i]);
-        const int layer = Layers::IndexOf(json[i].get_ref<const std::string&>());
+        const int layer = Layers::Current().IndexOf(json[i].get_ref<const std::string&>());
         if (layer < 0) return reader.Error("unknown layer '" + json[i].get<std::string>() + "' (layer names are in the settings)");
         mask.value |= 1u << layer;
     }

@@ -14,11 +14,15 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<std::uint3
         Log::Error("Mesh collider on '{}': {} indices over {} vertices do not form triangles; it stays empty",
                    object().name, indices.size(), vertices.size());
         mesh.reset();
-        return;
+    } else {
+        mesh = std::make_shared<const TriangleMesh>(TriangleMesh{std::move(vertices), std::move(indices)});
     }
-    mesh = std::make_shared<const TriangleMesh>(TriangleMesh{std::move(vertices), std::move(indices)});
+    ShapeChanged();
 }
 
-void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> shared) { mesh = std::move(shared); }
+void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> shared) {
+    mesh = std::move(shared);
+    ShapeChanged();
+}
 
 }  // namespace engine

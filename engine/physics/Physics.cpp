@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 const PhysicsWorld* World() {
-    const PhysicsWorld* world = PhysicsWorld::Current();
+    const PhysicsWorld* world = PhysicsWorld::Installed();
     static bool warned = false;
     if (!world && !warned) {
         warned = true;

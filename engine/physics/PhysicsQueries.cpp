@@ -134,9 +134,9 @@ void PhysicsWorld::UpdateTriggers() {
 
     std::vector<TriggerTracker::Overlap> overlaps;
     const QueryFilter everything{.mask = LayerMask::kEverything};
-    for (size_t i = 0; i < entries.size(); ++i) {
-        Entry& volume = *entries[i];
-        if (volume.kind != Entry::Kind::Trigger) continue;
+    for (size_t i = 0; i < moving.size(); ++i) {
+        if (!moving[i] || moving[i]->kind != Entry::Kind::Trigger) continue;
+        Entry& volume = *moving[i];
         SyncStandalone(volume);  // a carried trigger follows its body's new pose
         Collider& trigger = *volume.parts.front().collider;
         const bool triggerMoves = moves(volume, trigger);

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-PhysicsWorld* current = nullptr;
-
 // Broadphase groups: what may touch what in the simulation. Queries choose for themselves.
 struct Filter {
     int group;
@@ -35,12 +33,12 @@ void CollectColliders(const Transform& transform, std::vector<Collider*>& out) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& owner)
-    : engine(owner), previous(current), bullet(std::make_unique<detail::BulletWorld>()), triggerTracker(std::make_unique<TriggerTracker>()) {
-    current = this;
+    : engine(owner), bullet(std::make_unique<detail::BulletWorld>()), triggerTracker(std::make_unique<TriggerTracker>()) {
     bullet->world.setGravity(ToBullet(worldGravity));
     // The world updates the bounds of what it moves itself; static colliders are set asleep so
     // Bullet does not recompute theirs every step.
     bullet->world.setForceUpdateAllAabbs(false);
+    Transform::ListenForMoves(true);
     engine.AddSystem(FramePhase::FixedStep, *this);
     // Pick up what was enabled before the world existed.
     for (Rigidbody* body : engine.scenes().FindObjectsOfType<Rigidbody>())
@@ -51,15 +49,14 @@ PhysicsWorld::PhysicsWorld(Engine& owner)
 
 PhysicsWorld::~PhysicsWorld() {
     engine.RemoveSystem(*this);
+    Transform::ListenForMoves(false);
     for (auto& [collider, record] : colliders) const_cast<Collider*>(collider)->world = nullptr;
     for (auto& [body, entry] : bodies) const_cast<Rigidbody*>(body)->world = nullptr;
     triggerTracker->Clear();
-    for (auto& entry : entries) RemoveFromBullet(*entry);
+    for (auto& entry : entries)
+        if (entry) RemoveFromBullet(*entry);
     entries.clear();
-    if (current == this) current = previous;
 }
-
-PhysicsWorld* PhysicsWorld::Current() { return current; }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     worldGravity = gravity;
@@ -108,6 +105,9 @@ void PhysicsWorld::Forget(Collider& collider, bool tellListeners) {
     collider.world = nullptr;
     std::erase(toReplace, &collider);
     if (auto it = colliders.find(&collider); it != colliders.end()) {
+        // A dying collider's parents may be gone already: its marks are not taken back.
+        if (!tellListeners && it->second.entry && it->second.entry->kind == Entry::Kind::Static)
+            it->second.entry->marked = false;
         Detach(collider, it->second);
         colliders.erase(it);
     }
@@ -132,7 +132,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     const btTransform start = ToBullet(entry.pose.position, entry.pose.rotation);
     entry.rigidBody().setWorldTransform(start);
     entry.rigidBody().setInterpolationWorldTransform(start);
-    entries.push_back(std::move(made));
+    AddEntry(std::move(made));
     bodies[&body] = &entry;
     ApplyBodyConfig(entry);
 
@@ -223,16 +223,55 @@ detail::Entry& PhysicsWorld::MakeStandalone(Collider& collider) {
     detail::Part part;
     part.collider = &collider;
     entry.parts.push_back(std::move(part));
-    entries.push_back(std::move(made));
+    AddEntry(std::move(made));
     SyncStandalone(entry, true);  // builds the shape and places it
     if (entry.kind != Entry::Kind::Controller) entry.object->setActivationState(ISLAND_SLEEPING);
     AddToBullet(entry);
     return entry;
 }
 
+void PhysicsWorld::AddEntry(std::unique_ptr<Entry> made) {
+    if (gaps > entries.size() / 2) CompactEntries();
+    Entry& entry = *made;
+    entry.slot = entries.size();
+    entries.push_back(std::move(made));
+    if (entry.kind == Entry::Kind::Static) {
+        entry.at = &entry.parts.front().collider->transform();
+        entry.at->Mark(1);
+        entry.marked = true;
+        staticsAt.emplace(entry.at, &entry);
+        Wake(entry);  // fields set right after enabling count from the next step
+    } else {
+        entry.listSlot = static_cast<int>(moving.size());
+        moving.push_back(&entry);
+    }
+}
+
 void PhysicsWorld::RemoveEntry(Entry& entry) {
     RemoveFromBullet(entry);
-    std::erase_if(entries, [&](const std::unique_ptr<Entry>& e) { return e.get() == &entry; });
+    const auto listed = static_cast<size_t>(entry.listSlot);
+    if (entry.kind == Entry::Kind::Static) {
+        if (entry.marked) entry.at->Mark(-1);
+        auto [first, last] = staticsAt.equal_range(entry.at);
+        for (auto it = first; it != last; ++it)
+            if (it->second == &entry) {
+                staticsAt.erase(it);
+                break;
+            }
+        if (entry.listSlot >= 0) woken[listed] = nullptr;
+    } else {
+        moving[listed] = nullptr;
+    }
+    ++gaps;
+    entries[entry.slot].reset();
+}
+
+void PhysicsWorld::CompactEntries() {
+    std::erase(entries, nullptr);
+    std::erase(moving, nullptr);
+    for (size_t i = 0; i < entries.size(); ++i) entries[i]->slot = i;
+    for (size_t i = 0; i < moving.size(); ++i) moving[i]->listSlot = static_cast<int>(i);
+    gaps = 0;
 }
 
 void PhysicsWorld::AddToBullet(Entry& entry) {
@@ -248,16 +287,34 @@ void PhysicsWorld::AddToBullet(Entry& entry) {
                                        entry.applied.kinematic ? kKinematicFilter.mask : kDynamicFilter.mask);
             return;
     }
-    bullet->world.addCollisionObject(entry.object.get(), filter.group, filter.mask);
+    btCollisionObject& object = *entry.object;
+    if (entry.kind == Entry::Kind::Static) {
+        // Only in the broadphase: pairs, contacts and queries find it there, and Bullet's
+        // per-object passes over its world (bounds, islands, saved states) skip it, so a
+        // street of props costs nothing a step.
+        btVector3 min, max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        object.setBroadphaseHandle(bullet->broadphase.createProxy(min, max, object.getCollisionShape()->getShapeType(),
+                                                                  &object, filter.group, filter.mask,
+                                                                  &bullet->dispatcher));
+        return;
+    }
+    bullet->world.addCollisionObject(&object, filter.group, filter.mask);
 }
 
 void PhysicsWorld::RemoveFromBullet(Entry& entry) {
     if (!entry.inBullet) return;
     entry.inBullet = false;
-    if (entry.kind == Entry::Kind::Body)
+    if (entry.kind == Entry::Kind::Body) {
         bullet->world.removeRigidBody(&entry.rigidBody());
-    else
+    } else if (entry.kind == Entry::Kind::Static) {
+        btBroadphaseProxy* proxy = entry.object->getBroadphaseHandle();
+        bullet->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet->dispatcher);
+        bullet->broadphase.destroyProxy(proxy, &bullet->dispatcher);
+        entry.object->setBroadphaseHandle(nullptr);
+    } else {
         bullet->world.removeCollisionObject(entry.object.get());
+    }
 }
 
 // --- Keeping Bullet in step with the scene ----------------------------------------------------
@@ -265,7 +322,7 @@ void PhysicsWorld::RemoveFromBullet(Entry& entry) {
 void PhysicsWorld::Step(FramePhase phase) {
     if (phase != FramePhase::FixedStep) return;
     const float stepSeconds = engine.clock().fixedDeltaTime;
-    SyncTransforms();
+    SyncChanged();
     ApplyBodyMotion(stepSeconds);
     bullet->world.stepSimulation(stepSeconds, 0, stepSeconds);
     WriteBackBodies();
@@ -273,15 +330,59 @@ void PhysicsWorld::Step(FramePhase phase) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Index loop over a list that only grows here (replacements run after it).
-    for (size_t i = 0; i < entries.size(); ++i) {
-        Entry& entry = *entries[i];
+    SyncMoving();
+    // Index loops over lists that do not change here (replacements run after them).
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i] && entries[i]->kind == Entry::Kind::Static) SyncStandalone(*entries[i]);
+    for (Entry* entry : woken)
+        if (entry) entry->listSlot = -1;
+    woken.clear();
+    ReplaceChangedColliders();
+}
+
+void PhysicsWorld::SyncChanged() {
+    SyncMoving();
+    Transform::TakeMoves(movedScratch);
+    if (!staticsAt.empty())
+        for (const Transform* moved : movedScratch) WakeStaticsBelow(*moved);
+    for (size_t i = 0; i < woken.size(); ++i) {
+        Entry* entry = woken[i];
+        if (!entry) continue;
+        entry->listSlot = -1;
+        SyncStandalone(*entry);
+    }
+    woken.clear();
+    ReplaceChangedColliders();
+}
+
+void PhysicsWorld::SyncMoving() {
+    if (gaps > 0) CompactEntries();
+    for (size_t i = 0; i < moving.size(); ++i) {
+        if (!moving[i]) continue;
+        Entry& entry = *moving[i];
         if (entry.kind == Entry::Kind::Body)
             SyncBody(entry);
         else
             SyncStandalone(entry);
     }
-    ReplaceChangedColliders();
+}
+
+void PhysicsWorld::Wake(Entry& entry) {
+    if (entry.kind != Entry::Kind::Static || entry.listSlot >= 0) return;
+    entry.listSlot = static_cast<int>(woken.size());
+    woken.push_back(&entry);
+}
+
+void PhysicsWorld::WakeStaticsBelow(const Transform& transform) {
+    if (transform.MarkedBelow() <= 0) return;
+    auto [first, last] = staticsAt.equal_range(&transform);
+    for (auto it = first; it != last; ++it) Wake(*it->second);
+    for (const Transform* child : transform.Children()) WakeStaticsBelow(*child);
+}
+
+void PhysicsWorld::ShapeChanged(const Collider& collider) {
+    auto it = colliders.find(&collider);
+    if (it != colliders.end() && it->second.entry) Wake(*it->second.entry);
 }
 
 void PhysicsWorld::Replace(Collider& collider) {

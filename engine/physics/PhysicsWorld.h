@@ -5,11 +5,13 @@
 // already enabled when the world is made are picked up by its constructor.
 //
 // Each fixed step (50 Hz, after the components' fixed calls): transforms that moved and
-// colliders that changed are pushed to Bullet, the simulation advances one step, dynamic
+// colliders that changed are pushed to Bullet (a static collider is only looked at in the step
+// after it is enabled, moved or given a new mesh, so a street of props costs nothing a step), the simulation advances one step, dynamic
 // bodies write their poses back to their transforms, and trigger volumes tell their listeners.
 // Queries can run at any time; they see colliders where the last step (or SyncTransforms) put
 // them. So a collider built in code is there at once, and the fields set on it after it was
 // enabled count from the next step (or SyncTransforms); scene data sets fields before enabling.
+// Later changes to a static collider's fields count once it moves or at SyncTransforms.
 #include "engine/core/Engine.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
@@ -38,7 +40,8 @@ struct QueryFilter;
 struct BodyConfig;
 }  // namespace detail
 
-class PhysicsWorld final : public FrameSystem {
+// Installed while it lives; PhysicsWorld::Installed() is the current world, or nullptr.
+class PhysicsWorld final : public FrameSystem, public Service<PhysicsWorld> {
 public:
     // How far a query with an unbounded distance reaches, metres.
     static constexpr float kMaxQueryDistance = 100000.0f;
@@ -47,9 +50,6 @@ public:
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-    // The current world, or nullptr.
-    static PhysicsWorld* Current();
 
     Vector3 gravity() const { return worldGravity; }
     void SetGravity(const Vector3& gravity);
@@ -68,7 +68,8 @@ public:
 
     // --- Stepping -------------------------------------------------------------------------
     void Step(FramePhase phase) override;
-    // Pushes moved transforms and changed colliders to Bullet now (each step does this itself).
+    // Pushes moved transforms and changed colliders to Bullet now, every static collider
+    // included (each step does this itself for what may have changed).
     void SyncTransforms();
 
     // --- Registration: the components call these when enabled and disabled -----------------
@@ -100,11 +101,18 @@ private:
     void Detach(Collider& collider, ColliderRecord& record);
     void Forget(Collider& collider, bool tellListeners);
     Entry& MakeStandalone(Collider& collider);
+    void AddEntry(std::unique_ptr<Entry> made);
     void RemoveEntry(Entry& entry);
+    void CompactEntries();
     void AddToBullet(Entry& entry);
     void RemoveFromBullet(Entry& entry);
 
     // Step internals.
+    void SyncChanged();
+    void SyncMoving();
+    void Wake(Entry& entry);
+    void WakeStaticsBelow(const Transform& transform);
+    void ShapeChanged(const Collider& collider);
     void SyncStandalone(Entry& entry, bool rebuildShape = false);
     void SyncBody(Entry& entry);
     void RebuildBody(Entry& entry);
@@ -132,15 +140,22 @@ private:
     void PlaceController(CharacterController& controller, const Vector3& center);
 
     Engine& engine;
-    PhysicsWorld* previous = nullptr;
     Vector3 worldGravity{0, -9.81f, 0};
     std::unique_ptr<detail::BulletWorld> bullet;
-    std::vector<std::unique_ptr<Entry>> entries;  // registration order
+    // Every entry in registration order. Removing one leaves a gap (so it costs nothing) until
+    // the gaps are half of the lists, then they are closed in one pass.
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<Entry*> moving;  // bodies, triggers and controllers, looked at every step
+    size_t gaps = 0;
+    std::vector<Entry*> woken;   // static entries to look at in the next step
+    std::unordered_multimap<const Transform*, Entry*> staticsAt;  // by their collider's transform, marked
+    std::vector<Transform*> movedScratch;
     std::unordered_map<const Collider*, ColliderRecord> colliders;  // every registered collider
     std::unordered_map<const Rigidbody*, Entry*> bodies;
     std::vector<Collider*> toReplace;
     std::unique_ptr<TriggerTracker> triggerTracker;
     std::uint32_t nextSerial = 1;
+    Scope installed{*this};  // last: installed from a whole world until its own teardown
 };
 
 }  // namespace engine

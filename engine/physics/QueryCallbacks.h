@@ -2,6 +2,8 @@
 // Internal to engine/physics: Bullet result callbacks that see colliders through a QueryFilter.
 #include "engine/physics/WorldEntry.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <functional>
 
 namespace engine::detail {
@@ -31,13 +33,20 @@ public:
         Vector3 normal;
     };
 
-    RayCollector(const QueryFilter& query, bool keepAll) : filter(query), collectAll(keepAll) {}
+    RayCollector(const QueryFilter& query, bool keepAll) : filter(query), collectAll(keepAll) {
+        // Bullet's default ray-versus-convex test is approximate: on a slab as long as a street it
+        // reports the top face a third of a metre too high, over a piece of trash lying on it.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyPasses(filter, proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         Collider* collider = ColliderOfHit(result.m_collisionObject, result.m_localShapeInfo);
         if (!collider || !filter.Accepts(*collider)) return m_closestHitFraction;
+        // The exact test reports a collider the ray starts in (the camera in the player's own
+        // capsule) as hit at once; a ray sees only what lies ahead of it.
+        if (result.m_hitFraction <= 0) return m_closestHitFraction;
         if (!collectAll && result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         const Found hit{collider, result.m_hitFraction,
                         WorldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace)};

@@ -28,7 +28,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* current = PhysicsWorld::Current()) current->Register(*this);
+    if (PhysicsWorld* current = PhysicsWorld::Installed()) current->Register(*this);
 }
 
 void Rigidbody::OnDisable() {

@@ -57,6 +57,12 @@ struct Entry {
     std::unique_ptr<btCompoundShape> compound;
     BodyConfig applied;
     bool inBullet = false;
+    // Where the world keeps it: its place among all entries, and in the list it is looked at
+    // from (the moving entries, or for a static one the statics to look at next step; -1: none).
+    size_t slot = 0;
+    int listSlot = -1;
+    Transform* at = nullptr;  // static: its collider's transform
+    bool marked = false;      // static: `at` carries a mark for it (not once the collider is dying)
 
     btRigidBody& rigidBody() const { return static_cast<btRigidBody&>(*object); }
     // The collider a Bullet hit names: standalone objects have one; compound children by index.

@@ -15,6 +15,8 @@ std::shared_ptr<Material> Material::Clone() const {
     copy->shader = shader;
     copy->color = color;
     copy->texture = texture;
+    copy->emissionColor = emissionColor;
+    copy->emissionStrength = emissionStrength;
     copy->floats = floats;
     return copy;
 }

@@ -34,6 +34,9 @@ public:
     std::string shader{kStandardShader};
     Color color{1, 1, 1, 1};
     Ref<Sprite> texture;  // none: the colour alone
+    // Light the surface gives off whatever the sun does (lamps, lit windows): colour times strength.
+    Color emissionColor{0, 0, 0, 1};
+    float emissionStrength = 1;
     std::vector<MaterialFloat> floats;
 
     static std::shared_ptr<Material> Create(std::string_view shaderName = kStandardShader);
@@ -45,6 +48,7 @@ public:
     bool HasProperty(std::string_view property) const;
 
     bool IsUnlit() const { return shader == kUnlitShader; }
+    Vector3 Emission() const { return Vector3(emissionColor.r, emissionColor.g, emissionColor.b) * emissionStrength; }
 
 private:
     const MaterialFloat* Find(std::string_view property) const;

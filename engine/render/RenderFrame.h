@@ -1,6 +1,6 @@
 #pragma once
-// What one frame draws, gathered from the enabled cameras, lights, renderers, outlines and
-// particle bursts.
+// What one frame draws, gathered from the enabled cameras, lights, renderers (shapes and
+// models), outlines and particle bursts.
 // Plain data: the GL renderer draws it; tests read it without a window.
 #include "engine/core/Math.h"
 #include "engine/render/CameraMath.h"
@@ -11,21 +11,44 @@
 namespace engine {
 
 class Material;
+class Model;
 
 struct DrawItem {
     MeshKind mesh = MeshKind::Box;
     glm::mat4 meshToWorld{1};
     const Material* material = nullptr;  // never null: renderers without one use DefaultMaterial()
     Color color;                         // the material's colour times the renderer's
+    Vector3 emission{0, 0, 0};           // the material's
     bool castShadows = true;
     Vector3 boundsCentre{0, 0, 0};  // a world-space sphere holding the whole part
     float boundsRadius = 0;
     float cameraDistance = 0;  // orders see-through items back to front
 };
 
+// One primitive of a model, placed in the world. Skinned ones blend `jointCount` joint matrices
+// (model space; they point into the ModelRenderer's pose, valid until the next gather) under
+// `meshToWorld`, the object's own matrix.
+struct ModelDraw {
+    const Model* model = nullptr;
+    int mesh = 0;
+    int primitive = 0;
+    glm::mat4 meshToWorld{1};
+    Color color;      // the material's base colour times the renderer's
+    Vector3 emissive{0, 0, 0};
+    const glm::mat4* joints = nullptr;
+    int jointCount = 0;
+    bool castShadows = true;
+    Vector3 boundsCentre{0, 0, 0};
+    float boundsRadius = 0;
+    float cameraDistance = 0;
+};
+
 // One part of an outlined object: its shell is drawn with the outline's colour and width.
 struct OutlineDraw {
     MeshKind mesh = MeshKind::Box;
+    const Model* model = nullptr;  // set: the model's primitive (`modelMesh`, `primitive`) instead of `mesh`
+    int modelMesh = 0;
+    int primitive = 0;
     glm::mat4 meshToWorld{1};
     Color color;
     float width = 0;        // pixels at 720 lines
@@ -46,6 +69,8 @@ struct RenderFrame {
     Vector3 cameraForward{0, 0, 1};
     CameraLens lens;
     Color clearColor{0, 0, 0, 1};
+    // The whole picture times this: a full-screen veil of the UI folded in (see ScreenDims); 0 draws black.
+    float brightness = 1;
 
     bool hasLight = false;
     Vector3 lightDirection{0, -1, 0};  // the way the light travels
@@ -57,10 +82,19 @@ struct RenderFrame {
     Color fogColor;
     float fogStart = 0;
     float fogEnd = 0;
+    bool sky = false;
+    Color skyTop;
+    Color skyHorizon;
+    float cloudCover = 0;
 
-    // Opaque items first, nearest first, then see-through ones back to front.
+    // Opaque items first, front to back by their far side (so large flat parts such as the
+    // ground, which lie under the rest, come after what stands on them), then see-through ones
+    // back to front.
     std::vector<DrawItem> items;
     int opaqueCount = 0;
+    // The same for model primitives: opaque nearest first, then see-through back to front.
+    std::vector<ModelDraw> models;
+    int opaqueModelCount = 0;
     std::vector<OutlineDraw> outlines;
     std::vector<ParticleDraw> particles;
 };

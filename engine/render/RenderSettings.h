@@ -1,6 +1,6 @@
 #pragma once
-// The scene's surroundings: ambient light and distance fog. One per scene; without one there is
-// a soft ambient and no fog.
+// The scene's surroundings: ambient light, distance fog and the sky. One per scene; without one
+// there is a soft ambient, no fog, and the camera's clear colour behind everything.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -17,6 +17,13 @@ public:
     // Linear fog, in metres from the camera: clear before the start, fully fogged past the end.
     float fogStartDistance = 20;
     float fogEndDistance = 120;
+    // A sky behind everything: a gradient from the horizon up, the sun's disc where the light
+    // comes from, and clouds over `cloudCover` (0 to 1) of it. A horizon in the fog colour hides
+    // where the fogged ground ends.
+    bool sky = false;
+    Color skyTopColor{0.33f, 0.52f, 0.80f, 1};
+    Color skyHorizonColor{0.80f, 0.85f, 0.90f, 1};
+    float cloudCover = 0.4f;
 
     ~RenderSettings() override;
 

@@ -1,14 +1,36 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Validator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLoader.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
+namespace {
+
+// Models are read when first referenced; one nothing refers to is read here, and a broken one a
+// reference already reported (naming its object and field) is not reported again.
+void AddModelRule() {
+    Validator::AddRule("models load", [](ValidationContext& context) {
+        const std::filesystem::path resources = context.assetsDir() / "resources";
+        for (const std::filesystem::path& file : context.ResourceFiles(kModelExtensions)) {
+            std::filesystem::path path = file.lexically_relative(resources);
+            path.replace_extension();
+            std::string whyNot;
+            if (!Resources::Find<Model>(path.generic_string(), whyNot) && !context.Reported(whyNot))
+                context.Error("", "", "", whyNot);  // whyNot names the file
+        }
+    });
+}
+
+}  // namespace
 
 void RegisterRenderTypes() {
     ReflectEnum<MeshKind>("MeshKind", {{"Box", MeshKind::Box},
@@ -21,6 +43,8 @@ void RegisterRenderTypes() {
         .Field("shader", &Material::shader)
         .Field("color", &Material::color)
         .Field("texture", &Material::texture)
+        .Field("emissionColor", &Material::emissionColor)
+        .Field("emissionStrength", &Material::emissionStrength)
         .Field("floats", &Material::floats);
     Reflect<MeshRenderer>("MeshRenderer")
         .Field("mesh", &MeshRenderer::mesh)
@@ -28,6 +52,15 @@ void RegisterRenderTypes() {
         .Field("material", &MeshRenderer::material)
         .Field("color", &MeshRenderer::color)
         .Field("castShadows", &MeshRenderer::castShadows);
+    Resources::RegisterFileKind<Model>({std::begin(kModelExtensions), std::end(kModelExtensions)},
+                                       [](const std::filesystem::path& file, std::string& whyNot) {
+        return ModelLoader::Load(file, whyNot);
+    });
+    AddModelRule();
+    Reflect<ModelRenderer>("ModelRenderer")
+        .Field("model", &ModelRenderer::model)
+        .Field("color", &ModelRenderer::color)
+        .Field("castShadows", &ModelRenderer::castShadows);
     Reflect<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
@@ -42,7 +75,11 @@ void RegisterRenderTypes() {
         .Field("fog", &RenderSettings::fog)
         .Field("fogColor", &RenderSettings::fogColor)
         .Field("fogStartDistance", &RenderSettings::fogStartDistance)
-        .Field("fogEndDistance", &RenderSettings::fogEndDistance);
+        .Field("fogEndDistance", &RenderSettings::fogEndDistance)
+        .Field("sky", &RenderSettings::sky)
+        .Field("skyTopColor", &RenderSettings::skyTopColor)
+        .Field("skyHorizonColor", &RenderSettings::skyHorizonColor)
+        .Field("cloudCover", &RenderSettings::cloudCover);
     Reflect<Outline>("Outline")
         .Field("outlineColor", &Outline::outlineColor)
         .Field("outlineWidth", &Outline::outlineWidth);

@@ -1,7 +1,7 @@
 #pragma once
-// Registers the render components (MeshRenderer, Camera, Light, RenderSettings, Outline) and the
-// Material data asset with reflection, under the names scene files use. Called from
-// RegisterEngineTypes().
+// Registers the render components (MeshRenderer, ModelRenderer, Camera, Light, RenderSettings,
+// Outline), the Material data asset and the model file kind with reflection, under the names
+// scene files use. Called from RegisterEngineTypes().
 namespace engine {
 
 void RegisterRenderTypes();

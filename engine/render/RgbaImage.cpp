@@ -22,6 +22,22 @@ std::optional<RgbaImage> LoadImage(const std::filesystem::path& file) {
     return image;
 }
 
+std::optional<RgbaImage> DecodeImage(std::string_view bytes) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height,
+                                            &channels, 4);
+    if (!pixels) return std::nullopt;
+    RgbaImage image{width, height, std::vector<std::uint8_t>(pixels, pixels + size_t(width) * height * 4)};
+    stbi_image_free(pixels);
+    return image;
+}
+
+bool ReadImageSize(std::string_view bytes, int& width, int& height) {
+    int channels = 0;
+    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height, &channels) != 0 &&
+           width > 0 && height > 0;
+}
+
 bool WritePng(const std::filesystem::path& file, const RgbaImage& image) {
     if (image.empty() || image.rgba.size() != size_t(image.width) * image.height * 4) {
         Log::Error("RgbaImage '{}' not written: it has no pixels", file.string());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,11 @@ struct RgbaImage {
 
 // nullopt, with an error line naming the file, when it cannot be read.
 std::optional<RgbaImage> LoadImage(const std::filesystem::path& file);
+// The bytes of an image file (PNG, JPEG, ...) decoded; nullopt when they are not an image.
+std::optional<RgbaImage> DecodeImage(std::string_view bytes);
+// The size the bytes of an image file give, read from its header without decoding it; false
+// when they are not an image that can be decoded.
+bool ReadImageSize(std::string_view bytes, int& width, int& height);
 // False, with an error line, when it cannot be written.
 bool WritePng(const std::filesystem::path& file, const RgbaImage& image);
 // Rows in the other order: GL reads the bottom row first.

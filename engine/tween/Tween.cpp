@@ -15,7 +15,7 @@ namespace {
 
 // The outermost sequence's record: it owns the clock of everything inside it.
 TweenRecord* LookupRoot(TweenHandle handle) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     return system ? system->Find(system->RootOf(handle)) : nullptr;
 }
 
@@ -127,12 +127,12 @@ void TweenControls<Self>::Pause() const {
 
 template <typename Self>
 void TweenControls<Self>::Restart() const {
-    if (TweenSystem* system = TweenSystem::Current()) system->Restart(key);
+    if (TweenSystem* system = TweenSystem::Installed()) system->Restart(key);
 }
 
 template <typename Self>
 void TweenControls<Self>::Kill(bool complete) const {
-    if (TweenSystem* system = TweenSystem::Current()) system->Kill(key, complete);
+    if (TweenSystem* system = TweenSystem::Installed()) system->Kill(key, complete);
 }
 
 template <typename Self>

@@ -7,6 +7,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Oscillation.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,8 +40,7 @@ enum class ValueKind : std::uint8_t {
 
 enum class IdKind : std::uint8_t { None, Number, Text };
 
-// A value tween reads its value once, when it starts, and writes it on every step: the getter
-// lives in the record, the setter in the dense hot state.
+// A value tween reads its value once, when it starts, and writes it on every step.
 template <typename T>
 using Getter = std::function<T()>;
 template <typename T>
@@ -95,30 +95,26 @@ struct TweenState {
 };
 
 // What a playing value tween touches on most frames, kept apart from its record in a dense array
-// (one per pool slot) so a frame's walk over thousands of tweens reads little memory.
+// (one per pool slot) so a frame's walk over thousands of tweens reads one cache line each.
 // While `active`, the tween runs the system's short path and `elapsed` here is its playhead: the
 // record's copy is stale until the system settles it, which every lookup of the record does first.
-// The first cache line holds what the short path reads; a float tween's setter is on the second.
+// Copies, taken when it starts.
 struct alignas(64) TweenHotState {
-    // First cache line: what the short path reads. Copies, taken when it starts.
     double elapsed = 0;
     double loopStart = 0;  // the elapsed time at which the loop being played began
     double perSecond = 0;  // 1 / duration: a multiply per frame instead of a divide
-    const ObjectLife* targetLife = nullptr;
-    const ObjectLife* linkLife = nullptr;
-    const Setter<float>* setFloat = nullptr;  // a float tween writes its blend through this at once
+    const ObjectLife* life = nullptr;  // its target's or its link's (with both it takes the full step)
+    // A float tween with a plain closure writes its blend straight through this; the others
+    // write through their record.
+    Tweens::detail::DirectWrite write;
+    float fromX = 0;
+    float toX = 0;
     Ease ease = kDefaultEase;
     bool unscaled = false;
     bool backwards = false;
     bool active = false;
-    float fromX = 0;
-    float toX = 0;
-
-    // Second line: the setter, and the way back for the other kinds of value, which write
-    // through their record.
-    AnySetter setter;
-    TweenRecord* record = nullptr;  // set once with the pool slot
 };
+static_assert(sizeof(TweenHotState) == 64, "one cache line per playing tween");
 
 struct TweenRecord {
     std::uint32_t generation = 1;
@@ -129,6 +125,8 @@ struct TweenRecord {
     std::shared_ptr<ObjectLife> linkLife;    // empty when it is linked to nothing
     std::string textId;
     AnyGetter getter;
+    AnySetter setter;
+    Tweens::detail::DirectWrite directWrite;  // float tweens with a plain closure
     CatmullRomPath path;
     Oscillation oscillation;
     std::vector<SequenceItem> items;  // sequences, ordered by time

@@ -13,8 +13,6 @@ using namespace tweening;
 
 namespace {
 
-TweenSystem* current = nullptr;
-
 // Where a playhead stands: the loop being played, seconds into it, and whether it is all over.
 struct Playhead {
     int loop = 0;
@@ -64,17 +62,9 @@ float EasedProgress(const TweenState& s, const Playhead& at) {
 
 }  // namespace
 
-TweenSystem::TweenSystem(Engine& owner) : engine(owner), previous(current) {
-    engine.AddSystem(FramePhase::Tweens, *this);
-    current = this;
-}
+TweenSystem::TweenSystem(Engine& owner) : engine(owner) { engine.AddSystem(FramePhase::Tweens, *this); }
 
-TweenSystem::~TweenSystem() {
-    engine.RemoveSystem(*this);
-    current = previous;
-}
-
-TweenSystem* TweenSystem::Current() { return current; }
+TweenSystem::~TweenSystem() { engine.RemoveSystem(*this); }
 
 TweenRecord& TweenSystem::At(std::uint32_t index) { return chunks[index / kChunkSize][index % kChunkSize]; }
 TweenHotState& TweenSystem::HotAt(std::uint32_t index) { return hotChunks[index / kChunkSize][index % kChunkSize]; }
@@ -94,7 +84,6 @@ TweenHandle TweenSystem::Create(TweenKind kind) {
             hotChunks.push_back(std::make_unique<TweenHotState[]>(kChunkSize));
             for (std::uint32_t i = 0; i < kChunkSize; ++i) {
                 chunks.back()[i].hot = &hotChunks.back()[i];
-                hotChunks.back()[i].record = &chunks.back()[i];
             }
             // Every list of slots fits the whole pool, so none of them grows between pool growths.
             const size_t capacity = chunks.size() * kChunkSize;
@@ -121,7 +110,10 @@ TweenRecord* TweenSystem::Find(TweenHandle handle) {
     return &record;
 }
 
-TweenRecord* TweenSystem::Lookup(TweenHandle handle) { return current ? current->Find(handle) : nullptr; }
+TweenRecord* TweenSystem::Lookup(TweenHandle handle) {
+    TweenSystem* current = Installed();
+    return current ? current->Find(handle) : nullptr;
+}
 
 TweenHandle TweenSystem::RootOf(TweenHandle handle) {
     if (!Find(handle)) return {};
@@ -164,7 +156,8 @@ void TweenSystem::Recycle(std::uint32_t index) {
     record.linkLife.reset();
     record.textId.clear();
     record.getter = std::monostate{};
-    record.hot->setter = std::monostate{};
+    record.setter = std::monostate{};
+    record.directWrite = {};
     record.hot->active = false;
     record.path.Clear();
     record.oscillation.Clear();
@@ -177,22 +170,40 @@ void TweenSystem::Recycle(std::uint32_t index) {
 
 // --- Frame step -------------------------------------------------------------------------
 
+[[gnu::always_inline]] inline bool TweenSystem::AdvanceShortPath(TweenHotState& hot, double delta, std::uint32_t index) {
+    const double time = hot.elapsed + delta;
+    const double progress = (time - hot.loopStart) * hot.perSecond;
+    if (progress >= 1) return false;
+    if (hot.life && !hot.life->target) return false;
+    hot.elapsed = time;
+    float t = static_cast<float>(progress);
+    if (hot.backwards) t = 1 - t;
+    const float k = ApplyEase(hot.ease, t);
+    if (hot.write.call) hot.write.call(hot.write.closure, hot.fromX * (1 - k) + hot.toX * k);  // WriteValue's blend
+    else WriteValue(At(index), k);
+    return true;
+}
+
+
 void TweenSystem::Step(FramePhase) {
     const Clock& clock = engine.clock();
+    // This frame's times stay as they are while it steps (a new time scale counts next frame).
+    const float scaledDelta = clock.deltaTime;
+    const float unscaledDelta = clock.unscaledDeltaTime;
     stepping = true;
     const size_t count = roots.size();  // tweens made during the step start next frame
     for (size_t i = 0; i < count; ++i) {
         const std::uint32_t index = roots[i];
         TweenHotState& hot = HotAt(index);
         if (hot.active) {
-            const float delta = hot.unscaled ? clock.unscaledDeltaTime : clock.deltaTime;
-            if (delta <= 0 || AdvanceShortPath(hot, delta)) continue;
+            const float delta = hot.unscaled ? unscaledDelta : scaledDelta;
+            if (delta <= 0 || AdvanceShortPath(hot, delta, index)) continue;
             Settle(At(index));  // a loop's end or a lost target: the full step below deals with it
         }
         TweenRecord& record = At(index);
         TweenState& s = record.state;
         if (!record.alive || s.parent != kNoTween || s.paused || s.complete) continue;
-        const float delta = s.unscaled ? clock.unscaledDeltaTime : clock.deltaTime;
+        const float delta = s.unscaled ? unscaledDelta : scaledDelta;
         if (delta <= 0) continue;
         s.advanced = true;
         if (Goto(index, s.elapsed + delta, true) && s.complete && s.autoKill) MarkDead(index);
@@ -226,35 +237,20 @@ void TweenSystem::StartShortPath(std::uint32_t index) {
                        s.value == ValueKind::Vector3 || s.value == ValueKind::Color;
     if (!record.alive || s.kind != TweenKind::Value || !blend || s.snapping || s.hasCallbacks ||
         !s.started || s.complete || s.paused || s.targetLost || s.parent != kNoTween || s.duration <= 0 ||
-        s.elapsed < s.delay)
+        s.elapsed < s.delay || (record.targetLife && record.linkLife))
         return;
     TweenHotState& hot = *record.hot;
-    hot.targetLife = record.targetLife.get();
-    hot.linkLife = record.linkLife.get();
+    hot.life = record.targetLife ? record.targetLife.get() : record.linkLife.get();
     hot.elapsed = s.elapsed;
     hot.loopStart = s.delay + s.loop * s.duration;
     hot.perSecond = 1 / s.duration;
-    hot.setFloat = std::get_if<Setter<float>>(&hot.setter);
+    hot.write = s.value == ValueKind::Float ? record.directWrite : Tweens::detail::DirectWrite{};
     hot.fromX = s.from.x;
     hot.toX = s.to.x;
     hot.ease = s.ease;
     hot.unscaled = s.unscaled;
     hot.backwards = RunsBackwards(s, s.loop);
     hot.active = true;
-}
-
-bool TweenSystem::AdvanceShortPath(TweenHotState& hot, double delta) {
-    const double time = hot.elapsed + delta;
-    const double progress = (time - hot.loopStart) * hot.perSecond;
-    if (progress >= 1) return false;
-    if ((hot.targetLife && !hot.targetLife->target) || (hot.linkLife && !hot.linkLife->target)) return false;
-    hot.elapsed = time;
-    float t = static_cast<float>(progress);
-    if (hot.backwards) t = 1 - t;
-    const float k = ApplyEase(hot.ease, t);
-    if (hot.setFloat) (*hot.setFloat)(hot.fromX * (1 - k) + hot.toX * k);  // the blend of WriteValue
-    else WriteValue(*hot.record, k);
-    return true;
 }
 
 void TweenSystem::Settle(TweenRecord& record) {

@@ -31,15 +31,14 @@ struct TweenHotState;
 enum class TweenKind : std::uint8_t;
 }  // namespace tweening
 
-class TweenSystem final : public FrameSystem {
+// Installed while it lives; TweenSystem::Installed() is the system new tweens go to, nullptr when
+// none is running.
+class TweenSystem final : public FrameSystem, public Service<TweenSystem> {
 public:
     explicit TweenSystem(Engine& engine = Engine::Current());
     ~TweenSystem() override;
     TweenSystem(const TweenSystem&) = delete;
     TweenSystem& operator=(const TweenSystem&) = delete;
-
-    // The system new tweens go to; nullptr when none is running.
-    static TweenSystem* Current();
 
     // Advances every playing tween by scaled or unscaled frame time, in the order they were made.
     void Step(FramePhase phase) override;
@@ -75,7 +74,7 @@ private:
     const tweening::TweenRecord& At(std::uint32_t index) const;
     tweening::TweenRecord* OpenSequence(TweenHandle sequence);
     tweening::TweenHotState& HotAt(std::uint32_t index);
-    static bool AdvanceShortPath(tweening::TweenHotState& hot, double delta);
+    bool AdvanceShortPath(tweening::TweenHotState& hot, double delta, std::uint32_t index);
     void StartShortPath(std::uint32_t index);
     void Settle(tweening::TweenRecord& record);
     bool Goto(std::uint32_t index, double time, bool fire);
@@ -90,7 +89,6 @@ private:
     int KillMatching(Match&& match, bool complete);
 
     Engine& engine;
-    TweenSystem* previous = nullptr;
     std::vector<std::unique_ptr<tweening::TweenRecord[]>> chunks;
     std::vector<std::unique_ptr<tweening::TweenHotState[]>> hotChunks;  // parallel to chunks
     std::uint32_t recordCount = 0;
@@ -101,6 +99,7 @@ private:
     bool rootsLeft = false;  // a root went into a sequence since the last Collect
     bool stepping = false;
     int callbackDepth = 0;
+    Scope installed{*this};  // last: installed from a whole system until its own teardown
 };
 
 }  // namespace engine

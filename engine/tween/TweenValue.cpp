@@ -15,7 +15,7 @@ Quaternion ToQuaternion(const Vector4& v) { return MakeQuaternion(v.x, v.y, v.z,
 template <typename T>
 T Read(TweenRecord& record) { return std::get<Getter<T>>(record.getter)(); }
 template <typename T>
-void Write(TweenRecord& record, const T& value) { std::get<Setter<T>>(record.hot->setter)(value); }
+void Write(TweenRecord& record, const T& value) { std::get<Setter<T>>(record.setter)(value); }
 
 Vector4 Snapped(const TweenState& state, Vector4 v) {
     return state.snapping ? Vector4(std::round(v.x), std::round(v.y), std::round(v.z), std::round(v.w)) : v;

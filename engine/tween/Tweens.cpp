@@ -15,7 +15,7 @@ using namespace tweening;
 namespace {
 
 TweenSystem* System() {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     if (!system) {
         static bool told = false;
         if (!told) Log::Error("No tween system is running; tweens are ignored");
@@ -33,7 +33,7 @@ double CheckedDuration(float seconds) {
 // The one place value tweens are made; every shortcut comes through here.
 template <typename T>
 Tween MakeTween(ValueKind kind, std::function<T()> get, std::function<void(T)> set, const Vector4& end,
-                float duration) {
+                float duration, detail::DirectWrite direct = {}) {
     TweenSystem* system = System();
     if (!system) return {};
     if (!get || !set) {
@@ -46,7 +46,8 @@ Tween MakeTween(ValueKind kind, std::function<T()> get, std::function<void(T)> s
     record.state.to = end;
     record.state.duration = CheckedDuration(duration);
     record.getter.emplace<Getter<T>>(std::move(get));
-    record.hot->setter.emplace<Setter<T>>(std::move(set));
+    record.setter.emplace<Setter<T>>(std::move(set));
+    record.directWrite = direct;
     return Tween(handle);
 }
 
@@ -87,8 +88,9 @@ Tween MoveLocalAxis(Transform& t, int axis, float end, float duration) {
 
 namespace detail {
 
-Tween MakeValue(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
-    return MakeTween<float>(ValueKind::Float, std::move(get), std::move(set), Pack(end), duration);
+Tween MakeValue(std::function<float()> get, std::function<void(float)> set, float end, float duration,
+                DirectWrite direct) {
+    return MakeTween<float>(ValueKind::Float, std::move(get), std::move(set), Pack(end), duration, direct);
 }
 Tween MakeValue(std::function<int()> get, std::function<void(int)> set, int end, float duration) {
     return MakeTween<int>(ValueKind::Int, std::move(get), std::move(set), Pack(end), duration);
@@ -225,22 +227,22 @@ Tween DelayedCall(float seconds, std::function<void()> callback, bool unscaled) 
 
 // With no system there is nothing to kill: quiet, so teardown after the system has gone is fine.
 int Kill(const Object& target, bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     return system ? system->KillTarget(target, complete) : 0;
 }
 
 int Kill(int id, bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     return system ? system->KillId(id, complete) : 0;
 }
 
 int Kill(std::string_view id, bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     return system ? system->KillId(id, complete) : 0;
 }
 
 int KillAll(bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Installed();
     return system ? system->KillAll(complete) : 0;
 }
 

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -37,7 +38,25 @@ class Transform;
 namespace Tweens {
 
 namespace detail {
-Tween MakeValue(std::function<float()> get, std::function<void(float)> set, float end, float duration);
+// A float setter a playing tween calls straight, without std::function in between: a plain
+// closure of at most one pointer (the usual "[&value](float v) { value = v; }"), copied whole.
+struct DirectWrite {
+    void (*call)(const void* closure, float value) = nullptr;  // nullptr: go through the std::function
+    alignas(void*) unsigned char closure[sizeof(void*)] = {};
+};
+template <typename Setter>
+DirectWrite DirectWriteOf(const Setter& setter) {
+    DirectWrite direct;
+    if constexpr (std::is_trivially_copyable_v<Setter> && sizeof(Setter) <= sizeof(void*) &&
+                  alignof(Setter) <= alignof(void*) && std::is_invocable_v<const Setter&, float>) {
+        new (direct.closure) Setter(setter);
+        direct.call = [](const void* closure, float value) { (*static_cast<const Setter*>(closure))(value); };
+    }
+    return direct;
+}
+
+Tween MakeValue(std::function<float()> get, std::function<void(float)> set, float end, float duration,
+                DirectWrite direct = {});
 Tween MakeValue(std::function<int()> get, std::function<void(int)> set, int end, float duration);
 Tween MakeValue(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration);
 Tween MakeValue(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration);
@@ -61,8 +80,14 @@ template <typename Getter, typename Setter>
 Tween To(Getter getter, Setter setter, std::type_identity_t<detail::ValueOf<Getter>> end, float duration) {
     using T = detail::ValueOf<Getter>;
     static_assert(detail::kTweenable<T>, "Tweens::To animates float, int, Vector2, Vector3, Color or Quaternion");
-    return detail::MakeValue(std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)), end,
-                             duration);
+    if constexpr (std::is_same_v<T, float>) {
+        const detail::DirectWrite direct = detail::DirectWriteOf(setter);
+        return detail::MakeValue(std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)), end,
+                                 duration, direct);
+    } else {
+        return detail::MakeValue(std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)), end,
+                                 duration);
+    }
 }
 
 // A rotation towards Euler angles (degrees), each angle turning the short way; with SetRelative,

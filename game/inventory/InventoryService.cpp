@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/PrefTransaction.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
@@ -11,9 +10,6 @@
 #include "game/inventory/InventoryItemView.h"
 #include "game/inventory/SaveManager.h"
 #include "game/ui/SoundManager.h"
-#include "game/trash/DumpZone.h"
-#include "game/trash/Trash.h"
-#include "game/trash/TrashPickup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,10 +126,10 @@ void InventoryService::SpawnView(InventoryItemModel& model, const ItemData& defi
                              model.itemName);
 }
 
-InventoryItemModel* InventoryService::TryDistributeTrash(const Trash& t) {
+InventoryItemModel* InventoryService::TryDistributeTrash(float fillValue) {
     for (const auto& model : bagModels) {
         if (model->isInTrunk || model->sliderValue >= InventoryItemModel::kMaxValue) continue;
-        if (model->AddValue(t.basketFillValue)) {
+        if (model->AddValue(fillValue)) {
             SaveInventory();
             return model.get();
         }
@@ -142,10 +138,10 @@ InventoryItemModel* InventoryService::TryDistributeTrash(const Trash& t) {
 }
 
 void InventoryService::OnItemClicked(InventoryItemModel& m) {
-    const auto& zone = Game_Controller::Instance().dumpZone;
-    if (!m.isInTrunk && zone && zone->isPlayerInDumpZone) {
-        DumpBag(m);
-        return;
+    if (!m.isInTrunk) {
+        BagTap tap{m};
+        mainBagTapped.Invoke(tap);
+        if (tap.taken) return;
     }
     const bool toTrunk = !m.isInTrunk;
     const int slot = FindFirstFreeSlot(toTrunk ? TrunkSlots : MainSlots, toTrunk);
@@ -158,33 +154,29 @@ void InventoryService::OnItemClicked(InventoryItemModel& m) {
     SaveInventory();
 }
 
-void InventoryService::DumpBag(InventoryItemModel& m) {
-    InventoryItemView* view = nullptr;
-    for (InventoryItemView* candidate : engine::Engine::Current().scenes().FindObjectsOfType<InventoryItemView>())
-        if (candidate->BoundModel().get() == &m) {
-            view = candidate;
-            break;
-        }
-    auto& pickup = Game_Controller::Instance().trashPickup;
-    if (pickup && pickup->IsDumping()) {
-        if (!view) return;
-        engine::Log::Info("Wait until dumping completes.");
-        engine::Tweens::ShakePosition(view->transform(), {0.2f, 0, 0}, 0.3f, 10, 90, true)
-            .SetEase(engine::Ease::OutQuad);
-        return;
-    }
-    if (view) {
+InventoryItemView* InventoryService::ViewOf(const InventoryItemModel& m) {
+    for (InventoryItemView* view : engine::Engine::Current().scenes().FindObjectsOfType<InventoryItemView>())
+        if (view->BoundModel().get() == &m) return view;
+    return nullptr;
+}
+
+void InventoryService::RefuseBag(const InventoryItemModel& m) {
+    InventoryItemView* view = ViewOf(m);
+    if (!view) return;
+    engine::Log::Info("Wait until dumping completes.");
+    engine::Tweens::ShakePosition(view->transform(), {0.2f, 0, 0}, 0.3f, 10, 90, true).SetEase(engine::Ease::OutQuad);
+}
+
+float InventoryService::EmptyBag(InventoryItemModel& m) {
+    if (InventoryItemView* view = ViewOf(m)) {
         engine::Tweens::Scale(view->transform(), 1.1f, 0.15f)
             .SetLoops(2, engine::LoopType::Yoyo)
             .SetEase(engine::Ease::OutQuad);
     }
-    // The emptied bag and the pieces it sends out of the bin are one dump step.
-    engine::PrefTransaction dumpStep;
     const float value = m.sliderValue;
     m.AddValue(-value);
     SaveInventory();
-    if (pickup) pickup->DumpTrashForModel(m.itemId, value);
-    engine::Log::Info("Started dump process");
+    return value;
 }
 
 void InventoryService::SaveInventory() {

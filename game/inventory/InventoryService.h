@@ -1,8 +1,10 @@
 #pragma once
 // Owns the bags: builds them on the first frame from the saved record and the bag kinds, decides
 // which bag takes a picked-up piece, moves a bag between the trunk and the main panel when its
-// view is tapped, and saves the whole inventory after every change.
+// view is tapped, and saves the whole inventory after every change. The inventory knows nothing
+// of trash: a tap on a main-panel bag is announced first, and the dump side may use it instead.
 #include "engine/core/Component.h"
+#include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -15,8 +17,15 @@
 
 namespace game {
 
+class InventoryItemView;
 class SaveManager;
-class Trash;
+
+// A tap on a main-panel bag, as announced before the inventory moves the bag. A listener that uses
+// the tap (the dump zone empties the bag) sets `taken`, and the bag stays where it is.
+struct BagTap {
+    InventoryItemModel& bag;
+    bool taken = false;
+};
 
 class InventoryService final : public engine::Component {
 public:
@@ -30,13 +39,20 @@ public:
     void Start() override;
     void OnApplicationQuit() override;
 
-    // The first main-panel bag with room takes the piece (clamped at full) and the inventory is
-    // saved; nullptr when every main-panel bag is full.
-    InventoryItemModel* TryDistributeTrash(const Trash& t);
-    // A tap on a bag's view: moves the bag to the other panel's lowest free slot; a main-panel
-    // bag tapped in the dump zone is emptied into a dump instead.
+    // Told of every tap on a main-panel bag before the bag moves.
+    engine::EventSlot<BagTap&> mainBagTapped;
+
+    // The first main-panel bag with room takes a piece worth `fillValue` (clamped at full) and
+    // the inventory is saved; nullptr when every main-panel bag is full.
+    InventoryItemModel* TryDistributeTrash(float fillValue);
+    // A tap on a bag's view: moves the bag to the other panel's lowest free slot, unless a
+    // listener of mainBagTapped took the tap of a main-panel bag.
     void OnItemClicked(InventoryItemModel& m);
     void SaveInventory();
+    // Empties the bag for a dump, pulsing its view, saves, and returns the worth it held.
+    float EmptyBag(InventoryItemModel& m);
+    // A tap that cannot be used now (a dump is running): the bag's view shakes.
+    void RefuseBag(const InventoryItemModel& m);
 
     // All bags, in creation order.
     const std::vector<std::unique_ptr<InventoryItemModel>>& models() const { return bagModels; }
@@ -44,11 +60,10 @@ public:
 private:
     void BuildInventory();
     // Makes the bag's view from ItemPrefab and binds it to the model.
-    // Empties the bag and starts the dump of its worth; a tap during a dump only shakes the bag.
-    void DumpBag(InventoryItemModel& m);
     void SpawnView(InventoryItemModel& model, const ItemData& definition);
     static float RestoredFill(const InventoryItemSaveData& entry);
     void RepairSlots();
+    static InventoryItemView* ViewOf(const InventoryItemModel& m);
     int FindFirstFreeSlot(const std::vector<engine::Ref<engine::Transform>>& slots, bool inTrunk) const;
 
     std::vector<std::unique_ptr<InventoryItemModel>> bagModels;

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/Resources.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace game {
 
@@ -12,7 +12,8 @@ HandSelection* HandSelection::instance() {
 }
 
 void HandSelection::ApplySkin(engine::SceneObject& handModel, const engine::Ref<engine::Material>& skin) {
-    for (engine::MeshRenderer* part : handModel.GetComponentsInChildren<engine::MeshRenderer>(true)) part->material = skin;
+    const engine::Color tint = skin ? skin->color : engine::Color{1, 1, 1, 1};
+    for (engine::ModelRenderer* part : handModel.GetComponentsInChildren<engine::ModelRenderer>(true)) part->color = tint;
 }
 
 }  // namespace game

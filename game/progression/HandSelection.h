@@ -29,7 +29,8 @@ public:
 
     // Loaded on first access; a failed load leaves it empty and is tried again next time.
     static HandSelection* instance();
-    // Paints every part of a hand model with the skin.
+    // Tints every model of a hand with the skin's colour (the hand model is painted near white);
+    // no skin shows it untinted.
     static void ApplySkin(engine::SceneObject& handModel, const engine::Ref<engine::Material>& skin);
 
 private:

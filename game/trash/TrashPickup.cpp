@@ -5,13 +5,13 @@
 #include "engine/data/PrefTransaction.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/tween/Tweens.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/InventoryService.h"
+#include "game/trash/ArcFlight.h"
+#include "game/trash/DumpZone.h"
 #include "game/trash/TrashSpawner.h"
 #include "game/ui/SoundManager.h"
 
@@ -25,7 +25,6 @@
 namespace game {
 namespace {
 
-constexpr int kPathResolution = 10;
 // A bag fill at or below this is empty (the bag model's own threshold).
 constexpr float kEmptyBag = 0.01f;
 
@@ -47,6 +46,11 @@ void TrashPickup::Start() {
         engine::Log::Warning("TrashPickup: pickupButton is not set; trash cannot be picked up");
     }
     if (!playerCamera) engine::Log::Warning("TrashPickup: playerCamera is not set; no trash is ever in view");
+    if (auto& inventory = Game_Controller::Instance().inventoryService) {
+        inventory->mainBagTapped.AddListener([self = engine::Ref<TrashPickup>(*this)](BagTap& tap) {
+            if (self) self->OnBagTapped(tap);
+        });
+    }
     SetShown(pickupButton.get(), false);
     SetShown(addBinPopUp.get(), false);
     SetShown(pointArrow.get(), false);
@@ -66,31 +70,22 @@ void TrashPickup::ViewTrash() {
     if (!playerCamera) return;
     const engine::Vector2 screen = engine::Input::screenSize();
     const engine::Vector2 centre{std::floor(screen.x / 2), std::floor(screen.y / 2)};
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(playerCamera->ScreenPointToRay(centre), hit, pickupRange, raycastBlockingLayers)) {
-        LoseSight();
-        return;
-    }
-    engine::SceneObject& seen = hit.object();
-    Trash* trash = seen.GetComponent<Trash>();
+    engine::SceneObject* seen =
+        LookTarget::Cast(playerCamera->ScreenPointToRay(centre), pickupRange, raycastBlockingLayers);
+    Trash* trash = seen ? seen->GetComponent<Trash>() : nullptr;
     if (!trash) {
         LoseSight();
         return;
     }
     SetShown(pickupButton.get(), true);
     currentTrash = *trash;
-    if (engine::Outline* outline = seen.GetComponent<engine::Outline>()) {
-        // Looking straight from one piece to the next must not leave the first one lit.
-        if (currentOutline && currentOutline.get() != outline) currentOutline->SetEnabled(false);
-        outline->SetEnabled(true);
-        currentOutline = *outline;
-    }
+    // Looking straight from one piece to the next moves the outline with the view.
+    currentOutline.See(*seen);
 }
 
 void TrashPickup::LoseSight() {
     SetShown(pickupButton.get(), false);
-    if (currentOutline) currentOutline->SetEnabled(false);
-    currentOutline = {};
+    currentOutline.Clear();
     currentTrash = {};
 }
 
@@ -108,7 +103,7 @@ void TrashPickup::OnPickupButtonClicked() {
     // Without a bag inventory in the scene the piece is taken without filling a bag.
     std::string itemId;
     if (auto& inventory = registry.inventoryService) {
-        InventoryItemModel* bag = inventory->TryDistributeTrash(*currentTrash);
+        InventoryItemModel* bag = inventory->TryDistributeTrash(currentTrash->basketFillValue);
         if (!bag) {
             SetShown(addBinPopUp.get(), true);
             SetShown(pointArrow.get(), true);
@@ -116,14 +111,13 @@ void TrashPickup::OnPickupButtonClicked() {
         }
         itemId = bag->itemId;
     }
-    if (auto& spawner = registry.trashSpawner) {
-        spawner->SaveTrashState(currentTrash->transform(), TrashSpawner::kInBin);
-        engine::PrefStore::Current().Save();
-    }
+    if (auto& spawner = registry.trashSpawner)
+        spawner->SaveTrashState(currentTrash->transform(), TrashSpawner::TrashState::InBin);
+    // One flush for the whole pickup, when its transaction commits.
+    engine::PrefStore::Current().Save();
 
     SetShown(pickupButton.get(), false);
-    if (currentOutline) currentOutline->SetEnabled(false);
-    currentOutline = {};
+    currentOutline.Clear();
     AnimateTrashToHand(currentTrash->transform(), itemId);
     currentTrash = {};
     CountPickupForAds();
@@ -148,12 +142,7 @@ void TrashPickup::AnimateTrashToHand(engine::Transform& trashTf, const std::stri
     // Off the ray at once, so a second tap cannot start a second flight.
     if (auto* collider = piece.GetComponent<engine::Collider>()) collider->SetEnabled(false);
 
-    const engine::Vector3 start = trashTf.position();
-    const engine::Vector3 end = binInHandPos->position();
-    const engine::Vector3 middle = (start + end) * 0.5f + engine::Vector3(0, arcHeight, 0);
-    engine::Tweens::Path(trashTf, {middle, end}, moveDuration, kPathResolution)
-        .SetEase(engine::Ease::InOutQuad)
-        .SetLink(*this)
+    ArcFlight(trashTf, binInHandPos->position(), arcHeight, moveDuration, *this)
         .OnComplete([this, tf = engine::Ref<engine::Transform>(trashTf), itemId] {
             if (tf) PutInBin(*tf, itemId);
         });
@@ -184,10 +173,26 @@ void TrashPickup::DumpTrashForModel([[maybe_unused]] const std::string& itemId, 
     // Saved as dumped at once, in the step that emptied the bag: a quit mid-dump then never
     // leaves pieces in the bin that no bag accounts for.
     if (auto& spawner = Game_Controller::Instance().trashSpawner) {
-        for (const auto& piece : pieces) spawner->SaveTrashState(*piece, TrashSpawner::kDumped);
+        for (const auto& piece : pieces) spawner->SaveTrashState(*piece, TrashSpawner::TrashState::Dumped);
         engine::PrefStore::Current().Save();
     }
     StartRoutine(DumpSequence(std::move(pieces)));
+}
+
+void TrashPickup::OnBagTapped(BagTap& tap) {
+    Game_Controller& registry = Game_Controller::Instance();
+    if (!registry.dumpZone || !registry.dumpZone->isPlayerInDumpZone || !registry.inventoryService) return;
+    tap.taken = true;
+    InventoryService& inventory = *registry.inventoryService;
+    if (isDumping) {
+        inventory.RefuseBag(tap.bag);
+        return;
+    }
+    // The emptied bag and the pieces it sends out of the bin are one dump step.
+    engine::PrefTransaction dumpStep;
+    const float worth = inventory.EmptyBag(tap.bag);
+    DumpTrashForModel(tap.bag.itemId, worth);
+    engine::Log::Info("Started dump process");
 }
 
 bool TrashPickup::BagsHoldMore() {
@@ -234,13 +239,8 @@ engine::Routine TrashPickup::DumpOne(engine::Ref<engine::Transform> piece) {
     if (!trashPoint) {
         engine::Log::Error("TrashPickup: trashPoint is not set; the piece is dumped where it is");
     } else {
-        const engine::Vector3 start = piece->position();
-        const engine::Vector3 end = trashPoint->position();
-        const engine::Vector3 middle = (start + end) * 0.5f + engine::Vector3(0, dumpArcHeight, 0);
         if (auto& sound = Game_Controller::Instance().soundManager) sound->PlayDropItem();
-        const engine::Tween flight = engine::Tweens::Path(*piece, {middle, end}, dumpDuration, kPathResolution)
-                                         .SetEase(engine::Ease::InOutQuad)
-                                         .SetLink(*this);
+        const engine::Tween flight = ArcFlight(*piece, trashPoint->position(), dumpArcHeight, dumpDuration, *this);
         co_await engine::WaitUntil([flight] { return !flight.IsActive(); });
     }
     if (!piece) co_return;

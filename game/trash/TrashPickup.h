@@ -7,16 +7,18 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Outline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
+#include "game/core/LookTarget.h"
 #include "game/trash/Trash.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
+
+struct BagTap;
 
 class TrashPickup final : public engine::Component {
 public:
@@ -37,10 +39,10 @@ public:
     float dumpArcHeight = 1;                    // metres
 
     // Runtime.
-    engine::Ref<Trash> currentTrash;             // the piece in view
-    engine::Ref<engine::Outline> currentOutline;  // the outline switched on for it
-    int trashCount = 0;                           // pickups since the last interstitial request
-    int trashCountNumberRemoteConfig = 0;         // pickups per interstitial request; 0 or less: never
+    engine::Ref<Trash> currentTrash;     // the piece in view
+    LookTarget currentOutline;           // the piece whose outline is switched on
+    int trashCount = 0;                  // pickups since the last interstitial request
+    int trashCountNumberRemoteConfig = 0;  // pickups per interstitial request; 0 or less: never
 
     void OnCreate() override;
     void Start() override;
@@ -57,6 +59,8 @@ public:
 private:
     void ViewTrash();
     void LoseSight();
+    // In the dump zone a tap on a main-panel bag empties it into a dump (refused while one runs).
+    void OnBagTapped(BagTap& tap);
     void AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId);
     void PutInBin(engine::Transform& trashTf, const std::string& itemId);
     engine::Routine TakeAdPacing();

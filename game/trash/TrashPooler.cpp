@@ -3,15 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/tween/Tweens.h"
 #include "game/core/Game_Controller.h"
+#include "game/trash/ArcFlight.h"
 
 namespace game {
-namespace {
-
-constexpr int kPathResolution = 10;
-
-}  // namespace
 
 void TrashPooler::OnCreate() { Game_Controller::Instance().trashPooler = this; }
 
@@ -48,14 +43,9 @@ void TrashPooler::ProcessNext() {
 
     engine::Transform& tf = copy.transform();
     tf.SetParent(nullptr, true);
-    const engine::Vector3 start = binInHandPos->position();
-    const engine::Vector3 end = trashPoint->position();
-    const engine::Vector3 middle = (start + end) * 0.5f + engine::Vector3(0, arcHeight, 0);
     if (auto* body = copy.GetComponent<engine::Rigidbody>()) body->isKinematic = true;
-    tf.SetPosition(start);
-    engine::Tweens::Path(tf, {middle, end}, moveDuration, kPathResolution)
-        .SetEase(engine::Ease::InOutQuad)
-        .SetLink(*this)
+    tf.SetPosition(binInHandPos->position());
+    ArcFlight(tf, trashPoint->position(), arcHeight, moveDuration, *this)
         .OnComplete([this, flown = engine::Ref<engine::SceneObject>(copy)] {
             if (flown) {
                 flown->SetActive(false);

@@ -28,8 +28,8 @@ void TrashSpawner::SpawnTrashForLevel(int levelId) {
     engine::PrefStore& store = engine::PrefStore::Current();
     const auto& entries = currentTrashData->trashSpawns;
     for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
-        const int state = store.GetInt(keys::TrashKey(levelId, index), kLying);
-        if (state == kDumped) continue;
+        const int state = store.GetInt(keys::TrashKey(levelId, index), static_cast<int>(TrashState::Lying));
+        if (state == static_cast<int>(TrashState::Dumped)) continue;
         const LevelTrashData::TrashSpawnData& entry = entries[index];
         if (!entry.trashPrefab) {
             engine::Log::Warning("Trash entry {} of level {} has no template", index, levelId);
@@ -37,7 +37,7 @@ void TrashSpawner::SpawnTrashForLevel(int levelId) {
         }
         engine::SceneObject& piece = engine::Instantiate(*entry.trashPrefab);
         entry.spawnPoint.ApplyTo(piece.transform());
-        if (state == kInBin) {
+        if (state == static_cast<int>(TrashState::InBin)) {
             piece.SetActive(false);
             piece.transform().SetParent(binInHandPos.get(), true);
             ++totalTrashPicked;
@@ -55,19 +55,18 @@ void TrashSpawner::MarkTrashAsDeleted(engine::SceneObject& trashObj) {
     if (it == spawnedTrash.end()) return;
     // The last piece's state, the cash phase and the level bar it sets off commit together.
     engine::PrefTransaction dumpStep;
-    engine::PrefStore& store = engine::PrefStore::Current();
-    store.SetInt(keys::TrashKey(currentLevelId, it->entryIndex), kDumped);
+    WriteState(it->entryIndex, TrashState::Dumped);
     spawnedTrash.erase(it);
     engine::Destroy(trashObj);
     if (auto& bin = Game_Controller::Instance().trashBinHandler) bin->CheckIfBinIsEmpty();
-    store.Save();
+    engine::PrefStore::Current().Save();
 }
 
 void TrashSpawner::DropFromBin(engine::SceneObject& trashObj) {
     auto it = std::find_if(spawnedTrash.begin(), spawnedTrash.end(),
                            [&](const Spawned& spawned) { return spawned.object.get() == &trashObj; });
     if (it == spawnedTrash.end()) return;
-    engine::PrefStore::Current().SetInt(keys::TrashKey(currentLevelId, it->entryIndex), kDumped);
+    WriteState(it->entryIndex, TrashState::Dumped);
     spawnedTrash.erase(it);
     // Out of the bin now, so the bin counts as empty before the destruction at the frame's end.
     trashObj.transform().SetParent(nullptr, true);
@@ -81,16 +80,23 @@ void TrashSpawner::CheckTrashStatusAndProceed() {
     if (auto& manager = Game_Controller::Instance().gameManager) manager->ProceedToDumpingPhase(1);
 }
 
-std::string TrashSpawner::GetTrashKeyFromTransform(const engine::Transform& trashTf) const {
+const TrashSpawner::Spawned* TrashSpawner::SpawnedOf(const engine::Transform& trashTf) const {
     for (const Spawned& spawned : spawnedTrash)
-        if (spawned.object && trashTf.IsChildOf(spawned.object->transform()))
-            return keys::TrashKey(currentLevelId, spawned.entryIndex);
-    return {};
+        if (spawned.object && trashTf.IsChildOf(spawned.object->transform())) return &spawned;
+    return nullptr;
 }
 
-void TrashSpawner::SaveTrashState(const engine::Transform& trashTf, int state) {
-    const std::string key = GetTrashKeyFromTransform(trashTf);
-    if (!key.empty()) engine::PrefStore::Current().SetInt(key, state);
+std::string TrashSpawner::GetTrashKeyFromTransform(const engine::Transform& trashTf) const {
+    const Spawned* spawned = SpawnedOf(trashTf);
+    return spawned ? keys::TrashKey(currentLevelId, spawned->entryIndex) : std::string();
+}
+
+void TrashSpawner::SaveTrashState(const engine::Transform& trashTf, TrashState state) {
+    if (const Spawned* spawned = SpawnedOf(trashTf)) WriteState(spawned->entryIndex, state);
+}
+
+void TrashSpawner::WriteState(int entryIndex, TrashState state) const {
+    engine::PrefStore::Current().SetInt(keys::TrashKey(currentLevelId, entryIndex), static_cast<int>(state));
 }
 
 void TrashSpawner::ResetTrash() {

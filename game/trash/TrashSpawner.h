@@ -14,10 +14,8 @@ namespace game {
 
 class TrashSpawner final : public engine::Component {
 public:
-    // The saved state of one spawn entry; an absent key means lying.
-    static constexpr int kLying = 1;
-    static constexpr int kInBin = 0;
-    static constexpr int kDumped = -1;
+    // The saved state of one spawn entry; an absent key means lying. The numbers are saved data.
+    enum class TrashState { Dumped = -1, InBin = 0, Lying = 1 };
 
     // Set in the scene.
     std::vector<engine::Ref<LevelTrashData>> allTrashData;
@@ -35,7 +33,8 @@ public:
     // The state key of the spawned piece the transform belongs to; empty when it is none of ours.
     std::string GetTrashKeyFromTransform(const engine::Transform& trashTf) const;
     // Saves the state of the spawned piece the transform belongs to; pieces not ours are ignored.
-    void SaveTrashState(const engine::Transform& trashTf, int state);
+    // The only writer of the state keys, with the spawner's own marks and the reset.
+    void SaveTrashState(const engine::Transform& trashTf, TrashState state);
     void ResetTrash();
 
     int TotalTrashSpawned() const { return totalTrashSpawned; }
@@ -50,6 +49,9 @@ private:
         int entryIndex;
     };
     void ClearSpawnedTrash();
+    // The spawned piece the transform belongs to (the piece or a child of it).
+    const Spawned* SpawnedOf(const engine::Transform& trashTf) const;
+    void WriteState(int entryIndex, TrashState state) const;
 
     std::vector<Spawned> spawnedTrash;
     engine::Ref<LevelTrashData> currentTrashData;

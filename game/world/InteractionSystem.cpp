@@ -2,9 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefTransaction.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Outline.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
@@ -66,36 +64,33 @@ void InteractionSystem::Update() {
 void InteractionSystem::CheckInteractionRaycast() {
     if (!cameraTransform) return;
     const engine::Ray ray(cameraTransform->position(), cameraTransform->forward());
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(ray, hit, interactionRange)) {
-        engine::SceneObject& target = hit.object();
+    if (engine::SceneObject* seen = LookTarget::Cast(ray, interactionRange, engine::LayerMask::kDefaultRaycastLayers)) {
+        engine::SceneObject& target = *seen;
         const int layer = target.layer;
-        const engine::Ref<InteractionSystem> self(*this);
-        const engine::Ref<engine::SceneObject> seen(target);
         if (npcLayer.Contains(layer)) {
             Hover(HoverState::NPC, kChatPrompt);
-            Detect(npcInView, target, [self, seen] { if (self && seen) self->ShowInteractionPanel(*seen); });
+            Detect(npcInView, target, HoverState::NPC);
             return;
         }
         ClearNpcInView();
         if (pickupLayer.Contains(layer)) {
             Hover(HoverState::Item, kPickPrompt);
-            Detect(itemInView, target, [self] { if (self) self->PickupItem(); });
+            Detect(itemInView, target, HoverState::Item);
             return;
         }
         if (doorLayer.Contains(layer)) {
             Hover(HoverState::Door, kKnockPrompt);
-            Detect(doorInView, target, [self, seen] { if (self && seen) self->KnockDoor(*seen); });
+            Detect(doorInView, target, HoverState::Door);
             return;
         }
         if (machineCashLayer.Contains(layer)) {
             Hover(HoverState::MachineCash, kCashPrompt);
-            Detect(doorInView, target, [self, seen] { if (self && seen) self->PickMachineCash(*seen); });
+            Detect(doorInView, target, HoverState::MachineCash);
             return;
         }
         if (moneyBagLayer.Contains(layer)) {
             Hover(HoverState::MoneyBag, kCashPrompt);
-            Detect(doorInView, target, [self, seen] { if (self && seen) self->PickMoneyBagCash(*seen); });
+            Detect(doorInView, target, HoverState::MoneyBag);
             return;
         }
     }
@@ -117,43 +112,57 @@ void InteractionSystem::ClearHover() {
 }
 
 void InteractionSystem::ClearItemInView() {
-    DisableOutline(itemInView.get());
-    itemInView = {};
-    DisableOutline(doorInView.get());
-    doorInView = {};
+    itemInView.Clear();
+    doorInView.Clear();
     SetShown(pickButton, false);
 }
 
-void InteractionSystem::ClearNpcInView() {
-    if (!npcInView) return;
-    DisableOutline(npcInView.get());
-    npcInView = {};
-}
+void InteractionSystem::ClearNpcInView() { npcInView.Clear(); }
 
-void InteractionSystem::Detect(engine::Ref<engine::SceneObject>& slot, engine::SceneObject& target,
-                               std::function<void()> action) {
-    if (slot.get() != &target) {
-        DisableOutline(slot.get());
-        slot = target;
-        EnableOutline(&target);
-    }
+void InteractionSystem::Detect(LookTarget& slot, engine::SceneObject& target, HoverState kind) {
+    slot.See(target);
     if (!pickButton) return;
     SetShown(pickButton, true);
+    if (actionTarget.get() != &target || actionKind != kind) BindAction(target, kind);
+}
+
+void InteractionSystem::BindAction(engine::SceneObject& target, HoverState kind) {
+    actionTarget = target;
+    actionKind = kind;
+    const engine::Ref<InteractionSystem> self(*this);
+    const engine::Ref<engine::SceneObject> seen(target);
     pickButton->onClick.RemoveAllListeners();
-    pickButton->onClick.AddListener(std::move(action));
+    switch (kind) {
+    case HoverState::NPC:
+        pickButton->onClick.AddListener([self, seen] { if (self && seen) self->ShowInteractionPanel(*seen); });
+        break;
+    case HoverState::Item:
+        pickButton->onClick.AddListener([self] { if (self) self->PickupItem(); });
+        break;
+    case HoverState::Door:
+        pickButton->onClick.AddListener([self, seen] { if (self && seen) self->KnockDoor(*seen); });
+        break;
+    case HoverState::MachineCash:
+        pickButton->onClick.AddListener([self, seen] { if (self && seen) self->PickMachineCash(*seen); });
+        break;
+    case HoverState::MoneyBag:
+        pickButton->onClick.AddListener([self, seen] { if (self && seen) self->PickMoneyBagCash(*seen); });
+        break;
+    case HoverState::None:
+        break;
+    }
 }
 
 void InteractionSystem::PickupItem() {
     if (!itemInView) return;
     if (hoverPanel) hoverPanel->HidePanel();
-    heldItem = itemInView;
+    heldItem = *itemInView.get();
     currentHover = HoverState::None;
-    itemInView = {};
+    itemInView.Clear();  // a held item is not outlined
 
     SetShown(pickButton, false);
     SetShown(dropButton, true);
     SetShown(throwButton, true);
-    DisableOutline(heldItem.get());
 
     if (auto* body = heldItem->GetComponent<engine::Rigidbody>()) {
         body->isKinematic = true;
@@ -244,16 +253,6 @@ void InteractionSystem::PickMoneyBagCash(engine::SceneObject& bagCash) {
     if (auto& wallet = registry.coinHandler) wallet->AddCoins(kMoneyBagCoins);
     if (auto& objective = registry.objectivePanelHighlighter) objective->ChangeObjective(1);
     if (auto& places = registry.weedGameManager) places->ActivateLocationByName("Shop");
-}
-
-void InteractionSystem::EnableOutline(engine::SceneObject* obj) {
-    if (!obj) return;
-    if (auto* outline = obj->GetComponent<engine::Outline>()) outline->SetEnabled(true);
-}
-
-void InteractionSystem::DisableOutline(engine::SceneObject* obj) {
-    if (!obj) return;
-    if (auto* outline = obj->GetComponent<engine::Outline>()) outline->SetEnabled(false);
 }
 
 }  // namespace game

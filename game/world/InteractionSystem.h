@@ -9,9 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Button.h"
+#include "game/core/LookTarget.h"
 #include "game/world/HoverPanel.h"
-
-#include <functional>
 
 namespace game {
 
@@ -43,9 +42,9 @@ public:
 
     // Runtime.
     engine::Ref<engine::SceneObject> heldItem;
-    engine::Ref<engine::SceneObject> itemInView;
-    engine::Ref<engine::SceneObject> npcInView;
-    engine::Ref<engine::SceneObject> doorInView;  // a door, the machine's cash or the money bag's cash
+    LookTarget itemInView;
+    LookTarget npcInView;
+    LookTarget doorInView;  // a door, the machine's cash or the money bag's cash
 
     void Start() override;
     void Update() override;
@@ -61,8 +60,10 @@ private:
     void ClearItemInView();
     void ClearNpcInView();
 
-    // Moves the outline to `target` when it is new to `slot`, and binds the action button to `action`.
-    void Detect(engine::Ref<engine::SceneObject>& slot, engine::SceneObject& target, std::function<void()> action);
+    // Puts `target` in `slot` (the outline follows) and shows the action button bound to the
+    // action for `kind` on it. The button is rebound only when the thing or its kind changes.
+    void Detect(LookTarget& slot, engine::SceneObject& target, HoverState kind);
+    void BindAction(engine::SceneObject& target, HoverState kind);
 
     void DropItem();
     void ThrowItem();
@@ -76,8 +77,9 @@ private:
     // What every tap action starts with: the prompt and the action button go.
     void EndHoverForAction();
 
-    static void EnableOutline(engine::SceneObject* obj);
-    static void DisableOutline(engine::SceneObject* obj);
+    // What pickButton's listener acts on, so a steady view never rebinds it.
+    engine::Ref<engine::SceneObject> actionTarget;
+    HoverState actionKind = HoverState::None;
 };
 
 }  // namespace game

@@ -11,8 +11,6 @@
 namespace sdk {
 namespace {
 
-AdNetwork* current = nullptr;
-
 // The units the network publishes for testing; they fill whatever the settings say.
 constexpr std::array<std::string_view, 5> kTestUnits = {
     "ca-app-pub-3940256099942544/6300978111",  // banner
@@ -27,7 +25,7 @@ constexpr std::array<std::string_view, 5> kTestUnits = {
 AdNetwork::AdNetwork(engine::Engine& owner, AdNetworkSettings settings)
     : appStateNotifier(&owner), engine(&owner), config(std::move(settings)) {
     owner.AddSystem(engine::FramePhase::Input, *this);
-    current = this;
+    installed.emplace(*this);
 }
 
 AdNetwork::AdNetwork() : appStateNotifier(nullptr) {}
@@ -35,20 +33,11 @@ AdNetwork::AdNetwork() : appStateNotifier(nullptr) {}
 AdNetwork::~AdNetwork() {
     for (BannerView* banner : banners) banner->network = nullptr;
     if (engine) engine->RemoveSystem(*this);
-    if (current == this) current = nullptr;
 }
 
-bool AdNetwork::HasCurrent() { return current != nullptr; }
-
-AdNetwork& AdNetwork::Current() {
-    if (current) return *current;
-    static AdNetwork detached;
-    static bool told = false;
-    if (!told) {
-        told = true;
-        engine::Log::Error("The ad network is not set up; its requests will not complete");
-    }
-    return detached;
+std::unique_ptr<AdNetwork> AdNetwork::MakeFallback() {
+    engine::Log::Error("The ad network is not set up; its requests will not complete");
+    return std::unique_ptr<AdNetwork>(new AdNetwork());
 }
 
 bool AdNetwork::IsTestUnit(std::string_view adUnitId) {

@@ -17,6 +17,7 @@
 #include "sdk/ads/DelayedCalls.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,17 +28,17 @@ namespace sdk {
 class BannerView;
 class FullScreenAd;
 
-class AdNetwork final : public engine::FrameSystem {
+class AdNetwork final : public engine::FrameSystem, public engine::Service<AdNetwork> {
 public:
     AdNetwork(engine::Engine& engine, AdNetworkSettings settings);
     ~AdNetwork() override;
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;
 
-    // The network the game talks to. With none set up this logs an error once and gives a network
+    // Current() is the network the game talks to: the one made for a frame loop, while it lives.
+    // With none made this logs an error and gives a network
     // that is not attached to a frame loop, so nothing it starts ever completes.
-    static AdNetwork& Current();
-    static bool HasCurrent();
+    static std::unique_ptr<AdNetwork> MakeFallback();
     // The network's published test units, which always fill.
     static bool IsTestUnit(std::string_view adUnitId);
 
@@ -100,6 +101,7 @@ private:
     std::shared_ptr<FullScreenAd> showing;
     bool showingWatched = false;
     std::vector<BannerView*> banners;  // live views, in creation order; they register themselves
+    std::optional<Scope> installed;  // last: current from a whole kit until its own teardown
 };
 
 }  // namespace sdk

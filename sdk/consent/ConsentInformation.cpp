@@ -10,8 +10,6 @@
 namespace sdk {
 namespace {
 
-ConsentInformation* current = nullptr;
-
 constexpr int kNetworkError = 2;
 constexpr int kInvalidOperation = 3;
 
@@ -54,7 +52,7 @@ ConsentAnswer SettingsAnswer(const std::string& text) {
 ConsentInformation::ConsentInformation(engine::Engine& owner, ConsentSettings given, std::filesystem::path storeDir)
     : engine(&owner), settings(std::move(given)), dataDir(std::move(storeDir)) {
     owner.AddSystem(engine::FramePhase::Input, *this);
-    current = this;
+    installed.emplace(*this);
     LoadStored();
 }
 
@@ -62,20 +60,11 @@ ConsentInformation::ConsentInformation() = default;
 
 ConsentInformation::~ConsentInformation() {
     if (engine) engine->RemoveSystem(*this);
-    if (current == this) current = nullptr;
 }
 
-bool ConsentInformation::HasCurrent() { return current != nullptr; }
-
-ConsentInformation& ConsentInformation::Current() {
-    if (current) return *current;
-    static ConsentInformation detached;
-    static bool told = false;
-    if (!told) {
-        told = true;
-        engine::Log::Error("The consent component is not set up; its requests will not complete");
-    }
-    return detached;
+std::unique_ptr<ConsentInformation> ConsentInformation::MakeFallback() {
+    engine::Log::Error("The consent component is not set up; its requests will not complete");
+    return std::unique_ptr<ConsentInformation>(new ConsentInformation());
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& request, Completion onComplete) {

@@ -17,10 +17,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace sdk {
 
-class ConsentInformation final : public engine::FrameSystem {
+class ConsentInformation final : public engine::FrameSystem, public engine::Service<ConsentInformation> {
 public:
     using Completion = std::function<void(const FormError* error)>;
 
@@ -29,10 +31,10 @@ public:
     ConsentInformation(const ConsentInformation&) = delete;
     ConsentInformation& operator=(const ConsentInformation&) = delete;
 
-    // The component the game talks to. With none set up this logs an error once and gives one
+    // Current() is the component the game talks to: the one made for a frame loop, while it lives.
+    // With none made this logs an error and gives one
     // that is not attached to a frame loop, so nothing it starts ever completes.
-    static ConsentInformation& Current();
-    static bool HasCurrent();
+    static std::unique_ptr<ConsentInformation> MakeFallback();
 
     // Refreshes whether consent is required here; completes with a form error when it cannot.
     void Update(const ConsentRequestParameters& request, Completion onComplete);
@@ -78,6 +80,7 @@ private:
     bool formAvailable = false;
     Completion formCompletion;  // set while a form is on screen
     int formsShown = 0;         // so a late settings answer never answers a newer form
+    std::optional<Scope> installed;  // last: current from a whole kit until its own teardown
 };
 
 // The forms of the consent component (they act on ConsentInformation::Current()).

@@ -13,8 +13,6 @@
 namespace sdk {
 namespace {
 
-RemoteConfigClient* current = nullptr;
-
 // How long after its timeout a worker may take to hand its result over before the frame loop
 // reports the timeout in its place.
 constexpr std::chrono::milliseconds kReportGrace{500};
@@ -55,7 +53,7 @@ RemoteConfigClient::RemoteConfigClient(engine::Engine& owner, RemoteConfigSettin
                                        std::filesystem::path storeDir, std::filesystem::path assetsRoot)
     : engine(&owner), settings(std::move(given)), dataDir(std::move(storeDir)), assetsDir(std::move(assetsRoot)) {
     owner.AddSystem(engine::FramePhase::Input, *this);
-    current = this;
+    installed.emplace(*this);
 }
 
 RemoteConfigClient::RemoteConfigClient() = default;
@@ -63,7 +61,6 @@ RemoteConfigClient::RemoteConfigClient() = default;
 RemoteConfigClient::~RemoteConfigClient() {
     StopWorkers();
     if (engine) engine->RemoveSystem(*this);
-    if (current == this) current = nullptr;
 }
 
 void RemoteConfigClient::StopWorkers() {
@@ -82,17 +79,9 @@ void RemoteConfigClient::StopWorkers() {
     workers.clear();
 }
 
-bool RemoteConfigClient::HasCurrent() { return current != nullptr; }
-
-RemoteConfigClient& RemoteConfigClient::Current() {
-    if (current) return *current;
-    static RemoteConfigClient detached;
-    static bool told = false;
-    if (!told) {
-        told = true;
-        engine::Log::Error("The remote configuration client is not set up; its requests will not complete");
-    }
-    return detached;
+std::unique_ptr<RemoteConfigClient> RemoteConfigClient::MakeFallback() {
+    engine::Log::Error("The remote configuration client is not set up; its requests will not complete");
+    return std::unique_ptr<RemoteConfigClient>(new RemoteConfigClient());
 }
 
 AsyncTask RemoteConfigClient::InitializeServicesAsync() {

@@ -28,6 +28,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -49,7 +50,7 @@ struct ConfigResponse {
     std::map<std::string, std::string> headers;
 };
 
-class RemoteConfigClient final : public engine::FrameSystem {
+class RemoteConfigClient final : public engine::FrameSystem, public engine::Service<RemoteConfigClient> {
 public:
     // The longest a closing game waits for fetches still running.
     static constexpr std::chrono::milliseconds kShutdownWait{250};
@@ -62,10 +63,10 @@ public:
     RemoteConfigClient(const RemoteConfigClient&) = delete;
     RemoteConfigClient& operator=(const RemoteConfigClient&) = delete;
 
-    // The client the game talks to. With none set up this logs an error once and gives a client
+    // Current() is the client the game talks to: the one made for a frame loop, while it lives.
+    // With none made this logs an error and gives a client
     // that is not attached to a frame loop, so nothing it starts ever completes.
-    static RemoteConfigClient& Current();
-    static bool HasCurrent();
+    static std::unique_ptr<RemoteConfigClient> MakeFallback();
 
     // ---- Connectivity ---------------------------------------------------------------------
     bool IsConnected() const { return !settings.offline; }
@@ -131,6 +132,7 @@ private:
     std::vector<std::thread> workers;
     std::vector<PendingFetch> pending;
     int fetchesStarted = 0;
+    std::optional<Scope> installed;  // last: current from a whole kit until its own teardown
 };
 
 }  // namespace sdk

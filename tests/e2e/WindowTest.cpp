@@ -1,13 +1,16 @@
 // `curbside shot` and windowed `play` in a real window under Xvfb with Mesa's software GL: the
-// picture a shot writes shows the 3D scene (a lit box, distance fog) and the UI's text.
+// picture a shot writes shows the 3D scene (a lit box, distance fog, models) and the UI's text.
 #include "engine/render/RgbaImage.h"
 #include "tests/engine/data/TempDir.h"
+#include "tests/engine/render/ModelFixtures.h"
+#include "tests/engine/render/PngBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -95,6 +98,64 @@ TEST(ShotCommand, WritesAPictureOfTheSceneAndItsText) {
     const Rgb farGround = At(*image, 700, 182);
     EXPECT_GT(farGround.b, nearGround.b + 60);
     EXPECT_GT(farGround.r, nearGround.r + 60);
+}
+
+// Facing a low sun over open ground: the sky's gradient, the sun's disc, and a lamp lit from
+// within beside a plain ball of the same colour.
+TEST(ShotCommand, TheSkyHasItsGradientAndSunAndLampsGlow) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::filesystem::path picture = dir / "sky.png";
+    const std::string command = Curbside("shot" + kAssets + " --scene ShotSky --frames 3 --window 800x450 --out " +
+                                         picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto image = LoadImage(picture);
+    ASSERT_TRUE(image);
+
+    // The camera's magenta clear colour shows nowhere: the sky covers what nothing else does.
+    EXPECT_EQ(Count(*image, 0, 0, 800, 450, [](Rgb c) { return c.r > 200 && c.g < 60 && c.b > 200; }), 0);
+    // Blue overhead, warm at the horizon.
+    const Rgb top = At(*image, 40, 4), horizon = At(*image, 40, 285);
+    EXPECT_GT(top.b - top.r, 40) << top.r << " " << top.g << " " << top.b;
+    EXPECT_GT(horizon.r - horizon.b, 60) << horizon.r << " " << horizon.g << " " << horizon.b;
+    // The sun, a little above the middle.
+    EXPECT_GT(Count(*image, 340, 150, 460, 260, [](Rgb c) { return c.r > 245 && c.g > 240 && c.b > 220; }), 300);
+    const Rgb lamp = At(*image, 325, 378), plain = At(*image, 474, 378);
+    EXPECT_GT(lamp.r, plain.r + 120);
+    EXPECT_GT(lamp.g, plain.g + 120);
+}
+
+// A model seen from behind shows its back face's texture (not the inside of its other faces),
+// and a model that is missing is a magenta box.
+TEST(ShotCommand, DrawsTexturedModelsAndAMagentaBoxForAMissingOne) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::create_directories(assets / "config");
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::create_directories(assets / "resources/Models");
+    std::ofstream(assets / "config/settings.json") << R"({ "scenes": ["Models"] })";
+    const RgbaImage blue{2, 2, std::vector<std::uint8_t>{20, 60, 230, 255, 20, 60, 230, 255, 20, 60, 230, 255, 20, 60, 230, 255}};
+    std::ofstream(assets / "resources/Models/Crate.glb", std::ios::binary) << test::BackTexturedBox(test::PngBytes(blue)).Glb();
+    std::ofstream(assets / "scenes/Models.json") << R"({ "objects": [
+      { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0.5, -3],
+        "components": [ { "type": "Camera", "fieldOfView": 60, "clearColor": [0, 0, 0, 1] } ] },
+      { "name": "Sun", "rotation": [30, 20, 0], "components": [ { "type": "Light", "intensity": 1 } ] },
+      { "name": "Crate", "position": [-0.8, 0.5, 0], "components": [ { "type": "ModelRenderer", "model": "@Models/Crate" } ] },
+      { "name": "Lost", "position": [0.8, 0.5, 0], "components": [ { "type": "ModelRenderer", "model": "@Models/Lost" } ] } ] })";
+
+    const std::filesystem::path picture = dir / "shot.png";
+    const std::string command = Curbside("shot --assets " + assets.string() + " --scene Models --frames 2 --window 640x360 --out " +
+                                         picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto image = LoadImage(picture);
+    ASSERT_TRUE(image);
+    auto isBlue = [](Rgb c) { return c.b > 100 && c.b > 2 * c.r && c.b > c.g + 40; };
+    auto isYellow = [](Rgb c) { return c.r > 100 && c.g > 80 && c.b < 40; };
+    auto isMagenta = [](Rgb c) { return c.r > 100 && c.b > 100 && c.g < 40; };
+    EXPECT_GT(Count(*image, 0, 0, 320, 360, isBlue), 5000);
+    EXPECT_LT(Count(*image, 0, 0, 320, 360, isYellow), 200);
+    EXPECT_GT(Count(*image, 320, 0, 640, 360, isMagenta), 5000);
 }
 
 TEST(ShotCommand, AnUnknownSceneFailsWithoutAPicture) {

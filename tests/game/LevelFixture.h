@@ -24,6 +24,7 @@ protected:
 
     engine::Engine engine;
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
+    engine::PrefStore::Scope storeInstalled{*store};
     engine::Scene templates{"Templates"};
     std::vector<std::unique_ptr<LevelTrashData>> levels;
     engine::Scene* scene = nullptr;
@@ -34,7 +35,6 @@ protected:
     std::vector<engine::SceneObject*> owners;
 
     LevelFixture() {
-        engine::PrefStore::SetCurrent(store.get());
         templates.MarkAsTemplateStore();
         engine::SceneObject& bottle = templates.CreateObject("Bottle");
         bottle.AddComponent<Trash>();
@@ -50,7 +50,6 @@ protected:
             levels.push_back(std::move(data));
         }
     }
-    ~LevelFixture() override { engine::PrefStore::SetCurrent(nullptr); }
 
     // Builds the level scene as a scene file would: everything constructed, then told. `more` adds
     // objects of a case's own before the scene is told.

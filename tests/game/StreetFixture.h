@@ -31,6 +31,8 @@ protected:
     static std::filesystem::path Assets() { return std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets"; }
 
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
+    engine::PrefStore::Scope storeInstalled{*store};
+    engine::SettingsInUse settingsInUse{*engine::Settings::Load(Assets() / "config/settings.json")};
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
     engine::TweenSystem tweens{engine};
@@ -38,22 +40,16 @@ protected:
     engine::Resources resources{Assets()};
 
     StreetFixture() {
-        engine::PrefStore::SetCurrent(store.get());
         engine::RegisterEngineTypes();
         sdk::RegisterSdkTypes();
         RegisterGameTypes();
-        engine::Settings::SetCurrent(*engine::Settings::Load(Assets() / "config/settings.json"));
-        engine.scenes().SetBuildList(engine::Settings::Current().scenes());
+        engine.scenes().SetBuildList(settingsInUse.get().scenes());
         engine::SceneLoader::InstallSceneBuilder(engine.scenes());
         engine.AddSystem(engine::FramePhase::Input, ui);
         engine::InputFeed::Reset();
         engine::InputFeed::SetScreenSize({1920, 1080});
     }
-    ~StreetFixture() override {
-        engine.RemoveSystem(ui);
-        engine::PrefStore::SetCurrent(nullptr);
-        engine::Settings::SetCurrent(engine::Settings());
-    }
+    ~StreetFixture() override { engine.RemoveSystem(ui); }
 
     // Loads the street and plays until the screen has faded in, as a player waits to see it.
     void Play() {

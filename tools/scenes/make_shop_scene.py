@@ -57,7 +57,7 @@ def money_bag():
 
 def shop_building():
     x, _, z = SHOP_SPOT
-    keeper = street_people.person("StoreKeeper", [0.30, 0.60, 0.35, 1], [0, 0, 1.6], [
+    keeper = street_people.person("StoreKeeper", 3, [0, 0, 1.6], [
         {"type": "PatrollingNPC", "npcType": "WeedShopOwner", "pointA": "GardenShop/KeeperPost", "pointB": "GardenShop/KeeperPost"},
         {"type": "NPCInteraction", "npcData": "@GameAssets/NPC/WeedStore"},
         {"type": "WeedShopOwner", "agent": "GardenShop/StoreKeeper", "patrollingNPC": "GardenShop/StoreKeeper"}], rotation=180)

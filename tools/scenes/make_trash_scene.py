@@ -7,6 +7,7 @@ import os
 
 import street_people
 import street_screens
+import street_town
 from street_ads import ads_objects
 from ui_style import (BLUE, BUTTON_LIP, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, ORANGE, RED, WHITE, icon,
                       label_colour_on, skin, text_label)
@@ -20,34 +21,35 @@ PAVEMENT_EDGE = 7.0
 PAVEMENT_HEIGHT = 0.15
 BUILDING_FRONT = 8.0
 
-# (name, door type, x, width, depth, height, wall colour, roof colour, sign colour)
+# (name, door type, x, width, depth, height): the sizes of their models (tools/art/town_buildings.py).
 BUILDINGS = [
-    ("Shop", "Shop", -30, 11, 10, 6.5, [0.86, 0.62, 0.45, 1], [0.45, 0.22, 0.18, 1], [0.95, 0.75, 0.2, 1]),
-    ("Library", "Library", -15, 12, 11, 8.5, [0.74, 0.70, 0.62, 1], [0.32, 0.30, 0.34, 1], [0.25, 0.40, 0.70, 1]),
-    ("Restaurant", "Restaurant", 0, 11, 10, 6.0, [0.80, 0.38, 0.30, 1], [0.30, 0.18, 0.15, 1], [0.95, 0.90, 0.80, 1]),
-    ("Garage", "Garage", 15, 12, 10, 5.0, [0.55, 0.60, 0.62, 1], [0.28, 0.30, 0.32, 1], [0.90, 0.45, 0.15, 1]),
-    ("House", "House", 30, 10, 9, 7.0, [0.93, 0.86, 0.70, 1], [0.55, 0.25, 0.20, 1], [0.40, 0.60, 0.35, 1]),
+    ("Shop", "Shop", -30, 11, 10, 6.5),
+    ("Library", "Library", -15, 12, 11, 8.5),
+    ("Restaurant", "Restaurant", 0, 11, 10, 6.0),
+    ("Garage", "Garage", 15, 12, 10, 5.0),
+    ("House", "House", 30, 10, 9, 7.0),
 ]
 
 TRASH_KINDS = {
-    # name: (mesh, size, colour, fill value, collider size)
-    "Bottle": ("Cylinder", [0.09, 0.30, 0.09], [0.22, 0.55, 0.30, 1], 8, [0.12, 0.30, 0.12]),
-    "Can": ("Cylinder", [0.08, 0.14, 0.08], [0.80, 0.16, 0.14, 1], 5, [0.12, 0.16, 0.12]),
-    "Bag": ("Sphere", [0.45, 0.38, 0.45], [0.10, 0.10, 0.11, 1], 20, [0.45, 0.38, 0.45]),
-    "Box": ("Box", [0.45, 0.32, 0.38], [0.68, 0.50, 0.30, 1], 12, [0.45, 0.32, 0.38]),
+    # name: (model size, fill value, collider size); the models are centred on their origin
+    "Bottle": ([0.09, 0.30, 0.09], 8, [0.12, 0.30, 0.12]),
+    "Can": ([0.09, 0.15, 0.09], 5, [0.12, 0.16, 0.12]),
+    "Cup": ([0.09, 0.18, 0.09], 4, [0.12, 0.18, 0.12]),
+    "Bag": ([0.44, 0.33, 0.46], 20, [0.45, 0.33, 0.45]),
+    "Box": ([0.60, 0.37, 0.54], 12, [0.50, 0.37, 0.45]),
 }
 
 # Per level: where the trash lies, relative to the level's building (dx along the street, z, kind).
 LEVEL_TRASH = [
-    [(-3, 5.5, "Bottle"), (2, 5.0, "Can"), (4, 2.5, "Bag"), (-1, -1.5, "Box"), (6, 6.0, "Can")],
-    [(-4, 5.0, "Can"), (-1, 6.2, "Bottle"), (3, 4.8, "Bag"), (5, 1.0, "Box"), (0, -2.5, "Can"), (-6, 2.0, "Bottle"),
+    [(-3, 5.5, "Bottle"), (2, 5.0, "Can"), (4, 2.5, "Bag"), (-1, -1.5, "Box"), (6, 6.0, "Cup")],
+    [(-4, 5.0, "Can"), (-1, 6.2, "Bottle"), (3, 4.8, "Bag"), (5, 1.0, "Box"), (0, -2.5, "Cup"), (-6, 2.0, "Bottle"),
      (7, 6.0, "Bag")],
-    [(-5, 5.5, "Box"), (-2, 4.6, "Bottle"), (1, 6.0, "Can"), (4, 5.2, "Bottle"), (6, 2.5, "Bag"), (2, -1.0, "Can"),
+    [(-5, 5.5, "Box"), (-2, 4.6, "Bottle"), (1, 6.0, "Can"), (4, 5.2, "Bottle"), (6, 2.5, "Bag"), (2, -1.0, "Cup"),
      (-3, -3.0, "Box"), (-6, 1.5, "Can")],
-    [(-5, 6.0, "Bag"), (-3, 4.8, "Can"), (-1, 5.6, "Box"), (2, 4.9, "Bottle"), (4, 6.1, "Can"), (6, 3.0, "Bag"),
+    [(-5, 6.0, "Bag"), (-3, 4.8, "Can"), (-1, 5.6, "Box"), (2, 4.9, "Bottle"), (4, 6.1, "Cup"), (6, 3.0, "Bag"),
      (3, -1.8, "Bottle"), (0, -3.2, "Box"), (-4, -0.5, "Can"), (-7, 2.2, "Bottle")],
-    [(-5, 5.0, "Can"), (-4, 6.2, "Bottle"), (-2, 4.7, "Bag"), (0, 5.8, "Can"), (2, 4.9, "Box"), (3, 6.3, "Bottle"),
-     (5, 5.1, "Can"), (6, 2.0, "Bag"), (4, -1.5, "Box"), (1, -3.0, "Bottle"), (-2, -2.0, "Can"), (-6, 0.5, "Box")],
+    [(-5, 5.0, "Can"), (-4, 6.2, "Bottle"), (-2, 4.7, "Bag"), (0, 5.8, "Cup"), (2, 4.9, "Box"), (3, 6.3, "Bottle"),
+     (5, 5.1, "Can"), (6, 2.0, "Bag"), (4, -1.5, "Box"), (1, -3.0, "Bottle"), (-2, -2.0, "Cup"), (-6, 0.5, "Box")],
 ]
 
 OBJECTIVES = [
@@ -61,6 +63,16 @@ def mesh(kind, size, color, material=None, shadows=True):
     renderer = {"type": "MeshRenderer", "mesh": kind, "size": size, "color": color}
     if material:
         renderer["material"] = material
+    if not shadows:
+        renderer["castShadows"] = False
+    return renderer
+
+
+def model(path, color=None, shadows=True):
+    """Draws a model file ("Trash/Can" is assets/resources/Models/Trash/Can.glb), tinted by color."""
+    renderer = {"type": "ModelRenderer", "model": f"@Models/{path}"}
+    if color:
+        renderer["color"] = color
     if not shadows:
         renderer["castShadows"] = False
     return renderer
@@ -90,83 +102,6 @@ def ground_height(z):
     return PAVEMENT_HEIGHT if abs(z) > ROAD_HALF_WIDTH else 0.0
 
 
-def street():
-    children = [
-        solid("Ground", [0, -0.5, 0], [140, 1, 80], [0.42, 0.55, 0.30, 1]),
-        {"name": "Road", "position": [0, 0.005, 0], "components": [mesh("Box", [120, 0.01, ROAD_HALF_WIDTH * 2], [0.20, 0.20, 0.22, 1], shadows=False)]},
-    ]
-    for side, sign in (("North", 1), ("South", -1)):
-        z = sign * (ROAD_HALF_WIDTH + PAVEMENT_EDGE) / 2
-        width = PAVEMENT_EDGE - ROAD_HALF_WIDTH
-        children.append(solid(f"Pavement{side}", [0, PAVEMENT_HEIGHT / 2, z], [120, PAVEMENT_HEIGHT, width], [0.66, 0.64, 0.60, 1]))
-        children.append({"name": f"Kerb{side}", "position": [0, PAVEMENT_HEIGHT / 2 + 0.01, sign * ROAD_HALF_WIDTH],
-                         "components": [mesh("Box", [120, PAVEMENT_HEIGHT + 0.02, 0.2], [0.80, 0.78, 0.74, 1], shadows=False)]})
-    for i in range(-11, 12):
-        children.append({"name": f"Marking{i + 11}", "position": [i * 5, 0.012, 0],
-                         "components": [mesh("Box", [2.4, 0.005, 0.15], [0.95, 0.92, 0.80, 1], shadows=False)]})
-    return {"name": "Street", "children": children}
-
-
-def building(name, door_type, x, width, depth, height, wall, roof, sign_color):
-    z = BUILDING_FRONT + depth / 2
-    door_z = BUILDING_FRONT - 0.06
-    children = [
-        {"name": "Body", "components": [mesh("Box", [width, height, depth], wall), box_collider([width, height, depth])],
-         "position": [0, height / 2, 0]},
-        {"name": "Roof", "position": [0, height + 0.25, 0], "components": [mesh("Box", [width + 0.6, 0.5, depth + 0.6], roof)]},
-        {"name": "Sign", "position": [0, 3.2, -depth / 2 - 0.1], "components": [mesh("Box", [3.6, 0.7, 0.12], sign_color)]},
-        {"name": "Step", "position": [0, PAVEMENT_HEIGHT + 0.06, -depth / 2 - 0.45],
-         "components": [mesh("Box", [2.0, 0.12, 0.9], [0.58, 0.56, 0.52, 1])]},
-    ]
-    for i, wx in enumerate((-width / 2 + 2, width / 2 - 2)):
-        for j, wy in enumerate((2.0, 4.6) if height > 6 else (2.0,)):
-            children.append({"name": f"Window{i}{j}", "position": [wx, wy, -depth / 2 - 0.04],
-                             "components": [mesh("Box", [1.6, 1.3, 0.08], [0.55, 0.70, 0.80, 1], shadows=False)]})
-    # The knockable door and the plain one stand in the same frame; the session shows one of them.
-    children.append({"name": "KnockDoor", "layer": "Door", "position": [0, 1.15 + PAVEMENT_HEIGHT, door_z - z],
-                     "components": [mesh("Box", [1.2, 2.3, 0.12], [0.45, 0.25, 0.12, 1]), box_collider([1.2, 2.3, 0.14])],
-                     "children": [{"name": "Knocker", "position": [0, 0.1, -0.09],
-                                   "components": [mesh("Sphere", [0.14, 0.14, 0.06], [0.85, 0.70, 0.25, 1])]}]})
-    children.append({"name": "PlainDoor", "active": False, "position": [0, 1.15 + PAVEMENT_HEIGHT, door_z - z],
-                     "components": [mesh("Box", [1.2, 2.3, 0.12], [0.30, 0.30, 0.32, 1])]})
-    return {"name": name, "position": [x, 0, z], "children": children}
-
-
-def lamp_post(i, x, z):
-    return {"name": f"LampPost{i}", "position": [x, PAVEMENT_HEIGHT, z], "children": [
-        {"name": "Pole", "position": [0, 2.2, 0], "components": [mesh("Cylinder", [0.12, 4.4, 0.12], [0.16, 0.17, 0.18, 1]),
-                                                                 box_collider([0.2, 4.4, 0.2])]},
-        {"name": "Lamp", "position": [0, 4.5, 0], "components": [mesh("Sphere", [0.45, 0.45, 0.45], [1.0, 0.88, 0.60, 1], shadows=False)]}]}
-
-
-def tree(i, x, z):
-    return {"name": f"Tree{i}", "position": [x, 0, z], "children": [
-        {"name": "Trunk", "position": [0, 1.4, 0], "components": [mesh("Cylinder", [0.35, 2.8, 0.35], [0.40, 0.28, 0.18, 1]),
-                                                                  box_collider([0.4, 2.8, 0.4])]},
-        {"name": "Crown", "position": [0, 3.6, 0], "components": [mesh("Sphere", [2.8, 2.6, 2.8], [0.30, 0.46, 0.22, 1])]}]}
-
-
-def bench(i, x, z):
-    return {"name": f"Bench{i}", "position": [x, PAVEMENT_HEIGHT, z], "children": [
-        {"name": "Seat", "position": [0, 0.45, 0], "components": [mesh("Box", [1.8, 0.08, 0.5], [0.55, 0.36, 0.20, 1]),
-                                                                  box_collider([1.8, 0.9, 0.5], [0, -0.0, 0])]},
-        {"name": "Back", "position": [0, 0.8, -0.22], "components": [mesh("Box", [1.8, 0.5, 0.06], [0.55, 0.36, 0.20, 1])]}]}
-
-
-def props():
-    children = []
-    for i, x in enumerate(range(-40, 41, 10)):
-        children.append(lamp_post(i, x, -6.3))
-        children.append(lamp_post(i + 10, x, 6.4))
-    for i, x in enumerate(range(-36, 40, 12)):
-        children.append(tree(i, x, -11))
-    for i, x in enumerate((-22, 8, 24)):
-        children.append(bench(i, x, -6.2))
-    for i, x in enumerate((-37, -8, 22)):
-        children.append(solid(f"Hydrant{i}", [x, PAVEMENT_HEIGHT + 0.35, 4.6], [0.3, 0.7, 0.3], [0.80, 0.15, 0.12, 1]))
-    return {"name": "Props", "children": children}
-
-
 def loose_items():
     """Things to pick, carry, drop and throw: they roll and fall on their own rigid bodies."""
     items = []
@@ -191,48 +126,6 @@ def loose_items():
 DUMP_SITE_X = 50
 
 
-def dump_site():
-    """The big bin at the street's end where every level's bags are emptied, and the cash machine
-    that pays for it."""
-    lid = {"name": "Lid", "position": [0, 2.05, 1.1], "children": [
-        {"name": "Panel", "position": [0, 0.05, -1.1], "components": [mesh("Box", [3.1, 0.1, 2.3], [0.16, 0.40, 0.22, 1])]}]}
-    bin_ = {"name": "BigBin", "position": [DUMP_SITE_X, 0, 0], "children": [
-        {"name": "Body", "position": [0, 1.0, 0], "components": [mesh("Box", [3.0, 2.0, 2.2], [0.20, 0.50, 0.28, 1]),
-                                                                 box_collider([3.0, 2.0, 2.2])]},
-        lid,
-        {"name": "DumpPoint", "position": [0, 2.6, 0]}]}
-    # A volume to walk into, not a thing to see: rays pass through it.
-    zone = {"name": "DumpZone", "layer": "Ignore Raycast", "position": [DUMP_SITE_X - 4, 1.0, 0],
-            "components": [box_collider([4, 2, 5], trigger=True),
-                           {"type": "DumpZone", "binCap": "DumpSite/BigBin/Lid", "pointArrow": "HUD/DumpArrow"}]}
-    pose = {"name": "DumpPose", "position": [DUMP_SITE_X - 3.2, 0, 0], "rotation": [0, 90, 0]}
-    machine = {"name": "CashMachine", "position": [DUMP_SITE_X - 5, PAVEMENT_HEIGHT, 5.6], "rotation": [0, 180, 0],
-               "components": [{"type": "MachineCash", "cash": "DumpSite/CashMachine/CashBundle",
-                               "cashOutline": "DumpSite/CashMachine/CashBundle", "cashCollider": "DumpSite/CashMachine/CashBundle",
-                               "pointArrow": "DumpSite/CashMachine/Arrow", "moveDistance": 0.5, "duration": 0.5}],
-               "children": [
-        {"name": "Cabinet", "position": [0, 0.9, 0], "components": [mesh("Box", [1.0, 1.8, 0.8], [0.55, 0.58, 0.62, 1]),
-                                                                    box_collider([1.0, 1.8, 0.8])]},
-        {"name": "Screen", "position": [0, 1.45, 0.41], "components": [mesh("Box", [0.6, 0.35, 0.02], [0.20, 0.55, 0.75, 1],
-                                                                            shadows=False)]},
-        {"name": "CashBundle", "active": False, "layer": "MachineCash", "position": [0, 1.0, 0.2],
-         "components": [mesh("Box", [0.35, 0.08, 0.18], [0.35, 0.65, 0.30, 1]), box_collider([0.45, 0.2, 0.3]),
-                        {"type": "Outline", "enabled": False, "outlineColor": [1, 0.9, 0.3, 1], "outlineWidth": 5}]},
-        {"name": "Arrow", "active": False, "position": [0, 2.4, 0.3],
-         "components": [mesh("Box", [0.25, 0.4, 0.08], [1.0, 0.85, 0.2, 1], shadows=False)]}]}
-    return {"name": "DumpSite", "children": [bin_, zone, pose, machine]}
-
-
-def markers():
-    children = []
-    for level, (name, _, x, *_rest) in enumerate(BUILDINGS):
-        children.append({"name": f"ShopPosition{level}", "active": False, "position": [x, PAVEMENT_HEIGHT + 0.02, 5.6],
-                         "components": [mesh("Cylinder", [1.6, 0.04, 1.6], [1.0, 0.85, 0.2, 0.8], shadows=False)]})
-        children.append({"name": f"DumpingArea{level}", "active": False, "position": [DUMP_SITE_X - 4, 0.02, 0],
-                         "components": [mesh("Cylinder", [3.0, 0.04, 3.0], [0.3, 0.9, 0.4, 0.8], shadows=False)]})
-    return {"name": "Markers", "children": children}
-
-
 def player():
     start = level_player_start(0)
     return {"name": "FirstPersonController", "tag": "Player", "layer": "Player", "position": start["position"],
@@ -248,9 +141,8 @@ def player():
                  "children": [
                      {"name": "HoldPosition", "position": [0.3, -0.3, 0.8]},
                      # Picked pieces hang under the bin; it counts its children, so it draws itself.
-                     {"name": "BinInHand", "position": [0.34, -0.36, 0.78],
-                      "components": [mesh("Cylinder", [0.2, 0.24, 0.2], [0.20, 0.45, 0.30, 1], shadows=False),
-                                     {"type": "TrashBinHandler"}]}]}]}]}
+                     {"name": "BinInHand", "position": [0.25, -0.36, 0.78],
+                      "components": [model("Bin", shadows=False), {"type": "TrashBinHandler"}]}]}]}]}
 
 
 def ui(name, anchor, pos, size, components=(), children=(), pivot=None, active=True):
@@ -551,7 +443,7 @@ def level_data(level):
     name, _, x, _w, depth, *_ = BUILDINGS[level]
     spawns = []
     for dx, z, kind in LEVEL_TRASH[level]:
-        half_height = TRASH_KINDS[kind][1][1] / 2
+        half_height = TRASH_KINDS[kind][0][1] / 2
         spawns.append({"spawnPoint": pose((x + dx, ground_height(z) + half_height + 0.01, z), (0, (dx * 37) % 360, 0)),
                        "trashPrefab": f"@Templates/Trash/{kind}"})
     return {
@@ -613,17 +505,19 @@ def managers():
 def environment():
     return [
         {"name": "Sun", "rotation": [22, -55, 0],
-         "components": [{"type": "Light", "color": [1.0, 0.80, 0.55, 1], "intensity": 1.25, "shadows": True}]},
-        {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientColor": [0.52, 0.42, 0.40, 1], "fog": True,
+         "components": [{"type": "Light", "color": [1.0, 0.80, 0.55, 1], "intensity": 1.5, "shadows": True}]},
+        {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientColor": [0.60, 0.52, 0.50, 1], "fog": True,
                                                 "fogColor": [0.96, 0.72, 0.50, 1], "fogStartDistance": 35,
-                                                "fogEndDistance": 150}]},
+                                                "fogEndDistance": 150, "sky": True,
+                                                "skyTopColor": [0.38, 0.55, 0.80, 1],
+                                                "skyHorizonColor": [0.96, 0.72, 0.50, 1], "cloudCover": 0.3}]},
     ]
 
 
 def trash_template(kind):
-    shape, size, colour, fill, collider = TRASH_KINDS[kind]
+    _, fill, collider = TRASH_KINDS[kind]
     return {"name": kind, "layer": "Trash", "tag": "Trash",
-            "components": [mesh(shape, size, colour), box_collider(collider),
+            "components": [model(f"Trash/{kind}"), box_collider(collider),
                            {"type": "Trash", "basketFillValue": fill},
                            {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]}
 
@@ -636,8 +530,8 @@ def write(path, data):
 
 
 def main():
-    scene = {"objects": environment() + [street()] + [building(*b) for b in BUILDINGS] +
-             [props(), loose_items(), dump_site(), markers(), player(), hud()] + managers() + inventory() +
+    scene = {"objects": environment() + street_town.objects() +
+             [loose_items(), player(), hud()] + managers() + inventory() +
              ads_objects() +
              [{"template": "@Templates/SoundManager"}]}
     street_screens.add_to(scene)

@@ -142,11 +142,11 @@ def daily_reward(root, controller, hours=24):
 
 # ---- Car and hand selection --------------------------------------------------------------------
 
-# (template, shown name, colour, price, unlocked, speed, handling, braking)
-CARS = [("CurbRunner", "Curb Runner", [0.20, 0.45, 0.75], 0, True, 160, 5, 5),
-        ("StreetSweeper", "Street Sweeper", [0.85, 0.55, 0.15], 25000, False, 120, 3, 7),
-        ("DumpHauler", "Dump Hauler", [0.30, 0.55, 0.30], 50000, False, 140, 4, 6),
-        ("NightRacer", "Night Racer", [0.70, 0.15, 0.20], 100000, False, 320, 8, 8)]
+# (template, shown name, price, unlocked, speed, handling, braking); the model is Models/Cars/<template>
+CARS = [("CurbRunner", "Curb Runner", 0, True, 160, 5, 5),
+        ("StreetSweeper", "Street Sweeper", 25000, False, 120, 3, 7),
+        ("DumpHauler", "Dump Hauler", 50000, False, 140, 4, 6),
+        ("NightRacer", "Night Racer", 100000, False, 320, 8, 8)]
 # (template, shown name, skin colour, price, unlocked)
 HANDS = [("BareHand", "Bare hand", [0.87, 0.66, 0.52], 0, True),
          ("WorkGlove", "Work glove", [0.90, 0.45, 0.12], 5000, False),
@@ -165,33 +165,32 @@ def part(name, kind, position, size, color, rotation=None):
     return obj
 
 
-def hand_model(name, scale, active=True):
-    """A hand of boxes: a palm whose children are four fingers and a thumb. The skin is the
-    material; the parts only shade it."""
-    s = scale
-    fingers = [part(f"Finger{i}", "Box", [(-0.033 + i * 0.022) * s, 0, (0.075 + (0.006 if i in (1, 2) else 0)) * s],
-                    [0.018 * s, 0.02 * s, 0.055 * s], [1, 1, 1, 1]) for i in range(4)]
-    thumb = part("Thumb", "Box", [0.055 * s, 0, 0.01 * s], [0.02 * s, 0.02 * s, 0.05 * s], [0.95, 0.95, 0.95, 1],
-                 rotation=[0, 35, 0])
-    palm = {"name": "Palm", "components": [{"type": "MeshRenderer", "mesh": "Box", "size": [0.09 * s, 0.03 * s, 0.1 * s],
-                                            "color": [1, 1, 1, 1], "castShadows": False}],
-            "children": fingers + [thumb]}
-    obj = {"name": name, "children": [palm]}
+def model(path, shadows=False):
+    return {"type": "ModelRenderer", "model": f"@Models/{path}", "castShadows": shadows}
+
+
+# The middle of the hand model (fingers forward, the forearm running back and down from the palm).
+HAND_MIDDLE = [0, -0.08, -0.15]
+
+
+def hand_model(name, scale, active=True, centred=False, skin=None):
+    """The hand and forearm model under one child (the part the chosen skin tints), turning about
+    the palm, or about its middle when centred (a preview on a turntable)."""
+    arm = {"name": "Arm", "scale": [scale] * 3, "components": [model("Hand")]}
+    if skin:
+        arm["components"][0]["color"] = skin + [1]
+    if centred:
+        arm["position"] = [-v * scale for v in HAND_MIDDLE]
+    obj = {"name": name, "children": [arm]}
     if not active:
         obj["active"] = False
     return obj
 
 
-def car_model(name, color):
-    # Cylinders laid on their sides.
-    wheels = [part(f"Wheel{i}", "Cylinder", [x, 0.31, z], [0.62, 0.22, 0.62], [0.1, 0.1, 0.1, 1], rotation=[0, 0, 90])
-              for i, (x, z) in enumerate([(-0.82, 1.2), (0.82, 1.2), (-0.82, -1.2), (0.82, -1.2)])]
-    return {"name": name, "components": [{"type": "Turntable", "degreesPerSecond": 25}], "children": [
-        part("Body", "Box", [0, 0.62, 0], [1.7, 0.55, 3.9], color + [1]),
-        part("Cabin", "Box", [0, 1.12, -0.25], [1.5, 0.5, 2.0], [0.75, 0.85, 0.92, 1]),
-        part("Bumper", "Box", [0, 0.45, 1.98], [1.72, 0.18, 0.1], [0.2, 0.2, 0.22, 1]),
-        part("LightL", "Box", [-0.6, 0.72, 1.96], [0.3, 0.12, 0.05], [1, 0.95, 0.7, 1]),
-        part("LightR", "Box", [0.6, 0.72, 1.96], [0.3, 0.12, 0.05], [1, 0.95, 0.7, 1])] + wheels}
+def car_model(name):
+    """A turning car: its model stands on the spot, nose forward."""
+    return {"name": name, "components": [{"type": "Turntable", "degreesPerSecond": 25}],
+            "children": [{"name": "Body", "components": [model(f"Cars/{name}")]}]}
 
 
 def spark():
@@ -203,17 +202,17 @@ def spark():
 
 def write_selection_assets(assets, write):
     res = os.path.join(assets, "resources")
-    for name, _, color, *_ in CARS:
-        write(os.path.join(res, "Templates", "Cars", f"{name}.json"), car_model(name, color))
+    for name, *_ in CARS:
+        write(os.path.join(res, "Templates", "Cars", f"{name}.json"), car_model(name))
     write(os.path.join(res, "Templates", "Effects", "Spark.json"), spark())
     for name, _, skin, *_ in HANDS:
         write(os.path.join(res, "Materials", "Hands", f"{name}.json"), {"type": "Material", "shader": "Standard",
                                                                        "color": skin + [1]})
-        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1))
+        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1, skin=skin))
     write(os.path.join(res, "GameAssets", "CharacterSelection.json"), {"type": "CharacterSelction", "cars": [
         {"vehicleName": shown, "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
          "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Effects/Spark"}
-        for name, shown, _, price, unlocked, speed, handling, braking in CARS]})
+        for name, shown, price, unlocked, speed, handling, braking in CARS]})
     write(os.path.join(res, "GameAssets", "HandSelection.json"), {"type": "HandSelection", "hands": [
         {"handName": shown, "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",
          "unlocked": unlocked, "price": price} for name, shown, _, price, unlocked in HANDS]})
@@ -228,7 +227,7 @@ def preview_rig():
         {"name": "CarSpot", "position": CAR_SPOT, "rotation": [0, 150, 0]},
         {"name": "SparkSpot", "position": [CAR_SPOT[0], CAR_SPOT[1] - 0.2, CAR_SPOT[2] - 1.5]},
         {"name": "HandSpot", "position": HAND_SPOT},
-        dict(hand_model("Hand", 6, active=False), position=HAND_SPOT, rotation=[-50, 0, 0],
+        dict(hand_model("Hand", 3.5, active=False, centred=True), position=HAND_SPOT, rotation=[-20, 0, 0],
              components=[{"type": "Turntable", "degreesPerSecond": 30}])]}
 
 
@@ -305,5 +304,5 @@ def hand_panel(root, back_calls, coins_menu):
 
 def first_person_hand():
     """The player's own hand in the street, holding the bin from above; it wears the chosen skin."""
-    return dict(hand_model("Hand", 1.4), position=[0.25, -0.21, 0.6], rotation=[-35, 25, -20],
+    return dict(hand_model("Hand", 1.2), position=[0.24, -0.21, 0.6], rotation=[-10, -20, 0],
                 components=[{"type": "SelectedHandSkin"}])

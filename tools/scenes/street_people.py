@@ -5,10 +5,10 @@ make_trash_scene.py calls populate() on the scene it builds."""
 import os
 
 import make_trash_scene as street
+import street_town
 
-SKIN = [0.93, 0.76, 0.62, 1]
-TROUSERS = [0.22, 0.24, 0.30, 1]
 PERSON_CONTROLLER = "@Animations/Person"
+PERSON_VARIANTS = 6  # Models/People/Person0..5, from tools/art/make_person.py
 
 # requiredLevel rises along the street, so each owner's deal opens as the player levels up.
 OWNER_TALK = {
@@ -41,57 +41,41 @@ STORE_TALK = ("WeedStore", "Store keeper", 0,
               ["Welcome in! Looking for something nice?", "Back again? Have a look around!"],
               ["Come back a little later, we are still stocking up.", "Take your time and pick what you like."])
 
-SHIRTS = [[0.85, 0.30, 0.30, 1], [0.30, 0.55, 0.85, 1], [0.95, 0.75, 0.25, 1], [0.40, 0.70, 0.40, 1],
-          [0.70, 0.40, 0.75, 1], [0.95, 0.55, 0.35, 1]]
-
-# Pedestrians who walk between two points along a pavement: (name, a, b, shirt).
+# Pedestrians who walk between two points along a pavement: (name, a, b, person variant).
 WALKERS = [
-    ("Walker0", (-38, -5.5), (-12, -5.5), 0),
-    ("Walker1", (4, -6.4), (30, -6.4), 1),
-    ("Walker2", (-24, 6.2), (-4, 6.2), 2),
+    ("Walker0", (-38, -5.5), (-12, -5.5), 5),
+    ("Walker1", (4, -6.4), (30, -6.4), 3),
+    ("Walker2", (-24, 6.2), (-4, 6.2), 1),
 ]
-ROAMERS = [("Roamer0", (-10, -9.0), 4)]
+ROAMERS = [("Roamer0", (-10, -9.0), 2)]
 SPAWN_POINTS = [(22, -9.5)]
 
-CAR_COLOURS = [[0.80, 0.15, 0.15, 1], [0.15, 0.35, 0.75, 1], [0.95, 0.80, 0.25, 1]]
+CAR_MODELS = ["NightRacer", "CurbRunner", "StreetSweeper"]  # the selection's cars, from Models/Cars
 CAR_LOOP = [[-54, 0, -2], [36, 0, -2], [39, 0, 0], [36, 0, 2], [-54, 0, 2], [-57, 0, 0]]
 CAR_STARTS = [([-5, 0, -2], 90), ([15, 0, -2], 90), ([25, 0, 2], -90)]  # clear of the first level, so it starts calm
 
 
-def person(name, shirt, position, components, rotation=0, active=True):
-    """A person built from limbs: the legs and arms swing from the hips and shoulders as it walks."""
-    def limb(limb_name, pivot, size, colour):
-        return {"name": limb_name, "position": pivot, "children": [
-            {"name": "Mesh", "position": [0, -size[1] / 2, 0], "components": [street.mesh("Box", size, colour)]}]}
+def person(name, variant, position, components, rotation=0, active=True):
+    """A person model in one of its colour variants; its Animator's "Walk" and "Idle" states play
+    the model's clips of those names."""
     obj = {"name": name, "layer": "NPC", "position": position, "rotation": [0, rotation, 0],
            "components": [{"type": "CapsuleCollider", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]},
                           {"type": "NavMeshAgent", "speed": 1.4, "angularSpeed": 0, "acceleration": 6, "radius": 0.35,
                            "height": 1.8, "stoppingDistance": 0.2,
                            # They keep to their own stretch of pavement; being pushed apart is enough.
                            "obstacleAvoidanceType": "NoObstacleAvoidance"},
-                          {"type": "Animator", "runtimeAnimatorController": PERSON_CONTROLLER}] + components,
-           "children": [
-               {"name": "Body", "position": [0, 1.28, 0], "components": [street.mesh("Box", [0.48, 0.62, 0.26], shirt)]},
-               {"name": "Head", "position": [0, 1.78, 0], "components": [street.mesh("Sphere", [0.3, 0.32, 0.3], SKIN)]},
-               limb("LegL", [-0.12, 0.96, 0], [0.16, 0.94, 0.18], TROUSERS),
-               limb("LegR", [0.12, 0.96, 0], [0.16, 0.94, 0.18], TROUSERS),
-               limb("ArmL", [-0.32, 1.56, 0], [0.12, 0.62, 0.12], shirt),
-               limb("ArmR", [0.32, 1.56, 0], [0.12, 0.62, 0.12], shirt)]}
+                          {"type": "Animator", "runtimeAnimatorController": PERSON_CONTROLLER},
+                          street.model(f"People/Person{variant % PERSON_VARIANTS}")] + components}
     if not active:
         obj["active"] = False
     return obj
 
 
 def person_controller():
-    def swing(path, degrees, frequency):
-        return {"path": path, "property": "Rotation", "amplitude": [degrees, 0, 0], "frequency": frequency}
-    walk = [swing("LegL", 28, 1.6), swing("LegR", -28, 1.6), swing("ArmL", -22, 1.6), swing("ArmR", 22, 1.6),
-            {"path": "Body", "property": "Position", "amplitude": [0, 0.025, 0], "frequency": 3.2}]
-    idle = [swing("ArmL", 3, 0.4), swing("ArmR", -3, 0.4),
-            {"path": "Body", "property": "Position", "amplitude": [0, 0.008, 0], "frequency": 0.5}]
+    # The states only name the clips; the model holds the motion.
     return {"type": "AnimatorController", "defaultState": "Idle",
             "parameters": [{"name": "Walk", "type": "Bool"}, {"name": "Idle", "type": "Bool"}],
-            "states": [{"name": "Idle", "loop": True, "motion": idle}, {"name": "Walk", "loop": True, "motion": walk}],
+            "states": [{"name": "Idle", "loop": True}, {"name": "Walk", "loop": True}],
             "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Walk", "mode": "If"}]},
                             {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Walk", "mode": "IfNot"}]}]}
 
@@ -111,7 +95,7 @@ def owners():
     for i, (name, door_type, x, *_rest) in enumerate(street.BUILDINGS):
         path = f"Owners/{name}Owner"
         kind = OWNER_TALK[door_type][0]
-        people.append(person(f"{name}Owner", SHIRTS[i], [x, street.PAVEMENT_HEIGHT, street.BUILDING_FRONT + 3], [
+        people.append(person(f"{name}Owner", i, [x, street.PAVEMENT_HEIGHT, street.BUILDING_FRONT + 3], [
             {"type": "PatrollingNPC", "npcType": "Idle", "pointA": f"Owners/{name}OwnerPost",
              "pointB": f"Owners/{name}OwnerPost"},
             {"type": "NPCInteraction", "npcData": f"@GameAssets/NPC/{kind}"},
@@ -122,37 +106,36 @@ def owners():
 
 def wire_door(building):
     """The knockable door keeps its name and collider; its model becomes a child the door can hide,
-    beside the second model that slides open after a deal, in front of a dark doorway."""
+    beside the second model that slides open after a deal, both turned to face the street."""
     name, door_type = building["name"], None
     for entry in street.BUILDINGS:
         if entry[0] == name:
             door_type = entry[1]
     knock = next(child for child in building["children"] if child["name"] == "KnockDoor")
-    model = next(c for c in knock["components"] if c["type"] == "MeshRenderer")
+    model = next(c for c in knock["components"] if c["type"] == "ModelRenderer")
     collider = next(c for c in knock["components"] if c["type"] == "BoxCollider")
     lower = door_type[0].lower() + door_type[1:]
     knock["components"] = [collider, {
         "type": "DoorInteraction", "door": f"{name}/KnockDoor/Door", "simpleDoor": f"{name}/KnockDoor/OpenDoor",
         "doorType": door_type, "openOffset": [-1.15, 0, 0], f"{lower}Owner": f"Owners/{name}Owner"}]
+    open_model = dict(model, model=street_town.TOWN + "DoorPlain")
     knock["children"] = [
-        {"name": "Doorway", "position": [0, 0, 0.045], "components": [street.mesh("Box", [1.2, 2.3, 0.01], [0.06, 0.05, 0.05, 1],
-                                                                                   shadows=False)]},
-        {"name": "Door", "components": [model], "children": knock["children"]},
-        {"name": "OpenDoor", "active": False, "position": [0, 0, 0.01],
-         "components": [street.mesh("Box", [1.16, 2.26, 0.1], [0.62, 0.42, 0.24, 1])]}]
+        {"name": "Door", "rotation": street_town.NORTH_FACING_STREET, "components": [model]},
+        {"name": "OpenDoor", "active": False, "position": [0, 0, 0.01], "rotation": street_town.NORTH_FACING_STREET,
+         "components": [open_model]}]
 
 
 def pedestrians():
     data = f"@GameAssets/NPC/{PEDESTRIAN_TALK[0]}"
     people, points = [], []
-    for name, a, b, shirt in WALKERS:
+    for name, a, b, variant in WALKERS:
         for end, (x, z) in (("A", a), ("B", b)):
             points.append({"name": f"{name}{end}", "position": [x, street.ground_height(z), z]})
-        people.append(person(name, SHIRTS[shirt], [a[0], street.ground_height(a[1]), a[1]], [
+        people.append(person(name, variant, [a[0], street.ground_height(a[1]), a[1]], [
             {"type": "PatrollingNPC", "pointA": f"PatrolPoints/{name}A", "pointB": f"PatrolPoints/{name}B"},
             {"type": "NPCInteraction", "npcData": data}], rotation=90))
-    for name, (x, z), shirt in ROAMERS:
-        people.append(person(name, SHIRTS[shirt], [x, 0, z], [
+    for name, (x, z), variant in ROAMERS:
+        people.append(person(name, variant, [x, 0, z], [
             {"type": "RoamingNPC", "roamRadius": 6, "minPause": 1.5, "maxPause": 4},
             {"type": "NPCInteraction", "npcData": data}]))
     spawn = [{"name": f"SpawnPoint{i}", "position": [x, 0, z]} for i, (x, z) in enumerate(SPAWN_POINTS)]
@@ -163,28 +146,22 @@ def pedestrians():
 
 
 def stroller_template(i):
-    return person(f"Stroller{i}", SHIRTS[(i + 3) % len(SHIRTS)], [0, 0, 0], [
+    return person(f"Stroller{i}", i + 3, [0, 0, 0], [
         {"type": "RoamingNPC", "roamRadius": 8, "minPause": 1, "maxPause": 3},
         {"type": "NPCInteraction", "npcData": f"@GameAssets/NPC/{PEDESTRIAN_TALK[0]}"}])
 
 
-def car(i, colour, start, heading):
-    wheels = [{"name": f"Wheel{j}", "position": [sx * 0.85, 0.35, sz * 1.3], "rotation": [0, 0, 90],
-               "components": [street.mesh("Cylinder", [0.7, 0.25, 0.7], [0.08, 0.08, 0.09, 1])]}
-              for j, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))]
+def car(i, name, start, heading):
     return {"name": f"Car{i}", "layer": "Car", "position": start, "rotation": [0, heading, 0],
             "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                            street.box_collider([1.8, 1.4, 4.0], [0, 0.75, 0]),
                            {"type": "TrafficCar", "waypoints": CAR_LOOP, "speed": 6, "lookAhead": 4, "halfLength": 2,
                             "halfWidth": 0.9, "obstacleLayers": ["Player", "NPC", "Car"]}],
-            "children": [
-                {"name": "Body", "position": [0, 0.65, 0], "components": [street.mesh("Box", [1.8, 0.7, 4.0], colour)]},
-                {"name": "Cabin", "position": [0, 1.25, -0.2], "components": [street.mesh("Box", [1.6, 0.55, 2.0],
-                                                                                            [0.55, 0.70, 0.80, 1])]}] + wheels}
+            "children": [{"name": "Body", "components": [street.model(f"Cars/{name}")]}]}
 
 
 def traffic():
-    return {"name": "Traffic", "children": [car(i, c, s, h) for i, (c, (s, h)) in enumerate(zip(CAR_COLOURS, CAR_STARTS))]}
+    return {"name": "Traffic", "children": [car(i, m, s, h) for i, (m, (s, h)) in enumerate(zip(CAR_MODELS, CAR_STARTS))]}
 
 
 def conversation_overlay():

@@ -29,7 +29,7 @@ GlParticles::~GlParticles() {
 }
 
 int GlParticles::Draw(const std::vector<ParticleDraw>& particles, const glm::mat4& clipFromWorld,
-                      const glm::mat4& cameraFromWorld) {
+                      const glm::mat4& cameraFromWorld, float brightness) {
     if (particles.empty()) return 0;
     // The camera's right and up in the world face every square towards it.
     const glm::mat4 cameraPose = glm::inverse(cameraFromWorld);
@@ -38,8 +38,9 @@ int GlParticles::Draw(const std::vector<ParticleDraw>& particles, const glm::mat
     vertices.clear();
     for (const ParticleDraw& particle : particles) {
         const float half = particle.size * 0.5f;
+        const Color color{particle.color.r * brightness, particle.color.g * brightness, particle.color.b * brightness, particle.color.a};
         for (const Vector2& corner : kCorners)
-            vertices.push_back({particle.position + (right * corner.x + up * corner.y) * half, corner, particle.color});
+            vertices.push_back({particle.position + (right * corner.x + up * corner.y) * half, corner, color});
     }
 
     glBindBuffer(GL_ARRAY_BUFFER, buffer);

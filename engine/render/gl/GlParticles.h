@@ -15,8 +15,9 @@ public:
     GlParticles(const GlParticles&) = delete;
     GlParticles& operator=(const GlParticles&) = delete;
 
-    // Returns the draw calls made (0 or 1).
-    int Draw(const std::vector<ParticleDraw>& particles, const glm::mat4& clipFromWorld, const glm::mat4& cameraFromWorld);
+    // Returns the draw calls made (0 or 1). Colours are multiplied by `brightness` (the frame's).
+    int Draw(const std::vector<ParticleDraw>& particles, const glm::mat4& clipFromWorld, const glm::mat4& cameraFromWorld,
+             float brightness = 1);
 
 private:
     struct Vertex {

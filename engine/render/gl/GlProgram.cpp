@@ -76,4 +76,8 @@ void GlProgram::Set(const char* uniform, const glm::mat4& value) {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
+void GlProgram::Set(const char* uniform, const glm::mat4* values, int count) {
+    if (count > 0) glUniformMatrix4fv(Location(uniform), count, GL_FALSE, glm::value_ptr(values[0]));
+}
+
 }  // namespace engine

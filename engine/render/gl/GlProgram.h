@@ -26,6 +26,8 @@ public:
     void Set(const char* uniform, const Color& value);
     void Set(const char* uniform, const glm::mat3& value);
     void Set(const char* uniform, const glm::mat4& value);
+    // An array uniform ("uJoints"), `count` matrices from its first element.
+    void Set(const char* uniform, const glm::mat4* values, int count);
 
 private:
     int Location(const char* uniform);

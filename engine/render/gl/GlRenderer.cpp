@@ -9,13 +9,27 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace engine {
 namespace {
 
-// The sun casts shadows within this many metres (each way) of what the camera looks at.
-constexpr float kShadowHalfExtent = 30;
+// Shadows are drawn this far ahead of the camera (nearer when the fog hides them sooner).
+constexpr float kShadowDistance = 30;
 constexpr float kShadowDepth = 200;
+
+// The centre and radius of a sphere holding what the camera sees up to `distance` ahead: the
+// square the sun's shadow map covers. A sphere's shadow square does not change size as the
+// camera turns, so shadow edges do not crawl.
+std::pair<Vector3, float> ShadowedView(const RenderFrame& frame, float aspect, float distance) {
+    const float tanY = std::tan(std::clamp(frame.lens.fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
+    const float spread = tanY * tanY * (1 + aspect * aspect);  // squared slope to a far corner
+    // Nearest to both the camera and the far corners, but never past the far plane.
+    const float ahead = std::min(distance * (1 + spread) * 0.5f, distance);
+    const float radius = std::sqrt(std::max(ahead * ahead, (distance - ahead) * (distance - ahead) + distance * distance * spread));
+    return {frame.cameraPosition + frame.cameraForward * ahead, radius};
+}
 
 glm::mat3 NormalMatrix(const glm::mat4& world) { return glm::transpose(glm::inverse(glm::mat3(world))); }
 
@@ -66,10 +80,9 @@ void MakeTarget(unsigned& framebuffer, unsigned& color, unsigned* depthStencil, 
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : surface("Surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment),
-      depth("Depth", shaders::kDepthVertex, shaders::kDepthFragment),
-      outline("Outline", shaders::kOutlineVertex, shaders::kFlatFragment),
-      present("Present", shaders::kPresentVertex, shaders::kPresentFragment) {
+    : depth("Depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      skinnedDepth("SkinnedDepth", shaders::WithSkinning(shaders::kDepthVertex).c_str(), shaders::kDepthFragment),
+      outline("Outline", shaders::kOutlineVertex, shaders::kFlatFragment) {
     glGenVertexArrays(1, &emptyVertexArray);
 }
 
@@ -101,8 +114,11 @@ void GlRenderer::EnsureShadowMap(int size) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Outside the square reads as the far plane: lit, with no test in the shader.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float farPlane[4] = {1, 1, 1, 1};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farPlane);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &shadowFramebuffer);
@@ -113,82 +129,125 @@ void GlRenderer::EnsureShadowMap(int size) {
     shadowSize = size;
 }
 
-glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float focalPixels) {
+glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float aspect, float focalPixels) {
     EnsureShadowMap(std::clamp(options.shadowMapSize, 256, 8192));
 
-    // Centre the square on what the camera looks at, snapped to whole texels so it does not shimmer.
+    // Centre the square on what the camera sees, snapped to whole texels so it does not shimmer.
+    const float distance = frame.fog ? std::min(kShadowDistance, frame.fogEnd) : kShadowDistance;
+    const auto [seen, halfExtent] = ShadowedView(frame, aspect, distance);
     Vector3 direction = frame.lightDirection;
     Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
     Quaternion rotation = LookRotation(direction, up);
-    Vector3 centre = glm::inverse(rotation) * (frame.cameraPosition + frame.cameraForward * (kShadowHalfExtent * 0.6f));
-    float texel = 2 * kShadowHalfExtent / float(shadowSize);
+    Vector3 centre = glm::inverse(rotation) * seen;
+    float texel = 2 * halfExtent / float(shadowSize);
     centre.x = std::floor(centre.x / texel) * texel;
     centre.y = std::floor(centre.y / texel) * texel;
     Vector3 eye = rotation * (centre - Vector3(0, 0, kShadowDepth * 0.5f));
-    glm::mat4 shadowFromWorld = OrthoClipFromCamera(kShadowHalfExtent, kShadowHalfExtent, 0.1f, kShadowDepth) *
-                                CameraFromPose(eye, rotation);
+    shadowTexel = 1 / float(shadowSize);
+    glm::mat4 shadowFromWorld = OrthoClipFromCamera(halfExtent, halfExtent, 0.1f, kShadowDepth) * CameraFromPose(eye, rotation);
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, shadowSize, shadowSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);  // flat parts (planes, quads) cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
+    // A closed shape casts the same shadow from its far side alone, at half the fill; flat parts
+    // (planes, quads) cast from both sides.
+    glFrontFace(GL_CW);
+    glCullFace(GL_FRONT);
     depth.Use();
     meshes.Bind();
     const Frustum sunView(shadowFromWorld);
     for (int i = 0; i < frame.opaqueCount; ++i) {
         const DrawItem& item = frame.items[i];
         if (!item.castShadows || item.material->IsUnlit() || !sunView.Intersects(item.boundsCentre, item.boundsRadius)) continue;
+        if (item.mesh == MeshKind::Plane || item.mesh == MeshKind::Quad) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
         depth.Set("uClipFromMesh", shadowFromWorld * item.meshToWorld);
         meshes.Draw(item.mesh, DetailFor(item, focalPixels));
         ++drawCalls;
     }
+    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    drawCalls += models.DrawShadowCasters(frame, shadowFromWorld, depth, skinnedDepth, sunView);
     glDisable(GL_POLYGON_OFFSET_FILL);
     // From clip space to the map's [0, 1] range is done in the surface shader.
     return shadowFromWorld;
 }
 
-void GlRenderer::DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFromWorld,
-                              const glm::mat4& shadowFromWorld, bool shadows, float focalPixels) {
-    surface.Use();
-    surface.Set("uClipFromWorld", clipFromWorld);
-    surface.Set("uShadowFromWorld", shadowFromWorld);
-    surface.Set("uShadows", shadows ? 1 : 0);
-    surface.Set("uLightDirection", frame.lightDirection);
-    surface.Set("uLightColor", frame.hasLight ? frame.lightColor : Vector3(0));
-    surface.Set("uAmbient", frame.ambient);
-    surface.Set("uCameraPosition", frame.cameraPosition);
-    surface.Set("uFog", frame.fog ? 1 : 0);
-    surface.Set("uFogColor", Vector3(frame.fogColor.r, frame.fogColor.g, frame.fogColor.b));
-    surface.Set("uFogRange", Vector2(frame.fogStart, frame.fogEnd));
-    surface.Set("uTexture", 0);
-    surface.Set("uShadowMap", 1);
+GlProgram& GlRenderer::SurfaceProgram(const RenderFrame& frame, const SurfaceView& view, SurfaceVariant variant) {
+    variant.shadowTaps = view.shadowTaps;
+    GlProgram& program = surfaces.Get(variant);
+    program.Use();
+    if (std::find(preparedPrograms.begin(), preparedPrograms.end(), &program) != preparedPrograms.end()) return program;
+    preparedPrograms.push_back(&program);
+    program.Set("uClipFromWorld", view.clipFromWorld);
+    program.Set("uShadowFromWorld", view.shadowFromWorld);
+    program.Set("uShadowTexel", Vector2(shadowTexel));
+    program.Set("uLightDirection", frame.lightDirection);
+    program.Set("uLightColor", frame.hasLight ? frame.lightColor : Vector3(0));
+    program.Set("uAmbient", frame.ambient);
+    program.Set("uCameraPosition", frame.cameraPosition);
+    program.Set("uCameraForward", frame.cameraForward);
+    // Without fog the full-fog depth is out of reach.
+    program.Set("uFog", frame.fog ? Vector2(frame.fogEnd, 1 / (frame.fogEnd - frame.fogStart)) : Vector2(1e30f, 1));
+    program.Set("uFogColor", Vector3(frame.fogColor.r, frame.fogColor.g, frame.fogColor.b));
+    program.Set("uBrightness", frame.brightness);
+    program.Set("uTexture", 0);
+    program.Set("uShadowMap", 1);
+    program.Set("uEmissionTexture", 2);
+    return program;
+}
+
+void GlRenderer::DrawSurface(const RenderFrame& frame, const SurfaceView& view, const DrawItem& item) {
+    if (!view.frustum.Intersects(item.boundsCentre, item.boundsRadius)) return;
+    const Material& material = *item.material;
+    GlProgram& program = SurfaceProgram(frame, view, {.textured = material.texture.get() != nullptr, .unlit = material.IsUnlit()});
+    program.Set("uWorld", item.meshToWorld);
+    program.Set("uNormalMatrix", NormalMatrix(item.meshToWorld));
+    program.Set("uColor", item.color);
+    program.Set("uEmission", item.emission);
+    if (material.texture) glBindTexture(GL_TEXTURE_2D, textureCache.Get(material.texture->file));
+    meshes.Draw(item.mesh, DetailFor(item, view.focalPixels));
+    ++drawCalls;
+}
+
+int GlRenderer::DrawModels(const RenderFrame& frame, const SurfaceView& view, int first, int last) {
+    return models.DrawSurfaces(frame, first, last, [&](const SurfaceVariant& variant) -> GlProgram& {
+        return SurfaceProgram(frame, view, variant);
+    }, view.frustum);
+}
+
+void GlRenderer::DrawOpaque(const RenderFrame& frame, const SurfaceView& view) {
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
+    glBindTexture(GL_TEXTURE_2D, view.shadowTaps > 0 ? shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
     meshes.Bind();
-
-    const Frustum view(clipFromWorld);
-    for (size_t i = 0; i < frame.items.size(); ++i) {
-        if (int(i) == frame.opaqueCount) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
+    models.ForgetBinding();
+    // The plain lit parts first, front to back, then the few textured or unlit ones: a program
+    // switch per part would cost more than the lost ordering.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < frame.opaqueCount; ++i) {
+            const DrawItem& item = frame.items[i];
+            const bool plain = !item.material->texture && !item.material->IsUnlit();
+            if (plain == (pass == 0)) DrawSurface(frame, view, item);
         }
-        const DrawItem& item = frame.items[i];
-        if (!view.Intersects(item.boundsCentre, item.boundsRadius)) continue;
-        const Material& material = *item.material;
-        surface.Set("uWorld", item.meshToWorld);
-        surface.Set("uNormalMatrix", NormalMatrix(item.meshToWorld));
-        surface.Set("uColor", item.color);
-        surface.Set("uUnlit", material.IsUnlit() ? 1 : 0);
-        surface.Set("uTextured", material.texture ? 1 : 0);
-        if (material.texture) glBindTexture(GL_TEXTURE_2D, textureCache.Get(material.texture->file));
-        meshes.Draw(item.mesh, DetailFor(item, focalPixels));
-        ++drawCalls;
-    }
+    drawCalls += DrawModels(frame, view, 0, frame.opaqueModelCount);
+}
+
+void GlRenderer::DrawSeeThrough(const RenderFrame& frame, const SurfaceView& view) {
+    if (size_t(frame.opaqueCount) == frame.items.size() && size_t(frame.opaqueModelCount) == frame.models.size()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, view.shadowTaps > 0 ? shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0);
+    meshes.Bind();
+    models.ForgetBinding();
+    for (size_t i = size_t(frame.opaqueCount); i < frame.items.size(); ++i) DrawSurface(frame, view, frame.items[i]);
+    drawCalls += DrawModels(frame, view, frame.opaqueModelCount, int(frame.models.size()));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -203,7 +262,19 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const float pixelsPerUnit = viewport.y / 720.0f;
-    meshes.Bind();
+    bool shapesBound = false;
+    auto drawPart = [&](const OutlineDraw& part) {
+        if (part.model) {
+            models.DrawPrimitive(*part.model, part.modelMesh, part.primitive);
+            shapesBound = false;
+        } else {
+            if (!shapesBound) meshes.Bind();
+            models.ForgetBinding();
+            shapesBound = true;
+            meshes.Draw(part.mesh);
+        }
+        ++drawCalls;
+    };
     for (size_t first = 0; first < frame.outlines.size();) {
         size_t end = first;
         while (end < frame.outlines.size() && frame.outlines[end].outlineIndex == frame.outlines[first].outlineIndex) ++end;
@@ -215,8 +286,7 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
         depth.Use();
         for (size_t i = first; i < end; ++i) {
             depth.Set("uClipFromMesh", clipFromWorld * frame.outlines[i].meshToWorld);
-            meshes.Draw(frame.outlines[i].mesh);
-            ++drawCalls;
+            drawPart(frame.outlines[i]);
         }
 
         glStencilFunc(GL_NOTEQUAL, ref, 0xFF);
@@ -230,9 +300,9 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
             outline.Set("uWorld", part.meshToWorld);
             outline.Set("uNormalMatrix", NormalMatrix(part.meshToWorld));
             outline.Set("uWidth", part.width * pixelsPerUnit);
-            outline.Set("uColor", part.color);
-            meshes.Draw(part.mesh);
-            ++drawCalls;
+            outline.Set("uColor", Color{part.color.r * frame.brightness, part.color.g * frame.brightness,
+                                        part.color.b * frame.brightness, part.color.a});
+            drawPart(part);
         }
         first = end;
     }
@@ -240,7 +310,7 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
     glDisable(GL_BLEND);
 }
 
-void GlRenderer::Present(Vector2 windowSize) {
+void GlRenderer::Present(Vector2 windowSize, const RenderOptions& options) {
     unsigned source = scene.color;
     if (scene.samples > 1) {
         // Resolved into a texture of the same format: the window's may differ, which a
@@ -250,28 +320,56 @@ void GlRenderer::Present(Vector2 windowSize) {
         glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         source = resolved.color;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, int(windowSize.x), int(windowSize.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    present.Use();
-    present.Set("uScene", 0);
+    glBindVertexArray(emptyVertexArray);
+    const bool fxaa = options.fxaa && scene.samples <= 1;
+    const unsigned glow = options.bloom ? bloom.Draw(source, scene.width, scene.height) : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, int(windowSize.x), int(windowSize.y));
+    GlProgram& program = PresentProgram(fxaa, glow != 0);
+    program.Use();
+    program.Set("uScene", 0);
+    program.Set("uBloom", 1);
+    program.Set("uTexel", Vector2(1.0f / float(scene.width), 1.0f / float(scene.height)));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glow);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
-    glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
 }
 
+GlProgram& GlRenderer::PresentProgram(bool fxaa, bool withBloom) {
+    std::unique_ptr<GlProgram>& program = presentPrograms[(fxaa ? 1 : 0) | (withBloom ? 2 : 0)];
+    if (!program) {
+        const std::string fragment = shaders::WithDefines(
+            shaders::kPresentFragment, std::string(fxaa ? "#define FXAA\n" : "") + (withBloom ? "#define BLOOM\n" : ""));
+        program = std::make_unique<GlProgram>("Present", shaders::kPresentVertex, fragment.c_str());
+    }
+    return *program;
+}
+
 void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const RenderOptions& options) {
     drawCalls = 0;
+    passTimes = {};
+    models.ForgetDead();
+    if (frame.brightness <= 0) {
+        // Nothing of the view shows through: no need to draw it.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, int(windowSize.x), int(windowSize.y));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        return;
+    }
+    textureCache.SetAnisotropy(options.anisotropy);
     const float scale = std::clamp(options.renderScale, 0.25f, 2.0f);
     const int samples = options.msaaSamples > 1 ? std::min(options.msaaSamples, 8) : 0;
     int width = int(windowSize.x), height = int(windowSize.y);
     // At full scale without smoothing the window's own buffer is the target: no copy to pay for.
-    const bool offscreen = samples > 0 || std::abs(scale - 1) > 1e-3f;
+    const bool offscreen = samples > 0 || std::abs(scale - 1) > 1e-3f || options.fxaa || options.bloom;
     if (offscreen) {
         width = std::max(1, int(std::lround(windowSize.x * scale)));
         height = std::max(1, int(std::lround(windowSize.y * scale)));
@@ -281,32 +379,37 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
     // How big a part looks decides how finely it is drawn.
     const float focalPixels = 0.5f * float(height) / std::tan(std::clamp(frame.lens.fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
     const bool shadows = options.shadows && frame.hasCamera && frame.hasLight && frame.lightShadows;
+    const float aspect = float(width) / float(height);
     glm::mat4 shadowFromWorld(1);
-    passTimes = {};
-    if (shadows) TimePass(&RenderPassTimes::shadows, [&] { shadowFromWorld = DrawShadowMap(frame, options, focalPixels); });
+    preparedPrograms.clear();
+    if (shadows) TimePass(&RenderPassTimes::shadows, [&] { shadowFromWorld = DrawShadowMap(frame, options, aspect, focalPixels); });
 
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? scene.framebuffer : 0);
     glViewport(0, 0, width, height);
     const Color& clear = frame.clearColor;
-    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClearColor(clear.r * frame.brightness, clear.g * frame.brightness, clear.b * frame.brightness, 1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (frame.hasCamera) {
-        const glm::mat4 clipFromWorld = ClipFromCamera(frame.lens, float(width) / float(height)) * frame.cameraFromWorld;
+        const glm::mat4 clipFromWorld = ClipFromCamera(frame.lens, aspect) * frame.cameraFromWorld;
+        const SurfaceView view{clipFromWorld, Frustum(clipFromWorld), shadowFromWorld, shadows ? std::max(options.shadowTaps, 1) : 0,
+                               focalPixels};
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         // Our triangles turn clockwise seen from outside; the Z flip keeps that on screen.
         glFrontFace(GL_CW);
-        TimePass(&RenderPassTimes::surfaces, [&] { DrawSurfaces(frame, clipFromWorld, shadowFromWorld, shadows, focalPixels); });
+        TimePass(&RenderPassTimes::surfaces, [&] { DrawOpaque(frame, view); });
+        if (frame.sky) TimePass(&RenderPassTimes::sky, [&] { sky.Draw(frame, aspect, options.clouds); });
+        TimePass(&RenderPassTimes::seeThrough, [&] { DrawSeeThrough(frame, view); });
         TimePass(&RenderPassTimes::particles,
-                 [&] { drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld); });
+                 [&] { drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld, frame.brightness); });
         TimePass(&RenderPassTimes::outlines, [&] { DrawOutlines(frame, clipFromWorld, Vector2(width, height)); });
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
     }
-    if (offscreen) TimePass(&RenderPassTimes::present, [&] { Present(windowSize); });
+    if (offscreen) TimePass(&RenderPassTimes::present, [&] { Present(windowSize, options); });
 }
 
 double PassClockMilliseconds() {

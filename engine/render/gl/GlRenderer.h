@@ -1,15 +1,24 @@
 #pragma once
-// Draws a RenderFrame with OpenGL 3.3 core: a sun shadow map, lit and unlit surfaces with fog,
-// see-through surfaces, particles and outline shells, into an off-screen target at the render scale that is
-// then scaled onto the window. Needs a current GL context for its whole life.
+// Draws a RenderFrame with OpenGL 3.3 core: a sun shadow map, lit and unlit surfaces (shapes and
+// models, skinned ones too) with fog, the sky, see-through surfaces, particles and outline
+// shells, into an off-screen target at the render scale that is then smoothed, given its glow and
+// scaled onto the window. Needs a current GL context for its whole life.
 #include "engine/core/Math.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/render/RenderPassTimes.h"
+#include "engine/render/gl/GlBloom.h"
 #include "engine/render/gl/GlMeshes.h"
+#include "engine/render/gl/GlModels.h"
 #include "engine/render/gl/GlParticles.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlSky.h"
+#include "engine/render/gl/GlSurfacePrograms.h"
 #include "engine/render/gl/GlTextures.h"
+
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -45,27 +54,48 @@ private:
         int width = 0, height = 0, samples = 0;
     };
 
+    // What every surface of the frame is drawn with.
+    struct SurfaceView {
+        glm::mat4 clipFromWorld;
+        Frustum frustum;
+        glm::mat4 shadowFromWorld;
+        int shadowTaps;  // 0: no shadows
+        float focalPixels;
+    };
+
     void EnsureTargets(int width, int height, int samples);
     void EnsureShadowMap(int size);
-    glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float focalPixels);
-    void DrawSurfaces(const RenderFrame& frame, const glm::mat4& clipFromWorld, const glm::mat4& shadowFromWorld,
-                      bool shadows, float focalPixels);
+    glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float aspect, float focalPixels);
+    // The part's program in use, its frame-wide uniforms set on its first use in the frame.
+    GlProgram& SurfaceProgram(const RenderFrame& frame, const SurfaceView& view, SurfaceVariant variant);
+    void DrawSurface(const RenderFrame& frame, const SurfaceView& view, const DrawItem& item);
+    // The frame's model primitives `first` to `last`; returns the draw calls made.
+    int DrawModels(const RenderFrame& frame, const SurfaceView& view, int first, int last);
+    void DrawOpaque(const RenderFrame& frame, const SurfaceView& view);
+    void DrawSeeThrough(const RenderFrame& frame, const SurfaceView& view);
     void DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFromWorld, Vector2 viewport);
-    void Present(Vector2 windowSize);
+    void Present(Vector2 windowSize, const RenderOptions& options);
+    GlProgram& PresentProgram(bool fxaa, bool bloom);
 
     GlMeshes meshes;
+    GlModels models;
     GlParticles particles;
     GlTextures textureCache;
-    GlProgram surface;
+    GlSurfacePrograms surfaces;
+    GlSky sky;
+    GlBloom bloom;
     GlProgram depth;
+    GlProgram skinnedDepth;
     GlProgram outline;
-    GlProgram present;
+    std::array<std::unique_ptr<GlProgram>, 4> presentPrograms;  // by smoothing and glow
+    std::vector<GlProgram*> preparedPrograms;                    // given this frame's uniforms
     unsigned emptyVertexArray = 0;  // core profile draws need one bound, even without attributes
     Target scene;     // what the frame is drawn into, multisampled when asked
     Target resolved;  // the multisampled target resolved, before scaling onto the window
     unsigned shadowFramebuffer = 0;
     unsigned shadowTexture = 0;
     int shadowSize = 0;
+    float shadowTexel = 0;  // one texel of the map, in its [0, 1] coordinates
     int drawCalls = 0;
     RenderPassTimes passTimes;
     bool finishEachPass = false;

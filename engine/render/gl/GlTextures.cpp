@@ -4,10 +4,24 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
-GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
+// The level in force, for every mipmapped upload (models' images too).
+float anisotropy = 1;
+
+void ApplyAnisotropy(float samples) {
+    if (!GLEW_EXT_texture_filter_anisotropic && !GLEW_ARB_texture_filter_anisotropic) return;
+    float most = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(samples, 1.0f, most));
+}
+
+}  // namespace
+
+unsigned GlTextures::Upload(int width, int height, const void* rgba, bool mipmaps) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -16,11 +30,12 @@ GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ApplyAnisotropy(anisotropy);
+    }
     return texture;
 }
-
-}  // namespace
 
 GlTextures::GlTextures() {
     const unsigned char pixel[4] = {255, 255, 255, 255};
@@ -41,6 +56,16 @@ unsigned GlTextures::Get(const std::filesystem::path& file) {
     unsigned texture = image ? Upload(image->width, image->height, image->rgba.data(), true) : white;
     loaded.emplace(file.string(), texture);
     return texture;
+}
+
+void GlTextures::SetAnisotropy(float samples) {
+    if (samples == anisotropy) return;
+    anisotropy = samples;
+    for (auto& [path, texture] : loaded) {
+        if (texture == white) continue;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        ApplyAnisotropy(anisotropy);
+    }
 }
 
 }  // namespace engine

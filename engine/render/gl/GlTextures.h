@@ -14,6 +14,12 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
 
     unsigned Get(const std::filesystem::path& file);
+    // Texels averaged along slanted surfaces, for every texture loaded here and every mipmapped
+    // one uploaded from now on (clamped to what the driver offers; ignored where it offers none).
+    void SetAnisotropy(float samples);
+    // An image already in memory (RGBA8, top row first), repeating, mipmapped when asked; the
+    // caller deletes it.
+    static unsigned Upload(int width, int height, const void* rgba, bool mipmaps);
 
 private:
     std::unordered_map<std::string, unsigned> loaded;

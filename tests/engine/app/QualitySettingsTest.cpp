@@ -17,11 +17,19 @@ TEST_F(QualitySettingsTest, BuiltInLevelsStartAtMedium) {
     EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Low", "Medium", "High"}));
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
     const RenderOptions& low = QualitySettings::levels()[0].render;
+    const RenderOptions& medium = QualitySettings::current();
     const RenderOptions& high = QualitySettings::levels()[2].render;
-    EXPECT_LT(low.renderScale, 1);
     EXPECT_FALSE(low.shadows);
+    EXPECT_FALSE(low.fxaa || low.msaaSamples > 1 || low.bloom || low.clouds);
+    // Smooth edges and soft shadows from the default level up.
+    EXPECT_TRUE(medium.fxaa || medium.msaaSamples > 1);
+    EXPECT_TRUE(medium.shadows);
+    EXPECT_GT(medium.shadowTaps, 1);
+    EXPECT_FALSE(medium.bloom);
     EXPECT_GT(high.msaaSamples, 1);
     EXPECT_TRUE(high.shadows);
+    EXPECT_GT(high.shadowMapSize, medium.shadowMapSize);
+    EXPECT_TRUE(high.bloom);
 }
 
 TEST_F(QualitySettingsTest, NamesFromSettingsTakeTheOptionsOfTheirNameOrPlace) {
@@ -29,7 +37,7 @@ TEST_F(QualitySettingsTest, NamesFromSettingsTakeTheOptionsOfTheirNameOrPlace) {
     const auto& levels = QualitySettings::levels();
     ASSERT_EQ(levels.size(), 6u);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);  // "Medium"
-    EXPECT_EQ(levels[0].render.renderScale, levels[1].render.renderScale);  // first: like Low
+    EXPECT_EQ(levels[0].render.clouds, levels[1].render.clouds);  // first: like Low
     EXPECT_EQ(levels[5].render.msaaSamples, levels[3].render.msaaSamples);  // last: like High
 
     QualitySettings::SetLevels({"Fast", "Pretty"});

@@ -44,7 +44,7 @@ TEST(AudioClip, WavFilesBecomeMonoAtTheMixRate) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name, "Knock");
     EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
-    EXPECT_NEAR(clip->samples[clip->samples.size() / 2], (0.5f - 0.25f) / 2, 0.01f);
+    EXPECT_NEAR(clip->samples()[clip->samples().size() / 2], (0.5f - 0.25f) / 2, 0.01f);
 }
 
 TEST(AudioClip, UnreadableFilesAreAnErrorNotACrash) {

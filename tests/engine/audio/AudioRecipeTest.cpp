@@ -41,9 +41,9 @@ TEST(AudioRecipe, SynthesizesTheToneItDescribes) {
     auto clip = FromText(R"({ "notes": [ { "wave": "sine", "frequency": 440, "duration": 0.5, "attack": 0, "release": 0 } ] })");
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->length(), 0.5f, 1e-4f);
-    EXPECT_NEAR(RisingZeroCrossings(clip->samples), 220, 1);
+    EXPECT_NEAR(RisingZeroCrossings(clip->samples()), 220, 1);
     float peak = 0;
-    for (float s : clip->samples) peak = std::max(peak, std::abs(s));
+    for (float s : clip->samples()) peak = std::max(peak, std::abs(s));
     EXPECT_NEAR(peak, 1, 0.01f);
 }
 
@@ -56,19 +56,25 @@ TEST(AudioRecipe, NotesFollowEachOtherUnlessPlacedAndRestsLeaveSilence) {
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->length(), 0.4f, 1e-3f);
     const size_t rate = AudioClip::kSampleRate;
-    for (size_t i = rate * 0.11; i < rate * 0.29; ++i) ASSERT_EQ(clip->samples[i], 0.0f) << i;
+    for (size_t i = rate * 0.11; i < rate * 0.29; ++i) ASSERT_EQ(clip->samples()[i], 0.0f) << i;
     // The recipe's volume scales every note: the square wave alone (after the noise) peaks at half.
     float squarePeak = 0;
-    for (size_t i = rate * 0.06; i < rate * 0.08; ++i) squarePeak = std::max(squarePeak, std::abs(clip->samples[i]));
+    for (size_t i = rate * 0.06; i < rate * 0.08; ++i) squarePeak = std::max(squarePeak, std::abs(clip->samples()[i]));
     EXPECT_NEAR(squarePeak, 0.5f, 1e-5f);
     // The envelope opens and closes each note: no click at the very start or end.
-    EXPECT_NEAR(clip->samples.front(), 0, 1e-3f);
-    EXPECT_NEAR(clip->samples.back(), 0, 0.05f);
+    EXPECT_NEAR(clip->samples().front(), 0, 1e-3f);
+    EXPECT_NEAR(clip->samples().back(), 0, 0.05f);
 }
 
-TEST(AudioRecipe, TheSameRecipeGivesTheSameSamples) {
-    const char* recipe = R"({ "notes": [ { "wave": "noise", "duration": 0.05 }, { "wave": "saw", "frequency": 200, "to": 400, "duration": 0.05 } ] })";
-    EXPECT_EQ(FromText(recipe)->samples, FromText(recipe)->samples);
+TEST(AudioRecipe, TheSameRecipeGivesTheSameSamplesAtOnceOrWhenFirstAskedFor) {
+    const char* text = R"({ "notes": [ { "wave": "noise", "duration": 0.05 }, { "wave": "saw", "frequency": 200, "to": 400, "duration": 0.05, "at": 0.02 } ] })";
+    EXPECT_EQ(FromText(text)->samples(), FromText(text)->samples());
+    // A clip made from a recipe knows its length before anything is synthesized.
+    const std::shared_ptr<AudioClip> later = AudioClip::FromRecipe(*ParseAudioRecipe(text, "test"));
+    const std::vector<float> now = FromText(text)->samples();
+    EXPECT_EQ(later->sampleCount(), now.size());
+    EXPECT_FLOAT_EQ(later->length(), 0.07f);
+    EXPECT_EQ(later->samples(), now);
 }
 
 TEST(AudioRecipe, BadTextIsAnErrorAndBadNotesAreSkipped) {

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
@@ -18,11 +19,7 @@ std::shared_ptr<AudioClip> Clip(float seconds) {
 
 class AudioSourceTest : public ::testing::Test {
 protected:
-    AudioSourceTest() { Audio::SetDevice(nullptr); }
-    ~AudioSourceTest() override {
-        AudioListener::SetPaused(false);
-        Audio::SetDevice(nullptr);
-    }
+    ~AudioSourceTest() override { AudioListener::SetPaused(false); }
 
     AudioSource& Source(const std::shared_ptr<AudioClip>& clip) {
         AudioSource& source = scene.CreateObject("Speaker").AddComponent<AudioSource>();
@@ -31,6 +28,8 @@ protected:
     }
     void Run(float seconds) { engine.RunFrames(int(seconds * 60 + 0.5f)); }
 
+    NullAudioDevice device;
+    AudioDevice::Scope deviceInstalled{device};
     Engine engine;
     Scene& scene = engine.scenes().CreateEmptyScene("Test");
     std::shared_ptr<AudioClip> half = Clip(0.5f);

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 using namespace engine;
@@ -23,25 +24,24 @@ class MixerAudioDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        auto device = MixerAudioDevice::Open();
+        device = MixerAudioDevice::Open();
         ASSERT_TRUE(device) << "the dummy driver should always open";
-        Audio::SetDevice(std::move(device));
+        deviceInstalled.emplace(*device);
         RecipeNote beep;
         beep.duration = 0.15f;
         clip = Synthesize({"Beep", 1, {beep}});
         source = &scene.CreateObject("Speaker").AddComponent<AudioSource>();
         source->clip = clip.get();
     }
-    void TearDown() override {
-        AudioListener::SetPaused(false);
-        Audio::SetDevice(nullptr);
-    }
+    void TearDown() override { AudioListener::SetPaused(false); }
     // Real time: the dummy driver drains the mix at the device's rate.
     bool PlayingAfter(int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         return source->isPlaying();
     }
 
+    std::unique_ptr<MixerAudioDevice> device;
+    std::optional<AudioDevice::Scope> deviceInstalled;
     Engine engine;
     Scene& scene = engine.scenes().CreateEmptyScene("Test");
     std::shared_ptr<AudioClip> clip;

@@ -18,7 +18,6 @@ protected:
         RunTape::Stop();
         InputFeed::Reset();
         WallClock::SetSource({});
-        Platform::SetCurrent(nullptr);
     }
 
     // A frame of the engine, with the input a driver feeds before it.
@@ -100,7 +99,7 @@ TEST_F(RunTapeTest, InFrameAnswersWaitForTheirFrame) {
                           {1, TapeChannel::Display, TapePlatform::Encode(std::vector<Resolution>{{640, 360, 75}})}},
                          3);
     TapePlatform platform(true);
-    Platform::SetCurrent(&platform);
+    Platform::Scope installed(platform);
     RunTape::BeginFrame(0);
     EXPECT_EQ(RunTape::TakeDue(TapeChannel::RemoteConfig), std::nullopt);
     RunTape::EndFrame();

@@ -50,14 +50,12 @@ std::filesystem::path DataFixture(const std::string& name) {
     return std::filesystem::path(CURBSIDE_SOURCE_DIR) / "tests" / "fixtures" / "data" / name;
 }
 
-AssetsWorld::AssetsWorld(const std::filesystem::path& assetsDir) : resources(assetsDir) {
+AssetsWorld::AssetsWorld(const std::filesystem::path& assetsDir)
+    : settingsInUse(Settings::Load(assetsDir / "config" / "settings.json").value_or(Settings())), resources(assetsDir) {
     RegisterDataTestTypes();
-    Settings::SetCurrent(Settings::Load(assetsDir / "config" / "settings.json").value_or(Settings()));
-    engine.scenes().SetBuildList(Settings::Current().scenes());
+    engine.scenes().SetBuildList(settingsInUse.get().scenes());
     SceneLoader::InstallSceneBuilder(engine.scenes());
 }
-
-AssetsWorld::~AssetsWorld() { Settings::SetCurrent(Settings()); }
 
 Scene& AssetsWorld::Load(const std::string& sceneName) {
     engine.scenes().LoadScene(sceneName);

@@ -10,6 +10,7 @@
 #include "engine/data/DataAsset.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/Resources.h"
+#include "engine/data/Settings.h"
 #include "engine/data/Sprite.h"
 
 #include <array>
@@ -99,13 +100,13 @@ std::filesystem::path DataFixture(const std::string& name);
 class AssetsWorld {
 public:
     explicit AssetsWorld(const std::filesystem::path& assetsDir = DataFixture("assets"));
-    ~AssetsWorld();
     AssetsWorld(const AssetsWorld&) = delete;
     AssetsWorld& operator=(const AssetsWorld&) = delete;
 
     // Loads a scene of the build list the way the game does: asked for, then the frame ends.
     Scene& Load(const std::string& sceneName);
 
+    SettingsInUse settingsInUse;
     Engine engine;
     Resources resources;
 };

@@ -385,18 +385,16 @@ TEST_F(PrefStorePermissionTest, AStoreThatCannotBeCreatedIsNotSaved) {
 }
 
 TEST(PrefStoreCurrent, FallsBackToAFreshInMemoryStore) {
-    PrefStore::SetCurrent(nullptr);
     PrefStore::Current().SetInt("CurrentCoins", 5);
     {
         auto store = PrefStore::InMemory();
-        PrefStore::SetCurrent(store.get());
+        PrefStore::Scope installed(*store);
         EXPECT_FALSE(PrefStore::Current().HasKey("CurrentCoins"));
         PrefStore::Current().SetInt("PlayerLevel", 2);
         EXPECT_EQ(store->GetInt("PlayerLevel"), 2);
     }
-    // The destroyed store unset itself; the old fallback was dropped with the first SetCurrent.
+    // The scope put back "none"; the old fallback was dropped when the store was installed.
     EXPECT_TRUE(PrefStore::Current().Keys().empty());
-    PrefStore::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(PrefTransactionTest, AWipeAndTheKeysWrittenBackCommitAsOne) {
 
 TEST_F(PrefTransactionTest, AnInMemoryStoreJustRunsTheWrites) {
     auto store = PrefStore::InMemory();
-    PrefStore::SetCurrent(store.get());
+    PrefStore::Scope storeInstalled(*store);
     {
         PrefTransaction scope;
         store->SetInt("CurrentCoins", 3);
@@ -70,7 +70,6 @@ TEST_F(PrefTransactionTest, AnInMemoryStoreJustRunsTheWrites) {
         store->SetString("selectedModeKey", "Weed");
     }
     EXPECT_EQ(store->Keys(), std::vector<std::string>{"selectedModeKey"});
-    PrefStore::SetCurrent(nullptr);
 }
 
 // A child writes some keys, then starts the game-over wipe in a scope and is killed inside it.

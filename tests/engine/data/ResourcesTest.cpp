@@ -90,11 +90,11 @@ TEST(Resources, LoadedThingsDieWithTheResources) {
         root = Resources::LoadTemplate("Templates/Pickup");
         asset = Resources::Load<KindsAsset>("Kinds/Second");
         EXPECT_TRUE(root && asset);
-        EXPECT_EQ(Resources::Current(), &resources);
+        EXPECT_EQ(Resources::Installed(), &resources);
     }
     EXPECT_FALSE(root);
     EXPECT_FALSE(asset);
-    EXPECT_EQ(Resources::Current(), nullptr);
+    EXPECT_EQ(Resources::Installed(), nullptr);
 }
 
 }  // namespace

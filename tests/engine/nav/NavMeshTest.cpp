@@ -140,6 +140,37 @@ TEST(NavMeshBuild, SceneMeshesAreCachedByTheirGeometry) {
     EXPECT_TRUE(NavMeshCache::Load(file, hash));
 }
 
+TEST(NavMeshBuild, AShippedMeshForTheSameGeometryIsUsedAndNeverWritten) {
+    test::TempDir dir;
+    Engine engine;
+    NavSystem nav(engine);
+    nav.cacheDir = dir / "cache";
+    nav.shippedDir = dir / "shipped";
+    Scene& scene = engine.scenes().CreateEmptyScene("Street");
+    NavGeometry small;
+    small.AddBox({0, -0.1f, 0}, {10, 0.2f, 10});
+    nav.AddGeometrySource([&](Scene&, NavGeometry& into) { into = small; });
+    // Shipped for this geometry: a wider mesh than it would build, so its use shows.
+    NavGeometry wide;
+    wide.AddBox({0, -0.1f, 0}, {40, 0.2f, 40});
+    const std::filesystem::path shipped = dir / "shipped/navmesh-Street.bin";
+    ASSERT_TRUE(NavMeshCache::Save(shipped, NavMeshCache::ContentHash(small, nav.buildSettings),
+                                   *NavMeshBuilder::Build(wide.vertices, wide.triangles, nav.buildSettings)));
+    const auto shippedTime = std::filesystem::last_write_time(shipped);
+
+    nav.BuildForScene(scene);
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({15, 0, 15}, hit, 1));
+    EXPECT_FALSE(std::filesystem::exists(dir / "cache/navmesh-Street.bin"));
+
+    // Other geometry: built and cached in the data dir; the shipped file stays as it was.
+    small.AddBox({20, -0.1f, 20}, {4, 0.2f, 4});
+    nav.BuildForScene(scene);
+    EXPECT_FALSE(NavMesh::SamplePosition({15, 0, 15}, hit, 1));
+    EXPECT_TRUE(std::filesystem::exists(dir / "cache/navmesh-Street.bin"));
+    EXPECT_EQ(std::filesystem::last_write_time(shipped), shippedTime);
+}
+
 TEST(NavMeshBuild, DamagedCacheFilesAreBuiltAgainWithAWarning) {
     test::TempDir dir;
     Engine engine;

@@ -14,13 +14,7 @@ using namespace engine;
 
 namespace {
 
-class LayersTest : public ::testing::Test {
-protected:
-    void SetUp() override { Layers::ResetToDefaults(); }
-    void TearDown() override { Layers::ResetToDefaults(); }
-};
-
-TEST_F(LayersTest, BuiltInNamesUntilSettingsNameMore) {
+TEST(Layers, BuiltInNamesUntilSettingsNameMore) {
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
     EXPECT_EQ(LayerMask::NameToLayer("Pickup"), -1);
@@ -29,13 +23,14 @@ TEST_F(LayersTest, BuiltInNamesUntilSettingsNameMore) {
     std::array<std::string, Layers::kCount> names;
     names[8] = "Pickup";
     names[9] = "NPC";
-    Layers::SetNames(names);
+    Layers named(names);
+    Layers::Scope installed(named);
     EXPECT_EQ(LayerMask::NameToLayer("Pickup"), 8);
     EXPECT_EQ(LayerMask::LayerToName(0), "Default");  // built-in names stay where settings leave a gap
     EXPECT_EQ(LayerMask::GetMask({"Pickup", "NPC"}).value, (1u << 8) | (1u << 9));
 }
 
-TEST_F(LayersTest, UnknownNamesAreLeftOutOfAMaskWithAWarning) {
+TEST(Layers, UnknownNamesAreLeftOutOfAMaskWithAWarning) {
     LogCapture capture;
     EXPECT_EQ(LayerMask::GetMask({"Default", "Nope"}).value, 1u);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Layer 'Nope' is not defined; it is left out of the mask"));

@@ -21,8 +21,6 @@ protected:
     PhysicsWorld physics;
     Scene& scene = engine.scenes().CreateEmptyScene("Physics");
 
-    void SetUp() override { Layers::ResetToDefaults(); }
-
     SceneObject& Box(const std::string& name, const Vector3& position, const Vector3& size = {1, 1, 1}, int layer = 0) {
         SceneObject& object = scene.CreateObject(name);
         object.layer = layer;

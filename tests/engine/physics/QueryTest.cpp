@@ -80,8 +80,11 @@ TEST_F(QueryTest, StaticCollidersFollowTheirTransformAndSwitches) {
     EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Door");
 
     wall.transform().SetPosition({0, 0, 2});
-    door.GetComponent<BoxCollider>()->size = {2, 2, 3};  // now reaches forward to z = 1.5
     Steps(1);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
+    // Steps only look at static colliders that moved; a new size counts from SyncTransforms.
+    door.GetComponent<BoxCollider>()->size = {2, 2, 3};  // now reaches forward to z = 1.5
+    physics.SyncTransforms();
     EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Door");
 
     door.GetComponent<BoxCollider>()->SetEnabled(false);
@@ -92,11 +95,44 @@ TEST_F(QueryTest, StaticCollidersFollowTheirTransformAndSwitches) {
     EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
 }
 
+TEST_F(QueryTest, StaticCollidersFollowAMovedParentAndANewMeshFromTheNextStep) {
+    SceneObject& street = scene.CreateObject("Street");
+    SceneObject& bin = Box("Bin", {0, 0, 1}, {0.5f, 2, 0.5f});
+    bin.transform().SetParent(&street.transform());
+    SceneObject& ramp = scene.CreateObject("Ramp");
+    ramp.transform().SetParent(&street.transform());
+    ramp.AddComponent<MeshCollider>();
+    Steps(2);  // every static collider has settled
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Bin");
+
+    street.transform().SetPosition({5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Wall");
+    EXPECT_EQ(HitName(Ray({5, 0, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "Bin");
+
+    // A triangle across the ray at z = 0.5, in the ramp's space.
+    ramp.GetComponent<MeshCollider>()->SetMesh({{-6, -1, 0.5f}, {-6, 1, 0.5f}, {-4, 0, 0.5f}}, {0, 1, 2});
+    Steps(1);
+    EXPECT_EQ(HitName(kForward, 5, LayerMask::kEverything), "Ramp");
+
+    // Put under another parent, it moves with that one.
+    SceneObject& cart = scene.CreateObject("Cart");
+    cart.transform().SetPosition({5, 0, 0});
+    bin.transform().SetParent(&cart.transform());
+    Steps(1);
+    cart.transform().SetPosition({-5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(HitName(Ray({-5, 0, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "Bin");
+    EXPECT_EQ(HitName(Ray({5, 0, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "");
+}
+
 TEST_F(QueryTest, ColliderTheRayStartsInIsNotHit) {
-    // The camera sits inside the player's own capsule.
+    // The camera sits inside the player's own capsule: in its straight middle, or up in its cap
+    // looking down at something ahead.
     SceneObject& player = scene.CreateObject("Player");
     player.AddComponent<CharacterController>();
     EXPECT_EQ(HitName(Ray({0, 0.5f, 0}, {0, 0, 1}), 5, LayerMask::kEverything), "Wall");
+    EXPECT_EQ(HitName(Ray({0, 0.8f, 0}, glm::normalize(Vector3(0, -0.3f, 1))), 5, LayerMask::kEverything), "Wall");
 }
 
 TEST_F(QueryTest, ZeroDirectionHitsNothing) { EXPECT_EQ(HitName(Ray({0, 0, 0}, {0, 0, 0.000001f}), 5, LayerMask::kEverything), ""); }
@@ -175,6 +211,19 @@ TEST_F(QueryTest, EveryShapeIsHitOnItsSurface) {
         EXPECT_NEAR(hit.distance, c.surface, 0.006f) << c.what;
         EXPECT_NEAR(hit.normal.x, -1, 0.001f) << c.what;
         object.SetActive(false);
+    }
+}
+
+TEST_F(QueryTest, AStreetLongSlabIsHitOnItsTopWhereverTheRayComesDown) {
+    // A pavement 0.15 m thick; an eye 1.6 m above it looks down at something lying on it 2 m off.
+    const Vector3 eye{18.4f, 1.62f, 3.3f};
+    const Vector3 look{17.0f, 0.31f, 4.9f};
+    for (float length : {60.0f, 120.0f, 170.0f, 400.0f}) {
+        SceneObject& slab = Box("Slab", {-6, 0.075f, 6}, {length, 0.15f, 4});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Ray(eye, glm::normalize(look - eye)), hit, 5)) << length;
+        EXPECT_NEAR(hit.point.y, 0.15f, 0.002f) << length;
+        slab.SetActive(false);
     }
 }
 

@@ -82,6 +82,34 @@ TEST_F(RenderFrameTest, TintsTheSharedMaterialPerRendererAndDrawsSeeThroughParts
     EXPECT_EQ(frame.items[2].color, glass->color);
 }
 
+// Front to back by the far side of each part: the ground's centre is nearer than the crate's,
+// yet the crate standing on it is drawn first, so the ground under it is never shaded.
+TEST_F(RenderFrameTest, OpaquePartsGoFrontToBackWithLargeFlatPartsAfterWhatStandsOnThem) {
+    scene.CreateObject("Camera").AddComponent<Camera>().transform().SetLocalPosition({0, 1.6f, 0});
+    MeshRenderer& ground = Part("Ground", {0, -0.5f, 2});
+    ground.size = {100, 1, 100};
+    Part("Far crate", {0, 0.5f, 12});
+    Part("Crate", {0, 0.5f, 6});
+    const RenderFrame frame = Gather();
+    ASSERT_EQ(frame.items.size(), 3u);
+    EXPECT_LT(frame.items[2].cameraDistance, frame.items[0].cameraDistance);  // the ground, last
+    EXPECT_LT(frame.items[0].cameraDistance, frame.items[1].cameraDistance);
+    EXPECT_GT(frame.items[2].boundsRadius, 50);
+}
+
+TEST_F(RenderFrameTest, AMaterialsEmissionGoesWithItsParts) {
+    auto lamp = Material::Create();
+    lamp->emissionColor = {1, 0.5f, 0.25f, 1};
+    lamp->emissionStrength = 2;
+    Part("Lamp", {0, 0, 0}).material = lamp.get();
+    Part("Post", {0, 0, 0});
+    const RenderFrame frame = Gather();
+    ASSERT_EQ(frame.items.size(), 2u);
+    EXPECT_EQ(frame.items[0].emission, Vector3(2, 1, 0.5f));
+    EXPECT_EQ(frame.items[1].emission, Vector3(0));
+    EXPECT_EQ(lamp->Clone()->Emission(), lamp->Emission());
+}
+
 TEST_F(RenderFrameTest, OwnMaterialLeavesTheSharedOneAlone) {
     auto shared = Material::Create();
     shared->SetFloat("_BlurSize", 2);
@@ -139,6 +167,15 @@ TEST_F(RenderFrameTest, TakesTheSunAndTheSceneSettings) {
     EXPECT_EQ(frame.lightColor, Vector3(2, 1, 0));
     EXPECT_TRUE(frame.fog);
     EXPECT_GT(frame.fogEnd, frame.fogStart);
+    EXPECT_FALSE(frame.sky);
+
+    settings.sky = true;
+    settings.skyTopColor = {0, 0, 1, 1};
+    settings.cloudCover = 3;
+    frame = Gather();
+    EXPECT_TRUE(frame.sky);
+    EXPECT_EQ(frame.skyTop, settings.skyTopColor);
+    EXPECT_EQ(frame.cloudCover, 1);
 }
 
 TEST_F(RenderFrameTest, TakesTheParticlesOfEnabledBursts) {

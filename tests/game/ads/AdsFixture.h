@@ -26,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace game::test {
@@ -43,7 +44,6 @@ inline engine::Json OpenConfig() {
 class AdsHarness {
 public:
     AdsHarness() {
-        engine::PrefStore::SetCurrent(store.get());
         GoogleAdMobManager::ForgetInitialisation();
         SetSettings("NotEEA");
     }
@@ -53,8 +53,6 @@ public:
         ads.reset();
         consent.reset();
         client.reset();
-        engine::PrefStore::SetCurrent(nullptr);
-        engine::Settings::SetCurrent(engine::Settings());
         GoogleAdMobManager::ForgetInitialisation();
     }
 
@@ -64,7 +62,7 @@ public:
                       "appOpen": "unit-app-open"},
             "testDeviceIds": ["2077EF9A63D2B398840261C8221A0C9B"]},
             "consent": {"debugGeography": ")" + debugGeography + R"("}})";
-        engine::Settings::SetCurrent(*engine::Settings::Parse(text, "test settings"));
+        settingsInUse.emplace(*engine::Settings::Parse(text, "test settings"));
     }
 
     // The kits, with the configuration at `url` (a file written by WriteConfig when empty).
@@ -143,8 +141,10 @@ public:
         return nullptr;
     }
 
+    std::optional<engine::SettingsInUse> settingsInUse;
     engine::Engine engine;
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
+    engine::PrefStore::Scope storeInstalled{*store};
     engine::test::TempDir dir;
     std::filesystem::path configFile = dir.Path() / "remote_config.json";
     engine::LogCapture capture;

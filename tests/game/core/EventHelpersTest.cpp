@@ -75,7 +75,7 @@ TEST_F(EventHelpersTest, AssignPutsTheTargetAboveTheSource) {
 
 TEST_F(EventHelpersTest, ButtonControllerFiresTheSelectedLevelsActionOnly) {
     auto store = PrefStore::InMemory();
-    PrefStore::SetCurrent(store.get());
+    PrefStore::Scope storeInstalled(*store);
     struct Case { int selectedLevel; std::vector<std::string> expected; };
     for (const Case& c : {Case{1, {"action1@0"}}, Case{5, {}}}) {
         fired.clear();
@@ -89,7 +89,6 @@ TEST_F(EventHelpersTest, ButtonControllerFiresTheSelectedLevelsActionOnly) {
         controller.OnButtonClick();
         EXPECT_EQ(fired, c.expected) << c.selectedLevel;
     }
-    PrefStore::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ public:
 
 TEST(ProcessWide, EverySceneReachesTheSurvivorsWhetherItBringsCopiesOrNone) {
     auto store = PrefStore::InMemory();
-    PrefStore::SetCurrent(store.get());
+    PrefStore::Scope storeInstalled(*store);
     Engine engine;
     const std::map<std::string, bool> bringsCopies = {{"Street", true}, {"Bare", false}};
     engine.scenes().SetBuildList({"Street", "Bare"});
@@ -62,7 +62,6 @@ TEST(ProcessWide, EverySceneReachesTheSurvivorsWhetherItBringsCopiesOrNone) {
     }
     EXPECT_EQ(&wallet->object().scene(), &engine.scenes().PersistentScene());
     EXPECT_EQ(&sound->object().scene(), &engine.scenes().PersistentScene());
-    PrefStore::SetCurrent(nullptr);
 }
 
 }  // namespace

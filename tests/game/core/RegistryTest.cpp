@@ -55,7 +55,7 @@ CURBSIDE_RECORD(SavedFlag, agentEnabled, visits);
 
 TEST(GameSave, RecordsRoundTripAndDamagedTextGivesTheDefault) {
     auto store = PrefStore::InMemory();
-    PrefStore::SetCurrent(store.get());
+    PrefStore::Scope storeInstalled(*store);
     LogCapture capture;
 
     game::GameSaveManager::Save("HouseOwnerData", SavedFlag{true, 3});
@@ -69,7 +69,6 @@ TEST(GameSave, RecordsRoundTripAndDamagedTextGivesTheDefault) {
     store->SetString("Broken", "{\"agentEnabled\": tru");
     EXPECT_EQ(game::GameSaveManager::Load("Broken", fallback).visits, 9);
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
-    PrefStore::SetCurrent(nullptr);
 }
 
 }  // namespace

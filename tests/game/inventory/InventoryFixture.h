@@ -19,7 +19,6 @@
 #include "game/inventory/InventoryTypes.h"
 #include "game/inventory/ItemData.h"
 #include "game/inventory/SaveManager.h"
-#include "game/trash/Trash.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +35,7 @@ protected:
     engine::Engine engine;
     engine::TweenSystem tweens{engine};
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
+    engine::PrefStore::Scope storeInstalled{*store};
     engine::Scene templates{"Templates"};
     engine::SceneObject* bagTemplate = nullptr;
     std::vector<std::unique_ptr<ItemData>> kinds;
@@ -48,7 +48,6 @@ protected:
     std::vector<engine::Transform*> main;
 
     InventoryFixture() {
-        engine::PrefStore::SetCurrent(store.get());
         engine::RegisterEngineTypes();
         RegisterInventoryTypes();
         for (auto [name, fill] : {std::pair{"Plastic", 0.f}, {"Glass", 20.f}, {"Paper", 50.f}}) {
@@ -70,7 +69,6 @@ protected:
         text.color = kTextColor;
         view.percentText = text;
     }
-    ~InventoryFixture() override { engine::PrefStore::SetCurrent(nullptr); }
 
     // Builds the scene as a scene file would (everything constructed, then told) and plays the
     // first frame, which builds the bags.
@@ -118,9 +116,7 @@ protected:
     }
     // Picks up a piece worth `fill`.
     InventoryItemModel* Pick(float fill) {
-        engine::SceneObject& piece = scene->CreateObject("Bottle");
-        piece.AddComponent<Trash>().basketFillValue = fill;
-        return service->TryDistributeTrash(*piece.GetComponent<Trash>());
+        return service->TryDistributeTrash(fill);
     }
 
 private:

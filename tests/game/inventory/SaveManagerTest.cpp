@@ -41,7 +41,7 @@ TEST_F(SaveManagerTest, UnreadableTextIsLoggedInFullWhenTheStoreHasNoFolder) {
 TEST_F(SaveManagerTest, UnreadableTextIsKeptInAFileBesideTheStore) {
     engine::test::TempDir dir;
     std::unique_ptr<engine::PrefStore> onDisk = engine::PrefStore::Open(dir / "prefs.sqlite3");
-    engine::PrefStore::SetCurrent(onDisk.get());
+    engine::PrefStore::Scope onDiskInstalled(*onDisk);
     onDisk->SetString(keys::InventoryData, "{broken");
     engine::LogCapture capture;
     SaveManager saver;
@@ -56,7 +56,6 @@ TEST_F(SaveManagerTest, UnreadableTextIsKeptInAFileBesideTheStore) {
     text << std::ifstream(kept[0]).rdbuf();
     EXPECT_EQ(text.str(), "{broken");
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "[SaveManager] The unreadable inventory is kept in " + kept[0].string()));
-    engine::PrefStore::SetCurrent(store.get());
 }
 
 }  // namespace

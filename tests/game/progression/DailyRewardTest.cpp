@@ -22,15 +22,15 @@ constexpr const char* kBox = "Menu/Free/Box";
 class DailyRewardTest : public test::StreetFixture {
 protected:
     std::int64_t now = engine::WallClock::FromLocal(2026, 5, 1, 10, 20, 30).unixMilliseconds + 250;
+    engine::DateTimeCulture culture = engine::DateTimeText::ForLocale("en_US.UTF-8");
+    engine::DateTimeCulture::Scope cultureInstalled{culture};
 
     DailyRewardTest() {
         engine::WallClock::SetSource([this] { return now; });
-        engine::DateTimeText::SetCurrent("en_US.UTF-8");
         store->SetInt(keys::FirstTime, 1);
     }
     ~DailyRewardTest() override {
         engine::WallClock::SetSource({});
-        engine::DateTimeText::SetCurrent("C");
     }
     void OpenDialog() {
         engine.scenes().LoadScene("MainMenu");

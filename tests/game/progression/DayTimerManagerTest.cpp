@@ -24,6 +24,7 @@ constexpr std::int64_t kSavedAt = 1'767'000'000'000;  // ms since 1970
 class DayTimerManagerTest : public ::testing::Test {
 protected:
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
+    PrefStore::Scope storeInstalled{*store};
     Engine engine;
     std::int64_t now = kSavedAt;
     DayTimerManager* clock = nullptr;
@@ -31,12 +32,10 @@ protected:
     TextLabel* time = nullptr;
 
     DayTimerManagerTest() {
-        PrefStore::SetCurrent(store.get());
         WallClock::SetSource([this] { return now; });
     }
     ~DayTimerManagerTest() override {
         WallClock::SetSource({});
-        PrefStore::SetCurrent(nullptr);
     }
 
     void Build() {

@@ -24,12 +24,11 @@ protected:
     static constexpr int kEntries = 5;
 
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
+    PrefStore::Scope storeInstalled{*store};
     Engine engine;
     LevelManager* levels = nullptr;
     PlayerLevelSlider* bar = nullptr;
 
-    LevelProgressTest() { PrefStore::SetCurrent(store.get()); }
-    ~LevelProgressTest() override { PrefStore::SetCurrent(nullptr); }
 
     void Build() {
         Scene& scene = engine.scenes().CreateEmptyScene("MainMenu");

@@ -2,7 +2,7 @@
 // with too few and with enough coins, the ad unlock, an unowned choice still remembered, the
 // game-over wipe, the stepping car panel's wrap-around, and the chosen hand worn in the street.
 #include "engine/core/SceneObject.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ads/RewardHandler.h"
 #include "game/core/Game_Controller.h"
@@ -10,6 +10,7 @@
 #include "game/progression/CharacterSelectionDifferentPos.h"
 #include "game/progression/CharacterSelectionManager.h"
 #include "game/progression/CoinHandler.h"
+#include "game/progression/HandSelection.h"
 #include "game/progression/HandSelectionDiffPos.h"
 #include "tests/game/StreetFixture.h"
 
@@ -42,10 +43,9 @@ protected:
         auto* panel = engine.scenes().FindObjectOfType<CharacterSelectionDifferentPos>();
         return panel->currentCar ? panel->currentCar->name : "";
     }
-    std::string Skin(const std::string& path) {
-        auto& material = Find(path)->GetComponent<engine::MeshRenderer>()->material;
-        return material ? material->resourcePath() : "";
-    }
+    // The hand model wears a skin as the tint of its model.
+    engine::Color Tint(const std::string& path) { return Find(path)->GetComponent<engine::ModelRenderer>()->color; }
+    engine::Color SkinColour(int hand) { return HandSelection::instance()->hands.at(size_t(hand)).handMaterial->color; }
 };
 
 TEST_F(SelectionTest, AFreeCarIsOwnedOnSightAndACarIsBoughtOnlyWithEnoughCoins) {
@@ -138,9 +138,9 @@ TEST_F(SelectionTest, TheChosenHandIsWornInThePanelAndInTheStreet) {
     ASSERT_TRUE(Tap("Menu/MainMenu/Shop"));
     TapIn(kCars, "Hands");
     EXPECT_TRUE(Shown("Preview/Hand"));
-    EXPECT_EQ(Skin("Preview/Hand/Palm"), "Materials/Hands/BareHand");
+    EXPECT_EQ(Tint("Preview/Hand/Arm"), SkinColour(0));
     TapIn(kHands, "Items/Item1");
-    EXPECT_EQ(Skin("Preview/Hand/Palm/Finger2"), "Materials/Hands/WorkGlove");
+    EXPECT_EQ(Tint("Preview/Hand/Arm"), SkinColour(1));
     TapIn(kHands, "Buy");
     EXPECT_EQ(store->GetInt("WorkGloveOwned"), 1);
     EXPECT_EQ(store->GetInt(keys::SelectedPlayerHandIndex), 1);
@@ -148,7 +148,7 @@ TEST_F(SelectionTest, TheChosenHandIsWornInThePanelAndInTheStreet) {
     EXPECT_FALSE(Shown("Preview/Hand"));  // the car panel shows no hand
 
     Play();
-    EXPECT_EQ(Skin("FirstPersonController/Joint/PlayerCamera/Hand/Palm"), "Materials/Hands/WorkGlove");
+    EXPECT_EQ(Tint("FirstPersonController/Joint/PlayerCamera/Hand/Arm"), SkinColour(1));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace game::test {
 class WalletFixture : public ::testing::Test {
 protected:
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
+    engine::PrefStore::Scope storeInstalled{*store};
     engine::Engine engine;
     engine::TweenSystem tweens{engine};
     engine::Scene templates{"Templates"};
@@ -28,11 +29,9 @@ protected:
     int loads = 0;
 
     WalletFixture() {
-        engine::PrefStore::SetCurrent(store.get());
         engine.scenes().SetBuildList({"Trash"});
         engine.scenes().SetSceneBuilder([this](engine::Scene&) { return ++loads, true; });
     }
-    ~WalletFixture() override { engine::PrefStore::SetCurrent(nullptr); }
 
     // The scene, then its first frame (the wallet loads and shows the balance).
     void Build(bool withLabel = true) {

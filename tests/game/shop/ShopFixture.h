@@ -31,6 +31,7 @@ namespace game::test {
 class ShopFixture : public ::testing::Test {
 protected:
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
+    engine::PrefStore::Scope storeInstalled{*store};
     engine::Engine engine;
     engine::TweenSystem tweens{engine};
     engine::Scene templates{"Templates"};
@@ -44,12 +45,10 @@ protected:
     bool withHand = true;
 
     ShopFixture() {
-        engine::PrefStore::SetCurrent(store.get());
         // Copies of the slot template carry their fields by reflection.
         engine::RegisterEngineTypes();
         RegisterGameTypes();
     }
-    ~ShopFixture() override { engine::PrefStore::SetCurrent(nullptr); }
 
     WeedItemData& Item(const std::string& name, int cost) {
         auto& item = *items.emplace_back(std::make_unique<WeedItemData>());

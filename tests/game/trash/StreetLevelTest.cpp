@@ -117,7 +117,8 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
 // manager (the process-wide ones included), and the level after a reload still sounds and buzzes.
 TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayerLevel) {
     std::vector<std::string> played;
-    Audio::SetDevice(std::make_unique<::test::RecordingAudioDevice>(played));
+    ::test::RecordingAudioDevice sound(played);
+    AudioDevice::Scope soundInstalled(sound);
     auto cues = [&](const char* clip) { return std::count(played.begin(), played.end(), clip); };
     Play();
     MoveAllBagsToTheMainPanel();
@@ -162,7 +163,6 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
         EXPECT_EQ(engine.scenes().FindObjectsOfType<SoundManager>().size(), 1u);
         EXPECT_EQ(registry.coinHandler->GetCurrentCoins(), 3000 * level);
     }
-    Audio::SetDevice(nullptr);
 }
 
 }  // namespace

@@ -32,23 +32,22 @@ namespace {
 class SoundManagerTest : public ::testing::Test {
 protected:
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
+    PrefStore::Scope storeInstalled{*store};
+    std::vector<std::string> played;
+    ::test::RecordingAudioDevice sound{played};
+    AudioDevice::Scope soundInstalled{sound};
     Engine engine;
     Resources resources{std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets"};
-    std::vector<std::string> played;
 
     SoundManagerTest() {
-        PrefStore::SetCurrent(store.get());
         RegisterEngineTypes();
         sdk::RegisterSdkTypes();
         RegisterGameTypes();
-        Audio::SetDevice(std::make_unique<::test::RecordingAudioDevice>(played));
         HapticFeedback::ResetPulses();
     }
     ~SoundManagerTest() override {
         AudioListener::SetPaused(false);
-        Audio::SetDevice(nullptr);
         Time::SetTimeScale(1);
-        PrefStore::SetCurrent(nullptr);
     }
 
     // A manager from the shipped template in `scene`, told it exists as a scene load would.
@@ -206,7 +205,7 @@ TEST_F(SoundManagerTest, ShippedClipsLoadCleanlyAndNeverClip) {
                              &manager.gameFailed}) {
         ASSERT_TRUE(*clip);
         float peak = 0;
-        for (float s : (*clip)->samples) peak = std::max(peak, std::abs(s));
+        for (float s : (*clip)->samples()) peak = std::max(peak, std::abs(s));
         EXPECT_LT(peak, 0.99f) << (*clip)->name;
         EXPECT_GT(peak, 0.05f) << (*clip)->name;
     }

@@ -118,7 +118,7 @@ TEST_F(DoorInteractionTest, AnOwnerRecordThatDoesNotReadLeavesTheAgentOffAndTheD
 // A door whose owner is not set still knocks, waits and times out, with no agent to switch.
 TEST(DoorWithoutOwner, KnocksAndTimesOut) {
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
-    PrefStore::SetCurrent(store.get());
+    PrefStore::Scope storeInstalled(*store);
     Engine engine;
     Scene& scene = engine.scenes().CreateEmptyScene("Doors");
     SceneObject& object = scene.CreateObject("GarageDoor");
@@ -134,7 +134,6 @@ TEST(DoorWithoutOwner, KnocksAndTimesOut) {
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "noooooooooooooo"));
     EXPECT_TRUE(box.enabled());
     EXPECT_EQ(store->GetInt("Door_OpenState_Shop", -1), 0);
-    PrefStore::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -198,6 +198,23 @@ TEST_F(InteractionSystemTest, SlotsAreClearedOnlyWhereTheRayOrderSays) {
     EXPECT_FALSE(Shown(system->pickButton));
 }
 
+// A steady view keeps the shared button's listener (a listener added beside it survives); a new
+// thing in view rebinds it, also when the view returns to a thing its slot still holds.
+TEST_F(InteractionSystemTest, TheActionButtonIsReboundOnlyWhenTheThingInViewChanges) {
+    SceneObject& item = Thing("Bottle", {0, 1, 2}, kItem);
+    SceneObject& door = Thing("Door", {2, 1, 2}, kDoor);
+    Look(item.transform().position());
+    system->pickButton->onClick.AddListener([] {});
+    engine.RunFrames(10);
+    EXPECT_EQ(system->pickButton->onClick.ListenerCount(), 2);
+
+    Look(door.transform().position());
+    EXPECT_EQ(system->pickButton->onClick.ListenerCount(), 1);
+    Look(item.transform().position());
+    Tap(system->pickButton);
+    EXPECT_EQ(system->heldItem.get(), &item) << "the button picks up again, it does not knock";
+}
+
 TEST_F(InteractionSystemTest, PickingUpWithNothingInViewDoesNothing) {
     SceneObject& door = Thing("Door", {0, 1, 2}, kDoor);
     Frame();

@@ -4,10 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/core/GameSaveManager.h"
 #include "game/world/PatrollingNPC.h"
 #include "game/world/RoamingNPC.h"
 #include "game/world/TrafficCar.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -39,15 +42,23 @@ TEST_F(WalkingPeopleTest, AWalkerSavedIdleStandsAfterARestartAndWalksOnWhenResum
     EXPECT_TRUE(saved.colliderEnabled);
 }
 
-TEST_F(WalkingPeopleTest, AFirstStartWalksTowardsPointBWithMovingLegs) {
+TEST_F(WalkingPeopleTest, AFirstStartWalksTowardsPointBSwingingItsLegs) {
     Play();
     SceneObject& walker = *Find("People/Walker1");
+    ModelRenderer& body = *walker.GetComponent<ModelRenderer>();
+    ASSERT_TRUE(body.model);
+    const auto& nodes = body.model->nodes;
+    const auto thigh = size_t(std::find_if(nodes.begin(), nodes.end(), [](auto& n) { return n.name == "ThighL"; }) -
+                              nodes.begin());
+    ASSERT_LT(thigh, nodes.size());
     const float startX = walker.transform().position().x;
-    const Vector3 hip = walker.transform().Find("LegL")->localEulerAngles();
     Seconds(1.5f);
     EXPECT_GT(walker.transform().position().x - startX, 0.8f);  // B lies east of A
     EXPECT_FALSE(walker.GetComponent<PatrollingNPC>()->goingToB);  // the next leg goes back to A
-    EXPECT_NE(walker.transform().Find("LegL")->localEulerAngles(), hip);
+    EXPECT_EQ(body.CurrentClip(), body.model->FindClip("Walk"));
+    const glm::mat4 stride = body.Pose().nodeToModel()[thigh];
+    Seconds(0.25f);
+    EXPECT_NE(body.Pose().nodeToModel()[thigh], stride);
 }
 
 TEST_F(WalkingPeopleTest, ACarStopsWhileThePlayerStandsInFrontAndDrivesOnAfter) {
@@ -80,7 +91,7 @@ TEST(RoamingNPCAlone, WithNoWalkablePointNearItStaysWhereItStarted) {
 
 TEST(PatrollingNPCAlone, APatrolWithAnEndMissingSaysWhichNPCAndStands) {
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
-    PrefStore::SetCurrent(store.get());
+    PrefStore::Scope storeInstalled(*store);
     Engine engine;
     Scene& scene = engine.scenes().CreateEmptyScene("Street");
     SceneObject& person = scene.CreateObject("Halfway");
@@ -92,7 +103,6 @@ TEST(PatrollingNPCAlone, APatrolWithAnEndMissingSaysWhichNPCAndStands) {
     patrol.EnterIdle(nullptr, false);
     patrol.ResumePatrol();
     EXPECT_FALSE(patrol.isIdle);
-    PrefStore::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 class FirstPersonControllerTest : public ::testing::Test {
 protected:
     std::unique_ptr<PrefStore> prefs = PrefStore::InMemory();
+    PrefStore::Scope prefsInstalled{*prefs};
     Engine engine;
     PhysicsWorld physics;
     TweenSystem tweens;
@@ -31,7 +32,6 @@ protected:
     Transform* destination = nullptr;
 
     void SetUp() override {
-        PrefStore::SetCurrent(prefs.get());
         InputFeed::Reset();
         SceneObject& floor = scene.CreateObject("Floor");
         floor.transform().SetPosition({0, -0.5f, 0});
@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override {
         InputFeed::Reset();
-        PrefStore::SetCurrent(nullptr);
     }
 
     SceneObject& MakePlayer() {

@@ -30,14 +30,13 @@ protected:
             << R"({ "components": [ { "type": "Canvas", "sortingOrder": 3 } ],
                     "children": [ { "name": "Panel", "components": [ { "type": "UIRect" } ] } ] })";
         resources = std::make_unique<engine::Resources>(assets);
-        engine::Settings::SetCurrent(*engine::Settings::Parse(R"({"loading": {"minimumSeconds": 0.5}})", "test"));
         engine.scenes().SetBuildList({"Splash", "MainMenu"});
         engine.scenes().SetSceneBuilder([](engine::Scene&) { return true; });
     }
-    ~LoadingScreenFixture() override { engine::Settings::SetCurrent(engine::Settings{}); }
 
     engine::SceneObject* Screen() { return engine.scenes().PersistentScene().Find("TrashLoading(Clone)"); }
 
+    engine::SettingsInUse settingsInUse{*engine::Settings::Parse(R"({"loading": {"minimumSeconds": 0.5}})", "test")};
     engine::Engine engine;
     engine::test::TempDir dir;
     std::filesystem::path assets = dir.Path() / "assets";

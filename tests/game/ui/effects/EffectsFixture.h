@@ -17,9 +17,8 @@ protected:
     engine::Engine engine;
     engine::TweenSystem tweens{engine};
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
+    engine::PrefStore::Scope storeInstalled{*store};
 
-    EffectsFixture() { engine::PrefStore::SetCurrent(store.get()); }
-    ~EffectsFixture() override { engine::PrefStore::SetCurrent(nullptr); }
 
     void Build(const std::function<void(engine::Scene&)>& build) {
         engine::Scene& scene = engine.scenes().ActiveScene();

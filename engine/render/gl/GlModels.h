@@ -1,0 +1,69 @@
+#pragma once
+// Models on the GPU: each model's primitives in one vertex and one index buffer behind one
+// vertex array, uploaded the first time it is drawn and let go once the model is gone; their
+// images decoded into mipmapped textures, one per image however many models share it. Attributes: 0 position, 1 normal, 2 smoothed normal,
+// 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning).
+#include "engine/core/Ref.h"
+#include "engine/render/Model.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/gl/GlSurfacePrograms.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class GlProgram;
+
+class GlModels {
+public:
+    GlModels() = default;
+    ~GlModels();
+    GlModels(const GlModels&) = delete;
+    GlModels& operator=(const GlModels&) = delete;
+
+    // The surface program of a variant, in use and given the frame's light, fog and shadow uniforms.
+    using SurfaceProgramFor = std::function<GlProgram&(const SurfaceVariant&)>;
+
+    // The frame's model primitives `first` to `last` (exclusive). Returns the draw calls made.
+    int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view);
+    // The opaque shadow casters into the bound shadow map, with the depth programs.
+    int DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth, GlProgram& skinnedDepth,
+                          const Frustum& sunView);
+    // One primitive at rest with whatever program is bound (outline masks and shells).
+    void DrawPrimitive(const Model& model, int mesh, int primitive);
+    // Someone else bound a vertex array (the shapes'): the next draw binds the model's again.
+    void ForgetBinding() { bound = nullptr; }
+    // Lets go of models that no longer exist; once a frame.
+    void ForgetDead();
+
+private:
+    struct Range {
+        int firstIndex = 0;
+        int indexCount = 0;
+        int baseVertex = 0;
+    };
+    struct Uploaded {
+        Ref<Model> source;
+        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        std::vector<std::vector<Range>> ranges;  // per mesh, per primitive
+        std::vector<unsigned> textures;          // per image, owned by `textures` below
+    };
+    struct Texture {
+        std::weak_ptr<const ModelImage> image;
+        unsigned texture = 0;
+    };
+
+    Uploaded& Upload(const Model& model);
+    unsigned TextureOf(const std::shared_ptr<const ModelImage>& image);
+    static void Release(Uploaded& uploaded);
+    static void Draw(const Uploaded& uploaded, int mesh, int primitive);
+
+    std::unordered_map<const Model*, Uploaded> uploaded;
+    std::unordered_map<const ModelImage*, Texture> textures;
+    const Uploaded* bound = nullptr;  // whose vertex array is bound, within one pass
+};
+
+}  // namespace engine
