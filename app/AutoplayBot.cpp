@@ -1,6 +1,5 @@
 #include "app/AutoplayBot.h"
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/PointerHandler.h"
@@ -40,7 +39,9 @@ float Capped(float degrees) { return std::clamp(degrees, -kMaxTurnPerFrame, kMax
 AutoplayBot::AutoplayBot(engine::Engine& owner, int levels, DoorsMode doorsMode)
     : engine(owner), levelsAsked(levels), doors(*this, doorsMode) {}
 
-void AutoplayBot::Say(const std::string& line) { engine::Log::Info("[bot] {}", line); }
+// The bot's milestones are its own output, not the game's log: a replay of its run, without it,
+// writes the same log.
+void AutoplayBot::Say(const std::string& line) { fmt::print("[bot] {}\n", line); }
 
 void AutoplayBot::FeedInput() {
     ++framesFed;
@@ -218,10 +219,10 @@ bool AutoplayBot::WalkTo(const engine::Vector3& goal, float within) {
     // Turn toward the next corner, eyes up on the way, then walk forward.
     const engine::Vector3 to = Flat(next - me);
     const float turn = Look(std::atan2(to.x, to.z) * engine::kRadToDeg, kWalkingPitch).x;
-    player->SetMoveInput({0, std::abs(turn) < 45 ? 1.0f : 0.0f});
+    Move({0, std::abs(turn) < 45 ? 1.0f : 0.0f});
     // A step aside when a prop holds the bot up.
     stuckFrames = glm::length(Flat(me - lastPosition)) < 0.002f ? stuckFrames + 1 : 0;
-    if (stuckFrames > 30) player->SetMoveInput({1, 1});
+    if (stuckFrames > 30) Move({1, 1});
     lastPosition = me;
     return false;
 }
@@ -245,12 +246,29 @@ engine::Vector2 AutoplayBot::Look(float yaw, float pitch) {
     float tilt = 0;
     if (engine::Transform* camera = player->playerCamera.get())
         tilt = pitch - engine::DeltaAngle(0, camera->localEulerAngles().x);
-    player->AddLookInput({Capped(turn) / perPixel, -Capped(tilt) / perPixel});
+    const engine::Vector2 pixels(Capped(turn) / perPixel, -Capped(tilt) / perPixel);
+    // The mouse with the right button held, as a player looks around on a desktop.
+    if (pixels != engine::Vector2(0, 0)) {
+        if (!engine::Input::GetMouseButton(engine::MouseButton::Right))
+            engine::InputFeed::MouseButtonDown(engine::MouseButton::Right);
+        engine::InputFeed::MouseMove(engine::Input::mousePosition(), pixels);
+    }
     return {turn - Capped(turn), tilt - Capped(tilt)};
 }
 
-void AutoplayBot::Stop() {
-    if (player) player->SetMoveInput({0, 0});
+void AutoplayBot::Move(engine::Vector2 input) {
+    // The keys a player holds for it: forward and back, right and left.
+    const auto hold = [](engine::Key key, bool down) {
+        if (engine::Input::GetKey(key) == down) return;
+        if (down) engine::InputFeed::KeyDown(key);
+        else engine::InputFeed::KeyUp(key);
+    };
+    hold(engine::Key::W, input.y > 0);
+    hold(engine::Key::S, input.y < 0);
+    hold(engine::Key::D, input.x > 0);
+    hold(engine::Key::A, input.x < 0);
 }
+
+void AutoplayBot::Stop() { Move({0, 0}); }
 
 }  // namespace app

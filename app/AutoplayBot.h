@@ -1,7 +1,9 @@
 #pragma once
 // The autoplay bot: plays the trash mode as a person would, through the same inputs. It walks the
-// first-person controller along navigation paths, turns to face what it wants, and taps buttons
-// through the UI's touch path. It reads game state to decide and never calls game operations.
+// first-person controller along navigation paths with the movement keys, turns to face what it
+// wants with the mouse, and taps buttons through the UI's touch path, all through InputFeed (so a
+// recording of its run replays without it). It reads game state to decide and never calls game
+// operations.
 #include "app/AutoplayDoors.h"
 #include "app/AutoplayShop.h"
 #include "engine/core/Engine.h"
@@ -60,6 +62,8 @@ private:
     // A step of turning toward a heading and a pitch (degrees, positive looks down); returns the
     // turn and tilt left to make after this step.
     engine::Vector2 Look(float yaw, float pitch);
+    // Walks (y forward, x right) through the keyboard, as a player does; {0, 0} stands still.
+    void Move(engine::Vector2 input);
     void Stop();
     bool Tap(const std::string& path);
     bool Tap(engine::PointerHandler& handler);

@@ -5,6 +5,7 @@
 #include "app/AutoplayMenus.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/RunRecorder.h"
 #include "app/WindowedPlay.h"
 
 #include "engine/core/Log.h"
@@ -78,7 +79,7 @@ int RunWindowedBot(const AutoplayOptions& options) {
     run.fixedFrameTime = true;  // the bot's timing is in frames
     // A demo is watched: each of those frames takes its own time, unless asked to hurry.
     run.realTime = !options.fast;
-    const int status = RunInWindow(options.play, run, true, [&](engine::Engine& loop, engine::WindowedRunOptions& frames) {
+    const int status = RunInWindow(options.play, run, {}, [&](engine::Engine& loop, engine::WindowedRunOptions& frames) {
         bot = std::make_shared<Driver>(loop, options);
         frames.frames = static_cast<int>(options.maxSeconds / engine::Engine::kHeadlessFrameTime);
         frames.beforeEngineFrame = [&loop, weak = std::weak_ptr<Driver>(bot)] {
@@ -109,7 +110,12 @@ int RunAutoplay(const AutoplayOptions& options) {
 int StartAutoplay(AutoplayOptions options) {
     // Without --from-start the bot goes straight into the street, as the data dir left it.
     if (!options.fromStart) options.play.scene = options.mode == "weed" ? "Weed" : "Trash";
-    return RunAutoplay(options);
+    if (!options.play.recordFile) return RunAutoplay(options);
+    // The bot plays through the input path, so its run replays without it.
+    RunRecorder recorder(*options.play.recordFile, "autoplay", !options.play.headless);
+    recorder.Attach(options.play);
+    const int status = RunAutoplay(options);
+    return recorder.Write() ? status : 1;
 }
 
 }  // namespace
@@ -135,6 +141,8 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     autoplay->add_option("--settings", options->play.settingsFile, "Settings file instead of the assets' config/settings.json");
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
     autoplay->add_option("--seed", options->play.seed, "Seed of the random source");
+    autoplay->add_option("--record", options->play.recordFile, "Record the run into this file (curbside replay plays it)")
+        ->check(NotEmpty());
     autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time")->check(GameSeconds());
     autoplay->add_flag("--from-start", options->fromStart,
                        "Begin at the first scene and go through the menus into the mode, then home and out");

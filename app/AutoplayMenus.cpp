@@ -1,6 +1,5 @@
 #include "app/AutoplayMenus.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
 #include "engine/input/Input.h"
@@ -75,7 +74,7 @@ void AutoplayMenus::FeedInput() {
     const bool done = step.attempt();
     const bool missed = !done && step.patienceFrames > 0 && framesOnStep >= step.patienceFrames;
     if (!done && !missed) return;
-    engine::Log::Info("[bot] {}", done ? step.line : step.missedLine);
+    fmt::print("[bot] {}\n", done ? step.line : step.missedLine);
     ++next;
     framesOnStep = 0;
     if (done && pendingTouchUp) waitFrames = kFramesAfterTap;

@@ -6,8 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+
+namespace engine {
+class PrefStore;
+}
 
 namespace app {
 
@@ -22,6 +27,12 @@ struct PlayOptions {
     std::optional<std::uint32_t> seed;
     int windowWidth = 0;  // 0: the settings' size
     int windowHeight = 0;
+    std::optional<std::string> recordFile;  // --record: the run goes into this file
+
+    // Told once the data dir is locked and its store open, before the game starts (where a
+    // recording takes its snapshot), and once the game is gone and only the store is left.
+    std::function<void(const std::filesystem::path& dataDir, engine::PrefStore& store)> storeOpened;
+    std::function<void(engine::PrefStore& store)> storeClosing;
 };
 
 void AddPlayCommand(CLI::App& cli, int& exitCode);
@@ -32,6 +43,7 @@ void AddBenchFramesCommand(CLI::App& cli, int& exitCode);
 void AddAutoplayCommand(CLI::App& cli, int& exitCode);
 void AddBenchStartupCommand(CLI::App& cli, int& exitCode);
 void AddRemoteConfigCommand(CLI::App& cli, int& exitCode);
+void AddReplayCommand(CLI::App& cli, int& exitCode);
 
 // Play with a window (app/WindowedPlay.cpp); returns the exit status.
 int RunWindowed(const PlayOptions& options);

@@ -41,6 +41,8 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     if (!session->dataDirLock) return nullptr;  // another game has it: already said who
     session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
     session->storeInstalled.emplace(*session->store);
+    if (options.storeOpened) options.storeOpened(dataDir, *session->store);
+    session->storeClosing = options.storeClosing;
 
     session->gameEngine = std::make_unique<engine::Engine>();
     engine::Engine& loop = *session->gameEngine;
@@ -86,6 +88,18 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
 
 GameSession::~GameSession() {
     if (gameEngine && uiInput) gameEngine->RemoveSystem(*uiInput);
+    // In reverse opening order, so the game's last writes (its destroy notices) are in the store
+    // before whoever waits for it to close reads it.
+    resources.reset();
+    ads.reset();
+    consent.reset();
+    remoteConfig.reset();
+    uiInput.reset();
+    navigation.reset();
+    tweens.reset();
+    physics.reset();
+    gameEngine.reset();
+    if (store && storeClosing) storeClosing(*store);
     if (store) store->Save();
 }
 

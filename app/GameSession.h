@@ -16,6 +16,7 @@
 #include "sdk/consent/ConsentInformation.h"
 #include "sdk/remoteconfig/RemoteConfigClient.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,8 @@ public:
 
 private:
     GameSession() = default;
+
+    std::function<void(engine::PrefStore&)> storeClosing;
 
     // Declared in opening order, so they close in reverse: the data dir stays locked until the
     // store is closed; the store outlives the engine, whose quit and destroy notices still save;

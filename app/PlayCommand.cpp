@@ -1,6 +1,7 @@
 #include "app/ArgumentChecks.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/RunRecorder.h"
 
 #include <memory>
 
@@ -11,6 +12,14 @@ int RunPlay(const PlayOptions& options) {
     if (!options.headless) return RunWindowed(options);
     std::unique_ptr<GameSession> session = GameSession::Open(options);
     return session ? session->RunHeadless(options.frames) : 1;
+}
+
+int RecordPlay(PlayOptions options) {
+    if (!options.recordFile) return RunPlay(options);
+    RunRecorder recorder(*options.recordFile, "play", !options.headless);
+    recorder.Attach(options);
+    const int status = RunPlay(options);
+    return recorder.Write() ? status : 1;
 }
 
 }  // namespace
@@ -28,9 +37,11 @@ void AddPlayCommand(CLI::App& cli, int& exitCode) {
     play->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
     play->add_option("--seed", options->seed, "Seed of the random source");
     play->add_option("--window", *window, "Window size WxH")->check(WindowSize());
+    play->add_option("--record", options->recordFile, "Record the run into this file (curbside replay plays it)")
+        ->check(NotEmpty());
     play->callback([options, window, &exitCode] {
         if (!window->empty()) ParseWindowSize(*window, options->windowWidth, options->windowHeight);
-        exitCode = RunPlay(*options);
+        exitCode = RecordPlay(*options);
     });
 }
 

@@ -4,14 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
 #include "engine/data/DataDirLock.h"
-#include "engine/data/JsonValue.h"
+#include "engine/data/PrefDump.h"
 #include "engine/data/PrefStore.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 #include <memory>
-#include <string_view>
 
 namespace app {
 namespace {
@@ -41,32 +40,6 @@ LockedStore OpenStore(const PrefsArgs& args) {
     return opened;
 }
 
-// Keys and strings are the game's or the player's own text: a TAB or newline in them must not
-// start a field or a line of their own, so they are written as \t and \n (and a backslash as \\).
-std::string Escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-// "int<TAB>10", "float<TAB>0.5", "string<TAB>Trash"; floats in shortest round-trip form.
-std::string KindAndValue(const engine::PrefStore& store, const std::string& key, engine::PrefKind kind) {
-    switch (kind) {
-        case engine::PrefKind::Int: return fmt::format("int\t{}", store.GetInt(key));
-        case engine::PrefKind::Float: return fmt::format("float\t{}", engine::FormatFloat(store.GetFloat(key)));
-        case engine::PrefKind::String: return fmt::format("string\t{}", Escaped(store.GetString(key)));
-    }
-    return {};
-}
-
 // A change the store did not keep on disk is a failed command, whatever the store did instead.
 int Saved(engine::PrefStore& store) {
     if (store.Save()) return 0;
@@ -77,9 +50,7 @@ int Saved(engine::PrefStore& store) {
 int Dump(const PrefsArgs& args) {
     auto store = OpenStore(args);
     if (!store) return 1;
-    for (const std::string& key : store->Keys())
-        if (std::optional<engine::PrefKind> kind = store->Kind(key))
-            fmt::print("{}\t{}\n", Escaped(key), KindAndValue(*store, key, *kind));
+    for (const std::string& line : engine::PrefDumpLines(*store)) fmt::print("{}\n", line);
     return 0;
 }
 
@@ -88,7 +59,7 @@ int Get(const PrefsArgs& args) {
     if (!store) return 1;
     std::optional<engine::PrefKind> kind = store->Kind(args.key);
     if (!kind) return 1;
-    fmt::print("{}\n", KindAndValue(*store, args.key, *kind));
+    fmt::print("{}\n", engine::PrefKindAndValue(*store, args.key, *kind));
     return 0;
 }
 

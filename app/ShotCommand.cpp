@@ -37,7 +37,7 @@ void AddShotCommand(CLI::App& cli, int& exitCode) {
         run.screenshot = options->out;
         run.fixedFrameTime = true;
         run.lockSize = true;
-        exitCode = RunInWindow(options->play, run, false);
+        exitCode = RunInWindow(options->play, run, {false, true});
     });
 }
 

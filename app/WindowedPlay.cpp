@@ -14,9 +14,10 @@
 
 namespace app {
 
-int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, bool withSound, const WindowDriver& driver) {
+int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, WindowExtras extras,
+                const WindowDriver& driver) {
     // Sound first: sources that play as the first scene is created need the device already.
-    std::unique_ptr<engine::MixerAudioDevice> sound = withSound ? engine::MixerAudioDevice::Open() : nullptr;
+    std::unique_ptr<engine::MixerAudioDevice> sound = extras.sound ? engine::MixerAudioDevice::Open() : nullptr;
     std::optional<engine::AudioDevice::Scope> soundInstalled;
     if (sound) soundInstalled.emplace(*sound);
     int status = 1;
@@ -26,8 +27,10 @@ int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, bool
         const int height = options.windowHeight > 0 ? options.windowHeight : settings.windowHeight();
         if (std::unique_ptr<engine::Window> window = engine::Window::Open({width, height, "Curbside"})) {
             // A shown ad and the consent form cover the window; headless they answer by themselves.
-            sdk::AdOverlay::Install();
-            sdk::ConsentFormOverlay::Install();
+            if (extras.overlays) {
+                sdk::AdOverlay::Install();
+                sdk::ConsentFormOverlay::Install();
+            }
             engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir));
             if (driver) driver(session->engine(), run);
             status = windowed.Run(run) ? 0 : 1;
@@ -40,7 +43,7 @@ int RunWindowed(const PlayOptions& options) {
     engine::WindowedRunOptions run;
     run.frames = options.frames.value_or(0);
     run.displayChoiceFile = engine::ResolveDataDir(options.dataDir) / "display.json";
-    return RunInWindow(options, run, true);
+    return RunInWindow(options, run, {});
 }
 
 }  // namespace app

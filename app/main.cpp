@@ -1,5 +1,6 @@
 // `curbside`: the game and its tools. See DESIGN.md, "The `curbside` command".
 #include "app/Commands.h"
+#include "app/GameVersion.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@ constexpr int kBadArguments = 2;
 int main(int argc, char** argv) {
     CLI::App cli{"Curbside"};
     cli.require_subcommand(0, 1);
+    cli.set_version_flag("--version", app::kGameVersion);
     int exitCode = 0;
     app::AddPlayCommand(cli, exitCode);
     app::AddPrefsCommand(cli, exitCode);
@@ -24,12 +26,13 @@ int main(int argc, char** argv) {
     app::AddAutoplayCommand(cli, exitCode);
     app::AddBenchStartupCommand(cli, exitCode);
     app::AddRemoteConfigCommand(cli, exitCode);
+    app::AddReplayCommand(cli, exitCode);
 
     // `curbside --headless ...` plays: with no command named, the arguments are play's.
     std::vector<char*> args(argv, argv + argc);
     static char play[] = "play";
     const std::string_view first = argc > 1 ? argv[1] : "";
-    if (argc == 1 || (first.starts_with('-') && first != "-h" && first != "--help")) args.insert(args.begin() + 1, play);
+    if (argc == 1 || (first.starts_with('-') && first != "-h" && first != "--help" && first != "--version")) args.insert(args.begin() + 1, play);
 
     try {
         cli.parse(static_cast<int>(args.size()), args.data());

@@ -1,5 +1,8 @@
 #include "engine/app/WallClock.h"
 
+#include "engine/core/Bytes.h"
+#include "engine/core/RunTape.h"
+
 #include <chrono>
 #include <ctime>
 
@@ -18,7 +21,25 @@ std::int64_t SystemNow() {
 
 }  // namespace
 
-LocalDateTime WallClock::Now() { return FromUnixMilliseconds(Source() ? Source()() : SystemNow()); }
+// A recorded run keeps every read, so its replay sees the same days pass whenever it runs.
+LocalDateTime WallClock::Now() {
+    static std::int64_t lastReplayed = 0;
+    std::int64_t now = 0;
+    if (RunTape::Replaying()) {
+        const std::string recorded = RunTape::TakeNext(TapeChannel::WallClock).value_or(std::string());
+        ByteReader in(recorded);
+        if (std::int64_t moment = 0; in.I64(moment) && in.AtEnd()) lastReplayed = moment;
+        now = lastReplayed;
+    } else {
+        now = Source() ? Source()() : SystemNow();
+        if (RunTape::Recording()) {
+            ByteWriter out;
+            out.I64(now);
+            RunTape::Record(TapeChannel::WallClock, out.Take());
+        }
+    }
+    return FromUnixMilliseconds(now);
+}
 
 LocalDateTime WallClock::FromUnixMilliseconds(std::int64_t unixMilliseconds) {
     // Floor division, so moments before 1970 keep a millisecond part in 0..999.

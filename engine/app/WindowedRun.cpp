@@ -134,7 +134,7 @@ bool WindowedRun::Run(const WindowedRunOptions& options) {
                         lastFrame ? options.screenshot : std::filesystem::path()) &&
                   written;
         if (!options.fixedFrameTime) Pace(start, Application::targetFrameRate());
-        else if (options.realTime) Pace(start, 1.0 / Engine::kHeadlessFrameTime);
+        else if (options.realTime && engine.clock().unscaledDeltaTime > 0) Pace(start, 1.0 / engine.clock().unscaledDeltaTime);
     }
     return written;
 }

@@ -25,8 +25,8 @@ struct WindowedRunOptions {
     std::filesystem::path screenshot;
     // Every frame advances 1/60 s, whatever the clock says: a repeatable picture.
     bool fixedFrameTime = false;
-    // With fixed frames: each is also shown for its 1/60 s of wall time (when the machine keeps
-    // up), so the game plays in real time.
+    // With fixed frames: each is also shown for the time it stepped (1/60 s, or a replayed
+    // frame's recorded time) when the machine keeps up, so the game plays in real time.
     bool realTime = false;
     // Keeps the window at its size whatever resolution the game asks for.
     bool lockSize = false;

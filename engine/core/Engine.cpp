@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunTape.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
@@ -56,7 +57,22 @@ void Engine::RunFrames(int frames, float frameTime) {
     for (int i = 0; i < frames && !quitDone; ++i) Frame(frameTime);
 }
 
+void Engine::RequestQuit() {
+    // A quit from outside the game (the window closed, a driver done) is part of a recorded run.
+    if (!RunTape::InFrame()) RunTape::Record(TapeChannel::Quit, {});
+    quitRequested = true;
+}
+
+void Engine::NotifyPause(bool paused) {
+    if (!RunTape::InFrame()) {
+        if (RunTape::Replaying()) return;  // the replayed run brings its own
+        RunTape::Record(TapeChannel::Pause, std::string(1, paused ? '\1' : '\0'));
+    }
+    pendingPause.push_back(paused);
+}
+
 void Engine::Frame(float unscaledDelta) {
+    unscaledDelta = RunTape::BeginFrame(unscaledDelta);
     Clock& clock = frameClock;
     clock.frameCount++;
     clock.unscaledDeltaTime = unscaledDelta;
@@ -73,6 +89,7 @@ void Engine::Frame(float unscaledDelta) {
     StepSystems(FramePhase::Tweens);
     StepSystems(FramePhase::Render);
     EndOfFrame();
+    RunTape::EndFrame();
 }
 
 // --- Component bookkeeping ------------------------------------------------------------

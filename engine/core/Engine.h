@@ -3,6 +3,8 @@
 //   pause notices -> input -> fixed steps (50 Hz: fixed calls, then physics and triggers)
 //   -> first-frame calls -> every-frame calls -> routines -> tweens -> render
 //   -> end of frame (destruction, scene load, quit).
+// A replayed run's tape plays the frame's recorded time, input, pause notices and quit requests
+// before all of it (RunTape).
 // One Engine is current at a time; the static facades (Time, scene lookups) read it.
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -51,10 +53,10 @@ public:
     void RunFrames(int frames, float frameTime = kHeadlessFrameTime);
 
     // Quitting tells every component at the end of the frame, then the loop stops.
-    void RequestQuit() { quitRequested = true; }
+    void RequestQuit();
     bool HasQuit() const { return quitDone; }
     // The window layer reports the application going to the background and back.
-    void NotifyPause(bool paused) { pendingPause.push_back(paused); }
+    void NotifyPause(bool paused);
     // Told each pause notice after the components, for services that are not components.
     EventSlot<bool> applicationPaused;
 

@@ -12,9 +12,16 @@ std::mt19937& Source() {
     return source;
 }
 
+std::uint32_t lastSeed = 0;
+
 }  // namespace
 
-void Random::Seed(std::uint32_t seed) { Source().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    lastSeed = seed;
+    Source().seed(seed);
+}
+
+std::uint32_t Random::seed() { return lastSeed; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -9,6 +9,8 @@ namespace engine {
 class Random {
 public:
     static void Seed(std::uint32_t seed);
+    // The last seed given (0 before any), so a recorded run can say what it was.
+    static std::uint32_t seed();
     // An int in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // A float in [min, max].

@@ -1,6 +1,10 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Bytes.h"
+#include "engine/core/RunTape.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -12,6 +16,130 @@ Touch* FindTouch(int fingerId) {
     auto& touches = Input::State().touches;
     auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches.end() ? nullptr : &*it;
+}
+
+// One call of InputFeed, as it goes on the tape.
+enum class Op : std::uint8_t {
+    BeginFrame, KeyDown, KeyUp, MouseMove, MouseButtonDown, MouseButtonUp, Scroll, TouchDown, TouchMove, TouchUp,
+    ScreenSize, MouseCaptured, Reset, Count
+};
+
+struct Event {
+    Op op = Op::BeginFrame;
+    std::int32_t code = 0;  // key, button, finger, or the captured flag
+    Vector2 a{0, 0};        // position, size, or the scroll in a.x
+    Vector2 b{0, 0};        // mouse delta
+};
+
+// What each kind of event carries.
+bool HasCode(Op op) {
+    return op == Op::KeyDown || op == Op::KeyUp || op == Op::MouseButtonDown || op == Op::MouseButtonUp ||
+           op == Op::TouchDown || op == Op::TouchMove || op == Op::TouchUp || op == Op::MouseCaptured;
+}
+bool HasPoint(Op op) {
+    return op == Op::MouseMove || op == Op::TouchDown || op == Op::TouchMove || op == Op::TouchUp || op == Op::ScreenSize;
+}
+
+// Only the fields the kind carries, so a frame's start costs one byte on the tape.
+std::string Encode(const Event& event) {
+    ByteWriter out;
+    out.U8(static_cast<std::uint8_t>(event.op));
+    if (HasCode(event.op)) out.I32(event.code);
+    if (HasPoint(event.op)) out.F32(event.a.x), out.F32(event.a.y);
+    if (event.op == Op::MouseMove) out.F32(event.b.x), out.F32(event.b.y);
+    if (event.op == Op::Scroll) out.F32(event.a.x);
+    return out.Take();
+}
+
+std::optional<Event> Decode(std::string_view data) {
+    ByteReader in(data);
+    std::uint8_t op = 0;
+    if (!in.U8(op) || op >= static_cast<std::uint8_t>(Op::Count)) return std::nullopt;
+    Event event;
+    event.op = static_cast<Op>(op);
+    if (HasCode(event.op)) in.I32(event.code);
+    if (HasPoint(event.op)) in.F32(event.a.x), in.F32(event.a.y);
+    if (event.op == Op::MouseMove) in.F32(event.b.x), in.F32(event.b.y);
+    if (event.op == Op::Scroll) in.F32(event.a.x);
+    if (!in.AtEnd()) return std::nullopt;
+    const bool keyOp = event.op == Op::KeyDown || event.op == Op::KeyUp;
+    const bool buttonOp = event.op == Op::MouseButtonDown || event.op == Op::MouseButtonUp;
+    if (keyOp && (event.code < 0 || event.code >= Index(Key::Count))) return std::nullopt;
+    if (buttonOp && (event.code < 0 || event.code >= Index(MouseButton::Count))) return std::nullopt;
+    return event;
+}
+
+void Apply(const Event& e) {
+    InputState& s = Input::State();
+    switch (e.op) {
+        case Op::BeginFrame:
+            std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
+            std::fill(std::begin(s.keyUp), std::end(s.keyUp), false);
+            std::fill(std::begin(s.mouseDown), std::end(s.mouseDown), false);
+            std::fill(std::begin(s.mouseUp), std::end(s.mouseUp), false);
+            s.mouseDelta = {0, 0};
+            s.scrollDelta = 0;
+            s.pointerOverUI = false;
+            // Lifted fingers were reported for one frame; the rest stand still until they move.
+            std::erase_if(s.touches,
+                          [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+            for (Touch& touch : s.touches) {
+                touch.phase = TouchPhase::Stationary;
+                touch.deltaPosition = {0, 0};
+            }
+            break;
+        case Op::KeyDown:
+            if (!s.keyHeld[e.code]) s.keyDown[e.code] = true;
+            s.keyHeld[e.code] = true;
+            break;
+        case Op::KeyUp:
+            if (s.keyHeld[e.code]) s.keyUp[e.code] = true;
+            s.keyHeld[e.code] = false;
+            break;
+        case Op::MouseMove:
+            s.mousePosition = e.a;
+            s.mouseDelta += e.b;
+            break;
+        case Op::MouseButtonDown:
+            if (!s.mouseHeld[e.code]) s.mouseDown[e.code] = true;
+            s.mouseHeld[e.code] = true;
+            break;
+        case Op::MouseButtonUp:
+            if (s.mouseHeld[e.code]) s.mouseUp[e.code] = true;
+            s.mouseHeld[e.code] = false;
+            break;
+        case Op::Scroll: s.scrollDelta += e.a.x; break;
+        case Op::TouchDown:
+            if (!FindTouch(e.code)) s.touches.push_back({e.code, e.a, {0, 0}, TouchPhase::Began});
+            break;
+        case Op::TouchMove:
+            if (Touch* touch = FindTouch(e.code)) {
+                touch->deltaPosition += e.a - touch->position;
+                touch->position = e.a;
+                if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+            }
+            break;
+        case Op::TouchUp:
+            if (Touch* touch = FindTouch(e.code)) {
+                touch->deltaPosition += e.a - touch->position;
+                touch->position = e.a;
+                touch->phase = TouchPhase::Ended;
+            }
+            break;
+        case Op::ScreenSize: s.screenSize = e.a; break;
+        case Op::MouseCaptured: s.mouseCaptured = e.code != 0; break;
+        case Op::Reset: s = InputState{}; break;
+        case Op::Count: break;
+    }
+}
+
+// Input from outside a frame is the run's: recorded, or, in a replay, replaced by the tape's.
+void Feed(const Event& event) {
+    if (!RunTape::InFrame()) {
+        if (RunTape::Replaying()) return;
+        if (RunTape::Recording()) RunTape::Record(TapeChannel::Input, Encode(event));
+    }
+    Apply(event);
 }
 
 }  // namespace
@@ -36,77 +164,22 @@ const std::vector<Touch>& Input::touches() { return State().touches; }
 Vector2 Input::screenSize() { return State().screenSize; }
 bool Input::pointerOverUI() { return State().pointerOverUI; }
 
-void InputFeed::BeginFrame() {
-    InputState& s = Input::State();
-    std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
-    std::fill(std::begin(s.keyUp), std::end(s.keyUp), false);
-    std::fill(std::begin(s.mouseDown), std::end(s.mouseDown), false);
-    std::fill(std::begin(s.mouseUp), std::end(s.mouseUp), false);
-    s.mouseDelta = {0, 0};
-    s.scrollDelta = 0;
-    s.pointerOverUI = false;
-    // Lifted fingers were reported for one frame; the rest stand still until they move.
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& touch : s.touches) {
-        touch.phase = TouchPhase::Stationary;
-        touch.deltaPosition = {0, 0};
-    }
+void InputFeed::BeginFrame() { Feed({Op::BeginFrame}); }
+void InputFeed::KeyDown(Key key) { Feed({Op::KeyDown, Index(key)}); }
+void InputFeed::KeyUp(Key key) { Feed({Op::KeyUp, Index(key)}); }
+void InputFeed::MouseMove(const Vector2& position, const Vector2& delta) { Feed({Op::MouseMove, 0, position, delta}); }
+void InputFeed::MouseButtonDown(MouseButton button) { Feed({Op::MouseButtonDown, Index(button)}); }
+void InputFeed::MouseButtonUp(MouseButton button) { Feed({Op::MouseButtonUp, Index(button)}); }
+void InputFeed::Scroll(float delta) { Feed({Op::Scroll, 0, {delta, 0}}); }
+void InputFeed::TouchDown(int fingerId, const Vector2& position) { Feed({Op::TouchDown, fingerId, position}); }
+void InputFeed::TouchMove(int fingerId, const Vector2& position) { Feed({Op::TouchMove, fingerId, position}); }
+void InputFeed::TouchUp(int fingerId, const Vector2& position) { Feed({Op::TouchUp, fingerId, position}); }
+void InputFeed::SetScreenSize(const Vector2& size) { Feed({Op::ScreenSize, 0, size}); }
+void InputFeed::SetMouseCaptured(bool captured) { Feed({Op::MouseCaptured, captured ? 1 : 0}); }
+void InputFeed::Reset() { Feed({Op::Reset}); }
+
+void InputFeed::FromTape(std::string_view data) {
+    if (std::optional<Event> event = Decode(data)) Apply(*event);
 }
-
-void InputFeed::KeyDown(Key key) {
-    InputState& s = Input::State();
-    if (!s.keyHeld[Index(key)]) s.keyDown[Index(key)] = true;
-    s.keyHeld[Index(key)] = true;
-}
-
-void InputFeed::KeyUp(Key key) {
-    InputState& s = Input::State();
-    if (s.keyHeld[Index(key)]) s.keyUp[Index(key)] = true;
-    s.keyHeld[Index(key)] = false;
-}
-
-void InputFeed::MouseMove(const Vector2& position, const Vector2& delta) {
-    Input::State().mousePosition = position;
-    Input::State().mouseDelta += delta;
-}
-
-void InputFeed::MouseButtonDown(MouseButton button) {
-    InputState& s = Input::State();
-    if (!s.mouseHeld[Index(button)]) s.mouseDown[Index(button)] = true;
-    s.mouseHeld[Index(button)] = true;
-}
-
-void InputFeed::MouseButtonUp(MouseButton button) {
-    InputState& s = Input::State();
-    if (s.mouseHeld[Index(button)]) s.mouseUp[Index(button)] = true;
-    s.mouseHeld[Index(button)] = false;
-}
-
-void InputFeed::Scroll(float delta) { Input::State().scrollDelta += delta; }
-
-void InputFeed::TouchDown(int fingerId, const Vector2& position) {
-    if (FindTouch(fingerId)) return;
-    Input::State().touches.push_back({fingerId, position, {0, 0}, TouchPhase::Began});
-}
-
-void InputFeed::TouchMove(int fingerId, const Vector2& position) {
-    if (Touch* touch = FindTouch(fingerId)) {
-        touch->deltaPosition += position - touch->position;
-        touch->position = position;
-        if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
-    }
-}
-
-void InputFeed::TouchUp(int fingerId, const Vector2& position) {
-    if (Touch* touch = FindTouch(fingerId)) {
-        touch->deltaPosition += position - touch->position;
-        touch->position = position;
-        touch->phase = TouchPhase::Ended;
-    }
-}
-
-void InputFeed::SetScreenSize(const Vector2& size) { Input::State().screenSize = size; }
-void InputFeed::SetMouseCaptured(bool captured) { Input::State().mouseCaptured = captured; }
-void InputFeed::Reset() { Input::State() = InputState{}; }
 
 }  // namespace engine

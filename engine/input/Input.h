@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -67,7 +68,8 @@ public:
 };
 
 // What the window layer, the bot and tests call. BeginFrame clears last frame's edges and
-// deltas; events that arrive afterwards belong to the new frame.
+// deltas; events that arrive afterwards belong to the new frame. Events fed from outside a frame
+// go on the run's tape while one records, and are refused while one replays (RunTape).
 class InputFeed {
 public:
     static void BeginFrame();
@@ -84,6 +86,9 @@ public:
     static void SetScreenSize(const Vector2& size);
     static void SetMouseCaptured(bool captured);
     static void Reset();
+
+    // Plays one recorded event back; a malformed one is dropped.
+    static void FromTape(std::string_view data);
 };
 
 }  // namespace engine

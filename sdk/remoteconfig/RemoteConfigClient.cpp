@@ -1,6 +1,7 @@
 #include "sdk/remoteconfig/RemoteConfigClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunTape.h"
 #include "engine/data/DataDir.h"
 #include "engine/data/JsonRecord.h"
 #include "sdk/remoteconfig/InstallationId.h"
@@ -15,6 +16,36 @@ namespace {
 // How long after its timeout a worker may take to hand its result over before the frame loop
 // reports the timeout in its place.
 constexpr std::chrono::milliseconds kReportGrace{500};
+
+// A delivered fetch as a recorded run keeps it: when it came and what came are the network's
+// doing, so a replay takes both from the tape instead of asking again.
+std::string ToTape(const ConfigFetchResult& result) {
+    engine::Json headers = engine::Json::object();
+    for (const auto& [name, value] : result.headers) headers[name] = value;
+    return engine::Json{{"ok", result.ok}, {"httpStatus", result.httpStatus}, {"body", result.body},
+                        {"headers", headers}, {"failure", result.failure}}
+        .dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+}
+
+ConfigFetchResult FromTape(const std::string& data) {
+    ConfigFetchResult result;
+    result.failure = "the recorded answer is unreadable";
+    const engine::Json tape = engine::Json::parse(data, nullptr, false);
+    if (!tape.is_object()) return result;
+    const auto text = [&](const char* key) {
+        const auto it = tape.find(key);
+        return it != tape.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    result.ok = tape.value("ok", false) == true;
+    if (const auto status = tape.find("httpStatus"); status != tape.end() && status->is_number_integer())
+        result.httpStatus = status->get<int>();
+    result.body = text("body");
+    result.failure = text("failure");
+    if (const auto headers = tape.find("headers"); headers != tape.end() && headers->is_object())
+        for (const auto& [name, value] : headers->items())
+            if (value.is_string()) result.headers[name] = value.get<std::string>();
+    return result;
+}
 
 }  // namespace
 
@@ -90,6 +121,7 @@ AsyncTask RemoteConfigClient::SignInAnonymouslyAsync() {
 
 void RemoteConfigClient::StartFetch() {
     if (!engine) return;  // detached: nothing would ever deliver the result
+    if (engine::RunTape::Replaying()) return;  // the tape delivers what the recorded fetch did
     ConfigFetchRequest request{settings.url, assetsDir, settings.timeoutSeconds, settings.offline, inbox->cancelled};
     const int number = ++fetchesStarted;
     pending.push_back({number, Clock::now() + FetchTimeout(settings.timeoutSeconds) + kReportGrace});
@@ -111,6 +143,11 @@ void RemoteConfigClient::Step(engine::FramePhase) {
     due.swap(nextFrame);
     for (auto& call : due) call();
 
+    if (engine::RunTape::Replaying()) {
+        while (std::optional<std::string> recorded = engine::RunTape::TakeDue(engine::TapeChannel::RemoteConfig))
+            Apply(FromTape(*recorded));
+        return;
+    }
     std::vector<std::pair<int, ConfigFetchResult>> arrived;
     {
         std::lock_guard lock(inbox->mutex);
@@ -131,6 +168,7 @@ void RemoteConfigClient::Step(engine::FramePhase) {
 }
 
 void RemoteConfigClient::Apply(const ConfigFetchResult& result) {
+    if (engine::RunTape::Recording()) engine::RunTape::Record(engine::TapeChannel::RemoteConfig, ToTape(result));
     ConfigResponse response;
     response.body = result.body;
     response.headers = result.headers;

@@ -1,6 +1,7 @@
 // The built `curbside` binary: prefs, validate, headless play and the bot, as a player or CI runs them.
 #include "tests/engine/data/TempDir.h"
 
+#include "engine/app/RunRecording.h"
 #include "engine/data/DataDir.h"
 #include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -474,6 +476,75 @@ TEST_F(CurbsideCommand, RemoteConfigCheckNamesEveryProblemAndFailsOnAny) {
     EXPECT_EQ(Curbside("remote-config check " + Quoted(data / "absent.json")).status, 2);
     EXPECT_EQ(Curbside("remote-config check").status, 2);
     EXPECT_EQ(Curbside("remote-config").status, 2);
+}
+
+// A recorded run and its replay: the bot's run goes into a file, and a replay without the bot,
+// in a folder of its own, ends with the store and log the run ended with. The recording starts
+// from a data dir an earlier run left, and fetches its configuration from a server that is gone
+// by the time of the replay.
+TEST_F(CurbsideCommand, ARecordedBotRunReplaysToTheSameStoreAndLog) {
+    ASSERT_EQ(Curbside("autoplay --levels 1 --headless --seed 3" + DataDir()).status, 0);
+    engine::test::TempDir work;
+    const std::string file = Quoted(work / "run.cbr");
+    {
+        ::test::ConfigServer server({200, SampleConfig()});
+        Outcome record = Curbside("autoplay --levels 2 --headless --record " + file +
+                                  SettingsWithConfigAt(work, server.Url()) + DataDir());
+        ASSERT_EQ(record.status, 0) << record.out;
+        EXPECT_NE(record.out.find("[info] Fetch True"), std::string::npos) << record.out;
+    }
+    EXPECT_EQ(std::filesystem::status(work / "run.cbr").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::string storeBefore = Curbside("prefs dump" + DataDir()).out;
+
+    Outcome replay = Curbside("replay --headless --check " + file, "TMPDIR=" + Quoted(work.Path()) + " ");
+    EXPECT_EQ(replay.status, 0) << replay.out;
+    EXPECT_NE(replay.out.find("[info] Fetch True"), std::string::npos) << replay.out;
+    EXPECT_NE(replay.out.find("[replay] the replay ended as the recorded run did"), std::string::npos) << replay.out;
+    EXPECT_EQ(replay.out.find("[bot]"), std::string::npos) << replay.out;
+    // The player's data dir is not the replay's, and the replay's own folder is gone.
+    EXPECT_EQ(Curbside("prefs dump" + DataDir()).out, storeBefore);
+    for (const auto& entry : std::filesystem::directory_iterator(work.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("curbside-replay-")) << entry.path();
+
+    // A replay that stops early ends elsewhere, and --check says so.
+    Outcome early = Curbside("replay --headless --check --until 600 " + file);
+    EXPECT_EQ(early.status, 1) << early.out;
+    EXPECT_NE(early.out.find("[replay] 601 of "), std::string::npos) << early.out;
+}
+
+// A file that is not a whole recording of this version is refused before anything is written.
+TEST_F(CurbsideCommand, ReplayRefusesDamagedCutAndForeignRecordings) {
+    const std::filesystem::path run = data / "run.cbr";
+    ASSERT_EQ(Curbside("play --headless --frames 30 --record " + Quoted(run) + " --data-dir " + Quoted(data / "game")).status, 0);
+    std::ifstream in(run, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::string error;
+    std::optional<engine::RunRecording> recording = engine::RunRecording::Read(bytes, error);
+    ASSERT_TRUE(recording) << error;
+    recording->gameVersion = "0.0.1-old";
+    std::string flipped = bytes;
+    flipped[bytes.size() / 2] ^= 0x01;
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    };
+    for (const auto& [name, input, says] : {Case{"damaged", flipped, "damaged"},
+                                            Case{"cut", bytes.substr(0, bytes.size() - 100), "cut short"},
+                                            Case{"foreign", recording->Write(), "recorded by version 0.0.1-old"},
+                                            Case{"empty", "", "not a recorded run"}}) {
+        engine::test::TempDir temp;
+        WriteFile(data / name, input);
+        const std::string env = "TMPDIR=" + Quoted(temp.Path()) + " CURBSIDE_DATA_DIR=" + Quoted(data / "player") + " ";
+        Outcome replay = Curbside("replay --headless " + Quoted(data / name), env);
+        EXPECT_EQ(replay.status, 2) << name << "\n" << replay.out;
+        EXPECT_NE(replay.out.find(says), std::string::npos) << name << "\n" << replay.out;
+        EXPECT_TRUE(std::filesystem::is_empty(temp.Path())) << name;
+        EXPECT_FALSE(std::filesystem::exists(data / "player")) << name;
+    }
+    EXPECT_EQ(Curbside("replay --headless " + Quoted(data / "absent.cbr")).status, 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -188,4 +189,23 @@ TEST(WindowedAutoplay, TheBotFinishesALevelInTheWindow) {
     const std::string out = RunWithDummyAudio("autoplay --levels 1 --doors none --fast --window 640x360 --data-dir " + (dir / "data").string(), status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("[bot] summary: 1 of 1 levels finished"), std::string::npos) << out;
+}
+
+// A run recorded in a window replays headless to the same end: a player's (frame times as the
+// clock measured them) and the bot's (its keys, mouse and taps on the window's input path), each
+// with the window's size and the display's answers.
+TEST(WindowedRecording, ReplaysHeadlessToTheSameStoreAndLog) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    for (const char* run : {"play --scene Trash --frames 90", "autoplay --levels 1 --max-seconds 5 --fast"}) {
+        test::TempDir dir;
+        const std::string file = (dir / "run.cbr").string();
+        int status = -1;
+        const std::string out =
+            RunWithDummyAudio(std::string(run) + " --window 640x360 --record " + file + " --data-dir " + (dir / "data").string(),
+                              status);
+        ASSERT_TRUE(std::filesystem::exists(file)) << run << "\n" << out;
+        const std::string replay = RunWithDummyAudio("replay --headless --check " + file, status);
+        EXPECT_EQ(status, 0) << run << "\n" << replay;
+        EXPECT_NE(replay.find("[replay] the replay ended as the recorded run did"), std::string::npos) << run << "\n" << replay;
+    }
 }

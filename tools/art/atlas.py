@@ -1,13 +1,16 @@
 """Palette atlases: one small texture per family of models, a grid of flat colour swatches above a
-few baked text strips (shop signs). Every face of a model samples the middle of one swatch, so a
-whole model draws with one material and one texture. Plain Pillow, so it runs inside Blender's
-Python and outside it alike.
+few baked text strips (shop signs) and small painted pictures (windows). Every face of a model
+samples the middle of one swatch, a strip or a picture, so a whole model draws with one material
+and one texture. Plain Pillow, so it runs inside Blender's Python and outside it alike.
 
     town = Atlas("Town", {"brick": (200, 90, 70), ...}, lit={"glass_lit": (255, 210, 120)},
                  labels={"shop": Label("SHOP", (40, 40, 40), (250, 200, 60))})
     town.save(folder)               # writes Town.png
     town.uv("brick")                # Blender UV (origin bottom-left) of the swatch's middle
     town.label_rect("shop")         # (u0, v0, u1, v1) of the baked text strip (SIZE by LABEL_HEIGHT)
+    town.label_rect("window")       # ... or of a picture (PICTURE_WIDTH by LABEL_HEIGHT)
+
+The texture is SIZE wide and as tall as its contents need, in a power of two.
 """
 import os
 from dataclasses import dataclass
@@ -22,6 +25,7 @@ SIZE = 512
 CELL = 16
 COLUMNS = SIZE // CELL
 LABEL_HEIGHT = 64
+PICTURE_WIDTH = 48
 
 
 @dataclass(frozen=True)
@@ -32,26 +36,43 @@ class Label:
     lit: bool = False  # the strip glows a little (a lit sign)
 
 
+@dataclass(frozen=True)
+class Picture:
+    """A small painting: paint(draw, box) fills box = (x0, y0, x1, y1) of the image. Never lit."""
+    paint: object
+
+
 class Atlas:
-    def __init__(self, name, colours, lit=None, labels=None):
+    def __init__(self, name, colours, lit=None, labels=None, pictures=None):
         """colours and lit: name -> RGB 0..255; lit swatches glow with their own colour (the
-        Blender kit gives them a glowing material of their own)."""
+        Blender kit gives them a glowing material of their own). labels: name -> Label;
+        pictures: name -> Picture."""
         self.name = name
         self.lit = dict(lit or {})
         self.swatches = list(colours.items()) + list(self.lit.items())
         self.labels = list((labels or {}).items())
-        rows = -(-len(self.swatches) // COLUMNS)
-        self.label_top = rows * CELL
-        if self.label_top + len(self.labels) * LABEL_HEIGHT > SIZE:
-            raise ValueError(f"{name}: {len(self.swatches)} swatches and {len(self.labels)} labels do not fit")
+        self.pictures = list((pictures or {}).items())
+        top = -(-len(self.swatches) // COLUMNS) * CELL
+        # name -> (pixel box, lit) of every label and picture
+        self.rects = {}
+        for label, spec in self.labels:
+            self.rects[label] = ((0, top, SIZE, top + LABEL_HEIGHT), spec.lit)
+            top += LABEL_HEIGHT
+        per_row = SIZE // PICTURE_WIDTH
+        for i, (picture, _) in enumerate(self.pictures):
+            x, y = (i % per_row) * PICTURE_WIDTH, top + (i // per_row) * LABEL_HEIGHT
+            self.rects[picture] = ((x, y, x + PICTURE_WIDTH, y + LABEL_HEIGHT), False)
+        used = top + -(-len(self.pictures) // per_row) * LABEL_HEIGHT
+        self.height = SIZE
+        while self.height < used:
+            self.height *= 2
         self.index = {swatch: i for i, (swatch, _) in enumerate(self.swatches)}
-        self.label_index = {label: i for i, (label, _) in enumerate(self.labels)}
 
     def colour(self, swatch):
         return self.swatches[self.index[swatch]][1]
 
     def label_lit(self, name):
-        return self.labels[self.label_index[name]][1].lit
+        return self.rects[name][1]
 
     def _cell(self, name):
         if name not in self.index:
@@ -61,26 +82,29 @@ class Atlas:
 
     def uv(self, name):
         x, y = self._cell(name)
-        return (x + CELL / 2) / SIZE, 1 - (y + CELL / 2) / SIZE
+        return (x + CELL / 2) / SIZE, 1 - (y + CELL / 2) / self.height
 
     def label_rect(self, name, width=1.0):
-        """The strip's UV rect; width < 1 keeps only that middle part (a short text on a plaque).
-        A pixel in from each edge so filtering never reaches the strip beneath."""
-        top = self.label_top + self.label_index[name] * LABEL_HEIGHT
-        side = max(1, (1 - width) * SIZE / 2)
-        return side / SIZE, 1 - (top + LABEL_HEIGHT - 1) / SIZE, 1 - side / SIZE, 1 - (top + 1) / SIZE
+        """The strip's or picture's UV rect; width < 1 keeps only that middle part (a short text on
+        a plaque). A pixel in from each edge so filtering never reaches the neighbours."""
+        (x0, y0, x1, y1), _ = self.rects[name]
+        side = max(1, (1 - width) * (x1 - x0) / 2)
+        return ((x0 + side) / SIZE, 1 - (y1 - 1) / self.height, (x1 - side) / SIZE, 1 - (y0 + 1) / self.height)
 
     def path(self, folder):
         return os.path.join(folder, f"{self.name}.png")
 
     def save(self, folder):
         os.makedirs(folder, exist_ok=True)
-        image = Image.new("RGB", (SIZE, SIZE), (128, 128, 128))
+        image = Image.new("RGB", (SIZE, self.height), (128, 128, 128))
         for name, rgb in self.swatches:
             x, y = self._cell(name)
             image.paste(rgb, (x, y, x + CELL, y + CELL))
-        for i, (_, label) in enumerate(self.labels):
-            image.paste(_label_strip(label), (0, self.label_top + i * LABEL_HEIGHT))
+        for name, label in self.labels:
+            image.paste(_label_strip(label), self.rects[name][0][:2])
+        draw = ImageDraw.Draw(image)
+        for name, picture in self.pictures:
+            picture.paint(draw, self.rects[name][0])
         image.save(self.path(folder), optimize=True)
         return self.path(folder)
 

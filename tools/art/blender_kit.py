@@ -53,8 +53,11 @@ def linear(rgb):
 def material(name, texture=None, colour=(255, 255, 255), glow=None):
     """A material coloured by one image (a palette atlas) or by one RGB 0..255 colour, glowing
     with a glow colour when given. Glow is a colour of its own rather than a second texture: on a
-    software renderer every texture fetch per pixel counts."""
+    software renderer every texture fetch per pixel counts. Single-sided: every part is closed or
+    faces where it is seen from, and culling back faces saves the renderer a good share of its
+    surface pass. Thin parts seen from both sides are built as two faces (Model.panel)."""
     material = bpy.data.materials.new(name)
+    material.use_backface_culling = True
     material.use_nodes = True
     nodes, links = material.node_tree.nodes, material.node_tree.links
     shader = nodes["Principled BSDF"]
@@ -154,19 +157,22 @@ class Model:
             faces.append(self.bm.faces.new((front[j], front[i], back[i], back[j])))
         return self.paint(faces, swatch)
 
-    def ring(self, inner, outer, height, at, swatch, segments=24):
-        """A flat washer lying on at (ground markers): its top and both walls, no bottom."""
+    def ring(self, inner, outer, height, at, swatch, segments=24, walls=True):
+        """A flat washer lying on at: its top and, with walls, both walls; no bottom. Ground
+        markers go without walls, which are too low to see."""
         m = placement(at)
         def circle(radius, z):
             return [self.bm.verts.new(m @ Vector((radius * math.cos(a), radius * math.sin(a), z)))
                     for a in (2 * math.pi * i / segments for i in range(segments))]
-        out_low, out_high, in_high, in_low = circle(outer, 0), circle(outer, height), circle(inner, height), circle(inner, 0)
+        out_high, in_high = circle(outer, height), circle(inner, height)
+        out_low, in_low = (circle(outer, 0), circle(inner, 0)) if walls else (None, None)
         faces = []
         for i in range(segments):
             j = (i + 1) % segments
             faces.append(self.bm.faces.new((out_high[i], out_high[j], in_high[j], in_high[i])))
-            faces.append(self.bm.faces.new((out_low[i], out_low[j], out_high[j], out_high[i])))
-            faces.append(self.bm.faces.new((in_low[j], in_low[i], in_high[i], in_high[j])))
+            if walls:
+                faces.append(self.bm.faces.new((out_low[i], out_low[j], out_high[j], out_high[i])))
+                faces.append(self.bm.faces.new((in_low[j], in_low[i], in_high[i], in_high[j])))
         return self.paint(faces, swatch)
 
     def quad(self, size, at, rect, rotate=(0, 0, 0), material=0):
@@ -181,8 +187,19 @@ class Model:
             loop[self.uv].uv = uv
         return [face]
 
+    def flat(self, size, at, swatch, rotate=(0, 0, 0)):
+        """A flat rectangle facing -Y painted with a swatch: road markings, far fronts."""
+        return self.paint(self.quad(size, at, (0, 0, 0, 0), rotate), swatch)
+
+    def panel(self, size, at, swatch, rotate=(0, 0, 0)):
+        """A thin plate seen from both sides (an awning's canvas): two faces back to back, fewer
+        triangles than a box and, unlike a double-sided material, still culled face by face."""
+        front = self.flat(size, at, swatch, rotate)[0]
+        back = self.bm.faces.new([self.bm.verts.new(v.co) for v in reversed(front.verts)])
+        return [front] + self.paint([back], swatch)
+
     def label(self, name, size, at, rotate=(0, 0, 0), width=1.0):
-        """A baked text strip of the atlas, facing -Y (width: see Atlas.label_rect)."""
+        """A baked text strip or picture of the atlas, facing -Y (width: see Atlas.label_rect)."""
         index = self._glow(name, texture=self.atlas_path, glow=LABEL_GLOW) if self.atlas.label_lit(name) else 0
         return self.quad(size, at, self.atlas.label_rect(name, width), rotate, material=index)
 

@@ -7,7 +7,7 @@ origin on the ground in the middle of the footprint."""
 import random
 from dataclasses import dataclass, field
 
-from town_palette import STYLES
+from town_palette import STYLES, window_picture
 
 DOOR_WIDTH = 1.2
 DOOR_HEIGHT = 2.3
@@ -28,6 +28,7 @@ class Facade:
     pitched: bool = False
     door: bool = False  # the door drawn in, for buildings nobody knocks at
     side_windows: bool = True  # off for blocks that stand shoulder to shoulder
+    painted: bool = False  # windows above the ground floor painted on, not framed (filler blocks)
     seed: int = 0
 
 
@@ -45,11 +46,11 @@ def build(m, f):
     for z in f.rows:
         for i in range(columns):
             x = -f.width / 2 + f.width * (i + 0.5) / columns
-            window(m, x, z, 1.1, 1.5, front, trim, lit=rng.random() < 0.35)
+            window(m, x, z, 1.1, 1.5, front, trim, lit=rng.random() < 0.35, painted=f.painted)
     if f.side_windows:
         side_windows(m, f, trim, rng)
     if f.sign and f.ground != "library":
-        m.box((3.9, 0.12, 0.8), (0, front - 0.08, f.ground_height - 0.45), "trim_dark", bevel=0.03)
+        m.box((3.9, 0.12, 0.8), (0, front - 0.08, f.ground_height - 0.45), "trim_dark")
         m.label(f.sign, (3.7, 0.6), (0, front - 0.15, f.ground_height - 0.45))
 
 
@@ -70,16 +71,17 @@ def body(m, f, wall, trim, roof, rng):
         m.box((w + 0.3, d + 0.3, 0.3), (0, 0, h - 0.15), trim)
         m.box((w - 0.3, d - 0.3, 0.08), (0, 0, h + 0.01), roof)
         # Something on the roof, so the skyline is not a row of shoeboxes.
-        m.box((1.4, 1.2, 0.9), (rng.uniform(-w / 4, w / 4), d * 0.2, h + 0.45), "metal_grey", bevel=0.05)
+        m.box((1.4, 1.2, 0.9), (rng.uniform(-w / 4, w / 4), d * 0.2, h + 0.45), "metal_grey")
 
 
 def side_windows(m, f, trim, rng):
-    """Two windows a floor on each side wall, for the street's gaps and its ends."""
+    """Two windows a floor on each side wall, for the street's gaps and its ends; seen from aside
+    and afar, so painted on."""
     for side in (-1, 1):
         with m.placed((side * f.width / 2, 0, 0), rotate=(0, 0, side * 90)):
             for z in [1.7] + f.rows:
                 for along in (-f.depth / 4, f.depth / 4):
-                    window(m, -side * along, z, 1.0, 1.3, 0, trim, lit=rng.random() < 0.3)
+                    window(m, -side * along, z, 1.0, 1.3, 0, trim, lit=rng.random() < 0.3, painted=True)
 
 
 def door_frame(m, front, trim):
@@ -91,14 +93,18 @@ def door_frame(m, front, trim):
     m.box((1.8, 0.5, 0.04), (0, front - 0.25, DOOR_BOTTOM + 0.02), "step")
 
 
-def window(m, x, z, w, h, front, trim, lit=False, glass=None):
+def window(m, x, z, w, h, front, trim, lit=False, painted=False):
     """A framed, glazed window with a cross of bars and a sill: about 30 triangles, as a street
-    shows a few hundred of them. The glass and bars are flat quads just proud of the frame."""
+    shows a few hundred of them. The glass and bars are flat quads just proud of the frame.
+    Painted, it is one picture of all that on a quad: two triangles."""
+    if painted:
+        m.label(window_picture(trim, lit), (w + 0.24, h + 0.36), (x, front - 0.01, z - 0.06))
+        return
     m.box((w + 0.24, 0.06, h + 0.24), (x, front - 0.03, z), trim)
     pane = front - 0.065
-    m.paint(m.quad((w, h), (x, pane, z), (0, 0, 0, 0)), glass or ("glass_lit" if lit else "glass"))
-    m.paint(m.quad((0.06, h), (x, pane - 0.005, z), (0, 0, 0, 0)), trim)
-    m.paint(m.quad((w, 0.06), (x, pane - 0.005, z + h * 0.15), (0, 0, 0, 0)), trim)
+    m.flat((w, h), (x, pane, z), "glass_lit" if lit else "glass")
+    m.flat((0.06, h), (x, pane - 0.005, z), trim)
+    m.flat((w, 0.06), (x, pane - 0.005, z + h * 0.15), trim)
     m.box((w + 0.4, 0.24, 0.08), (x, front - 0.12, z - h / 2 - 0.16), trim)
 
 
@@ -110,7 +116,7 @@ def side_spans(f):
 
 def plain_ground(m, f, front, trim, rng):
     for x, span in side_spans(f):
-        window(m, x, 1.7, min(1.4, span - 0.6), 1.4, front, trim, lit=rng.random() < 0.3)
+        window(m, x, 1.7, min(1.4, span - 0.6), 1.4, front, trim, lit=rng.random() < 0.3, painted=f.painted)
 
 
 def shop_ground(m, f, front, trim, rng):
@@ -122,14 +128,14 @@ def shop_ground(m, f, front, trim, rng):
 
 
 def awning(m, x, w, front, swatches, top, reach=1.1, stripes=6):
-    """A sloping striped canopy with a short valance along its front edge."""
+    """A sloping striped canopy with a short valance along its front edge, of thin canvas."""
     drop = 0.45
     stripe = w / stripes
     for i in range(stripes):
         sx = x - w / 2 + stripe * (i + 0.5)
         swatch = swatches[i % 2]
-        m.box((stripe, reach * 1.08, 0.05), (sx, front - reach / 2, top - drop / 2), swatch, rotate=(-22, 0, 0))
-        m.box((stripe, 0.04, 0.28), (sx, front - reach, top - drop - 0.1), swatch)
+        m.panel((stripe, reach * 1.08), (sx, front - reach / 2, top - drop / 2), swatch, rotate=(-112, 0, 0))
+        m.panel((stripe, 0.28), (sx, front - reach, top - drop - 0.1), swatch)
     m.box((w, 0.1, 0.1), (x, front - 0.05, top), "metal_dark")
 
 
@@ -183,10 +189,13 @@ LANDMARKS = {
 # Buildings that fill the rest of the street, one per style; nobody answers their doors.
 BLOCKS = {
     "Block0": Facade(10, 9, 9.5, "peach", "shop", 3.6, rows=[5.2, 7.8], awning=("awning_blue", "awning_white"),
-                     door=True, side_windows=False, seed=10),
-    "Block1": Facade(9, 9, 6.4, "stone", "plain", 3.2, rows=[4.6], pitched=True, door=True, side_windows=False, seed=11),
-    "Block2": Facade(11, 9, 10.5, "brick", "plain", 3.4, rows=[5.0, 7.6], door=True, side_windows=False, seed=12),
+                     door=True, side_windows=False, painted=True, seed=10),
+    "Block1": Facade(9, 9, 6.4, "stone", "plain", 3.2, rows=[4.6], pitched=True, door=True, side_windows=False,
+                     painted=True, seed=11),
+    "Block2": Facade(11, 9, 10.5, "brick", "plain", 3.4, rows=[5.0, 7.6], door=True, side_windows=False,
+                     painted=True, seed=12),
     "Block3": Facade(10, 9, 12.5, "steel", "shop", 3.6, rows=[5.2, 7.8, 10.4], awning=("awning_yellow", "awning_white"),
-                     door=True, side_windows=False, seed=13),
-    "Block4": Facade(9, 9, 6.8, "cream", "plain", 3.2, rows=[4.8], pitched=True, door=True, side_windows=False, seed=14),
+                     door=True, side_windows=False, painted=True, seed=13),
+    "Block4": Facade(9, 9, 6.8, "cream", "plain", 3.2, rows=[4.8], pitched=True, door=True, side_windows=False,
+                     painted=True, seed=14),
 }

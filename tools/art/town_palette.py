@@ -1,5 +1,5 @@
 """The town's colours and signs: one atlas every town model shares."""
-from atlas import Atlas, Label
+from atlas import Atlas, Label, Picture
 
 # Five façade styles: (wall, trim, roof). Warm, bright and a little sun-bleached for golden hour.
 STYLES = {
@@ -53,4 +53,40 @@ SIGNS = {
     "dump": Label("DUMP", (30, 30, 30), (244, 190, 50)),
 }
 
-TOWN = Atlas("Town", COLOURS, lit=LIT, labels=SIGNS)
+
+
+def _window_painter(trim, glass):
+    """A framed window with a cross of bars and a sill, painted: two triangles on a far façade
+    where a framed one costs thirty."""
+    def shade(rgb, k):
+        return tuple(min(255, int(c * k)) for c in rgb)
+
+    def paint(draw, box):
+        x0, y0, x1, y1 = box
+        draw.rectangle((x0, y0, x1 - 1, y1 - 1), fill=trim)
+        gx0, gy0, gx1, gy1 = x0 + 5, y0 + 5, x1 - 6, y1 - 11
+        for y in range(gy0, gy1 + 1):  # glass, lighter towards the top
+            draw.line((gx0, y, gx1, y), fill=shade(glass, 1.15 - 0.3 * (y - gy0) / (gy1 - gy0)))
+        draw.rectangle((gx0, gy0, gx1, gy0), fill=shade(trim, 0.7))  # the frame's inner shadow
+        mid = (gx0 + gx1) // 2
+        draw.rectangle((mid - 1, gy0, mid + 1, gy1), fill=trim)
+        bar = gy0 + (gy1 - gy0) * 35 // 100
+        draw.rectangle((gx0, bar - 1, gx1, bar + 1), fill=trim)
+        draw.rectangle((x0, y1 - 7, x1 - 1, y1 - 1), fill=shade(trim, 0.85))  # the sill
+        draw.rectangle((x0, y1 - 2, x1 - 1, y1 - 1), fill=shade(trim, 0.6))
+    return paint
+
+
+def window_picture(trim, lit):
+    """The name of the painted window framed in a trim swatch, lit or not."""
+    return f"window_{trim}" + ("_lit" if lit else "")
+
+
+WINDOW_TRIMS = ("trim_cream", "trim_white", "trim_green", "trim_dark")
+# Lit ones are painted warm rather than glowing: a glowing material of their own would cost every
+# building one more draw call.
+GLASS = {False: COLOURS["glass"], True: LIT["glass_lit"]}
+WINDOWS = {window_picture(trim, lit): Picture(_window_painter(COLOURS[trim], glass))
+           for trim in WINDOW_TRIMS for lit, glass in GLASS.items()}
+
+TOWN = Atlas("Town", COLOURS, lit=LIT, labels=SIGNS, pictures=WINDOWS)

@@ -34,18 +34,18 @@ def door_plain(m):
 
 def lamp_post(m):
     """A post whose lantern hangs over the road in front of it (-Y)."""
-    m.cylinder(0.2, 0.4, (0, 0, 0.2), "metal_dark", segments=8, top_radius=0.13)
-    m.cylinder(0.08, 4.3, (0, 0, 2.55), "metal_dark", segments=8, top_radius=0.06)
+    m.cylinder(0.2, 0.4, (0, 0, 0.2), "metal_dark", segments=6, top_radius=0.13)
+    m.cylinder(0.08, 4.3, (0, 0, 2.55), "metal_dark", segments=6, top_radius=0.06)
     m.box((0.06, 1.0, 0.06), (0, -0.45, 4.6), "metal_dark")
-    m.cylinder(0.22, 0.14, (0, -0.95, 4.55), "metal_dark", segments=8, top_radius=0.06)
-    m.cylinder(0.14, 0.28, (0, -0.95, 4.36), "lamp_lit", segments=8, top_radius=0.2)
+    m.cylinder(0.22, 0.14, (0, -0.95, 4.55), "metal_dark", segments=6, top_radius=0.06)
+    m.cylinder(0.14, 0.28, (0, -0.95, 4.36), "lamp_lit", segments=6, top_radius=0.2)
 
 
 def bench(m):
     for i in range(3):
-        m.box((1.8, 0.14, 0.05), (0, -0.18 + i * 0.17, 0.45), "wood", bevel=0.01)
+        m.box((1.8, 0.14, 0.05), (0, -0.18 + i * 0.17, 0.45), "wood")
     for i in range(2):
-        m.box((1.8, 0.05, 0.12), (0, 0.24, 0.66 + i * 0.18), "wood", bevel=0.01, rotate=(-10, 0, 0))
+        m.box((1.8, 0.05, 0.12), (0, 0.24, 0.66 + i * 0.18), "wood", rotate=(-10, 0, 0))
     for x in (-0.75, 0.75):
         m.box((0.06, 0.5, 0.06), (x, 0, 0.4), "metal_dark")
         m.box((0.06, 0.06, 0.4), (x, -0.2, 0.2), "metal_dark")
@@ -53,19 +53,19 @@ def bench(m):
 
 
 def hydrant(m):
-    m.cylinder(0.17, 0.08, (0, 0, 0.04), "hydrant_red", segments=10)
-    m.cylinder(0.12, 0.5, (0, 0, 0.33), "hydrant_red", segments=10)
-    m.cylinder(0.15, 0.06, (0, 0, 0.6), "metal_grey", segments=10)
-    m.cylinder(0.1, 0.12, (0, 0, 0.69), "hydrant_red", segments=10, top_radius=0.04)
+    m.cylinder(0.17, 0.08, (0, 0, 0.04), "hydrant_red", segments=8)
+    m.cylinder(0.12, 0.5, (0, 0, 0.33), "hydrant_red", segments=8)
+    m.cylinder(0.15, 0.06, (0, 0, 0.6), "metal_grey", segments=8)
+    m.cylinder(0.1, 0.12, (0, 0, 0.69), "hydrant_red", segments=8, top_radius=0.04)
     for side in (-1, 1):
         m.cylinder(0.05, 0.1, (side * 0.16, 0, 0.42), "metal_grey", segments=6, rotate=(0, 90, 0))
     m.cylinder(0.06, 0.1, (0, -0.16, 0.42), "metal_grey", segments=6, rotate=(90, 0, 0))
 
 
 def public_bin(m):
-    m.cylinder(0.26, 0.8, (0, 0, 0.4), "bin_green", segments=10, top_radius=0.28)
-    m.cylinder(0.3, 0.08, (0, 0, 0.84), "bin_dark", segments=10)
-    m.cylinder(0.18, 0.02, (0, 0, 0.885), "hazard_black", segments=10)
+    m.cylinder(0.26, 0.8, (0, 0, 0.4), "bin_green", segments=8, top_radius=0.28)
+    m.cylinder(0.3, 0.08, (0, 0, 0.84), "bin_dark", segments=8)
+    m.cylinder(0.18, 0.02, (0, 0, 0.885), "hazard_black", segments=8)
     m.box((0.22, 0.02, 0.12), (0, -0.28, 0.55), "flower_white")
 
 
@@ -73,7 +73,7 @@ def tree(m, seed, height=2.6):
     """A trunk with a crown of a few faceted clumps in two greens."""
     rng = random.Random(seed)
     m.cylinder(0.2, height, (0, 0, height / 2), "trunk", segments=6, top_radius=0.12)
-    m.blob(1.5, (0, 0, height + 1.0), "leaf_mid", subdivisions=2, scale=(1, 1, 0.85))
+    m.blob(1.5, (0, 0, height + 1.0), "leaf_mid", subdivisions=1, scale=(1, 1, 0.85))
     for i in range(3):
         angle = 2 * math.pi * (i / 3 + rng.random() * 0.2)
         m.blob(rng.uniform(0.8, 1.05), (math.cos(angle) * 1.0, math.sin(angle) * 1.0, height + rng.uniform(0.3, 1.3)),
@@ -154,17 +154,17 @@ def skip_lid(m):
 
 def dump_marker(m):
     """Where to stand to empty the bags: a glowing ring with chevrons toward the skip (+X)."""
-    m.ring(1.25, 1.5, 0.02, (0, 0, 0), "marker_lit", segments=28)
+    m.ring(1.25, 1.5, 0.02, (0, 0, 0), "marker_lit", segments=24, walls=False)
     for i in range(3):
         x = -0.6 + i * 0.55
         for side in (-1, 1):
-            m.box((0.45, 0.12, 0.02), (x, side * 0.14, 0.01), "marker_lit", rotate=(0, 0, -side * 40))
+            m.flat((0.45, 0.12), (x, side * 0.14, 0.02), "marker_lit", rotate=(-90, 0, -side * 40))
 
 
 def spot_marker(m):
     """Where to stand in front of a door."""
-    m.ring(0.62, 0.8, 0.02, (0, 0, 0), "arrow_lit", segments=24)
-    m.cylinder(0.18, 0.02, (0, 0, 0.01), "arrow_lit", segments=12)
+    m.ring(0.62, 0.8, 0.02, (0, 0, 0), "arrow_lit", segments=20, walls=False)
+    m.cylinder(0.18, 0.02, (0, 0, 0.01), "arrow_lit", segments=8)
 
 
 def cash_machine(m):
@@ -200,30 +200,31 @@ def street(m, length, road_half, south_edge, north_edge, kerb_height, slab, dash
     built for a plain (untextured) model: asphalt with its kerb-side lines and centre dashes,
     and pavements of square slabs in two shades over mortar."""
     up = (-90, 0, 0)  # a quad facing -Y turned to face up
-    m.paint(m.quad((length, road_half * 2), (0, 0, 0.005), (0, 0, 0, 0), rotate=up), "asphalt")
+    m.flat((length, road_half * 2), (0, 0, 0.005), "asphalt", rotate=up)
     for y in (road_half - 0.5, -road_half + 0.5):
-        m.paint(m.quad((length, 0.15), (0, y, 0.008), (0, 0, 0, 0), rotate=up), "lane_white")
+        m.flat((length, 0.15), (0, y, 0.008), "lane_white", rotate=up)
     for i in range(int(length / dash_every)):
         x = -length / 2 + (i + 0.5) * dash_every
-        m.paint(m.quad((dash_every * 0.4, 0.16), (x, 0, 0.008), (0, 0, 0, 0), rotate=up), "lane_yellow")
+        m.flat((dash_every * 0.4, 0.16), (x, 0, 0.008), "lane_yellow", rotate=up)
     rng = random.Random(3)
     for near, far in ((road_half, north_edge), (-road_half, south_edge)):
         side = 1 if near > 0 else -1
         width = abs(far - near) - 0.2  # the kerb stone takes the first 0.2 m
         start = near + side * 0.2
-        m.paint(m.quad((length, width), (0, start + side * width / 2, kerb_height), (0, 0, 0, 0), rotate=up), "mortar")
+        m.flat((length, width), (0, start + side * width / 2, kerb_height), "mortar", rotate=up)
         for row in range(int(width / slab)):
             y = start + side * (row + 0.5) * slab
             for i in range(int(length / slab)):
                 x = -length / 2 + (i + 0.5) * slab
-                m.paint(m.quad((slab - 0.05, slab - 0.05), (x, y, kerb_height + 0.003), (0, 0, 0, 0), rotate=up),
-                        "slab_light" if rng.random() < 0.6 else "slab_dark")
+                m.flat((slab - 0.05, slab - 0.05), (x, y, kerb_height + 0.003),
+                       "slab_light" if rng.random() < 0.6 else "slab_dark", rotate=up)
         m.box((length, 0.2, kerb_height + 0.02), (0, near + side * 0.1, (kerb_height + 0.02) / 2), "concrete")
         m.box((length, 0.1, kerb_height), (0, far - side * 0.05, kerb_height / 2), "step")
 
 
 def skyline(m, width=90, seed=3):
-    """Far-off towers across x, facing -Y: silhouettes in hazy colours with a few lit floors."""
+    """Far-off towers across x, facing -Y: silhouettes in hazy colours with a few lit floors. Only
+    ever seen from the street, so each is the quads of its front; nearer towers stand in front."""
     rng = random.Random(seed)
     x = -width / 2
     while x < width / 2:
@@ -231,10 +232,11 @@ def skyline(m, width=90, seed=3):
         h = rng.uniform(14, 38)
         depth = rng.uniform(0, 8)
         colour = ("sky_far", "sky_near", "sky_dark")[int(depth / 3)]
-        m.box((w, 6, h), (x + w / 2, depth, h / 2), colour)
+        front = depth - 3
+        m.flat((w, h), (x + w / 2, front, h / 2), colour)
         if rng.random() < 0.4:
-            m.box((w * 0.5, 4, h * 0.2), (x + w / 2, depth, h + h * 0.1), colour)
+            m.flat((w * 0.5, h * 0.2), (x + w / 2, front + 1, h * 1.1), colour)
         for floor in range(int(h / 3.5)):
             if rng.random() < 0.3:
-                m.box((w * 0.8, 0.1, 0.6), (x + w / 2, depth - 3.02, 2.5 + floor * 3.5), "sky_window")
+                m.flat((w * 0.8, 0.6), (x + w / 2, front - 0.02, 2.5 + floor * 3.5), "sky_window")
         x += w + rng.uniform(-1, 1.5)

@@ -503,14 +503,16 @@ def managers():
 
 
 def environment():
+    """Late-afternoon sun: warm, but high and strong enough that the street reads bright, with a
+    generous sky-blue ambient so shaded fronts stay colourful rather than brown."""
     return [
-        {"name": "Sun", "rotation": [22, -55, 0],
-         "components": [{"type": "Light", "color": [1.0, 0.80, 0.55, 1], "intensity": 1.5, "shadows": True}]},
-        {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientColor": [0.60, 0.52, 0.50, 1], "fog": True,
-                                                "fogColor": [0.96, 0.72, 0.50, 1], "fogStartDistance": 35,
-                                                "fogEndDistance": 150, "sky": True,
-                                                "skyTopColor": [0.38, 0.55, 0.80, 1],
-                                                "skyHorizonColor": [0.96, 0.72, 0.50, 1], "cloudCover": 0.3}]},
+        {"name": "Sun", "rotation": [34, -55, 0],
+         "components": [{"type": "Light", "color": [1.0, 0.90, 0.74, 1], "intensity": 1.9, "shadows": True}]},
+        {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientColor": [0.80, 0.78, 0.80, 1], "fog": True,
+                                                "fogColor": [0.98, 0.86, 0.72, 1], "fogStartDistance": 45,
+                                                "fogEndDistance": 180, "sky": True,
+                                                "skyTopColor": [0.34, 0.62, 0.94, 1],
+                                                "skyHorizonColor": [0.99, 0.88, 0.74, 1], "cloudCover": 0.3}]},
     ]
 
 

@@ -1,0 +1,41 @@
+#include "app/RunDigests.h"
+
+#include "engine/core/Bytes.h"
+#include "engine/data/PrefDump.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace app {
+namespace {
+
+std::string Hex(std::uint64_t hash) { return fmt::format("{:016x}", hash); }
+
+std::string WithoutDir(std::string text, const std::string& dir) {
+    constexpr std::string_view kPlaceholder = "<data dir>";
+    if (dir.empty()) return text;
+    for (std::size_t at = 0; (at = text.find(dir, at)) != std::string::npos; at += kPlaceholder.size())
+        text.replace(at, dir.size(), kPlaceholder);
+    return text;
+}
+
+}  // namespace
+
+RunDigests::RunDigests(std::filesystem::path dir) : dataDir(std::move(dir)) {}
+
+void RunDigests::Finish(const engine::PrefStore& store) {
+    std::uint64_t storeHash = engine::Fnv1a64("");
+    for (const std::string& line : engine::PrefDumpLines(store)) storeHash = engine::Fnv1a64(line + '\n', storeHash);
+    storeDigest = Hex(storeHash);
+
+    std::uint64_t logHash = engine::Fnv1a64("");
+    if (capture)
+        for (const engine::LogLine& line : capture->Lines())
+            logHash = engine::Fnv1a64(
+                fmt::format("[{}] {}\n", engine::LogLevelName(line.level), WithoutDir(line.text, dataDir.string())), logHash);
+    logDigest = Hex(logHash);
+    capture.reset();
+}
+
+}  // namespace app

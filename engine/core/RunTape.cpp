@@ -1,0 +1,134 @@
+#include "engine/core/RunTape.h"
+
+#include "engine/core/Bytes.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = static_cast<int>(TapeChannel::Count);
+
+struct TapeState {
+    RunTape::Mode mode = RunTape::Mode::Off;
+    std::vector<TapeEvent> events;
+    int framesBegun = 0;
+    bool inFrame = false;
+    // Recording: the last frame time kept, so an unchanged one is not kept again.
+    std::optional<float> recordedFrameTime;
+    // Replaying.
+    int frames = 0;
+    float frameTime = 1.0f / 60.0f;
+    std::size_t frameStartCursor = 0;
+    std::array<std::size_t, kChannels> channelCursor{};
+    std::array<std::function<void(std::string_view)>, kChannels> handlers;
+};
+
+TapeState& State() {
+    static TapeState state;
+    return state;
+}
+
+bool PlayedAtFrameStart(TapeChannel channel) {
+    return channel == TapeChannel::FrameTime || channel == TapeChannel::Input || channel == TapeChannel::Pause ||
+           channel == TapeChannel::Quit;
+}
+
+// The index of the channel's next event at or after its cursor, or the end.
+std::size_t NextOf(TapeChannel channel) {
+    TapeState& s = State();
+    std::size_t& cursor = s.channelCursor[static_cast<int>(channel)];
+    while (cursor < s.events.size() && s.events[cursor].channel != channel) ++cursor;
+    return cursor;
+}
+
+}  // namespace
+
+void RunTape::StartRecording() {
+    TapeState& s = State();
+    s = TapeState{};
+    s.mode = Mode::Recording;
+}
+
+void RunTape::StartReplay(std::vector<TapeEvent> events, int frames) {
+    TapeState& s = State();
+    auto handlers = std::move(s.handlers);
+    s = TapeState{};
+    s.handlers = std::move(handlers);
+    s.mode = Mode::Replaying;
+    s.events = std::move(events);
+    s.frames = frames;
+}
+
+std::vector<TapeEvent> RunTape::Stop() {
+    TapeState& s = State();
+    std::vector<TapeEvent> recorded = s.mode == Mode::Recording ? std::move(s.events) : std::vector<TapeEvent>{};
+    s = TapeState{};
+    return recorded;
+}
+
+RunTape::Mode RunTape::mode() { return State().mode; }
+bool RunTape::InFrame() { return State().inFrame; }
+int RunTape::FramesBegun() { return State().framesBegun; }
+bool RunTape::ReplayFinished() { return Replaying() && State().framesBegun >= State().frames; }
+
+void RunTape::Record(TapeChannel channel, std::string data) {
+    TapeState& s = State();
+    if (s.mode != Mode::Recording) return;
+    s.events.push_back({s.inFrame ? s.framesBegun - 1 : s.framesBegun, channel, std::move(data)});
+}
+
+std::optional<std::string> RunTape::TakeDue(TapeChannel channel) {
+    TapeState& s = State();
+    if (s.mode != Mode::Replaying) return std::nullopt;
+    const std::size_t next = NextOf(channel);
+    if (next >= s.events.size() || s.events[next].frame > s.framesBegun - 1) return std::nullopt;
+    ++s.channelCursor[static_cast<int>(channel)];
+    return std::move(s.events[next].data);
+}
+
+std::optional<std::string> RunTape::TakeNext(TapeChannel channel) {
+    TapeState& s = State();
+    if (s.mode != Mode::Replaying) return std::nullopt;
+    const std::size_t next = NextOf(channel);
+    if (next >= s.events.size()) return std::nullopt;
+    ++s.channelCursor[static_cast<int>(channel)];
+    return std::move(s.events[next].data);
+}
+
+void RunTape::SetReplayHandler(TapeChannel channel, std::function<void(std::string_view)> handler) {
+    State().handlers[static_cast<int>(channel)] = std::move(handler);
+}
+
+float RunTape::BeginFrame(float unscaledDelta) {
+    TapeState& s = State();
+    if (s.mode == Mode::Off) return unscaledDelta;
+    const int frame = s.framesBegun++;
+    s.inFrame = true;
+    if (s.mode == Mode::Recording) {
+        if (s.recordedFrameTime != unscaledDelta) {
+            ByteWriter out;
+            out.F32(unscaledDelta);
+            s.events.push_back({frame, TapeChannel::FrameTime, out.Take()});
+            s.recordedFrameTime = unscaledDelta;
+        }
+        return unscaledDelta;
+    }
+    // Handlers may feed the input or the engine, which must see this frame as the game's own.
+    for (; s.frameStartCursor < s.events.size() && s.events[s.frameStartCursor].frame <= frame; ++s.frameStartCursor) {
+        const TapeEvent& event = s.events[s.frameStartCursor];
+        if (!PlayedAtFrameStart(event.channel)) continue;
+        if (event.channel == TapeChannel::FrameTime) {
+            ByteReader in(event.data);
+            float delta = 0;
+            if (in.F32(delta) && delta >= 0 && delta <= 1) s.frameTime = delta;
+            continue;
+        }
+        if (const auto& handler = s.handlers[static_cast<int>(event.channel)]) handler(event.data);
+    }
+    return s.frameTime;
+}
+
+void RunTape::EndFrame() { State().inFrame = false; }
+
+}  // namespace engine
