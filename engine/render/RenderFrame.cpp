@@ -137,6 +137,8 @@ void GatherModels(RenderFrame& frame) {
                 if (primitive.indices.empty()) continue;
                 ModelDraw draw;
                 draw.model = model;
+                draw.owner = renderer;
+                draw.node = int(n);
                 draw.mesh = node.mesh;
                 draw.primitive = int(p);
                 const ModelMaterial* material = primitive.material >= 0 ? &model->materials[size_t(primitive.material)] : nullptr;

@@ -30,6 +30,9 @@ struct DrawItem {
 // `meshToWorld`, the object's own matrix.
 struct ModelDraw {
     const Model* model = nullptr;
+    // Who draws it and from which node: tells one part from another across frames (never followed).
+    const void* owner = nullptr;
+    int node = 0;
     int mesh = 0;
     int primitive = 0;
     glm::mat4 meshToWorld{1};

@@ -32,6 +32,11 @@ const ModelMaterial* MaterialOf(const ModelDraw& draw) {
 GlModels::~GlModels() {
     ReleaseSamplers();
     for (auto& [model, entry] : uploaded) Release(entry);
+    for (auto& [serial, entry] : baked) {
+        glDeleteVertexArrays(1, &entry.vertexArray);
+        glDeleteBuffers(1, &entry.vertexBuffer);
+        glDeleteBuffers(1, &entry.indexBuffer);
+    }
     for (auto& [image, entry] : textures) glDeleteTextures(1, &entry.texture);
 }
 
@@ -115,6 +120,72 @@ void GlModels::ForgetDead() {
     }
 }
 
+void GlModels::Fill(unsigned& vertexArray, unsigned& vertexBuffer, unsigned& indexBuffer, const std::vector<ModelVertex>& vertices,
+                    const std::vector<std::uint32_t>& indices) {
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(ModelVertex)), vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    auto attribute = [](GLuint location, int components, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(ModelVertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(ModelVertex, position));
+    attribute(1, 3, offsetof(ModelVertex, normal));
+    attribute(2, 3, offsetof(ModelVertex, smoothNormal));
+    attribute(3, 2, offsetof(ModelVertex, uv));
+    glEnableVertexAttribArray(4);
+    glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, sizeof(ModelVertex), reinterpret_cast<void*>(offsetof(ModelVertex, joints)));
+    attribute(5, 4, offsetof(ModelVertex, weights));
+    glBindVertexArray(0);
+}
+
+void GlModels::Group(const RenderFrame& frame) {
+    batcher.Group(frame);
+    for (auto it = baked.begin(); it != baked.end();) {
+        const auto& batches = batcher.batches();
+        if (std::any_of(batches.begin(), batches.end(), [&](const ModelBatch& b) { return b.serial == it->first; })) {
+            ++it;
+            continue;
+        }
+        if (bound == &it->second) bound = nullptr;
+        glDeleteVertexArrays(1, &it->second.vertexArray);
+        glDeleteBuffers(1, &it->second.vertexBuffer);
+        glDeleteBuffers(1, &it->second.indexBuffer);
+        it = baked.erase(it);
+    }
+}
+
+const GlModels::Baked& GlModels::Bake(const RenderFrame& frame, const ModelBatch& batch) {
+    auto [it, added] = baked.try_emplace(batch.serial);
+    Baked& entry = it->second;
+    if (!added) return entry;
+    std::vector<ModelVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int member : batch.members) {
+        const ModelDraw& draw = frame.models[size_t(member)];
+        const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
+        const glm::mat3 normalMatrix = NormalMatrix(draw.meshToWorld);
+        const auto first = std::uint32_t(vertices.size());
+        for (ModelVertex vertex : primitive.vertices) {
+            vertex.position = Vector3(draw.meshToWorld * Vector4(vertex.position, 1));
+            vertex.normal = glm::normalize(normalMatrix * vertex.normal);
+            vertex.smoothNormal = glm::normalize(normalMatrix * vertex.smoothNormal);
+            vertices.push_back(vertex);
+        }
+        for (std::uint32_t index : primitive.indices) indices.push_back(first + index);
+    }
+    Fill(entry.vertexArray, entry.vertexBuffer, entry.indexBuffer, vertices, indices);
+    entry.indexCount = int(indices.size());
+    entry.vertexCount = int(vertices.size());
+    bound = nullptr;
+    return entry;
+}
+
 GlModels::Uploaded& GlModels::Upload(const Model& model) {
     auto it = uploaded.find(&model);
     if (it != uploaded.end()) {
@@ -136,26 +207,7 @@ GlModels::Uploaded& GlModels::Upload(const Model& model) {
             indices.insert(indices.end(), primitive.indices.begin(), primitive.indices.end());
         }
     }
-    glGenVertexArrays(1, &entry.vertexArray);
-    glBindVertexArray(entry.vertexArray);
-    glGenBuffers(1, &entry.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(ModelVertex)), vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &entry.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
-    auto attribute = [](GLuint location, int components, size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(ModelVertex), reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 3, offsetof(ModelVertex, position));
-    attribute(1, 3, offsetof(ModelVertex, normal));
-    attribute(2, 3, offsetof(ModelVertex, smoothNormal));
-    attribute(3, 2, offsetof(ModelVertex, uv));
-    glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, sizeof(ModelVertex), reinterpret_cast<void*>(offsetof(ModelVertex, joints)));
-    attribute(5, 4, offsetof(ModelVertex, weights));
-    glBindVertexArray(0);
+    Fill(entry.vertexArray, entry.vertexBuffer, entry.indexBuffer, vertices, indices);
     bound = nullptr;
 
     for (const auto& image : model.images) entry.textures.push_back(TextureOf(image));
@@ -178,40 +230,54 @@ void GlModels::DrawPrimitive(const Model& model, int mesh, int primitive) {
     Draw(entry, mesh, primitive);
 }
 
+GlProgram& GlModels::UseMaterial(const ModelDraw& draw, const SurfaceProgramFor& programFor) {
+    const Uploaded& entry = Upload(*draw.model);
+    const ModelMaterial* material = MaterialOf(draw);
+    const int baseImage = material ? material->baseColorImage : -1;
+    const int emissiveImage = material ? material->emissiveImage : -1;
+    GlProgram& program = programFor({.textured = baseImage >= 0, .emissionTexture = emissiveImage >= 0, .skinned = draw.joints != nullptr});
+    program.Set("uColor", draw.color);
+    program.Set("uEmission", draw.emissive);
+    if (baseImage >= 0) {
+        glBindTexture(GL_TEXTURE_2D, entry.textures[size_t(baseImage)]);
+        glBindSampler(0, SamplerFor(material->baseColorSampler));
+    }
+    if (emissiveImage >= 0) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, entry.textures[size_t(emissiveImage)]);
+        glBindSampler(2, SamplerFor(material->emissiveSampler));
+        glActiveTexture(GL_TEXTURE0);
+    }
+    SetCulling(material && material->doubleSided);
+    return program;
+}
+
 int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
                            const DrawCulling& culling) {
     int calls = 0;
     bound = nullptr;
+    batchDrawn.assign(batcher.batches().size(), 0);
     for (int i = first; i < last; ++i) {
         const ModelDraw& draw = frame.models[size_t(i)];
+        // A batch goes where its nearest part would, keeping the opaque ones roughly front to back.
+        if (const int b = batcher.BatchOf(i); b >= 0) {
+            if (batchDrawn[size_t(b)]) continue;
+            batchDrawn[size_t(b)] = 1;
+            const ModelBatch& batch = batcher.batches()[size_t(b)];
+            if (!culling.Keeps(batch.boundsCentre, batch.boundsRadius) || !view.Intersects(batch.boundsCentre, batch.boundsRadius)) continue;
+            GlProgram& program = UseMaterial(draw, programFor);
+            program.Set("uWorld", glm::mat4(1));
+            program.Set("uNormalMatrix", glm::mat3(1));
+            DrawBaked(Bake(frame, batch));
+            ++calls;
+            continue;
+        }
         if (!culling.Keeps(draw.boundsCentre, draw.boundsRadius) || !view.Intersects(draw.boundsCentre, draw.boundsRadius)) continue;
-        const Uploaded& entry = Upload(*draw.model);
-        const ModelMaterial* material = MaterialOf(draw);
-        const int baseImage = material ? material->baseColorImage : -1;
-        const int emissiveImage = material ? material->emissiveImage : -1;
-        GlProgram& program =
-            programFor({.textured = baseImage >= 0, .emissionTexture = emissiveImage >= 0, .skinned = draw.joints != nullptr});
+        GlProgram& program = UseMaterial(draw, programFor);
         program.Set("uWorld", draw.meshToWorld);
         program.Set("uNormalMatrix", NormalMatrix(draw.meshToWorld));
-        program.Set("uColor", draw.color);
-        program.Set("uEmission", draw.emissive);
         if (draw.joints) program.Set("uJoints", draw.joints, draw.jointCount);
-        if (baseImage >= 0) {
-            glBindTexture(GL_TEXTURE_2D, entry.textures[size_t(baseImage)]);
-            glBindSampler(0, SamplerFor(material->baseColorSampler));
-        }
-        if (emissiveImage >= 0) {
-            glActiveTexture(GL_TEXTURE2);
-            glBindTexture(GL_TEXTURE_2D, entry.textures[size_t(emissiveImage)]);
-            glBindSampler(2, SamplerFor(material->emissiveSampler));
-            glActiveTexture(GL_TEXTURE0);
-        }
-        SetCulling(material && material->doubleSided);
-        if (bound != &entry) {
-            glBindVertexArray(entry.vertexArray);
-            bound = &entry;
-        }
-        Draw(entry, draw.mesh, draw.primitive);
+        DrawPrimitive(*draw.model, draw.mesh, draw.primitive);
         ++calls;
     }
     // The shapes drawn next are culled, and sample by their textures' own settings.
@@ -221,25 +287,44 @@ int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const 
     return calls;
 }
 
+void GlModels::DrawBaked(const Baked& entry) {
+    if (bound != &entry) {
+        glBindVertexArray(entry.vertexArray);
+        bound = &entry;
+    }
+    glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
+    submittedGeometry.Add(entry.indexCount, entry.vertexCount);
+}
+
 int GlModels::DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth,
                                 GlProgram& skinnedDepth, const Frustum& sunView, const DrawCulling& casters) {
     int calls = 0;
     bound = nullptr;
+    batchDrawn.assign(batcher.batches().size(), 0);
     GlProgram* current = nullptr;
     for (int i = 0; i < frame.opaqueModelCount; ++i) {
         const ModelDraw& draw = frame.models[size_t(i)];
-        if (!draw.castShadows || !casters.Keeps(draw.boundsCentre, draw.boundsRadius) || !sunView.Intersects(draw.boundsCentre, draw.boundsRadius))
-            continue;
+        if (!draw.castShadows) continue;
+        const int b = batcher.BatchOf(i);
+        const ModelBatch* batch = b >= 0 ? &batcher.batches()[size_t(b)] : nullptr;
+        if (batch) {
+            if (batchDrawn[size_t(b)]) continue;
+            batchDrawn[size_t(b)] = 1;
+        }
+        const Vector3 centre = batch ? batch->boundsCentre : draw.boundsCentre;
+        const float radius = batch ? batch->boundsRadius : draw.boundsRadius;
+        if (!casters.Keeps(centre, radius) || !sunView.Intersects(centre, radius)) continue;
         GlProgram& program = draw.joints ? skinnedDepth : depth;
         if (current != &program) {
             program.Use();
             current = &program;
         }
-        program.Set("uClipFromMesh", shadowFromWorld * draw.meshToWorld);
+        program.Set("uClipFromMesh", batch ? shadowFromWorld : shadowFromWorld * draw.meshToWorld);
         if (draw.joints) program.Set("uJoints", draw.joints, draw.jointCount);
         // Faces turned from the sun cast nothing the sunlit ones do not: half the map's fill.
         SetCulling((MaterialOf(draw) && MaterialOf(draw)->doubleSided));
-        DrawPrimitive(*draw.model, draw.mesh, draw.primitive);
+        if (batch) DrawBaked(Bake(frame, *batch));
+        else DrawPrimitive(*draw.model, draw.mesh, draw.primitive);
         ++calls;
     }
     if (current) depth.Use();

@@ -1,15 +1,19 @@
 #pragma once
 // Models on the GPU: each model's primitives in one vertex and one index buffer behind one
 // vertex array, uploaded the first time it is drawn and let go once the model is gone; their
-// images decoded into mipmapped textures, one per image however many models share it. Attributes: 0 position, 1 normal, 2 smoothed normal,
+// images decoded into mipmapped textures, one per image however many models share it. Parts
+// that stand still and draw alike are merged per cell (see ModelBatcher) into buffers in world
+// space, built the first time such a batch is drawn. Attributes: 0 position, 1 normal, 2 smoothed normal,
 // 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning).
 #include "engine/core/Ref.h"
 #include "engine/render/DrawCulling.h"
 #include "engine/render/Model.h"
+#include "engine/render/ModelBatcher.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderPassTimes.h"
 #include "engine/render/gl/GlSurfacePrograms.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -29,6 +33,8 @@ public:
     // The surface program of a variant, in use and given the frame's light, fog and shadow uniforms.
     using SurfaceProgramFor = std::function<GlProgram&(const SurfaceVariant&)>;
 
+    // Decides this frame's batches and lets go of the buffers of those gone; once a frame, before drawing it.
+    void Group(const RenderFrame& frame);
     // The frame's model primitives `first` to `last` (exclusive) that are in `view` and kept by
     // `culling`. Returns the draw calls made.
     int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
@@ -60,26 +66,40 @@ private:
         std::vector<std::vector<Range>> ranges;  // per mesh, per primitive
         std::vector<unsigned> textures;          // per image, owned by `textures` below
     };
+    struct Baked {
+        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        int indexCount = 0, vertexCount = 0;
+    };
     struct Texture {
         std::weak_ptr<const ModelImage> image;
         unsigned texture = 0;
     };
 
     Uploaded& Upload(const Model& model);
+    const Baked& Bake(const RenderFrame& frame, const ModelBatch& batch);
+    // Binds the draw's textures and face culling and returns its program, in use.
+    GlProgram& UseMaterial(const ModelDraw& draw, const SurfaceProgramFor& programFor);
+    // Binds a vertex array laid out as ModelVertex to freshly filled buffers.
+    static void Fill(unsigned& vertexArray, unsigned& vertexBuffer, unsigned& indexBuffer, const std::vector<ModelVertex>& vertices,
+                     const std::vector<std::uint32_t>& indices);
     unsigned TextureOf(const std::shared_ptr<const ModelImage>& image);
     static void Release(Uploaded& uploaded);
     // A GL sampler object for the file's sampler under the quality level's filtering.
     unsigned SamplerFor(const ModelSampler& sampler);
     void ReleaseSamplers();
     void Draw(const Uploaded& uploaded, int mesh, int primitive);
+    void DrawBaked(const Baked& baked);
 
     std::unordered_map<const Model*, Uploaded> uploaded;
+    ModelBatcher batcher;
+    std::unordered_map<std::uint64_t, Baked> baked;  // by the batch's serial
+    std::vector<char> batchDrawn;                    // within one pass
     std::unordered_map<const ModelImage*, Texture> textures;
     std::unordered_map<int, unsigned> samplers;  // by the sampler's four choices as bits
     float anisotropy = 1;
     bool blendMipLevels = true;
     SubmittedGeometry submittedGeometry;
-    const Uploaded* bound = nullptr;  // whose vertex array is bound, within one pass
+    const void* bound = nullptr;  // whose vertex array is bound, within one pass
 };
 
 }  // namespace engine

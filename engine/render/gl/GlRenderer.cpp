@@ -377,6 +377,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
     }
     textureCache.SetAnisotropy(options.anisotropy);
     models.SetFiltering(options.anisotropy, options.blendMipLevels);
+    models.Group(frame);
     const float scale = std::clamp(options.renderScale, 0.25f, 2.0f);
     const int samples = options.msaaSamples > 1 ? std::min(options.msaaSamples, 8) : 0;
     int width = int(windowSize.x), height = int(windowSize.y);

@@ -1,0 +1,115 @@
+#include "engine/render/ModelBatcher.h"
+
+#include "engine/render/Model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+// Two one-triangle models painted from one shared image, as a kit of street props is.
+class ModelBatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto atlas = std::make_shared<const ModelImage>();
+        for (Model* model : {&lamp, &bin}) {
+            ModelPrimitive& primitive = model->meshes.emplace_back().primitives.emplace_back();
+            primitive.vertices.resize(3);
+            primitive.indices = {0, 1, 2};
+            primitive.material = 0;
+            model->materials.push_back({.baseColorImage = 0});
+            model->images.push_back(atlas);
+        }
+    }
+
+    // A still part of `model` at `x` along the street; `owner` tells the parts apart.
+    ModelDraw Part(const Model& model, int owner, float x) {
+        ModelDraw draw;
+        draw.model = &model;
+        draw.owner = &owners[owner];
+        draw.meshToWorld = glm::translate(glm::mat4(1), Vector3(x, 0, 0));
+        draw.boundsCentre = Vector3(x, 0, 0);
+        draw.boundsRadius = 1;
+        return draw;
+    }
+
+    void Group(std::vector<ModelDraw> draws, int opaque = -1) {
+        frame.models = std::move(draws);
+        frame.opaqueModelCount = opaque < 0 ? int(frame.models.size()) : opaque;
+        batcher.Group(frame);
+    }
+
+    Model lamp, bin;
+    char owners[8] = {};
+    RenderFrame frame;
+    ModelBatcher batcher;
+};
+
+TEST_F(ModelBatcherTest, StillPartsDrawnAlikeInOneCellShareABatch) {
+    ModelDraw tinted = Part(lamp, 3, 4);
+    tinted.color = {1, 0, 0, 1};
+    ModelDraw skinned = Part(lamp, 4, 5);
+    const glm::mat4 joint(1);
+    skinned.joints = &joint;
+    skinned.jointCount = 1;
+    ModelDraw mirrored = Part(lamp, 5, 6);
+    mirrored.meshToWorld = glm::scale(mirrored.meshToWorld, Vector3(-1, 1, 1));
+    ModelDraw noShadow = Part(bin, 6, 7);
+    noShadow.castShadows = false;
+    // 0 and 1 (two models, one image) batch; 2 is the only one in the next cell; the rest differ
+    // from them in colour, skinning, facing or shadow, and 7 is see-through.
+    Group({Part(lamp, 0, 1), Part(bin, 1, 2), Part(lamp, 2, kBatchCellSize + 1), tinted, skinned, mirrored, noShadow, Part(bin, 7, 3)},
+          7);
+
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    const ModelBatch& batch = batcher.batches()[0];
+    EXPECT_EQ(batch.members, (std::vector<int>{0, 1}));
+    EXPECT_EQ(batcher.BatchOf(0), 0);
+    EXPECT_EQ(batcher.BatchOf(1), 0);
+    for (int alone = 2; alone < 8; ++alone) EXPECT_EQ(batcher.BatchOf(alone), -1) << alone;
+    // Its sphere holds both parts' spheres, for culling the batch as one.
+    EXPECT_NEAR(batch.boundsCentre.x, 1.5f, 1e-5f);
+    EXPECT_NEAR(batch.boundsRadius, 1.5f, 1e-5f);
+}
+
+TEST_F(ModelBatcherTest, AMovedPartLeavesItsBatchAndRejoinsOnceStill) {
+    std::vector<ModelDraw> street{Part(lamp, 0, 1), Part(lamp, 1, 2), Part(bin, 2, 3)};
+    Group(street);
+    const std::uint64_t built = batcher.batches().at(0).serial;
+    // The camera's order changes nothing.
+    Group({street[2], street[0], street[1]});
+    EXPECT_EQ(batcher.batches().at(0).serial, built);
+
+    street[2].meshToWorld = glm::translate(street[2].meshToWorld, Vector3(0.5f, 0, 0));
+    Group(street);
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_EQ(batcher.batches()[0].members, (std::vector<int>{0, 1}));
+    EXPECT_NE(batcher.batches()[0].serial, built);
+    EXPECT_EQ(batcher.BatchOf(2), -1);
+
+    for (int frames = 1; frames < kBatchStillFrames; ++frames) Group(street);
+    EXPECT_EQ(batcher.BatchOf(2), -1);
+    Group(street);
+    EXPECT_EQ(batcher.BatchOf(2), 0);
+    EXPECT_EQ(batcher.batches()[0].members.size(), 3u);
+}
+
+TEST_F(ModelBatcherTest, APartGoneOrRecolouredRebuildsItsCell) {
+    std::vector<ModelDraw> street{Part(lamp, 0, 1), Part(lamp, 1, 2), Part(bin, 2, 3)};
+    Group(street);
+    const std::uint64_t built = batcher.batches().at(0).serial;
+
+    Group({street[0], street[1]});  // the bin disabled or destroyed
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_NE(batcher.batches()[0].serial, built);
+
+    street[1].color = {0, 1, 0, 1};
+    Group({street[0], street[1]});  // one part left alike: nothing to batch
+    EXPECT_TRUE(batcher.batches().empty());
+    EXPECT_EQ(batcher.BatchOf(0), -1);
+}
+
+}  // namespace
+}  // namespace engine
