@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <string_view>
 
 namespace app {
@@ -12,17 +13,33 @@ namespace {
 
 std::string Hex(std::uint64_t hash) { return fmt::format("{:016x}", hash); }
 
+// A character that may continue a path, so a match inside a longer name is not the data dir.
+bool PathCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'; }
+
+// The data dir as a whole path only: a short relative dir ("d") must not match inside words.
 std::string WithoutDir(std::string text, const std::string& dir) {
     constexpr std::string_view kPlaceholder = "<data dir>";
     if (dir.empty()) return text;
-    for (std::size_t at = 0; (at = text.find(dir, at)) != std::string::npos; at += kPlaceholder.size())
+    for (std::size_t at = 0; (at = text.find(dir, at)) != std::string::npos;) {
+        const std::size_t end = at + dir.size();
+        const bool startsPath = at == 0 || (!PathCharacter(text[at - 1]) && text[at - 1] != '/');
+        const bool endsPath = end == text.size() || !PathCharacter(text[end]);
+        if (!startsPath || !endsPath) {
+            ++at;
+            continue;
+        }
         text.replace(at, dir.size(), kPlaceholder);
+        at += kPlaceholder.size();
+    }
     return text;
 }
 
 }  // namespace
 
-RunDigests::RunDigests(std::filesystem::path dir) : dataDir(std::move(dir)) {}
+RunDigests::RunDigests(std::filesystem::path dir) : dataDir(std::move(dir)) {
+    std::error_code unresolvable;
+    absoluteDir = std::filesystem::absolute(dataDir, unresolvable).lexically_normal().string();
+}
 
 void RunDigests::Finish(const engine::PrefStore& store) {
     std::uint64_t storeHash = engine::Fnv1a64("");
@@ -33,7 +50,7 @@ void RunDigests::Finish(const engine::PrefStore& store) {
     if (capture)
         for (const engine::LogLine& line : capture->Lines())
             logHash = engine::Fnv1a64(
-                fmt::format("[{}] {}\n", engine::LogLevelName(line.level), WithoutDir(line.text, dataDir.string())), logHash);
+                fmt::format("[{}] {}\n", engine::LogLevelName(line.level), WithoutDir(WithoutDir(line.text, absoluteDir), dataDir.string())), logHash);
     logDigest = Hex(logHash);
     capture.reset();
 }

@@ -25,6 +25,8 @@ public:
 
 private:
     std::filesystem::path dataDir;
+    // Lines may name the dir as given or in full.
+    std::string absoluteDir;
     std::unique_ptr<engine::LogCapture> capture = std::make_unique<engine::LogCapture>();
     std::string storeDigest;
     std::string logDigest;
