@@ -1,6 +1,7 @@
 #include "app/RunDigests.h"
 
 #include "engine/core/Bytes.h"
+#include "engine/data/DataDir.h"
 #include "engine/data/PrefDump.h"
 
 #include <fmt/format.h>
@@ -22,7 +23,8 @@ std::string WithoutDir(std::string text, const std::string& dir) {
 
 }  // namespace
 
-RunDigests::RunDigests(std::filesystem::path dir) : dataDir(std::move(dir)) {}
+RunDigests::RunDigests(std::filesystem::path dir, std::optional<std::filesystem::path> lines)
+    : dataDir(std::move(dir)), linesFile(std::move(lines)) {}
 
 void RunDigests::Finish(const engine::PrefStore& store) {
     std::uint64_t storeHash = engine::Fnv1a64("");
@@ -30,12 +32,17 @@ void RunDigests::Finish(const engine::PrefStore& store) {
     storeDigest = Hex(storeHash);
 
     std::uint64_t logHash = engine::Fnv1a64("");
+    std::string digested;
     if (capture)
-        for (const engine::LogLine& line : capture->Lines())
-            logHash = engine::Fnv1a64(
-                fmt::format("[{}] {}\n", engine::LogLevelName(line.level), WithoutDir(line.text, dataDir.string())), logHash);
+        for (const engine::LogLine& line : capture->Lines()) {
+            const std::string text =
+                fmt::format("[{}] {}\n", engine::LogLevelName(line.level), WithoutDir(line.text, dataDir.string()));
+            logHash = engine::Fnv1a64(text, logHash);
+            if (linesFile) digested += text;
+        }
     logDigest = Hex(logHash);
     capture.reset();
+    if (linesFile) engine::WritePrivateFile(*linesFile, digested);
 }
 
 }  // namespace app
