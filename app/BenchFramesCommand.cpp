@@ -1,6 +1,6 @@
 // `curbside bench-frames`: a scene headless, or drawn in a window (--window WxH), each frame
 // timed on the wall clock, then the median, the 99th percentile and the frames per second they
-// mean; in a window also the median time of each render pass.
+// mean; in a window also the median time of each render pass and the geometry it drew.
 #include "app/ArgumentChecks.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
@@ -60,13 +60,14 @@ int RunBenchWindowFrames(const PlayOptions& options, int frames) {
     window->SetVsync(false);
     engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir));
     windowed.SetFinishEachPass(true);
-    std::vector<std::vector<double>> passes(engine::RenderPassTimes::kPasses.size());
+    using engine::RenderPassTimes;
+    std::vector<std::vector<double>> passes(RenderPassTimes::kPassCount);
     bool measuring = false;
     auto frame = [&] {
         windowed.Frame(engine::Engine::kHeadlessFrameTime);
         if (!measuring) return;
         for (size_t i = 0; i < passes.size(); ++i)
-            passes[i].push_back(windowed.lastFrameStats().passes.*engine::RenderPassTimes::kPasses[i].milliseconds);
+            passes[i].push_back(windowed.lastFrameStats().passes[i].milliseconds);
     };
     // The warm-up frames are not counted; TimeFrames runs them first.
     int warmUp = 0;
@@ -75,8 +76,11 @@ int RunBenchWindowFrames(const PlayOptions& options, int frames) {
         frame();
     });
     if (timed == 0) return 1;
+    // Geometry is the same frame to frame for a still view: the last frame's stands for all.
+    const RenderPassTimes& last = windowed.lastFrameStats().passes;
     for (size_t i = 0; i < passes.size(); ++i)
-        fmt::print("pass_{}_ms {:.2f}\n", engine::RenderPassTimes::kPasses[i].name, Percentile(passes[i], 50));
+        fmt::print("pass_{}_ms {:.2f}\npass_{}_triangles {}\npass_{}_vertices {}\n", RenderPassTimes::kNames[i], Percentile(passes[i], 50),
+                   RenderPassTimes::kNames[i], last[i].triangles, RenderPassTimes::kNames[i], last[i].vertices);
     fmt::print("draw_calls {}\nui_items {}\n", windowed.lastFrameStats().drawCalls, windowed.lastFrameStats().uiItems);
     return 0;
 }

@@ -27,6 +27,8 @@ public:
 
 private:
     std::filesystem::path dataDir;
+    // Lines may name the dir as given or in full.
+    std::string absoluteDir;
     std::optional<std::filesystem::path> linesFile;
     std::unique_ptr<engine::LogCapture> capture = std::make_unique<engine::LogCapture>();
     std::string storeDigest;

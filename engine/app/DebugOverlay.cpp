@@ -77,8 +77,10 @@ void DebugOverlay::Draw(Engine& engine, const FrameStats& stats) {
     const float fps = stats.averageMilliseconds > 0 ? 1000 / stats.averageMilliseconds : 0;
     ImGui::Text("frame %.2f ms, average %.2f ms (%.0f fps)", stats.frameMilliseconds, stats.averageMilliseconds, fps);
     ImGui::Text("%d draw calls, %d UI items, frame %d", stats.drawCalls, stats.uiItems, engine.clock().frameCount);
-    for (const RenderPassTimes::Pass& pass : RenderPassTimes::kPasses)
-        ImGui::Text("  %-9s %6.2f ms", pass.name, stats.passes.*pass.milliseconds);
+    for (size_t i = 0; i < RenderPassTimes::kPassCount; ++i) {
+        const PassFigures& pass = stats.passes[i];
+        ImGui::Text("  %-11s %6.2f ms %7d tris %7d verts", RenderPassTimes::kNames[i], pass.milliseconds, pass.triangles, pass.vertices);
+    }
     if (const TweenSystem* tweens = TweenSystem::Installed()) ImGui::Text("%d live tweens", tweens->ActiveCount());
     ImGui::Text("%d routines, time scale %.2f", engine.LiveRoutineCount(), engine.clock().timeScale);
 

@@ -68,7 +68,7 @@ void WindowedRun::Step(FramePhase phase) {
     renderer.Draw(frame, size, QualitySettings::current());
 
     imgui.BeginFrame();
-    renderer.TimePass(&RenderPassTimes::ui, [&] {
+    renderer.TimePass(RenderPassTimes::Ui, [&] {
         uiDrawer.Draw(*ImGui::GetBackgroundDrawList(), uiList, size.y, imgui.pixelsPerUnit());
         stats.drawCalls = renderer.lastDrawCalls();
         stats.uiItems = int(uiList.items.size());

@@ -51,12 +51,22 @@ struct ModelImage {
     std::string encoded;
 };
 
+// How a texture is sampled, as the file's sampler asks.
+struct ModelSampler {
+    bool nearestMagnified = false;  // enlarged texels keep hard edges
+    bool nearestMinified = false;   // shrunk: the nearest texel instead of a blend of four
+    bool mipmapped = true;
+    bool blendMipLevels = true;     // between the two nearest mip levels (when mipmapped)
+};
+
 // Colours as displayed (the file's linear factors converted), like every colour in the engine.
 struct ModelMaterial {
     Color baseColor{1, 1, 1, 1};
     int baseColorImage = -1;  // index into images; -1: none
     Vector3 emissive{0, 0, 0};
     int emissiveImage = -1;
+    ModelSampler baseColorSampler;
+    ModelSampler emissiveSampler;
     bool doubleSided = false;
 };
 

@@ -169,6 +169,25 @@ int ImageOfTexture(const tinygltf::Model& gltf, int texture) {
     return source;
 }
 
+// The file's filters are GL's own numbers; an unset one is left to us (smooth, mipmapped).
+ModelSampler SamplerOfTexture(const tinygltf::Model& gltf, int texture) {
+    ModelSampler out;
+    if (texture < 0 || texture >= int(gltf.textures.size())) return out;
+    const int index = gltf.textures[texture].sampler;
+    if (index < 0 || index >= int(gltf.samplers.size())) return out;
+    const tinygltf::Sampler& sampler = gltf.samplers[index];
+    out.nearestMagnified = sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST;
+    switch (sampler.minFilter) {
+    case TINYGLTF_TEXTURE_FILTER_NEAREST: out = {out.nearestMagnified, true, false, false}; break;
+    case TINYGLTF_TEXTURE_FILTER_LINEAR: out = {out.nearestMagnified, false, false, false}; break;
+    case TINYGLTF_TEXTURE_FILTER_NEAREST_MIPMAP_NEAREST: out = {out.nearestMagnified, true, true, false}; break;
+    case TINYGLTF_TEXTURE_FILTER_LINEAR_MIPMAP_NEAREST: out = {out.nearestMagnified, false, true, false}; break;
+    case TINYGLTF_TEXTURE_FILTER_NEAREST_MIPMAP_LINEAR: out = {out.nearestMagnified, true, true, true}; break;
+    default: break;
+    }
+    return out;
+}
+
 // glTF's colour factors are linear; our colours (a scene's, a texture's) are as displayed, so the
 // colour an artist picked in the modeller is the colour on screen.
 float Displayed(double linear) {
@@ -181,6 +200,7 @@ ModelMaterial ReadMaterial(const tinygltf::Model& gltf, const tinygltf::Material
     const std::vector<double>& base = material.pbrMetallicRoughness.baseColorFactor;
     if (base.size() == 4) out.baseColor = {Displayed(base[0]), Displayed(base[1]), Displayed(base[2]), float(base[3])};
     out.baseColorImage = ImageOfTexture(gltf, material.pbrMetallicRoughness.baseColorTexture.index);
+    out.baseColorSampler = SamplerOfTexture(gltf, material.pbrMetallicRoughness.baseColorTexture.index);
     float strength = 1;
     if (auto it = material.extensions.find("KHR_materials_emissive_strength"); it != material.extensions.end())
         if (it->second.Has("emissiveStrength")) strength = float(it->second.Get("emissiveStrength").GetNumberAsDouble());
@@ -188,6 +208,7 @@ ModelMaterial ReadMaterial(const tinygltf::Model& gltf, const tinygltf::Material
         out.emissive = Vector3(Displayed(material.emissiveFactor[0] * strength), Displayed(material.emissiveFactor[1] * strength),
                                Displayed(material.emissiveFactor[2] * strength));
     out.emissiveImage = ImageOfTexture(gltf, material.emissiveTexture.index);
+    out.emissiveSampler = SamplerOfTexture(gltf, material.emissiveTexture.index);
     out.doubleSided = material.doubleSided;
     return out;
 }

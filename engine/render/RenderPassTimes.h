@@ -1,33 +1,41 @@
 #pragma once
-// What each pass of the last drawn frame took, in milliseconds of wall time. Unless each pass
-// is finished before its clock stops (benchmarks ask for that; it stalls the pipeline), these
-// show the time spent handing work to the driver, not the time the GPU spent on it.
+// What each pass of the last drawn frame took: milliseconds of wall time, and the triangles and
+// vertices it handed to the driver (a software renderer pays for both whatever the core count).
+// Unless each pass is finished before its clock stops (benchmarks ask for that; it stalls the
+// pipeline), the times show the time spent handing work to the driver, not the GPU's.
 #include <array>
+#include <cstddef>
 
 namespace engine {
 
-struct RenderPassTimes {
-    float shadows = 0;
-    float surfaces = 0;  // opaque
-    float sky = 0;
-    float seeThrough = 0;
-    float particles = 0;
-    float outlines = 0;
-    float present = 0;   // the off-screen picture smoothed, given its glow and scaled onto the window
-    float ui = 0;        // the game's UI and the overlay
+struct PassFigures {
+    float milliseconds = 0;
+    int triangles = 0;
+    int vertices = 0;
+};
 
-    struct Pass {
-        const char* name;
-        float RenderPassTimes::*milliseconds;
-    };
-    static constexpr std::array<Pass, 8> kPasses{{{"shadows", &RenderPassTimes::shadows},
-                                                  {"surfaces", &RenderPassTimes::surfaces},
-                                                  {"sky", &RenderPassTimes::sky},
-                                                  {"see_through", &RenderPassTimes::seeThrough},
-                                                  {"particles", &RenderPassTimes::particles},
-                                                  {"outlines", &RenderPassTimes::outlines},
-                                                  {"present", &RenderPassTimes::present},
-                                                  {"ui", &RenderPassTimes::ui}}};
+struct RenderPassTimes {
+    enum Pass { Shadows, Surfaces, Sky, SeeThrough, Particles, Outlines, Present, Ui, kPassCount };
+    // Present: the off-screen picture smoothed, given its glow and scaled onto the window.
+    // Ui: the game's UI and the overlay.
+    static constexpr std::array<const char*, kPassCount> kNames{"shadows", "surfaces", "sky",     "see_through",
+                                                                 "particles", "outlines", "present", "ui"};
+
+    std::array<PassFigures, kPassCount> passes{};
+
+    PassFigures& operator[](size_t pass) { return passes[pass]; }
+    const PassFigures& operator[](size_t pass) const { return passes[pass]; }
+};
+
+// Geometry handed to the driver so far; passes read the difference.
+struct SubmittedGeometry {
+    int triangles = 0;
+    int vertices = 0;
+
+    void Add(int indexCount, int vertexCount) {
+        triangles += indexCount / 3;
+        vertices += vertexCount;
+    }
 };
 
 }  // namespace engine

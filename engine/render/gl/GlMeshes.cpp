@@ -14,7 +14,7 @@ GlMeshes::GlMeshes() {
     for (int k = 0; k < static_cast<int>(MeshKind::Count); ++k)
         for (int d = 0; d < static_cast<int>(MeshDetail::Count); ++d) {
             const MeshData& mesh = BuiltinMesh(static_cast<MeshKind>(k), static_cast<MeshDetail>(d));
-            ranges[k][d] = {int(indices.size()), int(mesh.indices.size()), int(vertices.size())};
+            ranges[k][d] = {int(indices.size()), int(mesh.indices.size()), int(vertices.size()), int(mesh.vertices.size())};
             vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
             indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
         }
@@ -46,12 +46,13 @@ GlMeshes::~GlMeshes() {
 
 void GlMeshes::Bind() const { glBindVertexArray(vertexArray); }
 
-void GlMeshes::Draw(MeshKind kind, MeshDetail detail) const {
+void GlMeshes::Draw(MeshKind kind, MeshDetail detail) {
     const int k = static_cast<int>(kind), d = static_cast<int>(detail);
     const Range& range = ranges[k >= 0 && k < static_cast<int>(MeshKind::Count) ? k : 0]
                                [d >= 0 && d < static_cast<int>(MeshDetail::Count) ? d : static_cast<int>(MeshDetail::High)];
     glDrawElementsBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                              reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(std::uint32_t)), range.baseVertex);
+    submittedGeometry.Add(range.indexCount, range.vertexCount);
 }
 
 }  // namespace engine

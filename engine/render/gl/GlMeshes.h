@@ -3,6 +3,7 @@
 // array: switching vertex arrays between draws costs a software renderer more than the draws.
 // Attributes: 0 position, 1 normal, 2 smoothed normal, 3 texture coordinate.
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderPassTimes.h"
 
 #include <array>
 
@@ -17,18 +18,22 @@ public:
 
     // Before a pass of Draw calls (other drawing binds vertex arrays of its own).
     void Bind() const;
-    void Draw(MeshKind kind, MeshDetail detail = MeshDetail::High) const;
+    void Draw(MeshKind kind, MeshDetail detail = MeshDetail::High);
+    // Everything drawn since made.
+    const SubmittedGeometry& submitted() const { return submittedGeometry; }
 
 private:
     struct Range {
         int firstIndex = 0;
         int indexCount = 0;
         int baseVertex = 0;
+        int vertexCount = 0;
     };
 
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    SubmittedGeometry submittedGeometry;
     std::array<std::array<Range, static_cast<int>(MeshDetail::Count)>, static_cast<int>(MeshKind::Count)> ranges{};
 };
 

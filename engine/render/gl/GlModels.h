@@ -4,8 +4,10 @@
 // images decoded into mipmapped textures, one per image however many models share it. Attributes: 0 position, 1 normal, 2 smoothed normal,
 // 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning).
 #include "engine/core/Ref.h"
+#include "engine/render/DrawCulling.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderPassTimes.h"
 #include "engine/render/gl/GlSurfacePrograms.h"
 
 #include <functional>
@@ -27,23 +29,30 @@ public:
     // The surface program of a variant, in use and given the frame's light, fog and shadow uniforms.
     using SurfaceProgramFor = std::function<GlProgram&(const SurfaceVariant&)>;
 
-    // The frame's model primitives `first` to `last` (exclusive). Returns the draw calls made.
-    int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view);
+    // The frame's model primitives `first` to `last` (exclusive) that are in `view` and kept by
+    // `culling`. Returns the draw calls made.
+    int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
+                     const DrawCulling& culling);
     // The opaque shadow casters into the bound shadow map, with the depth programs.
     int DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth, GlProgram& skinnedDepth,
-                          const Frustum& sunView);
+                          const Frustum& sunView, const DrawCulling& casters);
     // One primitive at rest with whatever program is bound (outline masks and shells).
     void DrawPrimitive(const Model& model, int mesh, int primitive);
     // Someone else bound a vertex array (the shapes'): the next draw binds the model's again.
     void ForgetBinding() { bound = nullptr; }
     // Lets go of models that no longer exist; once a frame.
     void ForgetDead();
+    // Everything drawn since made.
+    const SubmittedGeometry& submitted() const { return submittedGeometry; }
+    // The quality level's texture filtering, on top of what each model's samplers ask.
+    void SetFiltering(float anisotropy, bool blendMipLevels);
 
 private:
     struct Range {
         int firstIndex = 0;
         int indexCount = 0;
         int baseVertex = 0;
+        int vertexCount = 0;
     };
     struct Uploaded {
         Ref<Model> source;
@@ -59,10 +68,17 @@ private:
     Uploaded& Upload(const Model& model);
     unsigned TextureOf(const std::shared_ptr<const ModelImage>& image);
     static void Release(Uploaded& uploaded);
-    static void Draw(const Uploaded& uploaded, int mesh, int primitive);
+    // A GL sampler object for the file's sampler under the quality level's filtering.
+    unsigned SamplerFor(const ModelSampler& sampler);
+    void ReleaseSamplers();
+    void Draw(const Uploaded& uploaded, int mesh, int primitive);
 
     std::unordered_map<const Model*, Uploaded> uploaded;
     std::unordered_map<const ModelImage*, Texture> textures;
+    std::unordered_map<int, unsigned> samplers;  // by the sampler's four choices as bits
+    float anisotropy = 1;
+    bool blendMipLevels = true;
+    SubmittedGeometry submittedGeometry;
     const Uploaded* bound = nullptr;  // whose vertex array is bound, within one pass
 };
 

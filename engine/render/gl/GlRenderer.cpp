@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -94,6 +95,12 @@ GlRenderer::~GlRenderer() {
     if (shadowTexture) glDeleteTextures(1, &shadowTexture);
 }
 
+SubmittedGeometry GlRenderer::Submitted() const {
+    const SubmittedGeometry& shapes = meshes.submitted();
+    const SubmittedGeometry& parts = models.submitted();
+    return {shapes.triangles + parts.triangles, shapes.vertices + parts.vertices};
+}
+
 void GlRenderer::EnsureTargets(int width, int height, int samples) {
     if (scene.framebuffer && scene.width == width && scene.height == height && scene.samples == samples) return;
     DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil, scene.samples);
@@ -159,9 +166,13 @@ glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOption
     depth.Use();
     meshes.Bind();
     const Frustum sunView(shadowFromWorld);
+    // Casters behind the camera still shade what it sees, so only their size counts here.
+    const DrawCulling casters(frame.cameraPosition, frame.cameraForward, std::numeric_limits<float>::infinity(), options.minShadowSize);
     for (int i = 0; i < frame.opaqueCount; ++i) {
         const DrawItem& item = frame.items[i];
-        if (!item.castShadows || item.material->IsUnlit() || !sunView.Intersects(item.boundsCentre, item.boundsRadius)) continue;
+        if (!item.castShadows || item.material->IsUnlit() || !casters.Keeps(item.boundsCentre, item.boundsRadius) ||
+            !sunView.Intersects(item.boundsCentre, item.boundsRadius))
+            continue;
         if (item.mesh == MeshKind::Plane || item.mesh == MeshKind::Quad) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         depth.Set("uClipFromMesh", shadowFromWorld * item.meshToWorld);
@@ -170,7 +181,7 @@ glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOption
     }
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    drawCalls += models.DrawShadowCasters(frame, shadowFromWorld, depth, skinnedDepth, sunView);
+    drawCalls += models.DrawShadowCasters(frame, shadowFromWorld, depth, skinnedDepth, sunView, casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
     // From clip space to the map's [0, 1] range is done in the surface shader.
     return shadowFromWorld;
@@ -201,7 +212,7 @@ GlProgram& GlRenderer::SurfaceProgram(const RenderFrame& frame, const SurfaceVie
 }
 
 void GlRenderer::DrawSurface(const RenderFrame& frame, const SurfaceView& view, const DrawItem& item) {
-    if (!view.frustum.Intersects(item.boundsCentre, item.boundsRadius)) return;
+    if (!view.culling.Keeps(item.boundsCentre, item.boundsRadius) || !view.frustum.Intersects(item.boundsCentre, item.boundsRadius)) return;
     const Material& material = *item.material;
     GlProgram& program = SurfaceProgram(frame, view, {.textured = material.texture.get() != nullptr, .unlit = material.IsUnlit()});
     program.Set("uWorld", item.meshToWorld);
@@ -216,7 +227,7 @@ void GlRenderer::DrawSurface(const RenderFrame& frame, const SurfaceView& view, 
 int GlRenderer::DrawModels(const RenderFrame& frame, const SurfaceView& view, int first, int last) {
     return models.DrawSurfaces(frame, first, last, [&](const SurfaceVariant& variant) -> GlProgram& {
         return SurfaceProgram(frame, view, variant);
-    }, view.frustum);
+    }, view.frustum, view.culling);
 }
 
 void GlRenderer::DrawOpaque(const RenderFrame& frame, const SurfaceView& view) {
@@ -365,6 +376,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         return;
     }
     textureCache.SetAnisotropy(options.anisotropy);
+    models.SetFiltering(options.anisotropy, options.blendMipLevels);
     const float scale = std::clamp(options.renderScale, 0.25f, 2.0f);
     const int samples = options.msaaSamples > 1 ? std::min(options.msaaSamples, 8) : 0;
     int width = int(windowSize.x), height = int(windowSize.y);
@@ -382,7 +394,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
     const float aspect = float(width) / float(height);
     glm::mat4 shadowFromWorld(1);
     preparedPrograms.clear();
-    if (shadows) TimePass(&RenderPassTimes::shadows, [&] { shadowFromWorld = DrawShadowMap(frame, options, aspect, focalPixels); });
+    if (shadows) TimePass(RenderPassTimes::Shadows, [&] { shadowFromWorld = DrawShadowMap(frame, options, aspect, focalPixels); });
 
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? scene.framebuffer : 0);
     glViewport(0, 0, width, height);
@@ -392,24 +404,26 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (frame.hasCamera) {
         const glm::mat4 clipFromWorld = ClipFromCamera(frame.lens, aspect) * frame.cameraFromWorld;
-        const SurfaceView view{clipFromWorld, Frustum(clipFromWorld), shadowFromWorld, shadows ? std::max(options.shadowTaps, 1) : 0,
-                               focalPixels};
+        const DrawCulling culling(frame.cameraPosition, frame.cameraForward,
+                                  frame.fog ? frame.fogEnd : std::numeric_limits<float>::infinity(), options.minDrawSize);
+        const SurfaceView view{clipFromWorld, Frustum(clipFromWorld), culling, shadowFromWorld,
+                               shadows ? std::max(options.shadowTaps, 1) : 0, focalPixels};
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         // Our triangles turn clockwise seen from outside; the Z flip keeps that on screen.
         glFrontFace(GL_CW);
-        TimePass(&RenderPassTimes::surfaces, [&] { DrawOpaque(frame, view); });
-        if (frame.sky) TimePass(&RenderPassTimes::sky, [&] { sky.Draw(frame, aspect, options.clouds); });
-        TimePass(&RenderPassTimes::seeThrough, [&] { DrawSeeThrough(frame, view); });
-        TimePass(&RenderPassTimes::particles,
+        TimePass(RenderPassTimes::Surfaces, [&] { DrawOpaque(frame, view); });
+        if (frame.sky) TimePass(RenderPassTimes::Sky, [&] { sky.Draw(frame, aspect, options.clouds); });
+        TimePass(RenderPassTimes::SeeThrough, [&] { DrawSeeThrough(frame, view); });
+        TimePass(RenderPassTimes::Particles,
                  [&] { drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld, frame.brightness); });
-        TimePass(&RenderPassTimes::outlines, [&] { DrawOutlines(frame, clipFromWorld, Vector2(width, height)); });
+        TimePass(RenderPassTimes::Outlines, [&] { DrawOutlines(frame, clipFromWorld, Vector2(width, height)); });
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
     }
-    if (offscreen) TimePass(&RenderPassTimes::present, [&] { Present(windowSize, options); });
+    if (offscreen) TimePass(RenderPassTimes::Present, [&] { Present(windowSize, options); });
 }
 
 double PassClockMilliseconds() {

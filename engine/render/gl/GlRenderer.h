@@ -4,6 +4,7 @@
 // shells, into an off-screen target at the render scale that is then smoothed, given its glow and
 // scaled onto the window. Needs a current GL context for its whole life.
 #include "engine/core/Math.h"
+#include "engine/render/DrawCulling.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/render/RenderPassTimes.h"
@@ -41,10 +42,10 @@ public:
     const RenderPassTimes& lastPassTimes() const { return passTimes; }
     // Waits for the GPU after each pass, so the pass times are what the passes cost (benchmarks).
     void SetFinishEachPass(bool finish) { finishEachPass = finish; }
-    // Runs `pass` and writes its time into `slot` (finished first when asked): the UI, drawn by
-    // the caller, is timed the same way.
+    // Runs `pass` and writes its time and geometry into `slot` (finished first when asked): the
+    // UI, drawn by the caller, is timed the same way.
     template <typename Pass>
-    void TimePass(float RenderPassTimes::*slot, Pass&& pass);
+    void TimePass(RenderPassTimes::Pass slot, Pass&& pass);
 
 private:
     struct Target {
@@ -58,11 +59,13 @@ private:
     struct SurfaceView {
         glm::mat4 clipFromWorld;
         Frustum frustum;
+        DrawCulling culling;
         glm::mat4 shadowFromWorld;
         int shadowTaps;  // 0: no shadows
         float focalPixels;
     };
 
+    SubmittedGeometry Submitted() const;
     void EnsureTargets(int width, int height, int samples);
     void EnsureShadowMap(int size);
     glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float aspect, float focalPixels);
@@ -102,11 +105,13 @@ private:
 };
 
 template <typename Pass>
-void GlRenderer::TimePass(float RenderPassTimes::*slot, Pass&& pass) {
+void GlRenderer::TimePass(RenderPassTimes::Pass slot, Pass&& pass) {
     const double start = PassClockMilliseconds();
+    const SubmittedGeometry before = Submitted();
     pass();
     if (finishEachPass) FinishGpuWork();
-    passTimes.*slot = float(PassClockMilliseconds() - start);
+    const SubmittedGeometry after = Submitted();
+    passTimes[slot] = {float(PassClockMilliseconds() - start), after.triangles - before.triangles, after.vertices - before.vertices};
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@ TEST_F(QualitySettingsTest, BuiltInLevelsStartAtMedium) {
     EXPECT_TRUE(medium.shadows);
     EXPECT_GT(medium.shadowTaps, 1);
     EXPECT_FALSE(medium.bloom);
+    // Higher levels keep smaller parts and their shadows.
+    EXPECT_GT(low.minDrawSize, medium.minDrawSize);
+    EXPECT_GT(medium.minDrawSize, high.minDrawSize);
+    EXPECT_GT(medium.minShadowSize, high.minShadowSize);
     EXPECT_GT(high.msaaSamples, 1);
     EXPECT_TRUE(high.shadows);
     EXPECT_GT(high.shadowMapSize, medium.shadowMapSize);

@@ -100,6 +100,32 @@ TEST(ModelLoader, EmbeddedImagesAreSharedByModelsAndDecodeToTheirPixels) {
     for (const ModelVertex& v : back.vertices) EXPECT_EQ(v.uv.y, v.position.y > 0 ? 1 : 0);
 }
 
+TEST(ModelLoader, ReadsEachTexturesSamplerFilters) {
+    struct Case { nlohmann::json sampler; ModelSampler want; const char* what; };
+    const Case cases[] = {
+        {nullptr, {false, false, true, true}, "no sampler: smooth and trilinear"},
+        {{{"magFilter", 9728}, {"minFilter", 9728}}, {true, true, false, false}, "nearest, no mips (pixel art)"},
+        {{{"magFilter", 9729}, {"minFilter", 9729}}, {false, false, false, false}, "linear, no mips"},
+        {{{"minFilter", 9985}}, {false, false, true, false}, "one mip level at a time"},
+        {{{"magFilter", 9729}, {"minFilter", 9987}}, {false, false, true, true}, "trilinear"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GltfFixture gltf = test::BackTexturedBox(test::PngBytes(RgbaImage{1, 1, {255, 255, 255, 255}}));
+        if (!c.sampler.is_null()) {
+            gltf.doc["samplers"] = {c.sampler};
+            for (auto& texture : gltf.doc["textures"]) texture["sampler"] = 0;
+        }
+        auto model = Read(gltf.Glb());
+        ASSERT_TRUE(model);
+        const ModelSampler got = model->materials[model->meshes[0].primitives[0].material].baseColorSampler;
+        EXPECT_EQ(got.nearestMagnified, c.want.nearestMagnified);
+        EXPECT_EQ(got.nearestMinified, c.want.nearestMinified);
+        EXPECT_EQ(got.mipmapped, c.want.mipmapped);
+        EXPECT_EQ(got.blendMipLevels, c.want.blendMipLevels);
+    }
+}
+
 TEST(ModelLoader, PosesASkinnedClipAtAMomentAndLoopsIt) {
     auto model = Read(test::SkinnedModel().Glb());
     ASSERT_TRUE(model);
