@@ -141,8 +141,11 @@ void AddAutoplayCommand(CLI::App& cli, int& exitCode) {
     autoplay->add_option("--settings", options->play.settingsFile, "Settings file instead of the assets' config/settings.json");
     autoplay->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
     autoplay->add_option("--seed", options->play.seed, "Seed of the random source");
-    autoplay->add_option("--record", options->play.recordFile, "Record the run into this file (curbside replay plays it)")
+    CLI::Option* record = autoplay->add_option("--record", options->play.recordFile, "Record the run into this file (curbside replay plays it)")
         ->check(NotEmpty());
+    autoplay->add_option("--digested-log", options->play.digestedLogFile, "Write the log lines the log digest covers into this file" " (with --record)")
+        ->check(NotEmpty())
+        ->needs(record);
     autoplay->add_option("--max-seconds", options->maxSeconds, "Give up after this much game time")->check(GameSeconds());
     autoplay->add_flag("--from-start", options->fromStart,
                        "Begin at the first scene and go through the menus into the mode, then home and out");

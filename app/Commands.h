@@ -28,6 +28,7 @@ struct PlayOptions {
     int windowWidth = 0;  // 0: the settings' size
     int windowHeight = 0;
     std::optional<std::string> recordFile;  // --record: the run goes into this file
+    std::optional<std::string> digestedLogFile;  // --digested-log: the log lines the digest covers
 
     // Told once the data dir is locked and its store open, before the game starts (where a
     // recording takes its snapshot), and once the game is gone and only the store is left.

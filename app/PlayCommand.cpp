@@ -37,8 +37,11 @@ void AddPlayCommand(CLI::App& cli, int& exitCode) {
     play->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
     play->add_option("--seed", options->seed, "Seed of the random source");
     play->add_option("--window", *window, "Window size WxH")->check(WindowSize());
-    play->add_option("--record", options->recordFile, "Record the run into this file (curbside replay plays it)")
+    CLI::Option* record = play->add_option("--record", options->recordFile, "Record the run into this file (curbside replay plays it)")
         ->check(NotEmpty());
+    play->add_option("--digested-log", options->digestedLogFile, "Write the log lines the log digest covers into this file" " (with --record)")
+        ->check(NotEmpty())
+        ->needs(record);
     play->callback([options, window, &exitCode] {
         if (!window->empty()) ParseWindowSize(*window, options->windowWidth, options->windowHeight);
         exitCode = RecordPlay(*options);

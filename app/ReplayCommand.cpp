@@ -43,6 +43,7 @@ struct ReplayOptions {
     int windowWidth = 0;
     int windowHeight = 0;
     std::optional<std::string> assetsDir;
+    std::optional<std::string> digestedLogFile;
 };
 
 // A folder of the replay's own under the system's temp dir, gone with everything in it at the end.
@@ -178,7 +179,8 @@ int Replay(const ReplayOptions& options) {
     play.windowHeight = options.windowHeight > 0 ? options.windowHeight : recording->windowHeight;
     std::unique_ptr<RunDigests> digests;
     play.storeOpened = [&](const std::filesystem::path& dataDir, engine::PrefStore&) {
-        digests = std::make_unique<RunDigests>(dataDir);
+        digests = std::make_unique<RunDigests>(
+            dataDir, options.digestedLogFile ? std::optional<std::filesystem::path>(*options.digestedLogFile) : std::nullopt);
     };
     play.storeClosing = [&](engine::PrefStore& store) {
         if (digests) digests->Finish(store);
@@ -217,6 +219,8 @@ void AddReplayCommand(CLI::App& cli, int& exitCode) {
     replay->add_flag("--check", options->check, "Exit 1 when the digests differ from the recorded ones");
     replay->add_flag("--fast", options->fast, "In a window, as fast as possible instead of in real time");
     replay->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
+    replay->add_option("--digested-log", options->digestedLogFile, "Write the log lines the log digest covers into this file")
+        ->check(NotEmpty());
     replay->callback([options, &exitCode] { exitCode = Replay(*options); });
 }
 

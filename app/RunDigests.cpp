@@ -1,6 +1,7 @@
 #include "app/RunDigests.h"
 
 #include "engine/core/Bytes.h"
+#include "engine/data/DataDir.h"
 #include "engine/data/PrefDump.h"
 
 #include <fmt/format.h>
@@ -36,7 +37,8 @@ std::string WithoutDir(std::string text, const std::string& dir) {
 
 }  // namespace
 
-RunDigests::RunDigests(std::filesystem::path dir) : dataDir(std::move(dir)) {
+RunDigests::RunDigests(std::filesystem::path dir, std::optional<std::filesystem::path> lines)
+    : dataDir(std::move(dir)), linesFile(std::move(lines)) {
     std::error_code unresolvable;
     absoluteDir = std::filesystem::absolute(dataDir, unresolvable).lexically_normal().string();
 }
@@ -47,12 +49,17 @@ void RunDigests::Finish(const engine::PrefStore& store) {
     storeDigest = Hex(storeHash);
 
     std::uint64_t logHash = engine::Fnv1a64("");
+    std::string digested;
     if (capture)
-        for (const engine::LogLine& line : capture->Lines())
-            logHash = engine::Fnv1a64(
-                fmt::format("[{}] {}\n", engine::LogLevelName(line.level), WithoutDir(WithoutDir(line.text, absoluteDir), dataDir.string())), logHash);
+        for (const engine::LogLine& line : capture->Lines()) {
+            const std::string text = fmt::format("[{}] {}\n", engine::LogLevelName(line.level),
+                                                 WithoutDir(WithoutDir(line.text, absoluteDir), dataDir.string()));
+            logHash = engine::Fnv1a64(text, logHash);
+            if (linesFile) digested += text;
+        }
     logDigest = Hex(logHash);
     capture.reset();
+    if (linesFile) engine::WritePrivateFile(*linesFile, digested);
 }
 
 }  // namespace app

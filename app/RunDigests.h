@@ -8,14 +8,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app {
 
 class RunDigests {
 public:
-    // Starts listening to the log.
-    explicit RunDigests(std::filesystem::path dataDir);
+    // Starts listening to the log. With `linesFile`, the lines the log digest covers also go
+    // there, as digested: when a replay ends differently, a diff of two such files shows where.
+    explicit RunDigests(std::filesystem::path dataDir, std::optional<std::filesystem::path> linesFile = std::nullopt);
 
     // Stops listening and takes both digests.
     void Finish(const engine::PrefStore& store);
@@ -27,6 +29,7 @@ private:
     std::filesystem::path dataDir;
     // Lines may name the dir as given or in full.
     std::string absoluteDir;
+    std::optional<std::filesystem::path> linesFile;
     std::unique_ptr<engine::LogCapture> capture = std::make_unique<engine::LogCapture>();
     std::string storeDigest;
     std::string logDigest;

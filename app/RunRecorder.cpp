@@ -43,9 +43,10 @@ void RunRecorder::Attach(PlayOptions& options) {
     recording.scene = options.scene.value_or(std::string());
     recording.windowWidth = options.windowWidth;
     recording.windowHeight = options.windowHeight;
+    if (options.digestedLogFile) linesFile = *options.digestedLogFile;
     options.storeOpened = [this](const std::filesystem::path& dataDir, engine::PrefStore& store) {
         Snapshot(dataDir, store);
-        digests = std::make_unique<RunDigests>(dataDir);
+        digests = std::make_unique<RunDigests>(dataDir, linesFile);
         engine::RunTape::StartRecording();
     };
     options.storeClosing = [this](engine::PrefStore& store) { Finish(store); };

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -28,6 +29,7 @@ private:
     void Finish(const engine::PrefStore& store);
 
     std::filesystem::path file;
+    std::optional<std::filesystem::path> linesFile;
     engine::RunRecording recording;
     std::unique_ptr<RunDigests> digests;
     bool finished = false;

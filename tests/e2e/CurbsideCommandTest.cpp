@@ -513,6 +513,25 @@ TEST_F(CurbsideCommand, ARecordedBotRunReplaysToTheSameStoreAndLog) {
     EXPECT_NE(early.out.find("[replay] 601 of "), std::string::npos) << early.out;
 }
 
+// The shortest bot run, from a fresh data dir and past no door, ends on the next level's first
+// frames; its replay must write the very lines it did. On a mismatch the digested lines show where.
+TEST_F(CurbsideCommand, AOneLevelRunWithoutDoorsReplaysToTheSameLog) {
+    engine::test::TempDir work;
+    const std::string file = Quoted(work / "run.cbr");
+    Outcome record = Curbside("autoplay --levels 1 --doors none --headless --record " + file + " --digested-log " +
+                              Quoted(work / "recorded.log") + DataDir());
+    ASSERT_EQ(record.status, 0) << record.out;
+    Outcome replay = Curbside("replay --headless --check " + file + " --digested-log " + Quoted(work / "replayed.log"));
+    EXPECT_EQ(replay.status, 0) << replay.out;
+    const auto read = [&](const char* name) {
+        std::ifstream in(work / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string recorded = read("recorded.log");
+    EXPECT_NE(recorded.find("[info] Selected Level1"), std::string::npos) << recorded;
+    EXPECT_EQ(read("replayed.log"), recorded);
+}
+
 // A file that is not a whole recording of this version is refused before anything is written.
 TEST_F(CurbsideCommand, ReplayRefusesDamagedCutAndForeignRecordings) {
     const std::filesystem::path run = data / "run.cbr";
