@@ -4,6 +4,7 @@
 // Attributes: 0 position, 1 normal, 2 smoothed normal, 3 texture coordinate.
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderPassTimes.h"
+#include "engine/render/gl/GlIndexedBuffers.h"
 
 #include <array>
 
@@ -23,18 +24,9 @@ public:
     const SubmittedGeometry& submitted() const { return submittedGeometry; }
 
 private:
-    struct Range {
-        int firstIndex = 0;
-        int indexCount = 0;
-        int baseVertex = 0;
-        int vertexCount = 0;
-    };
-
-    unsigned vertexArray = 0;
-    unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
+    GlIndexedBuffers buffers;
     SubmittedGeometry submittedGeometry;
-    std::array<std::array<Range, static_cast<int>(MeshDetail::Count)>, static_cast<int>(MeshKind::Count)> ranges{};
+    std::array<std::array<GlIndexRange, static_cast<int>(MeshDetail::Count)>, static_cast<int>(MeshKind::Count)> ranges{};
 };
 
 }  // namespace engine

@@ -32,18 +32,12 @@ const ModelMaterial* MaterialOf(const ModelDraw& draw) {
 GlModels::~GlModels() {
     ReleaseSamplers();
     for (auto& [model, entry] : uploaded) Release(entry);
-    for (auto& [serial, entry] : baked) {
-        glDeleteVertexArrays(1, &entry.vertexArray);
-        glDeleteBuffers(1, &entry.vertexBuffer);
-        glDeleteBuffers(1, &entry.indexBuffer);
-    }
+    for (auto& [serial, entry] : baked) DeleteIndexed(entry.buffers);
     for (auto& [image, entry] : textures) glDeleteTextures(1, &entry.texture);
 }
 
 void GlModels::Release(Uploaded& entry) {
-    glDeleteVertexArrays(1, &entry.vertexArray);
-    glDeleteBuffers(1, &entry.vertexBuffer);
-    glDeleteBuffers(1, &entry.indexBuffer);
+    DeleteIndexed(entry.buffers);
     entry = {};
 }
 
@@ -120,28 +114,17 @@ void GlModels::ForgetDead() {
     }
 }
 
-void GlModels::Fill(unsigned& vertexArray, unsigned& vertexBuffer, unsigned& indexBuffer, const std::vector<ModelVertex>& vertices,
-                    const std::vector<std::uint32_t>& indices) {
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    glGenBuffers(1, &vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(ModelVertex)), vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
-    auto attribute = [](GLuint location, int components, size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(ModelVertex), reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 3, offsetof(ModelVertex, position));
-    attribute(1, 3, offsetof(ModelVertex, normal));
-    attribute(2, 3, offsetof(ModelVertex, smoothNormal));
-    attribute(3, 2, offsetof(ModelVertex, uv));
+GlIndexedBuffers GlModels::Fill(const std::vector<ModelVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    GlIndexedBuffers buffers = UploadIndexed(vertices.data(), vertices.size() * sizeof(ModelVertex), indices);
+    FloatAttribute(0, 3, sizeof(ModelVertex), offsetof(ModelVertex, position));
+    FloatAttribute(1, 3, sizeof(ModelVertex), offsetof(ModelVertex, normal));
+    FloatAttribute(2, 3, sizeof(ModelVertex), offsetof(ModelVertex, smoothNormal));
+    FloatAttribute(3, 2, sizeof(ModelVertex), offsetof(ModelVertex, uv));
     glEnableVertexAttribArray(4);
     glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, sizeof(ModelVertex), reinterpret_cast<void*>(offsetof(ModelVertex, joints)));
-    attribute(5, 4, offsetof(ModelVertex, weights));
+    FloatAttribute(5, 4, sizeof(ModelVertex), offsetof(ModelVertex, weights));
     glBindVertexArray(0);
+    return buffers;
 }
 
 void GlModels::Group(const RenderFrame& frame) {
@@ -153,9 +136,7 @@ void GlModels::Group(const RenderFrame& frame) {
             continue;
         }
         if (bound == &it->second) bound = nullptr;
-        glDeleteVertexArrays(1, &it->second.vertexArray);
-        glDeleteBuffers(1, &it->second.vertexBuffer);
-        glDeleteBuffers(1, &it->second.indexBuffer);
+        DeleteIndexed(it->second.buffers);
         it = baked.erase(it);
     }
 }
@@ -179,7 +160,7 @@ const GlModels::Baked& GlModels::Bake(const RenderFrame& frame, const ModelBatch
         }
         for (std::uint32_t index : primitive.indices) indices.push_back(first + index);
     }
-    Fill(entry.vertexArray, entry.vertexBuffer, entry.indexBuffer, vertices, indices);
+    entry.buffers = Fill(vertices, indices);
     entry.indexCount = int(indices.size());
     entry.vertexCount = int(vertices.size());
     bound = nullptr;
@@ -207,7 +188,7 @@ GlModels::Uploaded& GlModels::Upload(const Model& model) {
             indices.insert(indices.end(), primitive.indices.begin(), primitive.indices.end());
         }
     }
-    Fill(entry.vertexArray, entry.vertexBuffer, entry.indexBuffer, vertices, indices);
+    entry.buffers = Fill(vertices, indices);
     bound = nullptr;
 
     for (const auto& image : model.images) entry.textures.push_back(TextureOf(image));
@@ -215,16 +196,15 @@ GlModels::Uploaded& GlModels::Upload(const Model& model) {
 }
 
 void GlModels::Draw(const Uploaded& entry, int mesh, int primitive) {
-    const Range& range = entry.ranges[size_t(mesh)][size_t(primitive)];
-    glDrawElementsBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                             reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(std::uint32_t)), range.baseVertex);
+    const GlIndexRange& range = entry.ranges[size_t(mesh)][size_t(primitive)];
+    DrawIndexRange(range);
     submittedGeometry.Add(range.indexCount, range.vertexCount);
 }
 
 void GlModels::DrawPrimitive(const Model& model, int mesh, int primitive) {
     const Uploaded& entry = Upload(model);
     if (bound != &entry) {
-        glBindVertexArray(entry.vertexArray);
+        glBindVertexArray(entry.buffers.vertexArray);
         bound = &entry;
     }
     Draw(entry, mesh, primitive);
@@ -289,7 +269,7 @@ int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const 
 
 void GlModels::DrawBaked(const Baked& entry) {
     if (bound != &entry) {
-        glBindVertexArray(entry.vertexArray);
+        glBindVertexArray(entry.buffers.vertexArray);
         bound = &entry;
     }
     glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);

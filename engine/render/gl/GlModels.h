@@ -11,6 +11,7 @@
 #include "engine/render/ModelBatcher.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderPassTimes.h"
+#include "engine/render/gl/GlIndexedBuffers.h"
 #include "engine/render/gl/GlSurfacePrograms.h"
 
 #include <cstdint>
@@ -54,20 +55,14 @@ public:
     void SetFiltering(float anisotropy, bool blendMipLevels);
 
 private:
-    struct Range {
-        int firstIndex = 0;
-        int indexCount = 0;
-        int baseVertex = 0;
-        int vertexCount = 0;
-    };
     struct Uploaded {
         Ref<Model> source;
-        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-        std::vector<std::vector<Range>> ranges;  // per mesh, per primitive
+        GlIndexedBuffers buffers;
+        std::vector<std::vector<GlIndexRange>> ranges;  // per mesh, per primitive
         std::vector<unsigned> textures;          // per image, owned by `textures` below
     };
     struct Baked {
-        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        GlIndexedBuffers buffers;
         int indexCount = 0, vertexCount = 0;
     };
     struct Texture {
@@ -79,9 +74,8 @@ private:
     const Baked& Bake(const RenderFrame& frame, const ModelBatch& batch);
     // Binds the draw's textures and face culling and returns its program, in use.
     GlProgram& UseMaterial(const ModelDraw& draw, const SurfaceProgramFor& programFor);
-    // Binds a vertex array laid out as ModelVertex to freshly filled buffers.
-    static void Fill(unsigned& vertexArray, unsigned& vertexBuffer, unsigned& indexBuffer, const std::vector<ModelVertex>& vertices,
-                     const std::vector<std::uint32_t>& indices);
+    // Freshly filled buffers with a vertex array laid out as ModelVertex.
+    static GlIndexedBuffers Fill(const std::vector<ModelVertex>& vertices, const std::vector<std::uint32_t>& indices);
     unsigned TextureOf(const std::shared_ptr<const ModelImage>& image);
     static void Release(Uploaded& uploaded);
     // A GL sampler object for the file's sampler under the quality level's filtering.
