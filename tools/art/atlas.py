@@ -55,8 +55,8 @@ class Atlas:
         top = -(-len(self.swatches) // COLUMNS) * CELL
         # name -> (pixel box, lit) of every label and picture
         self.rects = {}
-        for label, spec in self.labels:
-            self.rects[label] = ((0, top, SIZE, top + LABEL_HEIGHT), spec.lit)
+        for name, label in self.labels:
+            self.rects[name] = ((0, top, SIZE, top + LABEL_HEIGHT), label.lit)
             top += LABEL_HEIGHT
         per_row = SIZE // PICTURE_WIDTH
         for i, (picture, _) in enumerate(self.pictures):
