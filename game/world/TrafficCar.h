@@ -34,7 +34,17 @@ public:
     bool PathBlocked() const;
 
 private:
-    static constexpr float kArrived = 0.5f;  // metres from a waypoint that count as reached
+    // Metres along the loop ahead of the car that it steers for. Steering for the waypoints
+    // themselves cut across the lanes, and at the loop's ends, tighter than the car's circle,
+    // orbited the waypoint over the kerb.
+    static constexpr float kSteerAhead = 1.5f;
+    static constexpr float kCrawl = 1;  // m/s: the slowest it takes a bend
+
+    // The point kSteerAhead on along the loop from where the car is level with its leg; passing
+    // the end of a leg moves it onto the next.
+    engine::Vector3 SteeringPoint();
+    // The fastest the car can take the curve onto `point`: its circle at turnRate must reach it.
+    float BendSpeed(const engine::Vector3& point) const;
     // The path ahead is looked at every few frames, each car on its own frame: at town speeds a
     // car moves a handspan between looks, and the sweep is the dearest thing a car does.
     static constexpr int kLookEvery = 4;

@@ -61,7 +61,7 @@ TEST_F(WalkingPeopleTest, AFirstStartWalksTowardsPointBSwingingItsLegs) {
     EXPECT_NE(body.Pose().nodeToModel()[thigh], stride);
 }
 
-TEST_F(WalkingPeopleTest, ACarStopsWhileThePlayerStandsInFrontAndDrivesOnAfter) {
+TEST_F(WalkingPeopleTest, ACarStopsWhileThePlayerStandsInFrontOrAtItsBumperAndDrivesOnAfter) {
     Play();
     SceneObject& car = *Find("Traffic/Car0");
     auto& driver = *car.GetComponent<TrafficCar>();
@@ -73,11 +73,43 @@ TEST_F(WalkingPeopleTest, ACarStopsWhileThePlayerStandsInFrontAndDrivesOnAfter) 
     EXPECT_FLOAT_EQ(driver.currentSpeed, 0);
     EXPECT_GT(Distance(car.transform().position(), player.position()), 2.5f);  // it stopped short
 
+    // Right at the bumper, inside where its look ahead starts, the player is still in front of it.
+    const Vector3 bumper = car.transform().position() + car.transform().forward() * (driver.halfLength + 0.4f);
+    player.SetPosition({bumper.x, 0, bumper.z});
+    Frames(2);
+    const Vector3 standing = player.position();
+    Seconds(2);
+    EXPECT_TRUE(driver.blocked);
+    EXPECT_LT(Distance(player.position(), standing), 0.05f);
+
     player.SetPosition({ahead.x, 0.15f, -6});  // onto the pavement
     const Vector3 waited = car.transform().position();
     Seconds(2);
     EXPECT_FALSE(driver.blocked);
     EXPECT_GT(Distance(car.transform().position(), waited), 3.0f);
+}
+
+// The loop turns round at each end of the road tighter than a car's circle at cruising speed: a
+// car slows for the bends and keeps to the tarmac, so it never parks across the pavement.
+TEST_F(WalkingPeopleTest, CarsKeepToTheRoadRoundBothEndsOfTheirLoop) {
+    Play();
+    Find("FirstPersonController")->transform().SetPosition({0, 0.15f, -6.5f});
+    std::vector<TrafficCar*> cars;
+    for (Transform* car : Find("Traffic")->transform().Children()) cars.push_back(car->object().GetComponent<TrafficCar>());
+    ASSERT_FALSE(cars.empty());
+    float widest = 0, east = -100, west = 100;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        Frames(1);
+        for (TrafficCar* car : cars) {
+            const Vector3 at = car->transform().position();
+            widest = std::max(widest, std::abs(at.z) + car->halfWidth);
+            east = std::max(east, at.x);
+            west = std::min(west, at.x);
+        }
+    }
+    EXPECT_LE(widest, 4.0f);  // the kerbs
+    EXPECT_GT(east, 36.0f);   // both turns were driven
+    EXPECT_LT(west, -54.0f);
 }
 
 TEST(RoamingNPCAlone, WithNoWalkablePointNearItStaysWhereItStarted) {
