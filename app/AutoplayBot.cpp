@@ -30,9 +30,36 @@ constexpr float kTurnDegreesPerPixel = sdk::FirstPersonController::kDegreesPerPi
 constexpr float kMaxTurnPerFrame = 4.0f;
 constexpr float kAimedWithin = 0.5f;   // degrees: close enough to tap
 constexpr float kWalkingPitch = 8.0f;  // degrees down: eyes on the way ahead, not the pavement
+// Going round what blocks the way: no headway of kHeadway metres in kNoHeadwayFrames, then the bot
+// backs off for kBackOffFrames and, for at most kDetourFrames, walks to a point beside its way and on
+// past what blocked it.
+constexpr float kHeadway = 0.3f;
+constexpr int kNoHeadwayFrames = 120;
+constexpr int kBackOffFrames = 30;
+constexpr int kDetourFrames = 150;
+constexpr int kHeldFrames = 20;     // walking into something on a detour
+constexpr float kDetourSide = 2.0f;   // metres beside the way, and this much wider each time
+constexpr float kDetourWiden = 0.75f;
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 float Capped(float degrees) { return std::clamp(degrees, -kMaxTurnPerFrame, kMaxTurnPerFrame); }
+
+// The next point of the route to `goal` to walk to, and the route's length; straight at the goal
+// when there is no route.
+engine::Vector3 NextOnRoute(const engine::Vector3& me, const engine::Vector3& goal, float* length = nullptr) {
+    engine::NavMeshPath path;
+    if (!engine::NavMesh::CalculatePath(me, goal, path) || path.corners.size() < 2) {
+        if (length) *length = glm::length(Flat(goal - me));
+        return goal;
+    }
+    if (length) {
+        *length = glm::length(Flat(path.corners.front() - me));
+        for (std::size_t i = 1; i < path.corners.size(); ++i)
+            *length += glm::length(Flat(path.corners[i] - path.corners[i - 1]));
+    }
+    if (glm::length(Flat(path.corners[1] - me)) < 0.2f && path.corners.size() > 2) return path.corners[2];
+    return path.corners[1];
+}
 
 }  // namespace
 
@@ -208,23 +235,71 @@ bool AutoplayBot::WalkTo(const engine::Vector3& goal, float within) {
     const engine::Vector3 me = player->transform().position();
     if (glm::length(Flat(goal - me)) <= within) {
         Stop();
+        headway.reset();
         return true;
     }
-    engine::NavMeshPath path;
-    engine::Vector3 next = goal;
-    if (engine::NavMesh::CalculatePath(me, goal, path) && path.corners.size() > 1) {
-        next = path.corners[1];
-        if (glm::length(Flat(next - me)) < 0.2f && path.corners.size() > 2) next = path.corners[2];
-    }
-    // Turn toward the next corner, eyes up on the way, then walk forward.
-    const engine::Vector3 to = Flat(next - me);
+    float routeLeft = 0;
+    const engine::Vector3 next = NextOnRoute(me, goal, &routeLeft);
+    if (!GoRoundWhatBlocks(goal, routeLeft)) StepTowards(next);
+    return false;
+}
+
+void AutoplayBot::StepTowards(const engine::Vector3& point) {
+    const engine::Vector3 to = Flat(point - player->transform().position());
     const float turn = Look(std::atan2(to.x, to.z) * engine::kRadToDeg, kWalkingPitch).x;
     Move({0, std::abs(turn) < 45 ? 1.0f : 0.0f});
-    // A step aside when a prop holds the bot up.
-    stuckFrames = glm::length(Flat(me - lastPosition)) < 0.002f ? stuckFrames + 1 : 0;
-    if (stuckFrames > 30) Move({1, 1});
-    lastPosition = me;
-    return false;
+}
+
+bool AutoplayBot::GoRoundWhatBlocks(const engine::Vector3& goal, float routeLeft) {
+    if (!headway || glm::length(Flat(headway->goal - goal)) > 0.5f) headway = Headway{goal, routeLeft};
+    Headway& way = *headway;
+    if (way.backOffFrames > 0) {
+        --way.backOffFrames;
+        Move({0, -1});
+        return true;
+    }
+    const engine::Vector3 me = player->transform().position();
+    if (way.detourFrames > 0 && !way.detour.empty()) {
+        --way.detourFrames;
+        // Walking and getting nowhere, a leg of the detour is blocked as well: on to the next.
+        const bool held = engine::Input::GetKey(engine::Key::W) && glm::length(Flat(me - way.lastSpot)) < 0.01f;
+        way.heldFrames = held ? way.heldFrames + 1 : 0;
+        way.lastSpot = me;
+        if (glm::length(Flat(way.detour.front() - me)) <= 0.4f || way.heldFrames > kHeldFrames) {
+            way.detour.erase(way.detour.begin());
+            way.heldFrames = 0;
+        }
+        if (!way.detour.empty()) {
+            StepTowards(NextOnRoute(me, way.detour.front()));
+            return true;
+        }
+    }
+    way.detour.clear();
+    if (routeLeft < way.shortest - kHeadway) {
+        way.shortest = routeLeft;
+        way.framesWithout = 0;
+        return false;
+    }
+    if (++way.framesWithout < kNoHeadwayFrames) return false;
+    // Blocked: back off, then round it on one side, the other side the next time, each time wider.
+    // The route is planned afresh from wherever that leaves the bot.
+    const bool right = way.detours % 2 == 0;
+    const float side = kDetourSide + kDetourWiden * static_cast<float>(way.detours / 2);
+    ++way.detours;
+    engine::Vector3 ahead = Flat(NextOnRoute(me, goal) - me);
+    ahead = glm::length(ahead) > 0.01f ? glm::normalize(ahead) : Flat(player->transform().forward());
+    const engine::Vector3 rightHand(ahead.z, 0, -ahead.x);
+    const engine::Vector3 aside = rightHand * (right ? side : -side);
+    way.detour = {me + aside - ahead, me + aside + ahead * side};
+    for (engine::Vector3& point : way.detour)
+        if (engine::NavMeshHit hit; engine::NavMesh::SamplePosition(point, hit, side)) point = hit.position;
+    way.backOffFrames = kBackOffFrames;
+    way.detourFrames = kDetourFrames;
+    way.framesWithout = 0;
+    way.shortest = routeLeft;
+    Say(fmt::format("no headway towards ({:.1f}, {:.1f}) from ({:.1f}, {:.1f}); backing off and going round on the {}",
+                    goal.x, goal.z, me.x, me.z, right ? "right" : "left"));
+    return true;
 }
 
 bool AutoplayBot::Face(const engine::Vector3& target) {

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class PointerHandler;
@@ -57,6 +58,11 @@ private:
     void DumpBags();
     void TakeCash();
     bool WalkTo(const engine::Vector3& goal, float within);
+    // Faces the next corner of the route to `point`, eyes up on the way, and walks on once it faces it.
+    void StepTowards(const engine::Vector3& point);
+    // True while the bot backs off and goes round what blocks its way; starts that when the route to
+    // the goal has stopped getting shorter.
+    bool GoRoundWhatBlocks(const engine::Vector3& goal, float routeLeft);
     // Turns toward the target a step a frame; true once it is aimed at.
     bool Face(const engine::Vector3& target);
     // A step of turning toward a heading and a pitch (degrees, positive looks down); returns the
@@ -80,8 +86,20 @@ private:
     int waitFrames = 0;
     bool bagsReady = false;
     int aimFrames = 0;
-    int stuckFrames = 0;
-    engine::Vector3 lastPosition{0, 0, 0};
+    // Headway towards the goal walked to: something the navigation mesh does not know of (a stopped
+    // car, a person) shows as a route that stops getting shorter. Counted in frames the bot walks.
+    struct Headway {
+        engine::Vector3 goal{0, 0, 0};
+        float shortest = 0;    // the shortest route left so far, metres
+        int framesWithout = 0;
+        int detours = 0;       // taken for this goal; the side alternates and the detour widens
+        int backOffFrames = 0;
+        int detourFrames = 0;
+        std::vector<engine::Vector3> detour;  // beside the way, then past what blocked it
+        engine::Vector3 lastSpot{0, 0, 0};
+        int heldFrames = 0;                   // walking on the detour without moving
+    };
+    std::optional<Headway> headway;
     AutoplayDoors doors;
     AutoplayShop shop{*this};
     bool shopMode = false;

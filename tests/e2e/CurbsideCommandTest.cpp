@@ -375,6 +375,35 @@ TEST_F(CurbsideCommand, AutoplayDealsAtTwoDoorsAndTheyStayOpen) {
     }
 }
 
+// A car stopped across the pavement between the bot and the cash, which the navigation mesh knows
+// nothing of, with the shop fronts on the bot's right: it backs off and goes round by the road.
+TEST_F(CurbsideCommand, AutoplayGoesRoundACarStoppedAcrossItsWay) {
+    const std::filesystem::path shipped = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
+    const std::filesystem::path assets = data / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    for (const char* folder : {"config", "resources", "navmesh"})
+        std::filesystem::create_directory_symlink(shipped / folder, assets / folder);
+    for (const auto& scene : std::filesystem::directory_iterator(shipped / "scenes"))
+        if (scene.path().filename() != "Trash.json")
+            std::filesystem::create_symlink(scene.path(), assets / "scenes" / scene.path().filename());
+    std::ifstream in(shipped / "scenes/Trash.json");
+    engine::Json street = engine::Json::parse(in);
+    street["objects"].push_back(engine::Json::parse(R"({"name": "StalledCar", "position": [47.3, 0, 5.0],
+        "components": [{"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+                       {"type": "BoxCollider", "size": [1.8, 1.8, 4.4], "center": [0, 0.9, 0]}]})"));
+    std::ofstream(assets / "scenes/Trash.json") << street.dump();
+    // The first level with its bags emptied, the player east of the car.
+    for (const char* set : {"Level_0_ObjectiveIndex int 2", "Level_0_PlayerPosX float 49", "Level_0_PlayerPosY float 0.17",
+                            "Level_0_PlayerPosZ float 6"})
+        ASSERT_EQ(Curbside(std::string("prefs set ") + set + DataDir()).status, 0) << set;
+
+    Outcome play = Curbside("autoplay --levels 1 --doors none --headless --max-seconds 60 --assets " + Quoted(assets) +
+                            DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("[bot] no headway towards"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[bot] took the cash"), std::string::npos) << play.out;
+}
+
 TEST_F(CurbsideCommand, AutoplayWaitsOutTheOwnerAndTheDoorCanBeKnockedAgain) {
     Outcome play = Curbside("autoplay --levels 1 --doors timeout --headless --seed 1" + DataDir());
     ASSERT_EQ(play.status, 0) << play.out;
