@@ -16,10 +16,10 @@ namespace {
 const std::array<QualityLevel, 3> kPresets = {{
     {"Low", {.renderScale = 1, .shadows = false, .clouds = false, .anisotropy = 1, .blendMipLevels = false, .minDrawSize = 0.008f}},
     {"Medium",
-     {.renderScale = 0.8f, .fxaa = true, .shadows = true, .shadowMapSize = 1024, .shadowTaps = 2, .anisotropy = 2, .blendMipLevels = false,
+     {.renderScale = 0.8f, .fxaa = true, .shadows = true, .shadowMapSize = 1280, .shadowTaps = 2, .anisotropy = 2, .blendMipLevels = false,
       .minDrawSize = 0.005f, .minShadowSize = 0.015f}},
     {"High",
-     {.renderScale = 1, .msaaSamples = 4, .shadows = true, .shadowMapSize = 2048, .shadowTaps = 4, .bloom = true, .anisotropy = 8,
+     {.renderScale = 1, .msaaSamples = 4, .shadows = true, .shadowMapSize = 2560, .shadowTaps = 4, .bloom = true, .anisotropy = 8,
       .minDrawSize = 0.002f, .minShadowSize = 0.006f}},
 }};
 

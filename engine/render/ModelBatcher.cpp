@@ -3,7 +3,9 @@
 #include "engine/render/Model.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -11,6 +13,24 @@ namespace {
 
 int SamplerBits(const ModelSampler& s) {
     return (s.nearestMagnified ? 1 : 0) | (s.nearestMinified ? 2 : 0) | (s.mipmapped ? 4 : 0) | (s.blendMipLevels ? 8 : 0);
+}
+
+// A well-mixed 64-bit value of `value`: summed over the parts, it stays order-free.
+std::uint64_t Mixed(std::uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
+    return value ^ (value >> 33);
+}
+
+// Who the part is and where it stands, mixed into one value.
+std::uint64_t Print(const ModelDraw& draw) {
+    std::uint64_t print = Mixed(reinterpret_cast<std::uintptr_t>(draw.owner)) ^ reinterpret_cast<std::uintptr_t>(draw.model);
+    print = Mixed(print ^ (std::uint64_t(std::uint32_t(draw.node)) << 32 | std::uint32_t(draw.primitive)));
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 3; ++row) print = Mixed(print ^ std::bit_cast<std::uint32_t>(draw.meshToWorld[column][row]));
+    return print;
 }
 
 }  // namespace
@@ -31,6 +51,8 @@ bool ModelBatcher::Still(const ModelDraw& draw) {
 void ModelBatcher::Group(const RenderFrame& frame) {
     ++frameNumber;
     batchOf.assign(frame.models.size(), -1);
+    stillOf.assign(frame.models.size(), 0);
+    stillCastersPrint = 0;
     current.clear();
 
     std::map<BatchKey, std::vector<int>> groups;
@@ -38,6 +60,8 @@ void ModelBatcher::Group(const RenderFrame& frame) {
         const ModelDraw& draw = frame.models[size_t(i)];
         if (!draw.owner || !draw.model || draw.joints) continue;
         const bool still = Still(draw);
+        stillOf[size_t(i)] = still;
+        if (still && draw.castShadows) stillCastersPrint += Print(draw);
         // A mirrored part's faces would turn the other way once baked into world space.
         if (!still || glm::determinant(glm::mat3(draw.meshToWorld)) <= 0) continue;
         const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];

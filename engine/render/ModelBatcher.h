@@ -38,6 +38,11 @@ public:
     const std::vector<ModelBatch>& batches() const { return current; }
     // The batch holding the frame's model `draw`, -1 when it draws alone.
     int BatchOf(int draw) const { return size_t(draw) < batchOf.size() ? batchOf[size_t(draw)] : -1; }
+    // Whether the frame's opaque model `draw` has stood still long enough to batch (batched or not).
+    bool IsStill(int draw) const { return size_t(draw) < stillOf.size() && stillOf[size_t(draw)]; }
+    // Changes whenever a still shadow caster comes, goes or moves: what a kept shadow map of
+    // the still casters depends on.
+    std::uint64_t stillCasters() const { return stillCastersPrint; }
 
 private:
     struct PartKey {
@@ -82,6 +87,8 @@ private:
     std::map<BatchKey, Kept> kept;
     std::vector<ModelBatch> current;
     std::vector<int> batchOf;
+    std::vector<char> stillOf;
+    std::uint64_t stillCastersPrint = 0;
 };
 
 }  // namespace engine

@@ -277,14 +277,14 @@ void GlModels::DrawBaked(const Baked& entry) {
 }
 
 int GlModels::DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth,
-                                GlProgram& skinnedDepth, const Frustum& sunView, const DrawCulling& casters) {
+                                GlProgram& skinnedDepth, const Frustum& sunView, const DrawCulling& casters, bool still) {
     int calls = 0;
     bound = nullptr;
     batchDrawn.assign(batcher.batches().size(), 0);
     GlProgram* current = nullptr;
     for (int i = 0; i < frame.opaqueModelCount; ++i) {
         const ModelDraw& draw = frame.models[size_t(i)];
-        if (!draw.castShadows) continue;
+        if (!draw.castShadows || batcher.IsStill(i) != still) continue;
         const int b = batcher.BatchOf(i);
         const ModelBatch* batch = b >= 0 ? &batcher.batches()[size_t(b)] : nullptr;
         if (batch) {

@@ -40,9 +40,12 @@ public:
     // `culling`. Returns the draw calls made.
     int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
                      const DrawCulling& culling);
-    // The opaque shadow casters into the bound shadow map, with the depth programs.
+    // The opaque shadow casters that stood still (`still`) or the others into the bound shadow
+    // map, with the depth programs.
     int DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth, GlProgram& skinnedDepth,
-                          const Frustum& sunView, const DrawCulling& casters);
+                          const Frustum& sunView, const DrawCulling& casters, bool still);
+    // See ModelBatcher::stillCasters; valid after Group.
+    std::uint64_t stillCasters() const { return batcher.stillCasters(); }
     // One primitive at rest with whatever program is bound (outline masks and shells).
     void DrawPrimitive(const Model& model, int mesh, int primitive);
     // Someone else bound a vertex array (the shapes'): the next draw binds the model's again.

@@ -111,5 +111,39 @@ TEST_F(ModelBatcherTest, APartGoneOrRecolouredRebuildsItsCell) {
     EXPECT_EQ(batcher.BatchOf(0), -1);
 }
 
+// A kept shadow map of the still casters is redrawn when this print changes: it must change
+// with what the map shows, and with nothing else.
+TEST_F(ModelBatcherTest, TheStillCastersPrintFollowsWhatAStillShadowShows) {
+    ModelDraw noShadow = Part(bin, 3, 9);
+    noShadow.castShadows = false;
+    std::vector<ModelDraw> street{Part(lamp, 0, 1), Part(lamp, 1, 2), Part(bin, 2, kBatchCellSize + 3), noShadow};
+    Group(street);
+    const std::uint64_t print = batcher.stillCasters();
+    for (int draw = 0; draw < 4; ++draw) EXPECT_TRUE(batcher.IsStill(draw)) << draw;
+
+    Group({street[3], street[2], street[1], street[0]});
+    EXPECT_EQ(batcher.stillCasters(), print) << "the camera's order";
+    street[3].meshToWorld = glm::translate(street[3].meshToWorld, Vector3(0, 1, 0));
+    Group(street);
+    EXPECT_EQ(batcher.stillCasters(), print) << "a part casting no shadow moved";
+
+    street[2].meshToWorld = glm::translate(street[2].meshToWorld, Vector3(0, 1, 0));
+    Group(street);
+    EXPECT_FALSE(batcher.IsStill(2));
+    const std::uint64_t moving = batcher.stillCasters();
+    EXPECT_NE(moving, print) << "a caster started moving";
+    for (int frames = 0; frames < kBatchStillFrames; ++frames) Group(street);
+    EXPECT_TRUE(batcher.IsStill(2));
+    EXPECT_NE(batcher.stillCasters(), moving) << "it stands still again";
+    EXPECT_NE(batcher.stillCasters(), print) << "somewhere else";
+
+    // A pooled part back in its old place after a frame away is the old picture again.
+    street[2].meshToWorld = glm::translate(street[2].meshToWorld, Vector3(0, -1, 0));
+    Group({street[0], street[1], street[3]});
+    EXPECT_NE(batcher.stillCasters(), print) << "a caster went";
+    Group(street);
+    EXPECT_EQ(batcher.stillCasters(), print);
+}
+
 }  // namespace
 }  // namespace engine
