@@ -77,7 +77,6 @@ void ModelBatcher::Group(const RenderFrame& frame) {
             key.doubleSided = material->doubleSided;
         }
         key.castShadows = draw.castShadows;
-        key.tint = {draw.color.r, draw.color.g, draw.color.b, draw.color.a, draw.emissive.x, draw.emissive.y, draw.emissive.z};
         groups[key].push_back(i);
     }
     std::erase_if(history, [&](const auto& entry) { return entry.second.seenFrame != frameNumber; });
@@ -92,7 +91,10 @@ void ModelBatcher::Group(const RenderFrame& frame) {
         // The gather's order follows the camera; the batch's must not, or every step would rebuild it.
         std::sort(indices.begin(), indices.end(), [&](int a, int b) { return part(a) < part(b); });
         members.clear();
-        for (int i : indices) members.push_back({part(i), frame.models[size_t(i)].meshToWorld});
+        for (int i : indices) {
+            const ModelDraw& d = frame.models[size_t(i)];
+            members.push_back({part(i), d.meshToWorld, {d.color.r, d.color.g, d.color.b, d.color.a, d.emissive.x, d.emissive.y, d.emissive.z}});
+        }
         Kept& cell = kept[key];
         if (cell.serial == 0 || cell.members != members) {
             cell.serial = nextSerial++;

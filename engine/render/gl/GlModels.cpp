@@ -127,6 +127,18 @@ GlIndexedBuffers GlModels::Fill(const std::vector<ModelVertex>& vertices, const 
     return buffers;
 }
 
+GlIndexedBuffers GlModels::Fill(const std::vector<BakedVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    GlIndexedBuffers buffers = UploadIndexed(vertices.data(), vertices.size() * sizeof(BakedVertex), indices);
+    FloatAttribute(0, 3, sizeof(BakedVertex), offsetof(BakedVertex, position));
+    FloatAttribute(1, 3, sizeof(BakedVertex), offsetof(BakedVertex, normal));
+    FloatAttribute(2, 3, sizeof(BakedVertex), offsetof(BakedVertex, smoothNormal));
+    FloatAttribute(3, 2, sizeof(BakedVertex), offsetof(BakedVertex, uv));
+    FloatAttribute(6, 4, sizeof(BakedVertex), offsetof(BakedVertex, color));
+    FloatAttribute(7, 3, sizeof(BakedVertex), offsetof(BakedVertex, emission));
+    glBindVertexArray(0);
+    return buffers;
+}
+
 void GlModels::Group(const RenderFrame& frame) {
     batcher.Group(frame);
     for (auto it = baked.begin(); it != baked.end();) {
@@ -145,19 +157,16 @@ const GlModels::Baked& GlModels::Bake(const RenderFrame& frame, const ModelBatch
     auto [it, added] = baked.try_emplace(batch.serial);
     Baked& entry = it->second;
     if (!added) return entry;
-    std::vector<ModelVertex> vertices;
+    std::vector<BakedVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (int member : batch.members) {
         const ModelDraw& draw = frame.models[size_t(member)];
         const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
         const glm::mat3 normalMatrix = NormalMatrix(draw.meshToWorld);
         const auto first = std::uint32_t(vertices.size());
-        for (ModelVertex vertex : primitive.vertices) {
-            vertex.position = Vector3(draw.meshToWorld * Vector4(vertex.position, 1));
-            vertex.normal = glm::normalize(normalMatrix * vertex.normal);
-            vertex.smoothNormal = glm::normalize(normalMatrix * vertex.smoothNormal);
-            vertices.push_back(vertex);
-        }
+        for (const ModelVertex& vertex : primitive.vertices)
+            vertices.push_back({Vector3(draw.meshToWorld * Vector4(vertex.position, 1)), glm::normalize(normalMatrix * vertex.normal),
+                                glm::normalize(normalMatrix * vertex.smoothNormal), vertex.uv, draw.color, draw.emissive});
         for (std::uint32_t index : primitive.indices) indices.push_back(first + index);
     }
     entry.buffers = Fill(vertices, indices);
@@ -210,14 +219,17 @@ void GlModels::DrawPrimitive(const Model& model, int mesh, int primitive) {
     Draw(entry, mesh, primitive);
 }
 
-GlProgram& GlModels::UseMaterial(const ModelDraw& draw, const SurfaceProgramFor& programFor) {
+GlProgram& GlModels::UseMaterial(const ModelDraw& draw, const SurfaceProgramFor& programFor, bool batch) {
     const Uploaded& entry = Upload(*draw.model);
     const ModelMaterial* material = MaterialOf(draw);
     const int baseImage = material ? material->baseColorImage : -1;
     const int emissiveImage = material ? material->emissiveImage : -1;
-    GlProgram& program = programFor({.textured = baseImage >= 0, .emissionTexture = emissiveImage >= 0, .skinned = draw.joints != nullptr});
-    program.Set("uColor", draw.color);
-    program.Set("uEmission", draw.emissive);
+    GlProgram& program = programFor(
+        {.textured = baseImage >= 0, .emissionTexture = emissiveImage >= 0, .skinned = draw.joints != nullptr, .vertexTint = batch});
+    if (!batch) {
+        program.Set("uColor", draw.color);
+        program.Set("uEmission", draw.emissive);
+    }
     if (baseImage >= 0) {
         glBindTexture(GL_TEXTURE_2D, entry.textures[size_t(baseImage)]);
         glBindSampler(0, SamplerFor(material->baseColorSampler));
@@ -245,7 +257,7 @@ int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const 
             batchDrawn[size_t(b)] = 1;
             const ModelBatch& batch = batcher.batches()[size_t(b)];
             if (!culling.Keeps(batch.boundsCentre, batch.boundsRadius) || !view.Intersects(batch.boundsCentre, batch.boundsRadius)) continue;
-            GlProgram& program = UseMaterial(draw, programFor);
+            GlProgram& program = UseMaterial(draw, programFor, true);
             program.Set("uWorld", glm::mat4(1));
             program.Set("uNormalMatrix", glm::mat3(1));
             DrawBaked(Bake(frame, batch));
@@ -253,7 +265,7 @@ int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const 
             continue;
         }
         if (!culling.Keeps(draw.boundsCentre, draw.boundsRadius) || !view.Intersects(draw.boundsCentre, draw.boundsRadius)) continue;
-        GlProgram& program = UseMaterial(draw, programFor);
+        GlProgram& program = UseMaterial(draw, programFor, false);
         program.Set("uWorld", draw.meshToWorld);
         program.Set("uNormalMatrix", NormalMatrix(draw.meshToWorld));
         if (draw.joints) program.Set("uJoints", draw.joints, draw.jointCount);
