@@ -22,6 +22,15 @@ void SetCulling(bool doubleSided) {
     else glEnable(GL_CULL_FACE);
 }
 
+// The attributes every surface vertex has, at the locations the surface program reads.
+template <typename Vertex>
+void SurfaceAttributes() {
+    FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    FloatAttribute(2, 3, sizeof(Vertex), offsetof(Vertex, smoothNormal));
+    FloatAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, uv));
+}
+
 const ModelMaterial* MaterialOf(const ModelDraw& draw) {
     const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
     return primitive.material >= 0 ? &draw.model->materials[size_t(primitive.material)] : nullptr;
@@ -116,10 +125,7 @@ void GlModels::ForgetDead() {
 
 GlIndexedBuffers GlModels::Fill(const std::vector<ModelVertex>& vertices, const std::vector<std::uint32_t>& indices) {
     GlIndexedBuffers buffers = UploadIndexed(vertices.data(), vertices.size() * sizeof(ModelVertex), indices);
-    FloatAttribute(0, 3, sizeof(ModelVertex), offsetof(ModelVertex, position));
-    FloatAttribute(1, 3, sizeof(ModelVertex), offsetof(ModelVertex, normal));
-    FloatAttribute(2, 3, sizeof(ModelVertex), offsetof(ModelVertex, smoothNormal));
-    FloatAttribute(3, 2, sizeof(ModelVertex), offsetof(ModelVertex, uv));
+    SurfaceAttributes<ModelVertex>();
     glEnableVertexAttribArray(4);
     glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, sizeof(ModelVertex), reinterpret_cast<void*>(offsetof(ModelVertex, joints)));
     FloatAttribute(5, 4, sizeof(ModelVertex), offsetof(ModelVertex, weights));
@@ -129,10 +135,7 @@ GlIndexedBuffers GlModels::Fill(const std::vector<ModelVertex>& vertices, const 
 
 GlIndexedBuffers GlModels::Fill(const std::vector<BakedVertex>& vertices, const std::vector<std::uint32_t>& indices) {
     GlIndexedBuffers buffers = UploadIndexed(vertices.data(), vertices.size() * sizeof(BakedVertex), indices);
-    FloatAttribute(0, 3, sizeof(BakedVertex), offsetof(BakedVertex, position));
-    FloatAttribute(1, 3, sizeof(BakedVertex), offsetof(BakedVertex, normal));
-    FloatAttribute(2, 3, sizeof(BakedVertex), offsetof(BakedVertex, smoothNormal));
-    FloatAttribute(3, 2, sizeof(BakedVertex), offsetof(BakedVertex, uv));
+    SurfaceAttributes<BakedVertex>();
     FloatAttribute(6, 4, sizeof(BakedVertex), offsetof(BakedVertex, color));
     FloatAttribute(7, 3, sizeof(BakedVertex), offsetof(BakedVertex, emission));
     glBindVertexArray(0);
