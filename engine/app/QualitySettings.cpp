@@ -10,16 +10,18 @@ namespace {
 // scale (a scaled picture costs a copy that eats what the smaller frame saves). Medium smooths
 // edges and softens shadows, drawing the view a little smaller: the smoothing pass enlarges it
 // for free, and on a software renderer the pixels saved pay for most of the smoothing. High adds
-// samples, a finer shadow map and the glow. Below High, models' textures read one mip level (their
-// flat palette swatches look the same), and parts too small to see at their distance, or to cast
-// more than a speck of shadow, are skipped; High keeps smaller ones.
+// samples, a finer shadow map, the glow and anisotropic filtering. Below High, models' textures
+// read one mip level with plain filtering (their flat palette swatches look the same, and a
+// software renderer pays twice for the sharper pavement far down the street), and parts too
+// small to see at their distance, or to cast more than a speck of shadow, are skipped; High
+// keeps smaller ones.
 const std::array<QualityLevel, 3> kPresets = {{
     {"Low", {.renderScale = 1, .shadows = false, .clouds = false, .anisotropy = 1, .blendMipLevels = false, .minDrawSize = 0.008f}},
     {"Medium",
-     {.renderScale = 0.8f, .fxaa = true, .shadows = true, .shadowMapSize = 1024, .shadowTaps = 2, .anisotropy = 2, .blendMipLevels = false,
+     {.renderScale = 0.8f, .fxaa = true, .shadows = true, .shadowMapSize = 1280, .shadowTaps = 2, .anisotropy = 1, .blendMipLevels = false,
       .minDrawSize = 0.005f, .minShadowSize = 0.015f}},
     {"High",
-     {.renderScale = 1, .msaaSamples = 4, .shadows = true, .shadowMapSize = 2048, .shadowTaps = 4, .bloom = true, .anisotropy = 8,
+     {.renderScale = 1, .msaaSamples = 4, .shadows = true, .shadowMapSize = 2560, .shadowTaps = 4, .bloom = true, .anisotropy = 8,
       .minDrawSize = 0.002f, .minShadowSize = 0.006f}},
 }};
 

@@ -3,7 +3,9 @@
 #include "engine/render/Model.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -11,6 +13,24 @@ namespace {
 
 int SamplerBits(const ModelSampler& s) {
     return (s.nearestMagnified ? 1 : 0) | (s.nearestMinified ? 2 : 0) | (s.mipmapped ? 4 : 0) | (s.blendMipLevels ? 8 : 0);
+}
+
+// A well-mixed 64-bit value of `value`: summed over the parts, it stays order-free.
+std::uint64_t Mixed(std::uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
+    return value ^ (value >> 33);
+}
+
+// Who the part is and where it stands, mixed into one value.
+std::uint64_t Print(const ModelDraw& draw) {
+    std::uint64_t print = Mixed(reinterpret_cast<std::uintptr_t>(draw.owner)) ^ reinterpret_cast<std::uintptr_t>(draw.model);
+    print = Mixed(print ^ (std::uint64_t(std::uint32_t(draw.node)) << 32 | std::uint32_t(draw.primitive)));
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 3; ++row) print = Mixed(print ^ std::bit_cast<std::uint32_t>(draw.meshToWorld[column][row]));
+    return print;
 }
 
 }  // namespace
@@ -31,6 +51,8 @@ bool ModelBatcher::Still(const ModelDraw& draw) {
 void ModelBatcher::Group(const RenderFrame& frame) {
     ++frameNumber;
     batchOf.assign(frame.models.size(), -1);
+    stillOf.assign(frame.models.size(), 0);
+    stillCastersPrint = 0;
     current.clear();
 
     std::map<BatchKey, std::vector<int>> groups;
@@ -38,6 +60,8 @@ void ModelBatcher::Group(const RenderFrame& frame) {
         const ModelDraw& draw = frame.models[size_t(i)];
         if (!draw.owner || !draw.model || draw.joints) continue;
         const bool still = Still(draw);
+        stillOf[size_t(i)] = still;
+        if (still && draw.castShadows) stillCastersPrint += Print(draw);
         // A mirrored part's faces would turn the other way once baked into world space.
         if (!still || glm::determinant(glm::mat3(draw.meshToWorld)) <= 0) continue;
         const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
@@ -53,7 +77,6 @@ void ModelBatcher::Group(const RenderFrame& frame) {
             key.doubleSided = material->doubleSided;
         }
         key.castShadows = draw.castShadows;
-        key.tint = {draw.color.r, draw.color.g, draw.color.b, draw.color.a, draw.emissive.x, draw.emissive.y, draw.emissive.z};
         groups[key].push_back(i);
     }
     std::erase_if(history, [&](const auto& entry) { return entry.second.seenFrame != frameNumber; });
@@ -68,7 +91,10 @@ void ModelBatcher::Group(const RenderFrame& frame) {
         // The gather's order follows the camera; the batch's must not, or every step would rebuild it.
         std::sort(indices.begin(), indices.end(), [&](int a, int b) { return part(a) < part(b); });
         members.clear();
-        for (int i : indices) members.push_back({part(i), frame.models[size_t(i)].meshToWorld});
+        for (int i : indices) {
+            const ModelDraw& d = frame.models[size_t(i)];
+            members.push_back({part(i), d.meshToWorld, {d.color.r, d.color.g, d.color.b, d.color.a, d.emissive.x, d.emissive.y, d.emissive.z}});
+        }
         Kept& cell = kept[key];
         if (cell.serial == 0 || cell.members != members) {
             cell.serial = nextSerial++;

@@ -1,9 +1,10 @@
 #pragma once
 // Which opaque model parts draw together. A software renderer pays a fixed cost per draw, and
 // most of a street is parts that never move and share one palette image: those in one cell of
-// the ground, drawn alike (same image, sampler, sides, colour and shadow casting), are merged
-// into one buffer in world space and drawn at once. A part that moves leaves its batch until it
-// has stood still a while; a part that appears, goes or changes colour rebuilds its cell.
+// the ground, drawn alike (same image, sampler, sides and shadow casting), are merged into one
+// buffer in world space, each part's colour and glow in its vertices, and drawn at once. A part
+// that moves leaves its batch until it has stood still a while; a part that appears, goes or
+// changes colour rebuilds its cell.
 // Plain decisions on a RenderFrame; the GL side builds and draws the buffers.
 #include "engine/core/Math.h"
 #include "engine/render/RenderFrame.h"
@@ -38,6 +39,11 @@ public:
     const std::vector<ModelBatch>& batches() const { return current; }
     // The batch holding the frame's model `draw`, -1 when it draws alone.
     int BatchOf(int draw) const { return size_t(draw) < batchOf.size() ? batchOf[size_t(draw)] : -1; }
+    // Whether the frame's opaque model `draw` has stood still long enough to batch (batched or not).
+    bool IsStill(int draw) const { return size_t(draw) < stillOf.size() && stillOf[size_t(draw)]; }
+    // Changes whenever a still shadow caster comes, goes or moves: what a kept shadow map of
+    // the still casters depends on.
+    std::uint64_t stillCasters() const { return stillCastersPrint; }
 
 private:
     struct PartKey {
@@ -59,12 +65,12 @@ private:
         int samplers;
         bool doubleSided;
         bool castShadows;
-        std::array<float, 7> tint;  // colour and emission
         auto operator<=>(const BatchKey&) const = default;
     };
     struct Member {
         PartKey part;
         glm::mat4 meshToWorld;
+        std::array<float, 7> tint;  // colour and emission, baked into the vertices
         bool operator==(const Member&) const = default;
     };
     struct Kept {
@@ -82,6 +88,8 @@ private:
     std::map<BatchKey, Kept> kept;
     std::vector<ModelBatch> current;
     std::vector<int> batchOf;
+    std::vector<char> stillOf;
+    std::uint64_t stillCastersPrint = 0;
 };
 
 }  // namespace engine

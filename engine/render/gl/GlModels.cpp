@@ -22,6 +22,15 @@ void SetCulling(bool doubleSided) {
     else glEnable(GL_CULL_FACE);
 }
 
+// The attributes every surface vertex has, at the locations the surface program reads.
+template <typename Vertex>
+void SurfaceAttributes() {
+    FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    FloatAttribute(2, 3, sizeof(Vertex), offsetof(Vertex, smoothNormal));
+    FloatAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, uv));
+}
+
 const ModelMaterial* MaterialOf(const ModelDraw& draw) {
     const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
     return primitive.material >= 0 ? &draw.model->materials[size_t(primitive.material)] : nullptr;
@@ -116,13 +125,19 @@ void GlModels::ForgetDead() {
 
 GlIndexedBuffers GlModels::Fill(const std::vector<ModelVertex>& vertices, const std::vector<std::uint32_t>& indices) {
     GlIndexedBuffers buffers = UploadIndexed(vertices.data(), vertices.size() * sizeof(ModelVertex), indices);
-    FloatAttribute(0, 3, sizeof(ModelVertex), offsetof(ModelVertex, position));
-    FloatAttribute(1, 3, sizeof(ModelVertex), offsetof(ModelVertex, normal));
-    FloatAttribute(2, 3, sizeof(ModelVertex), offsetof(ModelVertex, smoothNormal));
-    FloatAttribute(3, 2, sizeof(ModelVertex), offsetof(ModelVertex, uv));
+    SurfaceAttributes<ModelVertex>();
     glEnableVertexAttribArray(4);
     glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, sizeof(ModelVertex), reinterpret_cast<void*>(offsetof(ModelVertex, joints)));
     FloatAttribute(5, 4, sizeof(ModelVertex), offsetof(ModelVertex, weights));
+    glBindVertexArray(0);
+    return buffers;
+}
+
+GlIndexedBuffers GlModels::Fill(const std::vector<BakedVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    GlIndexedBuffers buffers = UploadIndexed(vertices.data(), vertices.size() * sizeof(BakedVertex), indices);
+    SurfaceAttributes<BakedVertex>();
+    FloatAttribute(6, 4, sizeof(BakedVertex), offsetof(BakedVertex, color));
+    FloatAttribute(7, 3, sizeof(BakedVertex), offsetof(BakedVertex, emission));
     glBindVertexArray(0);
     return buffers;
 }
@@ -145,19 +160,16 @@ const GlModels::Baked& GlModels::Bake(const RenderFrame& frame, const ModelBatch
     auto [it, added] = baked.try_emplace(batch.serial);
     Baked& entry = it->second;
     if (!added) return entry;
-    std::vector<ModelVertex> vertices;
+    std::vector<BakedVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (int member : batch.members) {
         const ModelDraw& draw = frame.models[size_t(member)];
         const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
         const glm::mat3 normalMatrix = NormalMatrix(draw.meshToWorld);
         const auto first = std::uint32_t(vertices.size());
-        for (ModelVertex vertex : primitive.vertices) {
-            vertex.position = Vector3(draw.meshToWorld * Vector4(vertex.position, 1));
-            vertex.normal = glm::normalize(normalMatrix * vertex.normal);
-            vertex.smoothNormal = glm::normalize(normalMatrix * vertex.smoothNormal);
-            vertices.push_back(vertex);
-        }
+        for (const ModelVertex& vertex : primitive.vertices)
+            vertices.push_back({Vector3(draw.meshToWorld * Vector4(vertex.position, 1)), glm::normalize(normalMatrix * vertex.normal),
+                                glm::normalize(normalMatrix * vertex.smoothNormal), vertex.uv, draw.color, draw.emissive});
         for (std::uint32_t index : primitive.indices) indices.push_back(first + index);
     }
     entry.buffers = Fill(vertices, indices);
@@ -210,14 +222,17 @@ void GlModels::DrawPrimitive(const Model& model, int mesh, int primitive) {
     Draw(entry, mesh, primitive);
 }
 
-GlProgram& GlModels::UseMaterial(const ModelDraw& draw, const SurfaceProgramFor& programFor) {
+GlProgram& GlModels::UseMaterial(const ModelDraw& draw, const SurfaceProgramFor& programFor, bool batch) {
     const Uploaded& entry = Upload(*draw.model);
     const ModelMaterial* material = MaterialOf(draw);
     const int baseImage = material ? material->baseColorImage : -1;
     const int emissiveImage = material ? material->emissiveImage : -1;
-    GlProgram& program = programFor({.textured = baseImage >= 0, .emissionTexture = emissiveImage >= 0, .skinned = draw.joints != nullptr});
-    program.Set("uColor", draw.color);
-    program.Set("uEmission", draw.emissive);
+    GlProgram& program = programFor(
+        {.textured = baseImage >= 0, .emissionTexture = emissiveImage >= 0, .skinned = draw.joints != nullptr, .vertexTint = batch});
+    if (!batch) {
+        program.Set("uColor", draw.color);
+        program.Set("uEmission", draw.emissive);
+    }
     if (baseImage >= 0) {
         glBindTexture(GL_TEXTURE_2D, entry.textures[size_t(baseImage)]);
         glBindSampler(0, SamplerFor(material->baseColorSampler));
@@ -245,7 +260,7 @@ int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const 
             batchDrawn[size_t(b)] = 1;
             const ModelBatch& batch = batcher.batches()[size_t(b)];
             if (!culling.Keeps(batch.boundsCentre, batch.boundsRadius) || !view.Intersects(batch.boundsCentre, batch.boundsRadius)) continue;
-            GlProgram& program = UseMaterial(draw, programFor);
+            GlProgram& program = UseMaterial(draw, programFor, true);
             program.Set("uWorld", glm::mat4(1));
             program.Set("uNormalMatrix", glm::mat3(1));
             DrawBaked(Bake(frame, batch));
@@ -253,7 +268,7 @@ int GlModels::DrawSurfaces(const RenderFrame& frame, int first, int last, const 
             continue;
         }
         if (!culling.Keeps(draw.boundsCentre, draw.boundsRadius) || !view.Intersects(draw.boundsCentre, draw.boundsRadius)) continue;
-        GlProgram& program = UseMaterial(draw, programFor);
+        GlProgram& program = UseMaterial(draw, programFor, false);
         program.Set("uWorld", draw.meshToWorld);
         program.Set("uNormalMatrix", NormalMatrix(draw.meshToWorld));
         if (draw.joints) program.Set("uJoints", draw.joints, draw.jointCount);
@@ -277,14 +292,14 @@ void GlModels::DrawBaked(const Baked& entry) {
 }
 
 int GlModels::DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth,
-                                GlProgram& skinnedDepth, const Frustum& sunView, const DrawCulling& casters) {
+                                GlProgram& skinnedDepth, const Frustum& sunView, const DrawCulling& casters, bool still) {
     int calls = 0;
     bound = nullptr;
     batchDrawn.assign(batcher.batches().size(), 0);
     GlProgram* current = nullptr;
     for (int i = 0; i < frame.opaqueModelCount; ++i) {
         const ModelDraw& draw = frame.models[size_t(i)];
-        if (!draw.castShadows) continue;
+        if (!draw.castShadows || batcher.IsStill(i) != still) continue;
         const int b = batcher.BatchOf(i);
         const ModelBatch* batch = b >= 0 ? &batcher.batches()[size_t(b)] : nullptr;
         if (batch) {

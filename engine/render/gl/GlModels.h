@@ -4,7 +4,8 @@
 // images decoded into mipmapped textures, one per image however many models share it. Parts
 // that stand still and draw alike are merged per cell (see ModelBatcher) into buffers in world
 // space, built the first time such a batch is drawn. Attributes: 0 position, 1 normal, 2 smoothed normal,
-// 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning).
+// 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning); a batch's instead of
+// skinning 6 colour and 7 emission.
 #include "engine/core/Ref.h"
 #include "engine/render/DrawCulling.h"
 #include "engine/render/Model.h"
@@ -40,9 +41,12 @@ public:
     // `culling`. Returns the draw calls made.
     int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
                      const DrawCulling& culling);
-    // The opaque shadow casters into the bound shadow map, with the depth programs.
+    // The opaque shadow casters that stood still (`still`) or the others into the bound shadow
+    // map, with the depth programs.
     int DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth, GlProgram& skinnedDepth,
-                          const Frustum& sunView, const DrawCulling& casters);
+                          const Frustum& sunView, const DrawCulling& casters, bool still);
+    // See ModelBatcher::stillCasters; valid after Group.
+    std::uint64_t stillCasters() const { return batcher.stillCasters(); }
     // One primitive at rest with whatever program is bound (outline masks and shells).
     void DrawPrimitive(const Model& model, int mesh, int primitive);
     // Someone else bound a vertex array (the shapes'): the next draw binds the model's again.
@@ -65,6 +69,15 @@ private:
         GlIndexedBuffers buffers;
         int indexCount = 0, vertexCount = 0;
     };
+    // A batch's vertex: in world space, its part's tint in it.
+    struct BakedVertex {
+        Vector3 position;
+        Vector3 normal;
+        Vector3 smoothNormal;
+        Vector2 uv;
+        Color color;
+        Vector3 emission;
+    };
     struct Texture {
         std::weak_ptr<const ModelImage> image;
         unsigned texture = 0;
@@ -72,10 +85,12 @@ private:
 
     Uploaded& Upload(const Model& model);
     const Baked& Bake(const RenderFrame& frame, const ModelBatch& batch);
-    // Binds the draw's textures and face culling and returns its program, in use.
-    GlProgram& UseMaterial(const ModelDraw& draw, const SurfaceProgramFor& programFor);
-    // Freshly filled buffers with a vertex array laid out as ModelVertex.
+    // Binds the draw's textures and face culling and returns its program, in use; a `batch`
+    // takes its colours from its vertices.
+    GlProgram& UseMaterial(const ModelDraw& draw, const SurfaceProgramFor& programFor, bool batch);
+    // Freshly filled buffers with a vertex array laid out as ModelVertex, or as BakedVertex.
     static GlIndexedBuffers Fill(const std::vector<ModelVertex>& vertices, const std::vector<std::uint32_t>& indices);
+    static GlIndexedBuffers Fill(const std::vector<BakedVertex>& vertices, const std::vector<std::uint32_t>& indices);
     unsigned TextureOf(const std::shared_ptr<const ModelImage>& image);
     static void Release(Uploaded& uploaded);
     // A GL sampler object for the file's sampler under the quality level's filtering.

@@ -18,7 +18,6 @@ namespace {
 
 // Shadows are drawn this far ahead of the camera (nearer when the fog hides them sooner).
 constexpr float kShadowDistance = 30;
-constexpr float kShadowDepth = 200;
 
 // The centre and radius of a sphere holding what the camera sees up to `distance` ahead: the
 // square the sun's shadow map covers. A sphere's shadow square does not change size as the
@@ -91,8 +90,6 @@ GlRenderer::~GlRenderer() {
     DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil, scene.samples);
     DeleteTarget(resolved.framebuffer, resolved.color, resolved.depthStencil, 0);
     glDeleteVertexArrays(1, &emptyVertexArray);
-    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
-    if (shadowTexture) glDeleteTextures(1, &shadowTexture);
 }
 
 SubmittedGeometry GlRenderer::Submitted() const {
@@ -112,62 +109,39 @@ void GlRenderer::EnsureTargets(int width, int height, int samples) {
     scene.samples = samples;
 }
 
-void GlRenderer::EnsureShadowMap(int size) {
-    if (shadowTexture && shadowSize == size) return;
-    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
-    if (shadowTexture) glDeleteTextures(1, &shadowTexture);
-    glGenTextures(1, &shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Outside the square reads as the far plane: lit, with no test in the shader.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-    const float farPlane[4] = {1, 1, 1, 1};
-    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farPlane);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-    shadowSize = size;
-}
-
 glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float aspect, float focalPixels) {
-    EnsureShadowMap(std::clamp(options.shadowMapSize, 256, 8192));
-
-    // Centre the square on what the camera sees, snapped to whole texels so it does not shimmer.
+    // Centred on what the camera sees (see ShadowedView).
     const float distance = frame.fog ? std::min(kShadowDistance, frame.fogEnd) : kShadowDistance;
     const auto [seen, halfExtent] = ShadowedView(frame, aspect, distance);
-    Vector3 direction = frame.lightDirection;
-    Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-    Quaternion rotation = LookRotation(direction, up);
-    Vector3 centre = glm::inverse(rotation) * seen;
-    float texel = 2 * halfExtent / float(shadowSize);
-    centre.x = std::floor(centre.x / texel) * texel;
-    centre.y = std::floor(centre.y / texel) * texel;
-    Vector3 eye = rotation * (centre - Vector3(0, 0, kShadowDepth * 0.5f));
-    shadowTexel = 1 / float(shadowSize);
-    glm::mat4 shadowFromWorld = OrthoClipFromCamera(halfExtent, halfExtent, 0.1f, kShadowDepth) * CameraFromPose(eye, rotation);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glViewport(0, 0, shadowSize, shadowSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    const Vector3 direction = frame.lightDirection;
+    const Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
+    glFrontFace(GL_CW);
+    // Casters behind the camera still shade what it sees, so only their size counts here.
+    const DrawCulling casters(frame.cameraPosition, frame.cameraForward, std::numeric_limits<float>::infinity(), options.minShadowSize);
+    const glm::mat4 shadowFromWorld = shadowMap.Draw(
+        LookRotation(direction, up), seen, halfExtent, std::clamp(options.shadowMapSize, 256, 8192), models.stillCasters(),
+        [&](const glm::mat4& sunFromWorld, bool still) {
+            const Frustum sunView(sunFromWorld);
+            // Shapes keep no record of standing still: they are drawn with what moves.
+            if (!still) DrawShapeCasters(frame, sunFromWorld, sunView, casters, focalPixels);
+            drawCalls += models.DrawShadowCasters(frame, sunFromWorld, depth, skinnedDepth, sunView, casters, still);
+        });
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    // From clip space to the map's [0, 1] range is done in the surface shader.
+    return shadowFromWorld;
+}
+
+void GlRenderer::DrawShapeCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, const Frustum& sunView,
+                                  const DrawCulling& casters, float focalPixels) {
     // A closed shape casts the same shadow from its far side alone, at half the fill; flat parts
     // (planes, quads) cast from both sides.
-    glFrontFace(GL_CW);
     glCullFace(GL_FRONT);
     depth.Use();
     meshes.Bind();
-    const Frustum sunView(shadowFromWorld);
-    // Casters behind the camera still shade what it sees, so only their size counts here.
-    const DrawCulling casters(frame.cameraPosition, frame.cameraForward, std::numeric_limits<float>::infinity(), options.minShadowSize);
+    models.ForgetBinding();
     for (int i = 0; i < frame.opaqueCount; ++i) {
         const DrawItem& item = frame.items[i];
         if (!item.castShadows || item.material->IsUnlit() || !casters.Keeps(item.boundsCentre, item.boundsRadius) ||
@@ -181,10 +155,6 @@ glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOption
     }
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    drawCalls += models.DrawShadowCasters(frame, shadowFromWorld, depth, skinnedDepth, sunView, casters);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    // From clip space to the map's [0, 1] range is done in the surface shader.
-    return shadowFromWorld;
 }
 
 GlProgram& GlRenderer::SurfaceProgram(const RenderFrame& frame, const SurfaceView& view, SurfaceVariant variant) {
@@ -195,7 +165,7 @@ GlProgram& GlRenderer::SurfaceProgram(const RenderFrame& frame, const SurfaceVie
     preparedPrograms.push_back(&program);
     program.Set("uClipFromWorld", view.clipFromWorld);
     program.Set("uShadowFromWorld", view.shadowFromWorld);
-    program.Set("uShadowTexel", Vector2(shadowTexel));
+    program.Set("uShadowTexel", Vector2(shadowMap.texel()));
     program.Set("uLightDirection", frame.lightDirection);
     program.Set("uLightColor", frame.hasLight ? frame.lightColor : Vector3(0));
     program.Set("uAmbient", frame.ambient);
@@ -232,7 +202,7 @@ int GlRenderer::DrawModels(const RenderFrame& frame, const SurfaceView& view, in
 
 void GlRenderer::DrawOpaque(const RenderFrame& frame, const SurfaceView& view) {
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, view.shadowTaps > 0 ? shadowTexture : 0);
+    glBindTexture(GL_TEXTURE_2D, view.shadowTaps > 0 ? shadowMap.texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     meshes.Bind();
     models.ForgetBinding();
@@ -253,7 +223,7 @@ void GlRenderer::DrawSeeThrough(const RenderFrame& frame, const SurfaceView& vie
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, view.shadowTaps > 0 ? shadowTexture : 0);
+    glBindTexture(GL_TEXTURE_2D, view.shadowTaps > 0 ? shadowMap.texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     meshes.Bind();
     models.ForgetBinding();

@@ -13,6 +13,7 @@
 #include "engine/render/gl/GlModels.h"
 #include "engine/render/gl/GlParticles.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/GlSky.h"
 #include "engine/render/gl/GlSurfacePrograms.h"
 #include "engine/render/gl/GlTextures.h"
@@ -67,8 +68,9 @@ private:
 
     SubmittedGeometry Submitted() const;
     void EnsureTargets(int width, int height, int samples);
-    void EnsureShadowMap(int size);
     glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float aspect, float focalPixels);
+    void DrawShapeCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, const Frustum& sunView,
+                          const DrawCulling& casters, float focalPixels);
     // The part's program in use, its frame-wide uniforms set on its first use in the frame.
     GlProgram& SurfaceProgram(const RenderFrame& frame, const SurfaceView& view, SurfaceVariant variant);
     void DrawSurface(const RenderFrame& frame, const SurfaceView& view, const DrawItem& item);
@@ -95,10 +97,7 @@ private:
     unsigned emptyVertexArray = 0;  // core profile draws need one bound, even without attributes
     Target scene;     // what the frame is drawn into, multisampled when asked
     Target resolved;  // the multisampled target resolved, before scaling onto the window
-    unsigned shadowFramebuffer = 0;
-    unsigned shadowTexture = 0;
-    int shadowSize = 0;
-    float shadowTexel = 0;  // one texel of the map, in its [0, 1] coordinates
+    GlShadowMap shadowMap;
     int drawCalls = 0;
     RenderPassTimes passTimes;
     bool finishEachPass = false;

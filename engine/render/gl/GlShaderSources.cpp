@@ -50,8 +50,19 @@ out vec3 vShadowPosition;
 out float vSun;
 out float vSkyLight;
 out float vFogDepth;
+#ifdef VERTEX_TINT
+// A batch of parts: each part's colour and glow in its vertices, the same across its faces.
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec3 aEmission;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+#endif
 )" SKINNING_GLSL R"(
 void main() {
+#ifdef VERTEX_TINT
+    vColor = aColor;
+    vEmission = aEmission;
+#endif
     mat4 skin = Skin();
     vec4 world = uWorld * (skin * vec4(aPosition, 1.0));
     vec3 normal = normalize(uNormalMatrix * (mat3(skin) * aNormal));
@@ -69,16 +80,25 @@ void main() {
 }
 )";
 
-// Built with TEXTURED, EMISSION_TEXTURE, UNLIT and SHADOW_TAPS defined as the part needs: a software renderer runs
-// both sides of a branch, so each program does only its own work.
+// Built with TEXTURED, EMISSION_TEXTURE, VERTEX_TINT, UNLIT and SHADOW_TAPS defined as the part
+// needs: a software renderer runs both sides of a branch, so each program does only its own work.
 const char* const kSurfaceFragment = R"(#version 330 core
 in vec2 vUv;
 in vec3 vShadowPosition;
 in float vSun;
 in float vSkyLight;
 in float vFogDepth;
+#ifdef VERTEX_TINT
+flat in vec4 vColor;
+flat in vec3 vEmission;
+#define TINT vColor
+#define EMISSION vEmission
+#else
 uniform vec4 uColor;
 uniform vec3 uEmission;
+#define TINT uColor
+#define EMISSION uEmission
+#endif
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
@@ -114,9 +134,9 @@ float Shadow() {
 
 void main() {
 #ifdef TEXTURED
-    vec4 base = uColor * texture(uTexture, vUv);
+    vec4 base = TINT * texture(uTexture, vUv);
 #else
-    vec4 base = uColor;
+    vec4 base = TINT;
 #endif
 #ifdef UNLIT
     outColor = vec4(base.rgb * uBrightness, base.a);
@@ -127,9 +147,9 @@ void main() {
 #endif
     // Lit windows and lamps glow whatever the sun does; fog still swallows them far away.
 #ifdef EMISSION_TEXTURE
-    vec3 emission = uEmission * texture(uEmissionTexture, vUv).rgb;
+    vec3 emission = EMISSION * texture(uEmissionTexture, vUv).rgb;
 #else
-    vec3 emission = uEmission;
+    vec3 emission = EMISSION;
 #endif
     vec3 color = base.rgb * (uAmbient * vSkyLight + uLightColor * sun) + emission;
     float clear = clamp((uFog.x - vFogDepth) * uFog.y, 0.0, 1.0);

@@ -58,20 +58,20 @@ TEST_F(ModelBatcherTest, StillPartsDrawnAlikeInOneCellShareABatch) {
     mirrored.meshToWorld = glm::scale(mirrored.meshToWorld, Vector3(-1, 1, 1));
     ModelDraw noShadow = Part(bin, 6, 7);
     noShadow.castShadows = false;
-    // 0 and 1 (two models, one image) batch; 2 is the only one in the next cell; the rest differ
-    // from them in colour, skinning, facing or shadow, and 7 is see-through.
+    // 0, 1 (two models, one image) and 3 (its colour goes into the vertices) batch; 2 is the only
+    // one in the next cell; the rest differ from them in skinning, facing or shadow, and 7 is
+    // see-through.
     Group({Part(lamp, 0, 1), Part(bin, 1, 2), Part(lamp, 2, kBatchCellSize + 1), tinted, skinned, mirrored, noShadow, Part(bin, 7, 3)},
           7);
 
     ASSERT_EQ(batcher.batches().size(), 1u);
     const ModelBatch& batch = batcher.batches()[0];
-    EXPECT_EQ(batch.members, (std::vector<int>{0, 1}));
-    EXPECT_EQ(batcher.BatchOf(0), 0);
-    EXPECT_EQ(batcher.BatchOf(1), 0);
-    for (int alone = 2; alone < 8; ++alone) EXPECT_EQ(batcher.BatchOf(alone), -1) << alone;
-    // Its sphere holds both parts' spheres, for culling the batch as one.
-    EXPECT_NEAR(batch.boundsCentre.x, 1.5f, 1e-5f);
-    EXPECT_NEAR(batch.boundsRadius, 1.5f, 1e-5f);
+    EXPECT_EQ(batch.members, (std::vector<int>{0, 1, 3}));
+    for (int member : batch.members) EXPECT_EQ(batcher.BatchOf(member), 0) << member;
+    for (int alone : {2, 4, 5, 6, 7}) EXPECT_EQ(batcher.BatchOf(alone), -1) << alone;
+    // Its sphere holds the parts' spheres, for culling the batch as one.
+    EXPECT_NEAR(batch.boundsCentre.x, 2.5f, 1e-5f);
+    EXPECT_NEAR(batch.boundsRadius, 2.5f, 1e-5f);
 }
 
 TEST_F(ModelBatcherTest, AMovedPartLeavesItsBatchAndRejoinsOnceStill) {
@@ -105,10 +105,49 @@ TEST_F(ModelBatcherTest, APartGoneOrRecolouredRebuildsItsCell) {
     ASSERT_EQ(batcher.batches().size(), 1u);
     EXPECT_NE(batcher.batches()[0].serial, built);
 
+    const std::uint64_t shrunk = batcher.batches()[0].serial;
     street[1].color = {0, 1, 0, 1};
-    Group({street[0], street[1]});  // one part left alike: nothing to batch
-    EXPECT_TRUE(batcher.batches().empty());
-    EXPECT_EQ(batcher.BatchOf(0), -1);
+    Group({street[0], street[1]});
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_NE(batcher.batches()[0].serial, shrunk) << "its vertices carry the old colour";
+    street[1].emissive = {1, 1, 1};
+    const std::uint64_t recoloured = batcher.batches()[0].serial;
+    Group({street[0], street[1]});
+    EXPECT_NE(batcher.batches()[0].serial, recoloured) << "and the old glow";
+}
+
+// A kept shadow map of the still casters is redrawn when this print changes: it must change
+// with what the map shows, and with nothing else.
+TEST_F(ModelBatcherTest, TheStillCastersPrintFollowsWhatAStillShadowShows) {
+    ModelDraw noShadow = Part(bin, 3, 9);
+    noShadow.castShadows = false;
+    std::vector<ModelDraw> street{Part(lamp, 0, 1), Part(lamp, 1, 2), Part(bin, 2, kBatchCellSize + 3), noShadow};
+    Group(street);
+    const std::uint64_t print = batcher.stillCasters();
+    for (int draw = 0; draw < 4; ++draw) EXPECT_TRUE(batcher.IsStill(draw)) << draw;
+
+    Group({street[3], street[2], street[1], street[0]});
+    EXPECT_EQ(batcher.stillCasters(), print) << "the camera's order";
+    street[3].meshToWorld = glm::translate(street[3].meshToWorld, Vector3(0, 1, 0));
+    Group(street);
+    EXPECT_EQ(batcher.stillCasters(), print) << "a part casting no shadow moved";
+
+    street[2].meshToWorld = glm::translate(street[2].meshToWorld, Vector3(0, 1, 0));
+    Group(street);
+    EXPECT_FALSE(batcher.IsStill(2));
+    const std::uint64_t moving = batcher.stillCasters();
+    EXPECT_NE(moving, print) << "a caster started moving";
+    for (int frames = 0; frames < kBatchStillFrames; ++frames) Group(street);
+    EXPECT_TRUE(batcher.IsStill(2));
+    EXPECT_NE(batcher.stillCasters(), moving) << "it stands still again";
+    EXPECT_NE(batcher.stillCasters(), print) << "somewhere else";
+
+    // A pooled part back in its old place after a frame away is the old picture again.
+    street[2].meshToWorld = glm::translate(street[2].meshToWorld, Vector3(0, -1, 0));
+    Group({street[0], street[1], street[3]});
+    EXPECT_NE(batcher.stillCasters(), print) << "a caster went";
+    Group(street);
+    EXPECT_EQ(batcher.stillCasters(), print);
 }
 
 }  // namespace

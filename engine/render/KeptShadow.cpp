@@ -1,0 +1,39 @@
+#include "engine/render/KeptShadow.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// How far along the sun's rays the view may drift from where the kept map was centred: well
+// inside the shadow view's depth, which reaches 100 m either side.
+constexpr float kDepthDrift = 25;
+
+}  // namespace
+
+bool KeptShadow::Serves(const Quaternion& sun, Vector3 seenInSun, float halfExtent, int size, std::uint64_t stillCasters) const {
+    if (!valid || size != kept.size || stillCasters != casters) return false;
+    if (std::abs(glm::dot(sun, kept.sun)) < 0.999999f) return false;
+    // A view that needs a much smaller square (fog came in, a narrower lens) gets finer texels.
+    const float wanted = halfExtent * (1 + kKeptShadowMargin);
+    if (halfExtent > kept.halfExtent || wanted < kept.halfExtent * 0.95f) return false;
+    return std::abs(seenInSun.x - kept.centre.x) + halfExtent <= kept.halfExtent &&
+           std::abs(seenInSun.y - kept.centre.y) + halfExtent <= kept.halfExtent &&
+           std::abs(seenInSun.z - kept.centre.z) <= kDepthDrift;
+}
+
+bool KeptShadow::Update(const Quaternion& sun, Vector3 seen, float halfExtent, int size, std::uint64_t stillCasters) {
+    const Vector3 seenInSun = glm::inverse(sun) * seen;
+    if (Serves(sun, seenInSun, halfExtent, size, stillCasters)) return false;
+    kept.sun = sun;
+    kept.size = size;
+    kept.halfExtent = halfExtent * (1 + kKeptShadowMargin);
+    // Snapped to whole texels, so shadow edges keep still as the square moves on.
+    const float texel = 2 * kept.halfExtent / float(size);
+    kept.centre = {std::floor(seenInSun.x / texel) * texel, std::floor(seenInSun.y / texel) * texel, seenInSun.z};
+    casters = stillCasters;
+    valid = true;
+    return true;
+}
+
+}  // namespace engine
