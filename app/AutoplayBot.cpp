@@ -97,6 +97,7 @@ void AutoplayBot::FeedInput() {
         session = current;
         player = engine.scenes().FindObjectOfType<sdk::FirstPersonController>();
         bagsReady = false;
+        headway.reset();
         doors.NewLevel();
         Wait(45);  // the screen fades in
     }
