@@ -1,6 +1,7 @@
 // `curbside bench-frames`: a scene headless, or drawn in a window (--window WxH), each frame
 // timed on the wall clock, then the median, the 99th percentile and the frames per second they
-// mean; in a window also the median time of each render pass and the geometry it drew.
+// mean; in a window then, on as many frames again, the median time of each render pass and the
+// geometry it drew.
 #include "app/ArgumentChecks.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
@@ -59,23 +60,20 @@ int RunBenchWindowFrames(const PlayOptions& options, int frames) {
     if (!window) return 1;
     window->SetVsync(false);
     engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir));
-    windowed.SetFinishEachPass(true);
-    using engine::RenderPassTimes;
-    std::vector<std::vector<double>> passes(RenderPassTimes::kPassCount);
-    bool measuring = false;
-    auto frame = [&] {
-        windowed.Frame(engine::Engine::kHeadlessFrameTime);
-        if (!measuring) return;
-        for (size_t i = 0; i < passes.size(); ++i)
-            passes[i].push_back(windowed.lastFrameStats().passes[i].milliseconds);
-    };
-    // The warm-up frames are not counted; TimeFrames runs them first.
-    int warmUp = 0;
-    const size_t timed = TimeFrames(frames, session->engine(), [&] {
-        measuring = ++warmUp > kWarmUpFrames;
-        frame();
-    });
+    // The frame rate is the game's own, whose passes run on unfinished; each pass is then timed on
+    // frames of its own, waiting for the GPU after it: the wait costs time, and so do the passes
+    // the renderer could have overlapped.
+    const size_t timed = TimeFrames(frames, session->engine(), [&] { windowed.Frame(engine::Engine::kHeadlessFrameTime); });
     if (timed == 0) return 1;
+    using engine::RenderPassTimes;
+    windowed.SetFinishEachPass(true);
+    std::vector<std::vector<double>> passes(RenderPassTimes::kPassCount);
+    for (int i = 0; i < frames && !session->engine().HasQuit(); ++i) {
+        windowed.Frame(engine::Engine::kHeadlessFrameTime);
+        for (size_t pass = 0; pass < passes.size(); ++pass)
+            passes[pass].push_back(windowed.lastFrameStats().passes[pass].milliseconds);
+    }
+    if (passes.front().empty()) return 1;
     // Geometry is the same frame to frame for a still view: the last frame's stands for all.
     const RenderPassTimes& last = windowed.lastFrameStats().passes;
     for (size_t i = 0; i < passes.size(); ++i)

@@ -179,6 +179,20 @@ TEST(WindowedPlay, RunsItsFramesAndQuitsCleanly) {
     EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
 }
 
+// The windowed benchmark's figures: the frame rate, then each pass's time and geometry, timed on
+// frames of their own.
+TEST(WindowedBench, PrintsTheFrameRateAndEveryPass) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    int status = -1;
+    const std::string out = RunWithDummyAudio(
+        "bench-frames --scene ShotSample" + kAssets + " --frames 3 --window 320x180 --data-dir " + (dir / "data").string(), status);
+    EXPECT_EQ(status, 0) << out;
+    for (const char* figure : {"frames 3\n", "fps ", "pass_shadows_ms ", "pass_surfaces_triangles ", "pass_ui_ms ", "draw_calls "})
+        EXPECT_NE(out.find(figure), std::string::npos) << figure << "\n" << out;
+    EXPECT_LT(out.find("fps "), out.find("pass_shadows_ms ")) << out;
+}
+
 // Watching the bot is the demo: the same bot plays a level in the window (the doors are the
 // headless runs' to check; under a software renderer a door visit would take minutes more). A
 // small window at full speed keeps the software renderer's frames cheap on a two-core machine.
