@@ -1,5 +1,6 @@
 #include "engine/render/KeptShadow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -9,7 +10,22 @@ namespace {
 // inside the shadow view's depth, which reaches 100 m either side.
 constexpr float kDepthDrift = 25;
 
+// How much wider than its bounds a moving caster may draw (a limb swung out), and the texels
+// rasterising may reach past its edge.
+constexpr float kPoseMargin = 1.25f;
+constexpr int kEdgeTexels = 2;
+
 }  // namespace
+
+TexelRect TexelsCovering(const glm::mat4& shadowFromWorld, float halfExtent, int size, Vector3 centre, float radius) {
+    const Vector4 clip = shadowFromWorld * Vector4(centre, 1);
+    const float texelsPerMetre = 0.5f * float(size) / halfExtent;
+    const float reach = radius * kPoseMargin * texelsPerMetre + float(kEdgeTexels);
+    const float x = (clip.x / clip.w * 0.5f + 0.5f) * float(size);
+    const float y = (clip.y / clip.w * 0.5f + 0.5f) * float(size);
+    const auto clamped = [&](float texel) { return std::clamp(int(std::floor(texel)), 0, size); };
+    return {clamped(x - reach), clamped(y - reach), clamped(x + reach + 1), clamped(y + reach + 1)};
+}
 
 bool KeptShadow::Serves(const Quaternion& sun, Vector3 seenInSun, float halfExtent, int size, std::uint64_t stillCasters) const {
     if (!valid || size != kept.size || stillCasters != casters) return false;

@@ -1,8 +1,8 @@
 #pragma once
 // Most of what casts the sun's shadows stands still, and drawing it into the shadow map is most
 // of a software renderer's shadow cost. So the still casters go into a map kept across frames,
-// whose square is a margin wider than the view needs; each frame starts from a copy of it and
-// adds what moves. The kept map is drawn again only when the view's square leaves it, the sun
+// whose square is a margin wider than the view needs; each frame starts from a copy of it (only
+// where what moved was drawn the frame before, once copied whole) and adds what moves. The kept map is drawn again only when the view's square leaves it, the sun
 // turns, the map's size changes or a still caster comes, goes or moves. Plain decisions; the GL
 // side draws.
 #include "engine/core/Math.h"
@@ -13,6 +13,17 @@ namespace engine {
 
 // How much wider than the view's square the kept one is, as a fraction of its half side.
 inline constexpr float kKeptShadowMargin = 0.25f;
+
+// Texels of a map from (x0, y0) up to (x1, y1), not included.
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// The texels of a map of `size` a side, seen through `shadowFromWorld` (a square of
+// `halfExtent`), that a caster bounded by the sphere (`centre`, `radius`) may draw on: a margin
+// wider, for a pose reaching past its bounds. Empty when it lies wholly outside.
+TexelRect TexelsCovering(const glm::mat4& shadowFromWorld, float halfExtent, int size, Vector3 centre, float radius);
 
 // A square of the sun's view: where its map is drawn from.
 struct ShadowSquare {

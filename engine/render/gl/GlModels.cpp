@@ -292,7 +292,8 @@ void GlModels::DrawBaked(const Baked& entry) {
 }
 
 int GlModels::DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth,
-                                GlProgram& skinnedDepth, const Frustum& sunView, const DrawCulling& casters, bool still) {
+                                GlProgram& skinnedDepth, const Frustum& sunView, const DrawCulling& casters, bool still,
+                                const DrawnAt& drawnAt) {
     int calls = 0;
     bound = nullptr;
     batchDrawn.assign(batcher.batches().size(), 0);
@@ -320,6 +321,7 @@ int GlModels::DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shado
         SetCulling((MaterialOf(draw) && MaterialOf(draw)->doubleSided));
         if (batch) DrawBaked(Bake(frame, *batch));
         else DrawPrimitive(*draw.model, draw.mesh, draw.primitive);
+        drawnAt(centre, radius);
         ++calls;
     }
     if (current) depth.Use();

@@ -42,9 +42,10 @@ public:
     int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
                      const DrawCulling& culling);
     // The opaque shadow casters that stood still (`still`) or the others into the bound shadow
-    // map, with the depth programs.
+    // map, with the depth programs; `drawnAt` hears the bounding sphere of each drawn.
+    using DrawnAt = std::function<void(Vector3 centre, float radius)>;
     int DrawShadowCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, GlProgram& depth, GlProgram& skinnedDepth,
-                          const Frustum& sunView, const DrawCulling& casters, bool still);
+                          const Frustum& sunView, const DrawCulling& casters, bool still, const DrawnAt& drawnAt);
     // See ModelBatcher::stillCasters; valid after Group.
     std::uint64_t stillCasters() const { return batcher.stillCasters(); }
     // One primitive at rest with whatever program is bound (outline masks and shells).

@@ -127,7 +127,10 @@ glm::mat4 GlRenderer::DrawShadowMap(const RenderFrame& frame, const RenderOption
             const Frustum sunView(sunFromWorld);
             // Shapes keep no record of standing still: they are drawn with what moves.
             if (!still) DrawShapeCasters(frame, sunFromWorld, sunView, casters, focalPixels);
-            drawCalls += models.DrawShadowCasters(frame, sunFromWorld, depth, skinnedDepth, sunView, casters, still);
+            const auto drawnAt = [&](Vector3 centre, float radius) {
+                if (!still) shadowMap.MovedOver(centre, radius);
+            };
+            drawCalls += models.DrawShadowCasters(frame, sunFromWorld, depth, skinnedDepth, sunView, casters, still, drawnAt);
         });
     glDisable(GL_POLYGON_OFFSET_FILL);
     // From clip space to the map's [0, 1] range is done in the surface shader.
@@ -151,6 +154,7 @@ void GlRenderer::DrawShapeCasters(const RenderFrame& frame, const glm::mat4& sha
         else glEnable(GL_CULL_FACE);
         depth.Set("uClipFromMesh", shadowFromWorld * item.meshToWorld);
         meshes.Draw(item.mesh, DetailFor(item, focalPixels));
+        shadowMap.MovedOver(item.boundsCentre, item.boundsRadius);
         ++drawCalls;
     }
     glDisable(GL_CULL_FACE);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
     // map's clip space.
     glm::mat4 Draw(const Quaternion& sun, Vector3 seen, float halfExtent, int size, std::uint64_t stillCasters,
                    const DrawCasters& drawCasters);
+    // A moving caster bounded by the sphere (`centre`, `radius`) was drawn into the frame's map:
+    // the next frame puts the kept map back there first.
+    void MovedOver(Vector3 centre, float radius);
 
     unsigned texture() const { return frameMap.texture; }
     // One texel of the map, in its [0, 1] coordinates.
@@ -43,6 +47,12 @@ private:
     Map frameMap;
     int size = 0;
     KeptShadow keptSquare;
+    // The frame's map is the kept one but where what moves was drawn: `movedOver`, seen through
+    // `frameFromWorld`.
+    bool frameIsKeptCopy = false;
+    std::vector<TexelRect> movedOver;
+    glm::mat4 frameFromWorld{1};
+    float frameHalfExtent = 1;
 };
 
 }  // namespace engine

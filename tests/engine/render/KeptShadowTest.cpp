@@ -1,5 +1,7 @@
 #include "engine/render/KeptShadow.h"
 
+#include "engine/render/CameraMath.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,6 +68,35 @@ TEST(KeptShadow, WhatTheKeptMapShowsChangingRedrawsIt) {
     kept.Update(kSun, {0, 0, 0}, kHalf, kSize, 7);
     kept.Forget();
     EXPECT_TRUE(kept.Update(kSun, {0, 0, 0}, kHalf, kSize, 7)) << "a lost map";
+}
+
+// What moved is put back from the kept map only where it was drawn: the texels a caster covers
+// must hold all of it, seen through the very matrix the map was drawn with.
+TEST(KeptShadow, TheTexelsACasterCoversHoldItsWholeSilhouette) {
+    const Quaternion sun = LookRotation(glm::normalize(Vector3(-0.6f, -0.6f, 0.5f)), Vector3(0, 1, 0));
+    const Vector3 eye = sun * Vector3(4, -2, -100);
+    const glm::mat4 shadowFromWorld = OrthoClipFromCamera(kHalf, kHalf, 0.1f, 200) * CameraFromPose(eye, sun);
+    const Vector3 centre = sun * Vector3(10, 5, 0);
+    const float radius = 1.5f;
+    const TexelRect rect = TexelsCovering(shadowFromWorld, kHalf, kSize, centre, radius);
+    ASSERT_FALSE(rect.empty());
+    // Every point on the sphere lands inside, and the rectangle is a few of its widths at most.
+    for (const Vector3 offset : {Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 1, 0), Vector3(0, -1, 0), Vector3(0, 0, 1),
+                                 glm::normalize(Vector3(1, 1, 1)), glm::normalize(Vector3(-1, -1, 1))}) {
+        const Vector4 clip = shadowFromWorld * Vector4(centre + offset * radius, 1);
+        const float x = (clip.x / clip.w * 0.5f + 0.5f) * kSize, y = (clip.y / clip.w * 0.5f + 0.5f) * kSize;
+        EXPECT_GE(x, float(rect.x0));
+        EXPECT_LT(x, float(rect.x1));
+        EXPECT_GE(y, float(rect.y0));
+        EXPECT_LT(y, float(rect.y1));
+    }
+    const float diameter = 2 * radius * kSize / (2 * kHalf);
+    EXPECT_LT(float(rect.x1 - rect.x0), diameter * 2);
+
+    // Held to the map at its edge; nothing at all wholly past it.
+    const TexelRect edge = TexelsCovering(shadowFromWorld, kHalf, kSize, sun * Vector3(4 + kHalf, -2, 0), radius);
+    EXPECT_EQ(edge.x1, kSize);
+    EXPECT_TRUE(TexelsCovering(shadowFromWorld, kHalf, kSize, sun * Vector3(4 + kHalf + 5, -2, 0), radius).empty());
 }
 
 }  // namespace
