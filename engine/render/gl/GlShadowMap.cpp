@@ -51,7 +51,6 @@ void GlShadowMap::Ensure(int texels) {
     Make(frameMap, texels);
     size = texels;
     keptSquare.Forget();
-    frameIsKeptCopy = false;
 }
 
 glm::mat4 GlShadowMap::Draw(const Quaternion& sun, Vector3 seen, float halfExtent, int texels, std::uint64_t stillCasters,
@@ -71,19 +70,17 @@ glm::mat4 GlShadowMap::Draw(const Quaternion& sun, Vector3 seen, float halfExten
     // Same size and format: a plain copy, no drawing.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameMap.framebuffer);
-    if (redraw || !frameIsKeptCopy) movedOver.assign(1, {0, 0, size, size});
+    if (redraw) movedOver.assign(1, {0, 0, size, size});
     for (const TexelRect& r : movedOver) glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     movedOver.clear();
-    frameIsKeptCopy = true;
     frameFromWorld = shadowFromWorld;
-    frameHalfExtent = square.halfExtent;
     glBindFramebuffer(GL_FRAMEBUFFER, frameMap.framebuffer);
     drawCasters(shadowFromWorld, false);
     return shadowFromWorld;
 }
 
 void GlShadowMap::MovedOver(Vector3 centre, float radius) {
-    const TexelRect covered = TexelsCovering(frameFromWorld, frameHalfExtent, size, centre, radius);
+    const TexelRect covered = TexelsCovering(frameFromWorld, keptSquare.square().halfExtent, size, centre, radius);
     if (!covered.empty()) movedOver.push_back(covered);
 }
 

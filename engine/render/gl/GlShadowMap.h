@@ -48,11 +48,9 @@ private:
     int size = 0;
     KeptShadow keptSquare;
     // The frame's map is the kept one but where what moves was drawn: `movedOver`, seen through
-    // `frameFromWorld`.
-    bool frameIsKeptCopy = false;
+    // `frameFromWorld`. A map made anew is drawn and copied whole (see Ensure).
     std::vector<TexelRect> movedOver;
     glm::mat4 frameFromWorld{1};
-    float frameHalfExtent = 1;
 };
 
 }  // namespace engine
