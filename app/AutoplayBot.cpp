@@ -241,7 +241,7 @@ bool AutoplayBot::WalkTo(const engine::Vector3& goal, float within) {
     }
     float routeLeft = 0;
     const engine::Vector3 next = NextOnRoute(me, goal, &routeLeft);
-    if (!GoRoundWhatBlocks(goal, routeLeft)) StepTowards(next);
+    if (!GoRoundWhatBlocks(goal, next, routeLeft)) StepTowards(next);
     return false;
 }
 
@@ -251,7 +251,7 @@ void AutoplayBot::StepTowards(const engine::Vector3& point) {
     Move({0, std::abs(turn) < 45 ? 1.0f : 0.0f});
 }
 
-bool AutoplayBot::GoRoundWhatBlocks(const engine::Vector3& goal, float routeLeft) {
+bool AutoplayBot::GoRoundWhatBlocks(const engine::Vector3& goal, const engine::Vector3& next, float routeLeft) {
     if (!headway || glm::length(Flat(headway->goal - goal)) > 0.5f) headway = Headway{goal, routeLeft};
     Headway& way = *headway;
     if (way.backOffFrames > 0) {
@@ -287,7 +287,7 @@ bool AutoplayBot::GoRoundWhatBlocks(const engine::Vector3& goal, float routeLeft
     const bool right = way.detours % 2 == 0;
     const float side = kDetourSide + kDetourWiden * static_cast<float>(way.detours / 2);
     ++way.detours;
-    engine::Vector3 ahead = Flat(NextOnRoute(me, goal) - me);
+    engine::Vector3 ahead = Flat(next - me);
     ahead = glm::length(ahead) > 0.01f ? glm::normalize(ahead) : Flat(player->transform().forward());
     const engine::Vector3 rightHand(ahead.z, 0, -ahead.x);
     const engine::Vector3 aside = rightHand * (right ? side : -side);

@@ -61,8 +61,8 @@ private:
     // Faces the next corner of the route to `point`, eyes up on the way, and walks on once it faces it.
     void StepTowards(const engine::Vector3& point);
     // True while the bot backs off and goes round what blocks its way; starts that when the route to
-    // the goal has stopped getting shorter.
-    bool GoRoundWhatBlocks(const engine::Vector3& goal, float routeLeft);
+    // the goal (`routeLeft` metres, through `next`) has stopped getting shorter.
+    bool GoRoundWhatBlocks(const engine::Vector3& goal, const engine::Vector3& next, float routeLeft);
     // Turns toward the target a step a frame; true once it is aimed at.
     bool Face(const engine::Vector3& target);
     // A step of turning toward a heading and a pitch (degrees, positive looks down); returns the
