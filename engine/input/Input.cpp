@@ -69,6 +69,12 @@ std::optional<Event> Decode(std::string_view data) {
     return event;
 }
 
+// A key or button goes down or up: its edge of this frame is raised only when that changes it.
+void Change(bool& held, bool& edge, bool down) {
+    if (held != down) edge = true;
+    held = down;
+}
+
 void Apply(const Event& e) {
     InputState& s = Input::State();
     switch (e.op) {
@@ -88,26 +94,14 @@ void Apply(const Event& e) {
                 touch.deltaPosition = {0, 0};
             }
             break;
-        case Op::KeyDown:
-            if (!s.keyHeld[e.code]) s.keyDown[e.code] = true;
-            s.keyHeld[e.code] = true;
-            break;
-        case Op::KeyUp:
-            if (s.keyHeld[e.code]) s.keyUp[e.code] = true;
-            s.keyHeld[e.code] = false;
-            break;
+        case Op::KeyDown: Change(s.keyHeld[e.code], s.keyDown[e.code], true); break;
+        case Op::KeyUp: Change(s.keyHeld[e.code], s.keyUp[e.code], false); break;
         case Op::MouseMove:
             s.mousePosition = e.a;
             s.mouseDelta += e.b;
             break;
-        case Op::MouseButtonDown:
-            if (!s.mouseHeld[e.code]) s.mouseDown[e.code] = true;
-            s.mouseHeld[e.code] = true;
-            break;
-        case Op::MouseButtonUp:
-            if (s.mouseHeld[e.code]) s.mouseUp[e.code] = true;
-            s.mouseHeld[e.code] = false;
-            break;
+        case Op::MouseButtonDown: Change(s.mouseHeld[e.code], s.mouseDown[e.code], true); break;
+        case Op::MouseButtonUp: Change(s.mouseHeld[e.code], s.mouseUp[e.code], false); break;
         case Op::Scroll: s.scrollDelta += e.a.x; break;
         case Op::TouchDown:
             if (!FindTouch(e.code)) s.touches.push_back({e.code, e.a, {0, 0}, TouchPhase::Began});
