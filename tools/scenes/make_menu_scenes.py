@@ -229,7 +229,7 @@ def level_entries():
 
 
 def main_menu_scene():
-    from menu_panels import car_panel, daily_reward, hand_panel, preview_rig, settings_panel
+    from menu_panels import car_panel, daily_reward, graphic_quality, hand_panel, preview_rig, settings_panel
     from street_ads import ad_managers
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
               ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free"),
@@ -253,7 +253,7 @@ def main_menu_scene():
         {"type": "GreetingsPanel"}, {"type": "HomeScreen"},
         {"type": "ExitScreen", "yesBtn": "Menu/Exit/Box/Yes", "noBtn": "Menu/Exit/Box/No"},
         {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},
-        daily,
+        daily, graphic_quality("Menu/Settings"),
     ]
     # No backdrop image: the camera's clear colour is the backdrop, so the selection panels'
     # 3D preview shows through.

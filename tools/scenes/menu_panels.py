@@ -43,8 +43,18 @@ def stepper(name, y, caption, root, value):
         button("Next", [360, 0], [90, 80], GREY, ">", [], font=44)])
 
 
+def graphic_quality(root):
+    """The quality stepper's component for the settings panel at `root`. It goes on an always
+    active object of the scene: it puts the player's stored level in force when the scene starts,
+    not only once the settings are first opened."""
+    box = f"{root}/Box"
+    return {"type": "GraphicQualityManager", "prevButton": f"{box}/Quality/Prev", "nextButton": f"{box}/Quality/Next",
+            "qualityLabel": f"{box}/Quality/Value"}
+
+
 def settings_panel(root, back_calls, name="Settings"):
-    """The settings box at object path `root`; Back runs `back_calls`."""
+    """The settings box at object path `root`; Back runs `back_calls`. Its quality stepper's
+    component is `graphic_quality(root)`, for the caller to place."""
     def toggle(setting, x):
         return node(setting, [rect([0.5, 0.5], [x, 0], [260, 150])], [
             node("Caption", [rect([0.5, 0.5], [0, 45], [260, 60]), label(setting, 38, LIGHT)]),
@@ -77,8 +87,6 @@ def settings_panel(root, back_calls, name="Settings"):
          "valueLabel": f"{box}/Sensitivity/Value", "Music_btn": f"{box}/Toggles/Music/Switch",
          "Sound_btn": f"{box}/Toggles/Sound/Switch", "Haptics_btn": f"{box}/Toggles/Haptics/Switch",
          "OnSprite": f"@{SETTINGS_SPRITES}/On", "OffSprite": f"@{SETTINGS_SPRITES}/Off"},
-        {"type": "GraphicQualityManager", "prevButton": f"{box}/Quality/Prev", "nextButton": f"{box}/Quality/Next",
-         "qualityLabel": f"{box}/Quality/Value"},
         {"type": "ScreenResolutionManager", "prevResButton": f"{box}/Resolution/Prev",
          "nextResButton": f"{box}/Resolution/Next", "resolutionLabel": f"{box}/Resolution/Value"},
         {"type": "FrameRateAndFPSDisplay", "targetFPS": 60, "fpsText": f"{box}/Fps"},

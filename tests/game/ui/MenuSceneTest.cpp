@@ -1,6 +1,7 @@
 // The shipped main menu, splash and consent scenes as a player meets them: the greetings once per
 // installation, the mode screen's first visit and remembered choice, the level list's locks and
 // start button, and what happens when a mode's scene or mode key is missing.
+#include "engine/app/QualitySettings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -135,6 +136,25 @@ TEST_F(MenuSceneTest, OnlyOpenLevelsOfferTheStartButton) {
     ASSERT_TRUE(Tap("Menu/LevelSelection/Continue"));
     Frames(1);
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "Trash");
+}
+
+TEST_F(MenuSceneTest, TheStoredQualityLevelHoldsFromTheSceneStartBeforeTheSettingsOpen) {
+    store->SetInt(keys::FirstTime, 1);
+    store->SetInt(keys::GraphicQuality, 0);  // chosen in an earlier session
+    struct Case {
+        const char* scene;
+        const char* settingsLabel;
+    };
+    for (const Case& c : {Case{"MainMenu", "Menu/Settings/Box/Quality/Value"},
+                          Case{"Trash", "Screens/PauseSettings/Box/Quality/Value"}}) {
+        SCOPED_TRACE(c.scene);
+        engine::QualitySettings::SetQualityLevel(1);  // a new process starts at the default
+        Open(c.scene, 2);
+        EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+        EXPECT_FALSE(Shown(c.settingsLabel));
+        EXPECT_EQ(Find(c.settingsLabel)->GetComponent<engine::TextLabel>()->text, "Low");
+    }
+    engine::QualitySettings::SetQualityLevel(1);
 }
 
 TEST(LoadingProgress, PercentRoundsHalvesToEven) {
