@@ -26,7 +26,8 @@ TEST_F(QualitySettingsTest, BuiltInLevelsStartAtMedium) {
     EXPECT_TRUE(medium.shadows);
     EXPECT_GT(medium.shadowTaps, 1);
     EXPECT_FALSE(medium.bloom);
-    // Higher levels keep smaller parts and their shadows.
+    // Higher levels draw the view larger, and keep smaller parts and their shadows.
+    EXPECT_LT(low.renderScale, medium.renderScale);
     EXPECT_GT(low.minDrawSize, medium.minDrawSize);
     EXPECT_GT(medium.minDrawSize, high.minDrawSize);
     EXPECT_GT(medium.minShadowSize, high.minShadowSize);
