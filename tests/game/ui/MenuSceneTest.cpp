@@ -20,6 +20,7 @@ namespace {
 
 class MenuSceneTest : public test::StreetFixture {
 protected:
+    ~MenuSceneTest() override { engine::QualitySettings::SetQualityLevel(1); }
     void Open(const char* scene = "MainMenu", int frames = 10) {
         engine.scenes().LoadScene(scene);
         Frames(frames);
@@ -151,10 +152,11 @@ TEST_F(MenuSceneTest, TheStoredQualityLevelHoldsFromTheSceneStartBeforeTheSettin
         engine::QualitySettings::SetQualityLevel(1);  // a new process starts at the default
         Open(c.scene, 2);
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
-        EXPECT_FALSE(Shown(c.settingsLabel));
-        EXPECT_EQ(Find(c.settingsLabel)->GetComponent<engine::TextLabel>()->text, "Low");
+        engine::SceneObject* label = Find(c.settingsLabel);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->activeInHierarchy());
+        EXPECT_EQ(label->GetComponent<engine::TextLabel>()->text, "Low");
     }
-    engine::QualitySettings::SetQualityLevel(1);
 }
 
 TEST(LoadingProgress, PercentRoundsHalvesToEven) {
