@@ -4,9 +4,14 @@
 #include "engine/data/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/SoundManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -56,7 +61,22 @@ void LevelManager::LockedLevels() {
     ContinueButton();
 }
 
-void LevelManager::ContinueButton() { Show(continueButton, unlockedLevels >= selectedLevel); }
+void LevelManager::ContinueButton() {
+    const bool open = unlockedLevels >= selectedLevel;
+    Show(continueButton, open);
+    if (!lockedText) return;
+    if (!open) lockedText->text = WhyLocked();
+    Show(lockedText, !open);
+}
+
+std::string LevelManager::WhyLocked() const {
+    if (ref_Total_Levels.empty()) return "Locked";
+    const int newestOpen = std::clamp(unlockedLevels, 0, static_cast<int>(ref_Total_Levels.size()) - 1);
+    const std::string& name = ref_Total_Levels[newestOpen].level_Name;
+    const int lockedBefore = selectedLevel - newestOpen - 1;
+    if (lockedBefore <= 0) return fmt::format("Locked: finish {} to open it", name);
+    return fmt::format("Locked: finish {}, then {} more, to open it", name, lockedBefore);
+}
 
 void LevelManager::CompleteLevel() {
     if (selectedLevel < unlockedLevels) return;  // an earlier level was replayed

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class SceneObject;
+class TextLabel;
 }  // namespace engine
 
 namespace game {
@@ -33,6 +34,8 @@ public:
     // Set in the scene.
     std::vector<Levels_Data> ref_Total_Levels;  // index 0 first
     Ref<engine::Button> continueButton;
+    // Shown in the continue button's place while a locked entry is highlighted: what opens it.
+    Ref<engine::TextLabel> lockedText;
 
     // Runtime.
     int selectedLevel = 0;   // the highlighted entry
@@ -41,13 +44,16 @@ public:
 
     // Bound to the entries' buttons.
     void SelectLevel(int levelIndex);
-    // Shows the continue button exactly when the highlighted entry is open.
+    // Shows the continue button exactly when the highlighted entry is open, else why it is locked.
     void ContinueButton();
     // Opens the entry after the highlighted one, unless an earlier level was replayed.
     void CompleteLevel();
     void UnlockAllLevels();
     // Entry count - 1; also stored in totalLevels.
     int GetTotalLevels();
+    // Entries open in order, so a locked one needs the newest open one finished, and every
+    // locked one before it.
+    std::string WhyLocked() const;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -178,6 +178,7 @@ void RegisterProgressionTypes() {
     Reflect<LevelManager>("LevelManager")
         .Field("ref_Total_Levels", &LevelManager::ref_Total_Levels)
         .Field("continueButton", &LevelManager::continueButton)
+        .Field("lockedText", &LevelManager::lockedText)
         .Method("SelectLevel", &LevelManager::SelectLevel)
         .Method("ContinueButton", &LevelManager::ContinueButton)
         .Method("CompleteLevel", &LevelManager::CompleteLevel)

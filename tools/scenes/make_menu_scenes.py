@@ -176,6 +176,7 @@ def level_panel():
         node("Levels", [STRETCH], entries),
         button("Continue", [140, -330], [360, 110], GREEN, "Start", [call("Menu", "ModeSelection.ContinueGame")],
                font=48),
+        node("LockedText", [rect([0.5, 0.5], [0, -245], [1000, 56]), label("", 32, GOLD)], active=False),
         button("Back", [-260, -330], [240, 110], GREY, "Back", [menu("Overlay", "ModeSelection")], font=44),
     ], active=False)
 
@@ -249,7 +250,8 @@ def main_menu_scene():
         {"type": "ModeSelection", "advancedLoadingController": "Loading", "continueBtn": "Menu/ModeSelection/Continue",
          "modeDataList": [{"mode": "Trash", "clickImage": "Menu/ModeSelection/Trash/Highlight"},
                           {"mode": "Weed", "clickImage": "Menu/ModeSelection/Weed/Highlight"}]},
-        {"type": "LevelManager", "ref_Total_Levels": level_entries(), "continueButton": "Menu/LevelSelection/Continue"},
+        {"type": "LevelManager", "ref_Total_Levels": level_entries(), "continueButton": "Menu/LevelSelection/Continue",
+         "lockedText": "Menu/LevelSelection/LockedText"},
         {"type": "GreetingsPanel"}, {"type": "HomeScreen"},
         {"type": "ExitScreen", "yesBtn": "Menu/Exit/Box/Yes", "noBtn": "Menu/Exit/Box/No"},
         {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},

@@ -1,6 +1,6 @@
 // The shipped main menu, splash and consent scenes as a player meets them: the greetings once per
-// installation, the mode screen's first visit and remembered choice, the level list's locks and
-// start button, and what happens when a mode's scene or mode key is missing.
+// installation, the mode screen's first visit and remembered choice, the level list's locks, start
+// button and what a locked entry says, and what happens when a mode's scene or mode key is missing.
 #include "engine/app/QualitySettings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -130,10 +130,24 @@ TEST_F(MenuSceneTest, OnlyOpenLevelsOfferTheStartButton) {
     EXPECT_FALSE(Shown("Menu/LevelSelection/Levels/Level0/Lock"));
     EXPECT_TRUE(Shown("Menu/LevelSelection/Levels/Level1/Lock"));
 
-    ASSERT_TRUE(Tap("Menu/LevelSelection/Levels/Level1"));  // locked
-    EXPECT_TRUE(Shown("Menu/LevelSelection/Levels/Level1/Highlight"));
-    EXPECT_FALSE(Shown("Menu/LevelSelection/Continue"));
+    EXPECT_FALSE(Shown("Menu/LevelSelection/LockedText"));
+
+    // A locked entry says what opens it in the start button's place.
+    struct Case {
+        const char* entry;
+        const char* why;
+    };
+    for (const Case& c : {Case{"Level1", "Locked: finish Shop street to open it"},
+                          Case{"Level3", "Locked: finish Shop street, then 2 more, to open it"}}) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(Tap(std::string("Menu/LevelSelection/Levels/") + c.entry));
+        EXPECT_TRUE(Shown(std::string("Menu/LevelSelection/Levels/") + c.entry + "/Highlight"));
+        EXPECT_FALSE(Shown("Menu/LevelSelection/Continue"));
+        ASSERT_TRUE(Shown("Menu/LevelSelection/LockedText"));
+        EXPECT_EQ(Find("Menu/LevelSelection/LockedText")->GetComponent<engine::TextLabel>()->text, c.why);
+    }
     ASSERT_TRUE(Tap("Menu/LevelSelection/Levels/Level0"));
+    EXPECT_FALSE(Shown("Menu/LevelSelection/LockedText"));
     ASSERT_TRUE(Tap("Menu/LevelSelection/Continue"));
     Frames(1);
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "Trash");
