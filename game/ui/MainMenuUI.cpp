@@ -89,7 +89,9 @@ void MainMenuUI::SetTouchControls(bool on) {
 }
 
 void MainMenuUI::HomeBtn_OnClick() {
-    if (advancedLoadingController) advancedLoadingController->StartLoading(std::string(scenes::MainMenu));
+    // The mode's own card would announce the street again on the way out of it.
+    if (advancedLoadingController)
+        advancedLoadingController->StartLoadingType(std::string(scenes::MainMenu), std::string(kHomeLoadingStyle));
     else engine::Log::Error("MainMenuUI: advancedLoadingController is not set; the home button cannot load the menu");
     ShowInterstitialAd();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -43,7 +44,8 @@ public:
     void AnimateOutAll_ExceptMainAndTrunkButton();
     void AnimateInAll_ExceptMainAndTrunkButton();
 
-    // Back to the main menu behind the mode's loading style, with the Home interstitial.
+    // Back to the main menu behind the homeward loading style, with the Home interstitial.
+    static constexpr std::string_view kHomeLoadingStyle = "HomeLoading";
     void HomeBtn_OnClick();
     void ShowInterstitialAd();
 

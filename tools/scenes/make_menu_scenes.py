@@ -279,6 +279,8 @@ STYLES = {
     "TrashLoading": ([0.09, 0.20, 0.14, 1], "Trash day", "Every piece in the bin, every bag to the dump",
                      [0.45, 0.85, 0.40, 1]),
     "WeedLoading": ([0.16, 0.11, 0.20, 1], "Shop run", "Cash in hand, the counter is open", [0.80, 0.55, 0.95, 1]),
+    # Out of either mode, back to the menus.
+    "HomeLoading": ([0.10, 0.16, 0.30, 1], "Heading home", "Your coins are safe in the wallet", GOLD),
 }
 
 

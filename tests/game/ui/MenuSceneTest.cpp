@@ -1,6 +1,7 @@
 // The shipped main menu, splash and consent scenes as a player meets them: the greetings once per
 // installation, the mode screen's first visit and remembered choice, the level list's locks, start
-// button and what a locked entry says, and what happens when a mode's scene or mode key is missing.
+// button and what a locked entry says, the card on the way home, and what happens when a mode's
+// scene or mode key is missing.
 #include "engine/app/QualitySettings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -151,6 +152,19 @@ TEST_F(MenuSceneTest, OnlyOpenLevelsOfferTheStartButton) {
     ASSERT_TRUE(Tap("Menu/LevelSelection/Continue"));
     Frames(1);
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "Trash");
+}
+
+TEST_F(MenuSceneTest, HomeFromTheStreetShowsTheHomewardCard) {
+    store->SetInt(keys::FirstTime, 1);
+    store->SetString(keys::SelectedModeKey, "Trash");
+    Open("Trash", 60);
+    ASSERT_TRUE(Tap("Screens/PauseButton"));
+    ASSERT_TRUE(Tap("Screens/Pause/Box/Home"));
+    EXPECT_EQ(Find("TrashLoading(Clone)"), nullptr);
+    ASSERT_NE(Find("HomeLoading(Clone)"), nullptr);
+    EXPECT_EQ(Find("HomeLoading(Clone)/Background/Title")->GetComponent<engine::TextLabel>()->text, "Heading home");
+    Frames(2);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "MainMenu");
 }
 
 TEST_F(MenuSceneTest, TheStoredQualityLevelHoldsFromTheSceneStartBeforeTheSettingsOpen) {
