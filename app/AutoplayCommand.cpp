@@ -33,7 +33,8 @@ struct AutoplayOptions {
 struct Driver {
     Driver(engine::Engine& loop, const AutoplayOptions& options) : street(loop, options.levels, options.doors) {
         if (options.mode == "weed") street.PlayTheShop();
-        if (options.fromStart) menus.emplace(loop, street);
+        if (options.fromStart)
+            menus.emplace(loop, street, options.mode == "weed" ? AutoplayMenus::Mode::Shop : AutoplayMenus::Mode::Trash);
     }
     void FeedInput() {
         if (menus) menus->FeedInput();
@@ -97,11 +98,6 @@ int RunWindowedBot(const AutoplayOptions& options) {
 int RunAutoplay(const AutoplayOptions& options) {
     if (options.mode != "trash" && options.mode != "weed") {
         engine::Log::Error("The bot plays the trash or the weed mode; '{}' is neither", options.mode);
-        return 1;
-    }
-    // The mode screen cannot start the shop mode, so the bot goes straight into its square.
-    if (options.mode == "weed" && options.fromStart) {
-        engine::Log::Error("The shop mode is not started from the menus; run it without --from-start");
         return 1;
     }
     return options.play.headless ? RunHeadless(options) : RunWindowedBot(options);

@@ -3,7 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRaycast.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/LevelManager.h"
@@ -20,27 +22,50 @@ constexpr int kPatienceFrames = 150;  // the greetings come after half a second,
 
 }  // namespace
 
-AutoplayMenus::AutoplayMenus(engine::Engine& owner, AutoplayBot& streetBot) : engine(owner), street(streetBot) {
+AutoplayMenus::AutoplayMenus(engine::Engine& owner, AutoplayBot& streetBot, Mode mode) : engine(owner), street(streetBot) {
     WaitForScene("Splash", "consent: on to the splash");
     WaitForScene("MainMenu", "splash: the main menu is up");
     TapIfShown("Menu/Greetings/Box/Ok", "greetings: closed the welcome", "greetings: not shown (seen before)");
     TapIfShown("Menu/Skip", "main menu: skipped the intro", "main menu: the intro was over");
+    if (mode == Mode::Shop) IntoTheShop();
+    else IntoTheStreet();
+    WaitForScene("MainMenu", "back in the main menu");
+    TapIfShown("Menu/Skip", "main menu: skipped the intro", "main menu: the intro was over");
+    TapWhenShown("Menu/MainMenu/Exit", "main menu: tapped Exit");
+    TapWhenShown("Menu/Exit/Box/Yes", "exit screen: left the game");
+}
+
+void AutoplayMenus::IntoTheStreet() {
     TapWhenShown("Menu/MainMenu/Play", "main menu: tapped Play");
     TapWhenShown("Menu/ModeSelection/Trash", "mode selection: chose the trash mode");
     TapWhenShown("Menu/ModeSelection/Continue", "mode selection: continued");
     steps.push_back({"level selection: chose the newest open level", [this] { return Tap(NewestOpenLevel()); }});
     TapWhenShown("Menu/LevelSelection/Continue", "level selection: started");
     WaitForScene("Trash", "the street is up");
-    steps.push_back({"street: played the asked levels", [this] {
-                         this->street.FeedInput();
-                         return this->street.Finished();
+    LetTheStreetBotPlay("street: played the asked levels");
+    HomeAndOut("street");
+}
+
+// The mode screen keeps the shop's continue disabled and points at the main menu's Shop run.
+void AutoplayMenus::IntoTheShop() {
+    TapWhenShown("Menu/MainMenu/ShopRun", "main menu: tapped Shop run");
+    WaitForScene("Weed", "the shop square is up");
+    LetTheStreetBotPlay("shop: played the session");
+    HomeAndOut("shop");
+}
+
+void AutoplayMenus::LetTheStreetBotPlay(std::string line) {
+    steps.push_back({std::move(line), [this] {
+                         street.FeedInput();
+                         return street.Finished();
                      }});
-    TapWhenShown("Screens/PauseButton", "street: paused");
-    TapWhenShown("Screens/Pause/Box/Home", "pause: went home");
-    WaitForScene("MainMenu", "back in the main menu");
-    TapIfShown("Menu/Skip", "main menu: skipped the intro", "main menu: the intro was over");
-    TapWhenShown("Menu/MainMenu/Exit", "main menu: tapped Exit");
-    TapWhenShown("Menu/Exit/Box/Yes", "exit screen: left the game");
+}
+
+// Home may sit on the pause screen, as in the street, or on the HUD itself.
+void AutoplayMenus::HomeAndOut(const std::string& where) {
+    steps.push_back({where + ": paused", [this] { return TapLabelled("Pause"); }, kPatienceFrames,
+                     where + ": no pause button, Home is on the screen"});
+    steps.push_back({where + ": went home", [this] { return TapLabelled("Home"); }});
 }
 
 void AutoplayMenus::WaitForScene(const std::string& scene, std::string line) {
@@ -83,11 +108,23 @@ void AutoplayMenus::FeedInput() {
 bool AutoplayMenus::Tap(const std::string& path) {
     engine::SceneObject* target = engine.scenes().Find(path);
     auto* handler = target ? target->GetComponent<engine::PointerHandler>() : nullptr;
+    return handler && Tap(*handler);
+}
+
+bool AutoplayMenus::Tap(engine::PointerHandler& handler) {
     engine::Vector2 at;
-    if (!handler || !engine::IsTapReachable(*handler) || !engine::TapPoint(*handler, at)) return false;
+    if (!engine::IsTapReachable(handler) || !engine::TapPoint(handler, at)) return false;
     engine::InputFeed::TouchDown(0, at);
     pendingTouchUp = at;
     return true;
+}
+
+bool AutoplayMenus::TapLabelled(const std::string& words) {
+    for (engine::Button* button : engine.scenes().FindObjectsOfType<engine::Button>()) {
+        const auto* label = button->object().GetComponentInChildren<engine::TextLabel>();
+        if (label && label->text == words && Tap(*button)) return true;
+    }
+    return false;
 }
 
 // The level list opens entries in order; the newest open one is where the street goes on.

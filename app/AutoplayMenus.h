@@ -1,8 +1,9 @@
 #pragma once
 // The bot's way in and out, for `autoplay --from-start`: from the first scene it taps through the
-// consent step, the splash, the greetings, the main menu, the mode and level screens into the
-// trash street, lets the street bot play the asked levels, pauses, goes home and leaves through
-// the exit screen. Like the street bot it only taps and reads; each step prints a line.
+// consent step, the splash, the greetings and the main menu, then the mode and level screens into
+// the trash street or the main menu's Shop run into the shop square; the street bot plays there,
+// then the bot pauses, goes home and leaves through the exit screen. Like the street bot it only
+// taps and reads; each step prints a line.
 #include "app/AutoplayBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
@@ -12,11 +13,16 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class PointerHandler;
+}
+
 namespace app {
 
 class AutoplayMenus {
 public:
-    AutoplayMenus(engine::Engine& engine, AutoplayBot& street);
+    enum class Mode { Trash, Shop };
+    AutoplayMenus(engine::Engine& engine, AutoplayBot& street, Mode mode);
 
     // This frame's input, fed before the frame runs (like AutoplayBot::FeedInput).
     void FeedInput();
@@ -36,6 +42,13 @@ private:
     void TapWhenShown(const std::string& path, std::string line);
     void TapIfShown(const std::string& path, std::string line, std::string missedLine);
     bool Tap(const std::string& path);
+    bool Tap(engine::PointerHandler& handler);
+    // Taps the button a player would read `words` on, wherever the scene keeps it.
+    bool TapLabelled(const std::string& words);
+    void IntoTheStreet();
+    void IntoTheShop();
+    void LetTheStreetBotPlay(std::string line);
+    void HomeAndOut(const std::string& where);
     std::string NewestOpenLevel() const;
 
     engine::Engine& engine;

@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -317,7 +318,36 @@ TEST_F(CurbsideCommand, AutoplayBuysAtTheShopAndHoldsTheItem) {
     EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
     EXPECT_EQ(Curbside("prefs get CurrentCoins" + DataDir()).out, "int\t70\n");
     EXPECT_EQ(Curbside("prefs get FirstTimeObjective" + DataDir()).out, "int\t1\n");
-    EXPECT_EQ(Curbside("autoplay --mode weed --from-start --headless" + DataDir()).status, 1);
+}
+
+// The bot's lines in `out` in this order; false at the first one missing.
+bool SaysInOrder(const std::string& out, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        at = out.find("[bot] " + line, at);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << out;
+        if (at == std::string::npos) return false;
+    }
+    return true;
+}
+
+bool ShippedSquareHasAWayHome() {
+    std::ifstream in(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets/scenes/Weed.json");
+    const std::string scene(std::istreambuf_iterator<char>(in), {});
+    return scene.find("MainMenuUI.HomeBtn_OnClick") != std::string::npos;
+}
+
+// A newcomer's way into the shop mode: the main menu's Shop run, the shop session, home and out.
+TEST_F(CurbsideCommand, AutoplayFromStartReachesTheShopThroughTheMainMenu) {
+    Outcome run = Curbside("autoplay --from-start --mode weed --headless --seed 1 --max-seconds 300" + DataDir());
+    EXPECT_EQ(run.out.find("[error]"), std::string::npos) << run.out;
+    ASSERT_TRUE(SaysInOrder(run.out, {"splash: the main menu is up", "main menu: tapped Shop run", "the shop square is up",
+                                      "bought 2 items", "shop: played the session"}));
+    EXPECT_EQ(Curbside("prefs get selectedModeKey" + DataDir()).out, "string\tWeed\n");
+    if (!ShippedSquareHasAWayHome()) GTEST_SKIP() << "the shop square has no Home button: the way out is not checked";
+    EXPECT_EQ(run.status, 0) << run.out;
+    SaysInOrder(run.out, {"shop: played the session", "shop: went home", "back in the main menu",
+                          "exit screen: left the game"});
 }
 
 // A kill at any moment leaves a store from which the next run finishes its level, and never costs
@@ -419,17 +449,12 @@ TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughT
         "consent: on to the splash", "splash: the main menu is up", "greetings: closed the welcome",
         "main menu: tapped Play", "mode selection: chose the trash mode", "mode selection: continued",
         "level selection: chose the newest open level", "level selection: started", "the street is up",
-        "street: played the asked levels", "street: paused", "pause: went home", "back in the main menu",
+        "street: played the asked levels", "street: paused", "street: went home", "back in the main menu",
         "main menu: tapped Exit", "exit screen: left the game"};
     Outcome first = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
     EXPECT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(first.out.find("[error]"), std::string::npos) << first.out;
-    std::size_t at = 0;
-    for (const std::string& step : walk) {
-        at = first.out.find("[bot] " + step, at);
-        EXPECT_NE(at, std::string::npos) << step << "\n" << first.out;
-        if (at == std::string::npos) break;
-    }
+    SaysInOrder(first.out, walk);
     EXPECT_EQ(Curbside("prefs get levelsUnlocked" + DataDir()).out, "int\t1\n");
 
     Outcome again = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());

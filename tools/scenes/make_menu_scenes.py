@@ -130,7 +130,7 @@ def main_panel():
     return node("MainMenu", [STRETCH], [
         title("Title", [0, 330], [1000, 150], "Curbside", 120, GOLD),
         text("Tagline", [0, 240], [1000, 60], "Clean the street, cash the bags", 38, LIGHT),
-        button("Play", [0, 110], [520, 120], GREEN, "Play", [menu("Overlay", "ModeSelection")], font=56),
+        button("Play", [-135, 110], [250, 120], GREEN, "Play", [menu("Overlay", "ModeSelection")], font=56),
         button("Settings", [-135, -25], [250, 100], BLUE, "Settings",
                [menu("NoOverlay", "Settings"), call("Menu/Settings", "SettingScreen.ShowInterstitialAd")]),
         button("Shop", [135, -25], [250, 100], ORANGE, "Cars", [menu("Overlay", "Shop")]),
@@ -141,6 +141,21 @@ def main_panel():
         button("MoreGames", [0, -380], [300, 80], GREY, "More games", [menu("MoreGames", None)], font=34),
         button("RateUs", [330, -380], [300, 80], GREY, "Rate us", [menu("RateUs", None)], font=34),
     ])
+
+
+def shop_run_button():
+    """The shop mode's way in: the mode screen keeps its continue disabled for it, so this one
+    chooses the mode (which the square and the way home read) and loads the square behind its
+    loading style, as the mode screen's continue does for the street."""
+    return button("ShopRun", [135, 110], [250, 120], GOLD, "Shop run",
+                  [call("Menu", "ModeSelection.SelectWeed"), call("Loading", "AdvancedLoadingController.StartLoading", "Weed"),
+                   call("Menu", "ModeSelection.ShowInterstitialAd")], font=48)
+
+
+def shop_run_hint():
+    """Under the mode cards while the shop is highlighted: where it starts instead."""
+    return node("StartsFromTheMenu", [rect([0.5, 0.5], [-230, -235], [900, 60])],
+                [node("Label", [STRETCH, label("The shop starts from the main menu: tap Shop run", 32, GOLD)])])
 
 
 def mode_panel():
@@ -238,7 +253,12 @@ def main_menu_scene():
     daily_panel, daily = daily_reward("Menu/Free", "Menu")
     to_hands = button("Hands", [410, 405], [170, 70], GREY, "Hands", [menu("Overlay", "Hands")], font=34)
     to_hands["components"][0]["anchoredPosition"] = [-230, 405]
-    panels = ([main_panel(), mode_panel(), level_panel(), settings_panel("Menu/Settings", [menu("Overlay", "MainMenu")]),
+    home = main_panel()
+    home["children"] += [shop_run_button()]
+    modes = mode_panel()
+    weed_highlight = next(c for c in modes["children"] if c["name"] == "Weed")["children"][0]
+    weed_highlight["children"] = [shop_run_hint()]
+    panels = ([home, modes, level_panel(), settings_panel("Menu/Settings", [menu("Overlay", "MainMenu")]),
                daily_panel, car_panel("Menu/Shop", [menu("Overlay", "MainMenu")], "Menu/Cash", [to_hands]),
                hand_panel("Menu/Hands", [menu("Overlay", "Shop")], "Menu/Cash")] +
               [placeholder(name) for name, _ in PLACEHOLDERS] + intro() + [greetings_panel(), exit_panel()])

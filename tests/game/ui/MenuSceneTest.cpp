@@ -1,7 +1,7 @@
 // The shipped main menu, splash and consent scenes as a player meets them: the greetings once per
-// installation, the mode screen's first visit and remembered choice, the level list's locks, start
-// button and what a locked entry says, the card on the way home, and what happens when a mode's
-// scene or mode key is missing.
+// installation, the mode screen's first visit and remembered choice, the shop mode's way in, the
+// level list's locks, start button and what a locked entry says, the card on the way home, and
+// what happens when a mode's scene or mode key is missing.
 #include "engine/app/QualitySettings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -80,7 +80,8 @@ TEST_F(MenuSceneTest, TheModeScreenRemembersTheChoiceAndOnlyTheTrashModeStarts) 
     ASSERT_TRUE(Tap("Menu/ModeSelection/Weed"));
     EXPECT_TRUE(Shown("Menu/ModeSelection/Weed/Highlight"));
     EXPECT_TRUE(start.object().activeSelf());
-    EXPECT_FALSE(start.interactable);  // the shop mode is not started from here
+    EXPECT_FALSE(start.interactable);  // the shop mode is not started from here, and the screen says where
+    EXPECT_TRUE(Shown("Menu/ModeSelection/Weed/Highlight/StartsFromTheMenu"));
     EXPECT_EQ(store->GetString(keys::SelectedModeKey), "Weed");
 
     // Back and in again: the stored mode is highlighted at once.
@@ -89,12 +90,30 @@ TEST_F(MenuSceneTest, TheModeScreenRemembersTheChoiceAndOnlyTheTrashModeStarts) 
     EXPECT_TRUE(Shown("Menu/ModeSelection/Weed/Highlight"));
     ASSERT_TRUE(Tap("Menu/ModeSelection/Trash"));
     EXPECT_TRUE(start.interactable);
+    EXPECT_FALSE(Shown("Menu/ModeSelection/Weed/Highlight/StartsFromTheMenu"));
 
     modes.ContinueGame();  // the scene loads behind the trash style, the interstitial asked at once
     EXPECT_TRUE(engine.scenes().IsLoadPending());
     EXPECT_NE(Find("TrashLoading(Clone)"), nullptr);
     ASSERT_EQ(ads.interstitials.size(), 1u);
     EXPECT_EQ(ads.interstitials[0], AdPolicy::InterstitialAdPlacement::Setting);
+}
+
+TEST_F(MenuSceneTest, ShopRunOnTheMainMenuStartsTheShopMode) {
+    store->SetInt(keys::FirstTime, 1);
+    store->SetString(keys::SelectedModeKey, "Trash");  // the street was played last
+    Open();
+    SkipIntro();
+    // It must outlive the menu: the tap's second frame already loads the square.
+    auto& ads = engine.scenes().PersistentScene().CreateObject("Ads").AddComponent<testing::FakeAdPolicy>();
+    ASSERT_TRUE(Tap("Menu/MainMenu/ShopRun"));
+    EXPECT_EQ(store->GetString(keys::SelectedModeKey), "Weed");
+    EXPECT_NE(Find("WeedLoading(Clone)"), nullptr);  // the shop's own card, not the street's
+    EXPECT_EQ(Find("TrashLoading(Clone)"), nullptr);
+    ASSERT_EQ(ads.interstitials.size(), 1u);
+    EXPECT_EQ(ads.interstitials[0], AdPolicy::InterstitialAdPlacement::Setting);
+    Frames(1);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "Weed");
 }
 
 TEST_F(MenuSceneTest, AMissingModeSceneOrModeKeyLeavesThePlayerInTheMenu) {
