@@ -11,6 +11,7 @@
 #include "game/progression/CharacterSelction.h"
 #include "game/progression/CharacterSelectionDifferentPos.h"
 #include "game/progression/CharacterSelectionManager.h"
+#include "game/progression/CoinBalanceLabel.h"
 #include "game/progression/CoinHandler.h"
 #include "game/progression/DayTimerManager.h"
 #include "game/progression/Enemy.h"
@@ -101,6 +102,7 @@ void RegisterSelection() {
         .Method("ChangeToScene", &HandPanel::ChangeToScene);
     Reflect<SelectedHandSkin>("SelectedHandSkin");
     Reflect<Turntable>("Turntable").Field("degreesPerSecond", &Turntable::degreesPerSecond);
+    Reflect<CoinBalanceLabel>("CoinBalanceLabel").Field("balanceText", &CoinBalanceLabel::balanceText);
 }
 
 void RegisterEnemies() {

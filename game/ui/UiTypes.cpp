@@ -18,6 +18,7 @@
 #include "game/ui/MainMenuController.h"
 #include "game/ui/ModeSelection.h"
 #include "game/ui/ScreenResolutionManager.h"
+#include "game/ui/ScrollingBackdrop.h"
 #include "game/ui/SettingScreen.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Splash.h"
@@ -176,6 +177,10 @@ void RegisterUiTypes() {
     RegisterSettings();
 
     Reflect<StackLayout>("StackLayout").Field("start", &StackLayout::start).Field("step", &StackLayout::step);
+    Reflect<ScrollingBackdrop>("ScrollingBackdrop")
+        .Field("metresPerSecond", &ScrollingBackdrop::metresPerSecond)
+        .Field("wrapLength", &ScrollingBackdrop::wrapLength)
+        .Field("behindZ", &ScrollingBackdrop::behindZ);
     Reflect<SoundManager>("SoundManager")
         .Field("BackGroundMusic", &SoundManager::BackGroundMusic)
         .Field("BackGroundMusicOne", &SoundManager::BackGroundMusicOne)

@@ -158,6 +158,26 @@ def shop_run_hint():
                 [node("Label", [STRETCH, label("The shop starts from the main menu: tap Shop run", 32, GOLD)])])
 
 
+def status_bar():
+    """Coins at the top left, the player level and its bar at the top right, over the backdrop."""
+    def pill(name, anchor, x, children):
+        return node(name, [rect(anchor, [x, -60], [330, 90]), card([0.06, 0.09, 0.18, 0.85])], children)
+    coins = pill("Coins", [0, 1], 200, [
+        node("Icon", [rect([0.5, 0.5], [-115, 0], [64, 64]), {"type": "Image", "sprite": "@Sprites/UI/Coin",
+                                                                "raycastTarget": False}]),
+        node("Count", [rect([0.5, 0.5], [20, 0], [200, 70]), label("0", 44, GOLD, display=True)])])
+    coins["components"].append({"type": "CoinBalanceLabel", "balanceText": "Menu/MainMenu/Coins/Count"})
+    level_root = "Menu/MainMenu/PlayerLevel"
+    level = pill("PlayerLevel", [1, 1], -200, [
+        node("Text", [rect([0.5, 0.5], [0, 18], [310, 44]), label("Player Level 0", 32, WHITE, display=True)]),
+        node("Bar", [rect([0.5, 0.5], [0, -22], [280, 18]), skin("Bar", [1, 1, 1, 0.18]),
+                     {"type": "Slider", "interactable": False, "maxValue": 100, "fillRect": f"{level_root}/Bar/Fill"}],
+             [node("Fill", [STRETCH, skin("Bar", GOLD, raycast=False)])])])
+    level["components"].append({"type": "PlayerLevelSlider", "levelSlider": f"{level_root}/Bar",
+                                "levelText": f"{level_root}/Text"})
+    return [coins, level]
+
+
 def mode_panel():
     def mode_card(name, x, words, hint, method):
         return node(name, [rect([0.5, 0.5], [x, 60], [420, 380]), card(MENU_BOX),
@@ -173,6 +193,47 @@ def mode_panel():
         button("Continue", [140, -260], [360, 110], GREEN, "Continue", [menu("Overlay", "LevelSelection")], font=48),
         button("Back", [-260, -260], [240, 110], GREY, "Back", [menu("Overlay", "MainMenu")], font=44),
     ], active=False)
+
+
+# The menu's street drifts past the camera, its road at the preview car's wheels so the car panel
+# shows the car standing on it. Rows wrap after WRAP metres; fog hides where they come back.
+BACKDROP_FLOOR = 1.13
+BACKDROP_WRAP = 96
+BACKDROP_KINDS = ["Block0", "Block3", "Shop", "Block1", "House", "Block2", "Restaurant", "Block4"]
+
+
+def town_model(kind, shadows=False):
+    return {"type": "ModelRenderer", "model": f"@Models/Town/{kind}", "castShadows": shadows}
+
+
+def street_backdrop():
+    """What the main menu shows behind its buttons: a slow drive down a street at dusk."""
+    def drifting(name, wrap, behind, children, speed=1.5):
+        return {"name": name, "components": [{"type": "ScrollingBackdrop", "metresPerSecond": speed, "wrapLength": wrap,
+                                              "behindZ": behind}], "children": children}
+    spacing = BACKDROP_WRAP / len(BACKDROP_KINDS)
+    buildings, lamps = [], []
+    for side, x, turn in (("Left", -8, 90), ("Right", 8, -90)):
+        for i, kind in enumerate(BACKDROP_KINDS if side == "Left" else BACKDROP_KINDS[::-1]):
+            z = 2 + i * spacing + (spacing / 2 if side == "Right" else 0)
+            buildings.append({"name": f"{side}{i}", "position": [x, 0, z], "rotation": [0, turn, 0],
+                              "children": [{"name": "Facade", "position": [0, 0, -4.5], "components": [town_model(kind)]}]})
+        for i in range(4):
+            lamps.append({"name": f"Lamp{side}{i}", "position": [x * 0.7, 0.15, 8 + i * BACKDROP_WRAP / 4],
+                          "rotation": [0, turn, 0], "components": [town_model("LampPost")]})
+    # Two road pieces end to end (the model is 170 m long); one that is wholly behind goes ahead.
+    road = [{"name": f"Road{i}", "position": [-0.5, 0, 70 + 170 * i], "rotation": [0, -90, 0],
+             "components": [town_model("Street")]} for i in range(2)]
+    return {"name": "Backdrop", "position": [0, BACKDROP_FLOOR, 0], "children": [
+        {"name": "Sky", "components": [{"type": "RenderSettings", "ambientColor": [0.45, 0.48, 0.52, 1], "fog": True,
+                                        "fogColor": [0.42, 0.30, 0.38, 1], "fogStartDistance": 30,
+                                        "fogEndDistance": 85, "sky": True, "skyTopColor": [0.06, 0.08, 0.20, 1],
+                                        "skyHorizonColor": [0.42, 0.30, 0.38, 1], "cloudCover": 0.2}]},
+        {"name": "Ground", "position": [0, -0.5, 60],
+         "components": [{"type": "MeshRenderer", "mesh": "Box", "size": [200, 1, 200], "color": [0.30, 0.40, 0.25, 1],
+                         "castShadows": False}]},
+        drifting("Road", 340, -95, road), drifting("Buildings", BACKDROP_WRAP, -18, buildings),
+        drifting("Lamps", BACKDROP_WRAP, -14, lamps)]}
 
 
 def level_panel():
@@ -254,7 +315,7 @@ def main_menu_scene():
     to_hands = button("Hands", [410, 405], [170, 70], GREY, "Hands", [menu("Overlay", "Hands")], font=34)
     to_hands["components"][0]["anchoredPosition"] = [-230, 405]
     home = main_panel()
-    home["children"] += [shop_run_button()]
+    home["children"] += [shop_run_button()] + status_bar()
     modes = mode_panel()
     weed_highlight = next(c for c in modes["children"] if c["name"] == "Weed")["children"][0]
     weed_highlight["children"] = [shop_run_hint()]
@@ -277,10 +338,10 @@ def main_menu_scene():
         {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},
         daily, graphic_quality("Menu/Settings"),
     ]
-    # No backdrop image: the camera's clear colour is the backdrop, so the selection panels'
-    # 3D preview shows through.
+    # No backdrop image: the main menu stands over the drifting street, and the selection panels'
+    # 3D preview shows through. The street's sky goes first: the first render settings hold.
     return {"objects": [
-        camera(BACKDROP), registry(), preview_rig(),
+        camera(BACKDROP), registry(), street_backdrop(), preview_rig(),
         {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins",
                                                 "textBaseColor": GOLD}]},
         {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},

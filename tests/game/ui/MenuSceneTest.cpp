@@ -1,12 +1,16 @@
 // The shipped main menu, splash and consent scenes as a player meets them: the greetings once per
 // installation, the mode screen's first visit and remembered choice, the shop mode's way in, the
-// level list's locks, start button and what a locked entry says, the card on the way home, and
-// what happens when a mode's scene or mode key is missing.
+// level list's locks, start button and what a locked entry says, the street behind the menu with
+// the coins and player level on it, the card on the way home, and what happens when a mode's
+// scene or mode key is missing.
 #include "engine/app/QualitySettings.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
+#include "game/progression/CoinHandler.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/LoadingScreenController.h"
 #include "game/ui/ModeSelection.h"
@@ -171,6 +175,34 @@ TEST_F(MenuSceneTest, OnlyOpenLevelsOfferTheStartButton) {
     ASSERT_TRUE(Tap("Menu/LevelSelection/Continue"));
     Frames(1);
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "Trash");
+}
+
+TEST_F(MenuSceneTest, TheMainMenuShowsCoinsAndPlayerLevelOverADriftingStreet) {
+    store->SetInt(keys::FirstTime, 1);
+    store->SetInt(keys::CurrentCoins, 1250);
+    store->SetInt(keys::PlayerLevel, 3);
+    Open();
+    SkipIntro();
+    auto text = [this](std::string_view path) { return Find(path)->GetComponent<engine::TextLabel>()->text; };
+    ASSERT_TRUE(Shown("Menu/MainMenu/Coins/Count"));
+    EXPECT_EQ(text("Menu/MainMenu/Coins/Count"), "1250");
+    EXPECT_EQ(text("Menu/MainMenu/PlayerLevel/Text"), "Player Level 3");
+    Game_Controller::Instance().coinHandler->AddCoins(50);  // the home screen's reward, say
+    EXPECT_EQ(text("Menu/MainMenu/Coins/Count"), "1300");
+
+    // The street drifts towards the camera and comes back ahead once behind it.
+    engine::SceneObject* buildings = Find("Backdrop/Buildings");
+    ASSERT_NE(buildings, nullptr);
+    engine::Transform& first = buildings->transform().GetChild(0);
+    const float before = first.localPosition().z;
+    Frames(60);
+    EXPECT_LT(first.localPosition().z, before - 1);
+    Frames(60 * 90);
+    for (int i = 0; i < buildings->transform().childCount(); ++i) {
+        const float z = buildings->transform().GetChild(i).localPosition().z;
+        EXPECT_GE(z, -18);
+        EXPECT_LT(z, 96 - 18);
+    }
 }
 
 TEST_F(MenuSceneTest, HomeFromTheStreetShowsTheHomewardCard) {
