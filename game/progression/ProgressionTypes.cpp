@@ -31,7 +31,7 @@ namespace game {
 
 CURBSIDE_RECORD(LevelManager::Levels_Data, level_Name, level_Image, click_Image, lock_Image);
 CURBSIDE_RECORD(Daily_Reward::Get_Daily_Bonus, selected_Item, bonus_Quantity, bonus_Button, bonus_day_string,
-                bonus_day_Text, noraml_Sprite, claim_Sprite, reward_Sprite);
+                bonus_day_Text, bonus_Quantity_Text, noraml_Sprite, claim_Sprite, reward_Sprite);
 CURBSIDE_RECORD(CharacterSelction::Cars, vehicleName, playerCar, maxSpeed, maxHandling, maxBraking, unlocked, price, Spark);
 CURBSIDE_RECORD(HandSelection::Hands, handName, playerHand, handMaterial, unlocked, price);
 CURBSIDE_RECORD(CharacterSelectionDifferentPos::Characters_Data, character_Image, click_Image);

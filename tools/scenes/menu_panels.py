@@ -100,7 +100,9 @@ def settings_panel(root, back_calls, name="Settings"):
 # ---- Daily reward ------------------------------------------------------------------------------
 
 DAILY_SPRITES = "Sprites/DailyReward"
-DAILY_ITEMS = ["Coins", "Cash", "Coins", "Medikit", "Cash", "Armors", "Coins"]
+# (kind, coins) per day: every day pays coins, the week's last the most.
+DAILY_ITEMS = [("Coins", 100), ("Cash", 150), ("Coins", 200), ("Cash", 300), ("Coins", 400), ("Cash", 500),
+               ("Coins", 1000)]
 
 
 def daily_reward(root, controller, hours=24):
@@ -108,18 +110,20 @@ def daily_reward(root, controller, hours=24):
     active `controller` object so its closing step outlives the dialog."""
     box = f"{root}/Box"
     tiles, days = [], []
-    for i, item in enumerate(DAILY_ITEMS):
+    for i, (item, coins) in enumerate(DAILY_ITEMS):
         row, col = divmod(i, 4)
         x = (col - (1.5 if row == 0 else 1)) * 220
-        y = 170 - row * 220
+        y = 200 - row * 270  # room under each tile for its amount
         path = f"{box}/Days/Day{i}"
         tiles.append(node(f"Day{i}", [rect([0.5, 0.5], [x, y], [200, 200]),
                                       {"type": "Image", "sprite": f"@{DAILY_SPRITES}/Day"},
                                       {"type": "Button", "onClick": [call(controller, "Daily_Reward.ButtonId", i),
                                                                      call(controller, "Daily_Reward.StartCounter", hours)]}],
-                          [node("Caption", [rect([0.5, 0.5], [0, -72], [200, 50]), label("", 34)])]))
-        days.append({"selected_Item": item, "bonus_Quantity": 0, "bonus_Button": path,
+                          [node("Amount", [rect([0.5, 0.5], [0, -125], [200, 44]), label("", 34, GOLD, display=True)]),
+                           node("Caption", [rect([0.5, 0.5], [0, -72], [200, 50]), label("", 34)])]))
+        days.append({"selected_Item": item, "bonus_Quantity": coins, "bonus_Button": path,
                      "bonus_day_string": f"Day {i + 1}", "bonus_day_Text": f"{path}/Caption",
+                     "bonus_Quantity_Text": f"{path}/Amount",
                      "noraml_Sprite": f"@{DAILY_SPRITES}/Day", "claim_Sprite": f"@{DAILY_SPRITES}/Claimed",
                      "reward_Sprite": "@Sprites/UI/Coin"})
     dialog = f"{root}/Result"
