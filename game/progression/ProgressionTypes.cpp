@@ -22,6 +22,7 @@
 #include "game/progression/Daily_Reward.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/PlayerLevelSlider.h"
+#include "game/progression/CoinsMenu.h"
 #include "game/progression/SelectedHandSkin.h"
 #include "game/progression/TimeCounter.h"
 #include "game/progression/Timer.h"
@@ -99,6 +100,10 @@ void RegisterSelection() {
         .Method("CreateAndActivateHand", &HandPanel::CreateAndActivateHand)
         .Method("DestroyCurrentHand", &HandPanel::DestroyCurrentHand)
         .Method("ChangeToScene", &HandPanel::ChangeToScene);
+    Reflect<CoinsMenu>("CoinsMenu")
+        .Field("missingText", &CoinsMenu::missingText)
+        .Field("watchAdButton", &CoinsMenu::watchAdButton)
+        .Method("Close", &CoinsMenu::Close);
     Reflect<SelectedHandSkin>("SelectedHandSkin");
     Reflect<Turntable>("Turntable").Field("degreesPerSecond", &Turntable::degreesPerSecond);
 }

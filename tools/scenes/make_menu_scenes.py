@@ -197,7 +197,7 @@ def exit_panel():
 
 
 def placeholder(name):
-    titles = {"Cash": "Cash", "Trunk": "Trunk",
+    titles = {"Trunk": "Trunk",
               "Mobile": "Phone", "RewardAdPanel": "Reward"}
     return node(name, [STRETCH], box([820, 460], [
         title("Title", [0, 130], [760, 100], titles[name], 58),
@@ -229,7 +229,7 @@ def level_entries():
 
 
 def main_menu_scene():
-    from menu_panels import car_panel, daily_reward, graphic_quality, hand_panel, preview_rig, settings_panel
+    from menu_panels import car_panel, coins_panel, daily_reward, graphic_quality, hand_panel, preview_rig, settings_panel
     from street_ads import ad_managers
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
               ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free"),
@@ -240,7 +240,7 @@ def main_menu_scene():
     panels = ([main_panel(), mode_panel(), level_panel(), settings_panel("Menu/Settings", [menu("Overlay", "MainMenu")]),
                daily_panel, car_panel("Menu/Shop", [menu("Overlay", "MainMenu")], "Menu/Cash", [to_hands]),
                hand_panel("Menu/Hands", [menu("Overlay", "Shop")], "Menu/Cash")] +
-              [placeholder(name) for name, _ in PLACEHOLDERS] + intro() + [greetings_panel(), exit_panel()])
+              [coins_panel("Menu/Cash")] + [placeholder(name) for name, _ in PLACEHOLDERS if name != "Cash"] + intro() + [greetings_panel(), exit_panel()])
     components = [
         {"type": "MainMenuController", "rewardButton": "Menu/MainMenu/RewardButton",
          "states": [{"name": n, "state": k, "panel": f"Menu/{n}"} for n, k in states],

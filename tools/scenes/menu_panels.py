@@ -7,7 +7,7 @@ import struct
 import zlib
 
 from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, card, label, node, rect, text, title
-from ui_style import BLUE, CARD, LIGHT
+from ui_style import BLUE, BUTTON_LIP, CARD, LIGHT, label_colour_on
 from ui_style import skin as ui_skin  # "skin" is a hand's colour below
 
 SETTINGS_SPRITES = "Sprites/Settings"
@@ -266,8 +266,7 @@ def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(
             node("Highlight", [rect([0.5, 0.5], [0, 0], [252, 82]), card(GOLD, raycast=False)], active=False),
             node("Face", [rect([0.5, 0.5], [0, 0], [232, 62]), card(raycast=False)]),
             node("Label", [STRETCH, label(shown, 30)])]))
-    buy = button("Buy", [-170, -320], [300, 80], GOLD, "Buy", [call(root, f"{target}.Buy{kind}")], font=36)
-    buy["children"].append(node("Price", [rect([0.5, 0.5], [0, -58], [300, 40]), label("", 30, GOLD, display=True)]))
+    buy = buy_button([call(root, f"{target}.Buy{kind}")])
     children = [
         node("Strip", [rect([0.5, 0.5], [0, -310], [1000, 280]), card([0.08, 0.12, 0.24, 0.85])]),
         title("Title", [0, 405], [600, 80], heading, 54),
@@ -283,6 +282,33 @@ def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(
                      node("Coins", [rect([0.5, 0.5], [430, 405], [160, 60]), label("0", 36, GOLD, display=True)])]
     return node(root.split("/")[-1], [STRETCH], [node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900])], children)],
                 active=False)
+
+
+def buy_button(calls):
+    """Buy with the item's price on its face: "Buy" on the left, the price (set by the panel) on the right."""
+    buy = button("Buy", [-170, -320], [300, 80], GOLD, "Buy", calls, font=36)
+    def side(left, right):
+        return {"type": "UIRect", "anchorMin": [left, 0], "anchorMax": [right, 1], "anchoredPosition": [0, BUTTON_LIP / 2],
+                "sizeDelta": [0, -BUTTON_LIP]}
+    buy["children"][0]["components"][0] = side(0, 0.42)
+    buy["children"].append(node("Price", [side(0.38, 1), label("", 34, label_colour_on(GOLD), display=True)]))
+    return buy
+
+
+def coins_panel(root):
+    """What a purchase short of coins opens over its panel: the coins missing and the rewarded ad
+    that unlocks the item instead; Back returns to the panel."""
+    box = f"{root}/Box"
+    return node(root.split("/")[-1], [STRETCH, {"type": "CoinsMenu", "missingText": f"{box}/Missing",
+                                                "watchAdButton": f"{box}/WatchAd"}], [
+        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+        node("Box", [rect([0.5, 0.5], [0, 0], [820, 460]), card(DARK)], [
+            title("Title", [0, 150], [760, 90], "Not enough coins", 58, GOLD),
+            text("Missing", [0, 50], [760, 70], "", 42, LIGHT),
+            text("Hint", [0, -20], [760, 60], "Watch an ad to unlock it now", 34, LIGHT),
+            button("WatchAd", [-160, -140], [300, 100], BLUE, "Watch ad", [], font=40),
+            button("Back", [160, -140], [300, 100], GREY, "Back", [call(root, "CoinsMenu.Close")], font=40)])],
+        active=False)
 
 
 def car_panel(root, back_calls, coins_menu, extra_buttons=()):
