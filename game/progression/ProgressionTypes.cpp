@@ -23,6 +23,8 @@
 #include "game/progression/LevelManager.h"
 #include "game/progression/PlayerLevelSlider.h"
 #include "game/progression/CoinsMenu.h"
+#include "engine/ui/Canvas.h"
+#include "game/progression/PreviewFraming.h"
 #include "game/progression/SelectedHandSkin.h"
 #include "game/progression/TimeCounter.h"
 #include "game/progression/Timer.h"
@@ -104,6 +106,9 @@ void RegisterSelection() {
         .Field("missingText", &CoinsMenu::missingText)
         .Field("watchAdButton", &CoinsMenu::watchAdButton)
         .Method("Close", &CoinsMenu::Close);
+    Reflect<PreviewFraming>("PreviewFraming")
+        .Field("canvas", &PreviewFraming::canvas)
+        .Field("referenceFieldOfView", &PreviewFraming::referenceFieldOfView);
     Reflect<SelectedHandSkin>("SelectedHandSkin");
     Reflect<Turntable>("Turntable").Field("degreesPerSecond", &Turntable::degreesPerSecond);
 }

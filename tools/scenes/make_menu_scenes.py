@@ -229,7 +229,8 @@ def level_entries():
 
 
 def main_menu_scene():
-    from menu_panels import car_panel, coins_panel, daily_reward, graphic_quality, hand_panel, preview_rig, settings_panel
+    from menu_panels import (car_panel, coins_panel, daily_reward, graphic_quality, hand_panel, preview_framing, preview_rig,
+                             settings_panel)
     from street_ads import ad_managers
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
               ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free"),
@@ -257,8 +258,10 @@ def main_menu_scene():
     ]
     # No backdrop image: the camera's clear colour is the backdrop, so the selection panels'
     # 3D preview shows through.
+    menu_camera = camera(BACKDROP)
+    menu_camera["components"].append(preview_framing("Menu"))
     return {"objects": [
-        camera(BACKDROP), registry(), preview_rig(),
+        menu_camera, registry(), preview_rig(),
         {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins",
                                                 "textBaseColor": GOLD}]},
         {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},

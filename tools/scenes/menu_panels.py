@@ -166,7 +166,7 @@ HANDS = [("BareHand", "Bare hand", [0.87, 0.66, 0.52], 0, True),
          ("SteelHand", "Steel hand", [0.62, 0.66, 0.72], 25000, False)]
 # Where the preview rig stands in the main menu; the camera looks at it from (0, 1.6, -6).
 CAR_SPOT = [0, 1.15, 0.5]
-HAND_SPOT = [0, 1.85, -3.6]
+HAND_SPOT = [0, 1.98, -3.6]  # the middle of the open space between the title and the name
 
 
 def part(name, kind, position, size, color, rotation=None):
@@ -230,16 +230,22 @@ def write_selection_assets(assets, write):
          "unlocked": unlocked, "price": price} for name, shown, _, price, unlocked in HANDS]})
 
 
+def preview_framing(canvas_path):
+    """For the menu camera: its field of view follows the canvas at `canvas_path`, so the preview
+    keeps to the panels' open middle in portrait as in landscape."""
+    return {"type": "PreviewFraming", "canvas": canvas_path, "referenceFieldOfView": 60}
+
+
 def preview_rig():
     """The 3D stage of the selection panels, tagged "Player" for the hand panel: the hand model is
     its sixth child (hidden until the hand panel shows it), the spots before it."""
     return {"name": "Preview", "tag": "Player", "children": [
-        {"name": "KeyLight", "rotation": [35, -30, 0], "components": [{"type": "Light", "intensity": 1.2}]},
-        {"name": "Ambient", "components": [{"type": "RenderSettings", "ambientColor": [0.45, 0.48, 0.52, 1]}]},
+        {"name": "KeyLight", "rotation": [35, -30, 0], "components": [{"type": "Light", "intensity": 0.95}]},
+        {"name": "Ambient", "components": [{"type": "RenderSettings", "ambientColor": [0.38, 0.40, 0.44, 1]}]},
         {"name": "CarSpot", "position": CAR_SPOT, "rotation": [0, 150, 0]},
         {"name": "SparkSpot", "position": [CAR_SPOT[0], CAR_SPOT[1] - 0.2, CAR_SPOT[2] - 1.5]},
         {"name": "HandSpot", "position": HAND_SPOT},
-        dict(hand_model("Hand", 3.5, active=False, centred=True), position=HAND_SPOT, rotation=[-20, 0, 0],
+        dict(hand_model("Hand", 2.4, active=False, centred=True), position=HAND_SPOT, rotation=[-10, 0, 0],
              components=[{"type": "Turntable", "degreesPerSecond": 30}])]}
 
 
