@@ -21,7 +21,8 @@ const CharacterSelction::Cars* CharacterSelction::CarAt(int index) {
 
 int CharacterSelction::InUse() const {
     std::vector<bool> owned;
-    for (const Cars& car : cars) owned.push_back(car.playerCar && selection::Owns(car.playerCar->name, car.price, car.unlocked));
+    for (const Cars& car : cars)
+        owned.push_back(car.playerCar && selection::Owns(car.playerCar->name, car.price, car.unlocked));
     return selection::InUse(engine::PrefStore::Current().GetInt(keys::SelectedPlayerCarIndex, 0), owned);
 }
 

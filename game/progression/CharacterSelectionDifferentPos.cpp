@@ -80,10 +80,11 @@ void CharacterSelectionDifferentPos::DestroyCurrentCar() {
 }
 
 void CharacterSelectionDifferentPos::BuyCar() {
+    const auto watchAd = [self = engine::Ref<CharacterSelectionDifferentPos>(this)] {
+        if (self) self->WatchAdToUnlock();
+    };
     if (const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex); car && car->playerCar)
-        selection::BuyWithCoins(car->playerCar->name, car->price, coinsMenu, [self = engine::Ref<CharacterSelectionDifferentPos>(this)] {
-            if (self) self->WatchAdToUnlock();
-        });
+        selection::BuyWithCoins(car->playerCar->name, car->price, coinsMenu, watchAd);
     CreateAndActivateCar();
     ChooseIfOwned();
 }

@@ -147,7 +147,8 @@ void Daily_Reward::CheckDailyBonus() {
         if (auto* button = day.bonus_Button ? day.bonus_Button->GetComponent<engine::Button>() : nullptr)
             button->interactable = canClaimReward && int(j) == current;
         if (day.bonus_day_Text) day.bonus_day_Text->text = day.bonus_day_string;
-        if (day.bonus_Quantity_Text) day.bonus_Quantity_Text->text = day.bonus_Quantity > 0 ? std::to_string(day.bonus_Quantity) : "";
+        if (day.bonus_Quantity_Text)
+            day.bonus_Quantity_Text->text = day.bonus_Quantity > 0 ? std::to_string(day.bonus_Quantity) : "";
     }
     tilesClaimable = canClaimReward;
     changeSprite();

@@ -16,7 +16,8 @@ HandSelection* HandSelection::instance() {
 
 int HandSelection::InUse() const {
     std::vector<bool> owned;
-    for (const Hands& hand : hands) owned.push_back(hand.playerHand && selection::Owns(hand.playerHand->name, hand.price, hand.unlocked));
+    for (const Hands& hand : hands)
+        owned.push_back(hand.playerHand && selection::Owns(hand.playerHand->name, hand.price, hand.unlocked));
     return selection::InUse(engine::PrefStore::Current().GetInt(keys::SelectedPlayerHandIndex, 0), owned);
 }
 

@@ -76,10 +76,11 @@ void HandSelectionDiffPos::DestroyCurrentHand() {
 }
 
 void HandSelectionDiffPos::BuyHand() {
+    const auto watchAd = [self = engine::Ref<HandSelectionDiffPos>(this)] {
+        if (self) self->WatchAdToUnlock();
+    };
     if (const HandSelection::Hands* hand = HandAt(handIndex); hand && hand->playerHand)
-        selection::BuyWithCoins(hand->playerHand->name, hand->price, coinsMenu, [self = engine::Ref<HandSelectionDiffPos>(this)] {
-            if (self) self->WatchAdToUnlock();
-        });
+        selection::BuyWithCoins(hand->playerHand->name, hand->price, coinsMenu, watchAd);
     CreateAndActivateHand();
     ChooseIfOwned();
 }

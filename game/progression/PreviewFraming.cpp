@@ -14,7 +14,8 @@ float PreviewFraming::FieldOfViewFor(float referenceFieldOfView, float reference
     if (referenceHeight <= 0 || screenHeight <= 0 || canvasScale <= 0) return referenceFieldOfView;
     // A world point's offset on screen is proportional to (screen height / 2) / tan(fov / 2);
     // holding that at canvasScale times its reference value keeps the preview on the canvas.
-    const float halfTan = std::tan(referenceFieldOfView * 0.5f * engine::kDegToRad) * (screenHeight / referenceHeight) / canvasScale;
+    const float referenceHalfTan = std::tan(referenceFieldOfView * 0.5f * engine::kDegToRad);
+    const float halfTan = referenceHalfTan * (screenHeight / referenceHeight) / canvasScale;
     return 2 * std::atan(halfTan) * engine::kRadToDeg;
 }
 

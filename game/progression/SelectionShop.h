@@ -40,8 +40,8 @@ void ShowOwnership(std::string_view modelName, int price, bool unlocked, const S
 bool BuyWithCoins(std::string_view modelName, int price, const engine::Ref<engine::SceneObject>& coinsMenu,
                   std::function<void()> watchAd);
 
-// The item in use: the stored choice when the player owns it, else the first owned item (a
-// choice kept from before purchases were checked, or one a game over took back), else 0.
+// The item in use: the stored choice when the player owns it, else the first owned item (an older
+// save may name an item that was only looked at), else 0.
 int InUse(int chosen, const std::vector<bool>& owned);
 
 // One frame of a stat bar easing to its target.

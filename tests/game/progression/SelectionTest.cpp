@@ -170,8 +170,8 @@ TEST_F(SelectionTest, TheStreetWearsTheOwnedChoiceNotTheLastLook) {
     Play();
     EXPECT_EQ(Tint("FirstPersonController/Joint/PlayerCamera/Hand/Arm"), SkinColour(1));
 
-    // A stored choice the player does not own (saved before looks stopped counting as choices)
-    // gives way to the first owned hand.
+    // A stored choice the player does not own (an older save kept the last look) gives way to the
+    // first owned hand.
     store->SetInt(keys::SelectedPlayerHandIndex, 3);
     Play();
     EXPECT_EQ(Tint("FirstPersonController/Joint/PlayerCamera/Hand/Arm"), SkinColour(0));
