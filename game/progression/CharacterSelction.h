@@ -34,6 +34,9 @@ public:
     // The car at `index` of the loaded list, or nullptr (no list, or out of range).
     static const Cars* CarAt(int index);
 
+    // The car the player has in use: "SelectedPlayerCarIndex" when owned, else the first owned.
+    int InUse() const;
+
 private:
     static inline engine::Ref<CharacterSelction> loaded;
 };

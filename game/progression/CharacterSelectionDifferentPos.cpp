@@ -20,13 +20,15 @@ namespace game {
 
 void CharacterSelectionDifferentPos::OnCreate() {
     Game_Controller::Instance().characterSelectionDifferentPos = this;
-    carIndex = engine::PrefStore::Current().GetInt(keys::SelectedPlayerCarIndex, 0);
+    const CharacterSelction* data = CharacterSelction::instance();
+    carIndex = data ? data->InUse() : 0;
 }
 
-// Each opening shows the chosen car (not the first one: that would forget the choice).
+// Each opening shows the car in use (not the first one: that would forget the choice).
 void CharacterSelectionDifferentPos::OnEnable() {
     Game_Controller::Instance().ref_PanelName = "CharacterSelection";
-    SelectCar(engine::PrefStore::Current().GetInt(keys::SelectedPlayerCarIndex, 0));
+    const CharacterSelction* data = CharacterSelction::instance();
+    SelectCar(data ? data->InUse() : 0);
 }
 
 void CharacterSelectionDifferentPos::Update() {
@@ -39,8 +41,8 @@ void CharacterSelectionDifferentPos::Update() {
 
 void CharacterSelectionDifferentPos::SelectCar(int index) {
     carIndex = index;
-    engine::PrefStore::Current().SetInt(keys::SelectedPlayerCarIndex, index);
     CreateAndActivateCar();
+    ChooseIfOwned();
     for (size_t i = 0; i < characters_Buttons.size(); ++i)
         if (auto& highlight = characters_Buttons[i].click_Image) highlight->object().SetActive(int(i) == index);
 }
@@ -78,9 +80,13 @@ void CharacterSelectionDifferentPos::DestroyCurrentCar() {
 }
 
 void CharacterSelectionDifferentPos::BuyCar() {
+    const auto watchAd = [self = engine::Ref<CharacterSelectionDifferentPos>(this)] {
+        if (self) self->WatchAdToUnlock();
+    };
     if (const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex); car && car->playerCar)
-        selection::BuyWithCoins(car->playerCar->name, car->price, coinsMenu);
+        selection::BuyWithCoins(car->playerCar->name, car->price, coinsMenu, watchAd);
     CreateAndActivateCar();
+    ChooseIfOwned();
 }
 
 void CharacterSelectionDifferentPos::WatchAdToUnlock() {
@@ -91,6 +97,13 @@ void CharacterSelectionDifferentPos::WatchAdToUnlock() {
 void CharacterSelectionDifferentPos::BuyCarThroughAd() {
     if (const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex); car && car->playerCar) selection::SetOwned(car->playerCar->name);
     CreateAndActivateCar();
+    ChooseIfOwned();
+}
+
+void CharacterSelectionDifferentPos::ChooseIfOwned() {
+    const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex);
+    if (car && car->playerCar && selection::IsOwned(car->playerCar->name))
+        engine::PrefStore::Current().SetInt(keys::SelectedPlayerCarIndex, carIndex);
 }
 
 void CharacterSelectionDifferentPos::ChangeToScene(const std::string& sceneName) {

@@ -1,7 +1,8 @@
 #pragma once
 // The car panel: one car shown at a time at its own spot, picked from a row of buttons, with its
 // speed, handling and braking bars, a price to buy it with coins or a rewarded ad to unlock it,
-// and a select button once owned. The chosen car is "SelectedPlayerCarIndex".
+// and a select button once owned. The chosen car is "SelectedPlayerCarIndex": looking at a car
+// the player does not own is only a preview and changes no choice.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -45,6 +46,7 @@ public:
     engine::Ref<engine::SceneObject> currentParticle;
     int carIndex = 0;
 
+    // Shows the car; an owned one also becomes the choice.
     void SelectCar(int index);
     void BuyCar();
     // Asks for a rewarded ad for "CarUnlock"; the ad layer calls BuyCarThroughAd once it is watched.
@@ -60,6 +62,10 @@ public:
     // A closed panel leaves nothing on show.
     void OnDisable() override { DestroyCurrentCar(); }
     void Update() override;
+
+private:
+    // The shown car becomes the choice once the player owns it.
+    void ChooseIfOwned();
 };
 
 }  // namespace game

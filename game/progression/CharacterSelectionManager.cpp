@@ -79,7 +79,7 @@ void CharacterSelectionManager::SelectCar() {
 void CharacterSelectionManager::BuyCar() {
     if (const CharacterSelction::Cars* car = CharacterSelction::CarAt(carIndex); car && size_t(carIndex) < createdCars.size() &&
                                                               createdCars[size_t(carIndex)])
-        selection::BuyWithCoins(createdCars[size_t(carIndex)]->name, car->price, coinsMenu);
+        selection::BuyWithCoins(createdCars[size_t(carIndex)]->name, car->price, coinsMenu, {});  // no ad unlock here
     SpawnCar();
 }
 

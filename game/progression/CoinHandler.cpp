@@ -37,6 +37,7 @@ constexpr engine::Color kGain{0, 1, 0, 1};
 constexpr engine::Color kSpend{1, 0, 0, 1};
 constexpr float kLevelAdvanceDelay = 2;
 constexpr float kFloatingNumberLife = 1.2f;
+constexpr float kFloatingNumberGap = 12;  // canvas units between the coin label and a floating number
 
 using KeptValue = std::variant<std::int32_t, float, std::string>;
 
@@ -44,6 +45,24 @@ std::string ValueText(const std::map<std::string_view, KeptValue>& kept, std::st
     auto found = kept.find(key);
     if (found == kept.end()) return {};
     return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+}
+
+// Beside the coin label, on the side that faces the middle of the screen: a number landing on the
+// label would hide the balance it changes. In the canvas's own units, from its middle.
+engine::Vector2 BesideCoinLabel(engine::UIRect& label, engine::Canvas& canvas, float numberHalfWidth) {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    float bottom = left, top = right;
+    for (const engine::Vector2& corner : label.GetScreenCorners()) {
+        const engine::Vector3 local = canvas.transform().InverseTransformPoint({corner.x, corner.y, 0});
+        left = std::min(left, local.x);
+        right = std::max(right, local.x);
+        bottom = std::min(bottom, local.y);
+        top = std::max(top, local.y);
+    }
+    const float middleX = canvas.rect().rect().center().x;
+    const float offset = numberHalfWidth + kFloatingNumberGap;
+    const float x = (left + right) / 2 < middleX ? right + offset : left - offset;
+    return {x, (bottom + top) / 2};
 }
 
 // Restored balances can be anything; the sum is taken in 64 bits so it cannot overflow.
@@ -173,13 +192,10 @@ void CoinHandler::ShowFloatingNumberToCoin(const std::string& text, engine::Colo
     labels.front()->color = color;
     copy.transform().SetAsLastSibling();
 
-    engine::UIRect& canvasRect = canvas->rect();
-    const engine::Vector3 coinWorld = coinTextUIRect->transform().position();
-    const engine::Vector3 coinLocal = canvas->transform().InverseTransformPoint(coinWorld);
-    const engine::Vector2 coinPoint{coinLocal.x, coinLocal.y};
-    const engine::Vector2 centrePoint = canvasRect.rect().center();
+    const engine::Vector2 coinPoint = BesideCoinLabel(*coinTextUIRect, *canvas, rect->sizeDelta.x / 2);
+    const engine::Vector2 centrePoint = canvas->rect().rect().center();
 
-    // Gains fly from the middle of the screen into the counter, spendings out of it.
+    // Gains fly from the middle of the screen to the counter, spendings away from it.
     const bool gain = text.starts_with('+');
     rect->anchoredPosition = gain ? centrePoint : coinPoint;
     const engine::Vector2 destination = gain ? coinPoint : centrePoint;

@@ -34,7 +34,7 @@ public:
     // Set in the scene.
     Mode mode = Mode::trash;  // no operation of the wallet reads it
     Ref<engine::TextLabel> coinText;
-    Ref<engine::UIRect> coinTextUIRect;  // where floating numbers start (spendings) or end (gains)
+    Ref<engine::UIRect> coinTextUIRect;  // floating numbers start (spendings) or end (gains) beside it
     engine::Color textBaseColor{1, 1, 1, 1};
     Ref<engine::SceneObject> floatingNumberPrefab;  // loaded from "FloatingNumberUI" when unset
 

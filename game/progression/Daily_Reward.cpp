@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
+#include "game/progression/CoinHandler.h"
 
 #include <fmt/format.h>
 #include <limits>
@@ -53,6 +55,7 @@ void Daily_Reward::Start() {
     if (Reward_Image) Reward_Image->SetEnabled(false);
     FutureDate = ReadDate(engine::PrefStore::Current().GetString(keys::FutureDate));
     CurrentDate = engine::WallClock::Now();
+    canClaimReward = CurrentDate.unixMilliseconds > FutureDate.unixMilliseconds;
     CheckDailyBonus();
 }
 
@@ -63,6 +66,7 @@ void Daily_Reward::Update() {
         timeRunningLogged = false;
         Show(claim_reward_text, true);
         Show(timer_text, false);
+        if (!tilesClaimable) CheckDailyBonus();
         return;
     }
     if (isRewardedDialougeActive) {
@@ -72,6 +76,7 @@ void Daily_Reward::Update() {
             timer_text->text = kRemainingTime + RemainingText(FutureDate.unixMilliseconds - CurrentDate.unixMilliseconds);
         canClaimReward = false;
     }
+    if (canClaimReward != tilesClaimable) CheckDailyBonus();
     // Once per cool-down seen, not every frame: a line a frame would drown the log.
     if (!timeRunningLogged) engine::Log::Info("time is running");
     timeRunningLogged = true;
@@ -89,6 +94,7 @@ void Daily_Reward::StartCounter(int hours) {
         return;
     }
     canClaimReward = false;
+    const int claimed = Get_Reward_Item();
     engine::PrefStore::Current().SetString(keys::FutureDate, "");
     // Whole seconds: the stored text has no fraction.
     const std::int64_t end = engine::WallClock::Now().unixMilliseconds + std::int64_t(hours) * 3600 * 1000;
@@ -96,6 +102,21 @@ void Daily_Reward::StartCounter(int hours) {
     SetDate(engine::WallClock::FromLocal(exact.year, exact.month, exact.day, exact.hour, exact.minute, exact.second));
     HandlingTheBonuses();
     CheckDailyBonus();
+    // The day that was claimable is the one paid, whichever tile the press came from.
+    if (claimed >= 0 && claimed < int(ref_Get_Daily_Bonus.size())) addInventory(ref_Get_Daily_Bonus[size_t(claimed)]);
+}
+
+void Daily_Reward::addInventory(const Get_Daily_Bonus& day) {
+    if (day.selected_Item != item_Type::Coins && day.selected_Item != item_Type::Cash) {
+        engine::Log::Warning("Daily reward: {} has nothing this game can pay; no coins credited", day.bonus_day_string);
+        return;
+    }
+    auto& wallet = Game_Controller::Instance().coinHandler;
+    if (!wallet) {
+        engine::Log::Warning("Daily reward: no wallet in this scene; {} coins not credited", day.bonus_Quantity);
+        return;
+    }
+    wallet->AddCoins(day.bonus_Quantity);
 }
 
 void Daily_Reward::SetDate(const engine::LocalDateTime& end) {
@@ -124,9 +145,12 @@ void Daily_Reward::CheckDailyBonus() {
     for (size_t j = 0; j < ref_Get_Daily_Bonus.size(); ++j) {
         const Get_Daily_Bonus& day = ref_Get_Daily_Bonus[j];
         if (auto* button = day.bonus_Button ? day.bonus_Button->GetComponent<engine::Button>() : nullptr)
-            button->interactable = int(j) == current;
+            button->interactable = canClaimReward && int(j) == current;
         if (day.bonus_day_Text) day.bonus_day_Text->text = day.bonus_day_string;
+        if (day.bonus_Quantity_Text)
+            day.bonus_Quantity_Text->text = day.bonus_Quantity > 0 ? std::to_string(day.bonus_Quantity) : "";
     }
+    tilesClaimable = canClaimReward;
     changeSprite();
 }
 

@@ -4,7 +4,7 @@
 // remaining-time line while the cool-down runs. The cool-down end ("FutureDate", the date-time's
 // text in the device's culture) and the next day ("CurrentItem") survive restarts; text that
 // does not read back (say after a change of language) makes the reward claimable at once.
-// A claim only moves the cycle on: nothing is credited to the player.
+// A claim pays the claimed day's coins into the wallet; during the cool-down no tile is claimable.
 #include "engine/app/WallClock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -30,10 +30,11 @@ public:
     // One day tile, in day order.
     struct Get_Daily_Bonus {
         item_Type selected_Item = item_Type::None;
-        int bonus_Quantity = 0;  // describes the day only
+        int bonus_Quantity = 0;  // coins for a Coins or Cash day
         engine::Ref<engine::SceneObject> bonus_Button;  // with a Button and an Image
         std::string bonus_day_string;
         engine::Ref<engine::TextLabel> bonus_day_Text;
+        engine::Ref<engine::TextLabel> bonus_Quantity_Text;  // shows bonus_Quantity on the tile
         engine::Ref<engine::Sprite> noraml_Sprite;  // not yet claimed in this cycle
         engine::Ref<engine::Sprite> claim_Sprite;   // claimed in this cycle
         engine::Ref<engine::Sprite> reward_Sprite;  // shown in the result dialog
@@ -80,12 +81,15 @@ private:
     void changeSprite();
     void SetDate(const engine::LocalDateTime& end);
     void HandlingTheBonuses();
+    // Pays the claimed day into the wallet; the other kinds of day have nothing to pay here.
+    void addInventory(const Get_Daily_Bonus& day);
     void RewardHandler();
     void _Disable();
     engine::Routine butttonClick(std::string name);
     engine::Routine DisableAfter(float seconds);
 
     bool timeRunningLogged = false;
+    bool tilesClaimable = false;  // the claimability the tiles show, redrawn when it changes
 };
 
 }  // namespace game

@@ -29,6 +29,9 @@ public:
 
     // Loaded on first access; a failed load leaves it empty and is tried again next time.
     static HandSelection* instance();
+
+    // The hand the player has in use: "SelectedPlayerHandIndex" when owned, else the first owned.
+    int InUse() const;
     // Tints every model of a hand with the skin's colour (the hand model is painted near white);
     // no skin shows it untinted.
     static void ApplySkin(engine::SceneObject& handModel, const engine::Ref<engine::Material>& skin);

@@ -27,21 +27,22 @@ const HandSelection::Hands* HandAt(int index) {
 
 void HandSelectionDiffPos::OnCreate() {
     Game_Controller::Instance().handSelectionDiffPos = this;
-    handIndex = engine::PrefStore::Current().GetInt(keys::SelectedPlayerHandIndex, 0);
+    const HandSelection* data = HandSelection::instance();
+    handIndex = data ? data->InUse() : 0;
 }
 
-// Each opening shows the chosen hand (not the first one: that would forget the choice).
+// Each opening shows the hand in use (not the first one: that would forget the choice).
 void HandSelectionDiffPos::OnEnable() {
-    engine::PrefStore& store = engine::PrefStore::Current();
     Game_Controller::Instance().ref_PanelName = "HandSelection";
-    carIndex = store.GetInt(keys::SelectedPlayerCarIndex, 0);
-    SelectHand(store.GetInt(keys::SelectedPlayerHandIndex, 0));
+    carIndex = engine::PrefStore::Current().GetInt(keys::SelectedPlayerCarIndex, 0);
+    const HandSelection* data = HandSelection::instance();
+    SelectHand(data ? data->InUse() : 0);
 }
 
 void HandSelectionDiffPos::SelectHand(int index) {
     handIndex = index;
-    engine::PrefStore::Current().SetInt(keys::SelectedPlayerHandIndex, index);
     CreateAndActivateHand();
+    ChooseIfOwned();
     for (size_t i = 0; i < hands_Buttons.size(); ++i)
         if (auto& highlight = hands_Buttons[i].click_Image) highlight->object().SetActive(int(i) == index);
 }
@@ -75,9 +76,13 @@ void HandSelectionDiffPos::DestroyCurrentHand() {
 }
 
 void HandSelectionDiffPos::BuyHand() {
+    const auto watchAd = [self = engine::Ref<HandSelectionDiffPos>(this)] {
+        if (self) self->WatchAdToUnlock();
+    };
     if (const HandSelection::Hands* hand = HandAt(handIndex); hand && hand->playerHand)
-        selection::BuyWithCoins(hand->playerHand->name, hand->price, coinsMenu);
+        selection::BuyWithCoins(hand->playerHand->name, hand->price, coinsMenu, watchAd);
     CreateAndActivateHand();
+    ChooseIfOwned();
 }
 
 void HandSelectionDiffPos::WatchAdToUnlock() {
@@ -89,6 +94,13 @@ void HandSelectionDiffPos::BuyHandThroughAd() {
     if (const HandSelection::Hands* hand = HandAt(handIndex); hand && hand->playerHand)
         selection::SetOwned(hand->playerHand->name);
     CreateAndActivateHand();
+    ChooseIfOwned();
+}
+
+void HandSelectionDiffPos::ChooseIfOwned() {
+    const HandSelection::Hands* hand = HandAt(handIndex);
+    if (hand && hand->playerHand && selection::IsOwned(hand->playerHand->name))
+        engine::PrefStore::Current().SetInt(keys::SelectedPlayerHandIndex, handIndex);
 }
 
 void HandSelectionDiffPos::ChangeToScene(const std::string& sceneName) {

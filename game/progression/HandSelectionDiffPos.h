@@ -1,7 +1,8 @@
 #pragma once
 // The hand panel: hand skins picked from a row of buttons and worn by the hand model of the
 // object tagged "Player" (its sixth child, whose first child carries the hand's parts), bought
-// with coins or unlocked with a rewarded ad. The chosen skin is "SelectedPlayerHandIndex".
+// with coins or unlocked with a rewarded ad. The chosen skin is "SelectedPlayerHandIndex": trying
+// on a skin the player does not own is only a preview and changes no choice.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -39,6 +40,7 @@ public:
     int handIndex = 0;
     int carIndex = 0;  // the chosen car, read as the panel opens
 
+    // Shows the hand; an owned one also becomes the choice.
     void SelectHand(int index);
     void BuyHand();
     // Asks for a rewarded ad for "HandUnlock"; the ad layer calls BuyHandThroughAd once it is watched.
@@ -56,6 +58,8 @@ public:
 
 private:
     engine::SceneObject* HandModel() const;
+    // The shown hand becomes the choice once the player owns it.
+    void ChooseIfOwned();
 };
 
 }  // namespace game

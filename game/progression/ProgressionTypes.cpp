@@ -23,6 +23,9 @@
 #include "game/progression/Daily_Reward.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/PlayerLevelSlider.h"
+#include "game/progression/CoinsMenu.h"
+#include "engine/ui/Canvas.h"
+#include "game/progression/PreviewFraming.h"
 #include "game/progression/SelectedHandSkin.h"
 #include "game/progression/TimeCounter.h"
 #include "game/progression/Timer.h"
@@ -32,7 +35,7 @@ namespace game {
 
 CURBSIDE_RECORD(LevelManager::Levels_Data, level_Name, level_Image, click_Image, lock_Image);
 CURBSIDE_RECORD(Daily_Reward::Get_Daily_Bonus, selected_Item, bonus_Quantity, bonus_Button, bonus_day_string,
-                bonus_day_Text, noraml_Sprite, claim_Sprite, reward_Sprite);
+                bonus_day_Text, bonus_Quantity_Text, noraml_Sprite, claim_Sprite, reward_Sprite);
 CURBSIDE_RECORD(CharacterSelction::Cars, vehicleName, playerCar, maxSpeed, maxHandling, maxBraking, unlocked, price, Spark);
 CURBSIDE_RECORD(HandSelection::Hands, handName, playerHand, handMaterial, unlocked, price);
 CURBSIDE_RECORD(CharacterSelectionDifferentPos::Characters_Data, character_Image, click_Image);
@@ -100,6 +103,13 @@ void RegisterSelection() {
         .Method("CreateAndActivateHand", &HandPanel::CreateAndActivateHand)
         .Method("DestroyCurrentHand", &HandPanel::DestroyCurrentHand)
         .Method("ChangeToScene", &HandPanel::ChangeToScene);
+    Reflect<CoinsMenu>("CoinsMenu")
+        .Field("missingText", &CoinsMenu::missingText)
+        .Field("watchAdButton", &CoinsMenu::watchAdButton)
+        .Method("Close", &CoinsMenu::Close);
+    Reflect<PreviewFraming>("PreviewFraming")
+        .Field("canvas", &PreviewFraming::canvas)
+        .Field("referenceFieldOfView", &PreviewFraming::referenceFieldOfView);
     Reflect<SelectedHandSkin>("SelectedHandSkin");
     Reflect<Turntable>("Turntable").Field("degreesPerSecond", &Turntable::degreesPerSecond);
     Reflect<CoinBalanceLabel>("CoinBalanceLabel").Field("balanceText", &CoinBalanceLabel::balanceText);

@@ -8,13 +8,15 @@
 namespace game {
 
 void SelectedHandSkin::Start() {
-    const int index = engine::PrefStore::Current().GetInt(keys::SelectedPlayerHandIndex, 0);
     HandSelection* data = HandSelection::instance();
-    if (!data || index < 0 || index >= int(data->hands.size())) {
-        engine::Log::Warning("No hand {} in {}; the hand keeps its look", index, HandSelection::kPath);
+    if (!data || data->hands.empty()) {
+        engine::Log::Warning("No hands in {}; the hand keeps its look", HandSelection::kPath);
         return;
     }
-    HandSelection::ApplySkin(object(), data->hands[size_t(index)].handMaterial);
+    const int chosen = engine::PrefStore::Current().GetInt(keys::SelectedPlayerHandIndex, 0);
+    const int worn = data->InUse();
+    if (worn != chosen) engine::Log::Info("Hand {} is not owned; the street wears hand {}", chosen, worn);
+    HandSelection::ApplySkin(object(), data->hands[size_t(worn)].handMaterial);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// The player's own hand in the street wears the skin chosen in the hand panel
-// ("SelectedPlayerHandIndex"); an index the hand list does not have keeps the hand as it is.
+// The player's own hand in the street wears the skin in use: the one chosen in the hand panel when
+// the player owns it, else the first owned one. Without a hand list the hand keeps its look.
 #include "engine/core/Component.h"
 
 namespace game {

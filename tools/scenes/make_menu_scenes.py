@@ -274,7 +274,7 @@ def exit_panel():
 
 
 def placeholder(name):
-    titles = {"Cash": "Cash", "Trunk": "Trunk",
+    titles = {"Trunk": "Trunk",
               "Mobile": "Phone", "RewardAdPanel": "Reward"}
     return node(name, [STRETCH], box([820, 460], [
         title("Title", [0, 130], [760, 100], titles[name], 58),
@@ -306,7 +306,8 @@ def level_entries():
 
 
 def main_menu_scene():
-    from menu_panels import car_panel, daily_reward, graphic_quality, hand_panel, preview_rig, settings_panel
+    from menu_panels import (car_panel, coins_panel, daily_reward, graphic_quality, hand_panel, preview_framing, preview_rig,
+                             settings_panel)
     from street_ads import ad_managers
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
               ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free"),
@@ -322,7 +323,7 @@ def main_menu_scene():
     panels = ([home, modes, level_panel(), settings_panel("Menu/Settings", [menu("Overlay", "MainMenu")]),
                daily_panel, car_panel("Menu/Shop", [menu("Overlay", "MainMenu")], "Menu/Cash", [to_hands]),
                hand_panel("Menu/Hands", [menu("Overlay", "Shop")], "Menu/Cash")] +
-              [placeholder(name) for name, _ in PLACEHOLDERS] + intro() + [greetings_panel(), exit_panel()])
+              [coins_panel("Menu/Cash")] + [placeholder(name) for name, _ in PLACEHOLDERS if name != "Cash"] + intro() + [greetings_panel(), exit_panel()])
     components = [
         {"type": "MainMenuController", "rewardButton": "Menu/MainMenu/RewardButton",
          "states": [{"name": n, "state": k, "panel": f"Menu/{n}"} for n, k in states],
@@ -340,8 +341,10 @@ def main_menu_scene():
     ]
     # No backdrop image: the main menu stands over the drifting street, and the selection panels'
     # 3D preview shows through. The street's sky goes first: the first render settings hold.
+    menu_camera = camera(BACKDROP)
+    menu_camera["components"].append(preview_framing("Menu"))
     return {"objects": [
-        camera(BACKDROP), registry(), street_backdrop(), preview_rig(),
+        menu_camera, registry(), street_backdrop(), preview_rig(),
         {"name": "CoinHandler", "components": [{"type": "CoinHandler", "coinText": "Menu/Shop/Box/Coins",
                                                 "textBaseColor": GOLD}]},
         {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]},

@@ -7,7 +7,7 @@ import struct
 import zlib
 
 from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, card, label, node, rect, text, title
-from ui_style import BLUE, CARD, LIGHT
+from ui_style import BLUE, BUTTON_LIP, CARD, LIGHT, label_colour_on
 from ui_style import skin as ui_skin  # "skin" is a hand's colour below
 
 SETTINGS_SPRITES = "Sprites/Settings"
@@ -100,7 +100,9 @@ def settings_panel(root, back_calls, name="Settings"):
 # ---- Daily reward ------------------------------------------------------------------------------
 
 DAILY_SPRITES = "Sprites/DailyReward"
-DAILY_ITEMS = ["Coins", "Cash", "Coins", "Medikit", "Cash", "Armors", "Coins"]
+# (kind, coins) per day: every day pays coins, the week's last the most.
+DAILY_ITEMS = [("Coins", 100), ("Cash", 150), ("Coins", 200), ("Cash", 300), ("Coins", 400), ("Cash", 500),
+               ("Coins", 1000)]
 
 
 def daily_reward(root, controller, hours=24):
@@ -108,18 +110,20 @@ def daily_reward(root, controller, hours=24):
     active `controller` object so its closing step outlives the dialog."""
     box = f"{root}/Box"
     tiles, days = [], []
-    for i, item in enumerate(DAILY_ITEMS):
+    for i, (item, coins) in enumerate(DAILY_ITEMS):
         row, col = divmod(i, 4)
         x = (col - (1.5 if row == 0 else 1)) * 220
-        y = 170 - row * 220
+        y = 200 - row * 270  # room under each tile for its amount
         path = f"{box}/Days/Day{i}"
         tiles.append(node(f"Day{i}", [rect([0.5, 0.5], [x, y], [200, 200]),
                                       {"type": "Image", "sprite": f"@{DAILY_SPRITES}/Day"},
                                       {"type": "Button", "onClick": [call(controller, "Daily_Reward.ButtonId", i),
                                                                      call(controller, "Daily_Reward.StartCounter", hours)]}],
-                          [node("Caption", [rect([0.5, 0.5], [0, -72], [200, 50]), label("", 34)])]))
-        days.append({"selected_Item": item, "bonus_Quantity": 0, "bonus_Button": path,
+                          [node("Amount", [rect([0.5, 0.5], [0, -125], [200, 44]), label("", 34, GOLD, display=True)]),
+                           node("Caption", [rect([0.5, 0.5], [0, -72], [200, 50]), label("", 34)])]))
+        days.append({"selected_Item": item, "bonus_Quantity": coins, "bonus_Button": path,
                      "bonus_day_string": f"Day {i + 1}", "bonus_day_Text": f"{path}/Caption",
+                     "bonus_Quantity_Text": f"{path}/Amount",
                      "noraml_Sprite": f"@{DAILY_SPRITES}/Day", "claim_Sprite": f"@{DAILY_SPRITES}/Claimed",
                      "reward_Sprite": "@Sprites/UI/Coin"})
     dialog = f"{root}/Result"
@@ -162,7 +166,7 @@ HANDS = [("BareHand", "Bare hand", [0.87, 0.66, 0.52], 0, True),
          ("SteelHand", "Steel hand", [0.62, 0.66, 0.72], 25000, False)]
 # Where the preview rig stands in the main menu; the camera looks at it from (0, 1.6, -6).
 CAR_SPOT = [0, 1.15, 0.5]
-HAND_SPOT = [0, 1.85, -3.6]
+HAND_SPOT = [0, 1.98, -3.6]  # the middle of the open space between the title and the name
 
 
 def part(name, kind, position, size, color, rotation=None):
@@ -226,16 +230,22 @@ def write_selection_assets(assets, write):
          "unlocked": unlocked, "price": price} for name, shown, _, price, unlocked in HANDS]})
 
 
+def preview_framing(canvas_path):
+    """For the menu camera: its field of view follows the canvas at `canvas_path`, so the preview
+    keeps to the panels' open middle in portrait as in landscape."""
+    return {"type": "PreviewFraming", "canvas": canvas_path, "referenceFieldOfView": 60}
+
+
 def preview_rig():
     """The 3D stage of the selection panels, tagged "Player" for the hand panel: the hand model is
     its sixth child (hidden until the hand panel shows it), the spots before it."""
     return {"name": "Preview", "tag": "Player", "children": [
-        {"name": "KeyLight", "rotation": [35, -30, 0], "components": [{"type": "Light", "intensity": 1.2}]},
-        {"name": "Ambient", "components": [{"type": "RenderSettings", "ambientColor": [0.45, 0.48, 0.52, 1]}]},
+        {"name": "KeyLight", "rotation": [35, -30, 0], "components": [{"type": "Light", "intensity": 0.95}]},
+        {"name": "Ambient", "components": [{"type": "RenderSettings", "ambientColor": [0.38, 0.40, 0.44, 1]}]},
         {"name": "CarSpot", "position": CAR_SPOT, "rotation": [0, 150, 0]},
         {"name": "SparkSpot", "position": [CAR_SPOT[0], CAR_SPOT[1] - 0.2, CAR_SPOT[2] - 1.5]},
         {"name": "HandSpot", "position": HAND_SPOT},
-        dict(hand_model("Hand", 3.5, active=False, centred=True), position=HAND_SPOT, rotation=[-20, 0, 0],
+        dict(hand_model("Hand", 2.4, active=False, centred=True), position=HAND_SPOT, rotation=[-10, 0, 0],
              components=[{"type": "Turntable", "degreesPerSecond": 30}])]}
 
 
@@ -262,8 +272,7 @@ def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(
             node("Highlight", [rect([0.5, 0.5], [0, 0], [252, 82]), card(GOLD, raycast=False)], active=False),
             node("Face", [rect([0.5, 0.5], [0, 0], [232, 62]), card(raycast=False)]),
             node("Label", [STRETCH, label(shown, 30)])]))
-    buy = button("Buy", [-170, -320], [300, 80], GOLD, "Buy", [call(root, f"{target}.Buy{kind}")], font=36)
-    buy["children"].append(node("Price", [rect([0.5, 0.5], [0, -58], [300, 40]), label("", 30, GOLD, display=True)]))
+    buy = buy_button([call(root, f"{target}.Buy{kind}")])
     children = [
         node("Strip", [rect([0.5, 0.5], [0, -310], [1000, 280]), card([0.08, 0.12, 0.24, 0.85])]),
         title("Title", [0, 405], [600, 80], heading, 54),
@@ -279,6 +288,33 @@ def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(
                      node("Coins", [rect([0.5, 0.5], [430, 405], [160, 60]), label("0", 36, GOLD, display=True)])]
     return node(root.split("/")[-1], [STRETCH], [node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900])], children)],
                 active=False)
+
+
+def buy_button(calls):
+    """Buy with the item's price on its face: "Buy" on the left, the price (set by the panel) on the right."""
+    buy = button("Buy", [-170, -320], [300, 80], GOLD, "Buy", calls, font=36)
+    def side(left, right):
+        return {"type": "UIRect", "anchorMin": [left, 0], "anchorMax": [right, 1], "anchoredPosition": [0, BUTTON_LIP / 2],
+                "sizeDelta": [0, -BUTTON_LIP]}
+    buy["children"][0]["components"][0] = side(0, 0.42)
+    buy["children"].append(node("Price", [side(0.38, 1), label("", 34, label_colour_on(GOLD), display=True)]))
+    return buy
+
+
+def coins_panel(root):
+    """What a purchase short of coins opens over its panel: the coins missing and the rewarded ad
+    that unlocks the item instead; Back returns to the panel."""
+    box = f"{root}/Box"
+    return node(root.split("/")[-1], [STRETCH, {"type": "CoinsMenu", "missingText": f"{box}/Missing",
+                                                "watchAdButton": f"{box}/WatchAd"}], [
+        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+        node("Box", [rect([0.5, 0.5], [0, 0], [820, 460]), card(DARK)], [
+            title("Title", [0, 150], [760, 90], "Not enough coins", 58, GOLD),
+            text("Missing", [0, 50], [760, 70], "", 42, LIGHT),
+            text("Hint", [0, -20], [760, 60], "Watch an ad to unlock it now", 34, LIGHT),
+            button("WatchAd", [-160, -140], [300, 100], BLUE, "Watch ad", [], font=40),
+            button("Back", [160, -140], [300, 100], GREY, "Back", [call(root, "CoinsMenu.Close")], font=40)])],
+        active=False)
 
 
 def car_panel(root, back_calls, coins_menu, extra_buttons=()):

@@ -126,13 +126,16 @@ TEST_F(CoinHandlerTest, WithoutALabelTheBalanceStillChangesButNoEventIsRaised) {
     EXPECT_EQ(heard, 1);
 }
 
+// The counter sits at the top right here, so its side of the flight is just left of the label:
+// the number never covers the balance it changes.
 TEST_F(CoinHandlerTest, FloatingNumbersFlyBetweenTheCentreAndTheCounterThenGo) {
     store->SetInt(keys::CurrentCoins, 1000);
     Build();
     UIRect& coinRect = *wallet->coinTextUIRect;
     coinRect.UpdateLayout();
     const Vector3 coinLocal = canvas->transform().InverseTransformPoint(coinRect.transform().position());
-    const Vector2 coinPoint{coinLocal.x, coinLocal.y};
+    // The label and the number are both 100 units wide; 12 units apart.
+    const Vector2 coinPoint{coinLocal.x - 50 - 12 - 50, coinLocal.y};
     const Vector2 centre = canvas->GetComponent<Canvas>()->rect().rect().center();
 
     struct Case { bool gain; int amount; const char* text; Color color; Vector2 from, to; };

@@ -1,6 +1,7 @@
-// The main menu's car and hand panels as a player uses them: free cars owned on sight, buying
-// with too few and with enough coins, the ad unlock, an unowned choice still remembered, the
-// game-over wipe, the stepping car panel's wrap-around, and the chosen hand worn in the street.
+// The main menu's car and hand panels as a player uses them: free cars owned on sight, the price
+// on the Buy button, buying with too few coins (the coins panel and its ad) and with enough, the
+// ad unlock, a look at an unowned item that changes no choice, the game-over wipe, the stepping
+// car panel's wrap-around, and the hand in use worn in the street.
 #include "engine/core/SceneObject.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/TextLabel.h"
@@ -38,6 +39,7 @@ protected:
         Frames(1);
     }
     bool Shown(const std::string& path) { return Find(path)->activeInHierarchy(); }
+    std::string Text(const std::string& path) { return Find(path)->GetComponent<engine::TextLabel>()->text; }
     int Coins() { return CoinHandler::instance()->GetCurrentCoins(); }
     std::string ShownCar() {
         auto* panel = engine.scenes().FindObjectOfType<CharacterSelectionDifferentPos>();
@@ -57,28 +59,33 @@ TEST_F(SelectionTest, AFreeCarIsOwnedOnSightAndACarIsBoughtOnlyWithEnoughCoins) 
 
     TapIn(kCars, "Items/Item1");
     EXPECT_EQ(ShownCar(), "StreetSweeper(Clone)");
-    EXPECT_EQ(store->GetInt(keys::SelectedPlayerCarIndex), 1);  // remembered though not owned
+    EXPECT_EQ(store->GetInt(keys::SelectedPlayerCarIndex), 0);  // a look is not a choice
     EXPECT_TRUE(Shown(std::string(kCars) + "/Items/Item1/Highlight"));
     EXPECT_FALSE(Shown(std::string(kCars) + "/Items/Item0/Highlight"));
-    EXPECT_EQ(Find(std::string(kCars) + "/Buy/Price")->GetComponent<engine::TextLabel>()->text, "25000");
+    EXPECT_EQ(Text(std::string(kCars) + "/Buy/Label"), "Buy");
+    EXPECT_EQ(Text(std::string(kCars) + "/Buy/Price"), "25000");
+    EXPECT_TRUE(Shown(std::string(kCars) + "/Ad"));
     EXPECT_FALSE(Shown(std::string(kCars) + "/Select"));
 
     TapIn(kCars, "Buy");
-    EXPECT_TRUE(Shown("Menu/Cash"));  // the coins menu
+    EXPECT_TRUE(Shown("Menu/Cash"));  // the coins panel
+    EXPECT_EQ(Text("Menu/Cash/Box/Missing"), "You need 1 more coins");
+    EXPECT_TRUE(Shown("Menu/Cash/Box/WatchAd"));
     EXPECT_EQ(Coins(), 24999);
     EXPECT_EQ(store->GetInt("StreetSweeperOwned"), 0);
 
     CoinHandler::instance()->AddCoins(1);
     Frames(1);
-    ASSERT_TRUE(Tap("Menu/Cash/Box/Back"));  // back from the coins menu to the cars
-    ASSERT_TRUE(Tap("Menu/MainMenu/Shop"));
-    Frames(1);
-    EXPECT_EQ(ShownCar(), "StreetSweeper(Clone)");  // the panel opens on the chosen car
+    ASSERT_TRUE(Tap("Menu/Cash/Box/Back"));  // back from the coins panel to the cars
+    EXPECT_FALSE(Shown("Menu/Cash"));
+    EXPECT_EQ(ShownCar(), "StreetSweeper(Clone)");
     TapIn(kCars, "Buy");
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(store->GetInt("StreetSweeperOwned"), 1);
+    EXPECT_EQ(store->GetInt(keys::SelectedPlayerCarIndex), 1);  // bought while on show: chosen
     EXPECT_TRUE(Shown(std::string(kCars) + "/Select"));
     EXPECT_FALSE(Shown(std::string(kCars) + "/Buy"));
+    EXPECT_FALSE(Shown(std::string(kCars) + "/Ad"));
 }
 
 TEST_F(SelectionTest, AnAdUnlocksACarAndAGameOverTakesBackAllButTheFreeOnes) {
@@ -99,19 +106,31 @@ TEST_F(SelectionTest, AnAdUnlocksACarAndAGameOverTakesBackAllButTheFreeOnes) {
     EXPECT_TRUE(Shown(std::string(kCars) + "/Buy"));
 }
 
-// "Watch ad" (shown only while a rewarded ad is ready; no ad network runs here) names the unlock;
-// the watched ad's reward then unlocks that car and pays no coins.
-TEST_F(SelectionTest, AWatchedUnlockAdUnlocksTheCarItWasFor) {
+// "Watch ad", on the panel or on the coins panel, names the unlock; the watched ad's reward then
+// unlocks the item it was for, makes it the choice and pays no coins.
+TEST_F(SelectionTest, AWatchedUnlockAdUnlocksTheItemItWasFor) {
     OpenCars(0);
-    TapIn(kCars, "Items/Item3");
-    engine.scenes().FindObjectOfType<CharacterSelectionDifferentPos>()->WatchAdToUnlock();
     Game_Controller& registry = Game_Controller::Instance();
-    EXPECT_EQ(registry.rewardedState, "CarUnlock");
     ASSERT_TRUE(registry.rewardHandler);
+    TapIn(kCars, "Items/Item3");
+    TapIn(kCars, "Ad");
+    EXPECT_EQ(registry.rewardedState, "CarUnlock");
     registry.rewardHandler->GiveReward();  // what the ad layer does once the ad was watched
     EXPECT_EQ(store->GetInt("NightRacerOwned"), 1);
+    EXPECT_EQ(store->GetInt(keys::SelectedPlayerCarIndex), 3);
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(Shown(std::string(kCars) + "/Select"));
+
+    TapIn(kCars, "Hands");
+    TapIn(kHands, "Items/Item2");
+    TapIn(kHands, "Buy");
+    EXPECT_EQ(Text("Menu/Cash/Box/Missing"), "You need 15000 more coins");
+    TapIn("Menu/Cash/Box", "WatchAd");
+    EXPECT_FALSE(Shown("Menu/Cash"));
+    EXPECT_EQ(registry.rewardedState, "HandUnlock");
+    registry.rewardHandler->GiveReward();
+    EXPECT_EQ(store->GetInt("RubberGloveOwned"), 1);
+    EXPECT_EQ(store->GetInt(keys::SelectedPlayerHandIndex), 2);
 }
 
 TEST_F(SelectionTest, TheSteppingCarPanelWrapsAroundAndOwnsByItsCopies) {
@@ -131,11 +150,8 @@ TEST_F(SelectionTest, TheSteppingCarPanelWrapsAroundAndOwnsByItsCopies) {
     EXPECT_EQ(stepper.carIndex, 0);
 }
 
-TEST_F(SelectionTest, TheChosenHandIsWornInThePanelAndInTheStreet) {
-    store->SetInt(keys::CurrentCoins, 5000);
-    engine.scenes().LoadScene("MainMenu");
-    Frames(160);
-    ASSERT_TRUE(Tap("Menu/MainMenu/Shop"));
+TEST_F(SelectionTest, TheStreetWearsTheOwnedChoiceNotTheLastLook) {
+    OpenCars(5000);
     TapIn(kCars, "Hands");
     EXPECT_TRUE(Shown("Preview/Hand"));
     EXPECT_EQ(Tint("Preview/Hand/Arm"), SkinColour(0));
@@ -144,11 +160,21 @@ TEST_F(SelectionTest, TheChosenHandIsWornInThePanelAndInTheStreet) {
     TapIn(kHands, "Buy");
     EXPECT_EQ(store->GetInt("WorkGloveOwned"), 1);
     EXPECT_EQ(store->GetInt(keys::SelectedPlayerHandIndex), 1);
+    TapIn(kHands, "Items/Item3");  // tried on, not bought
+    EXPECT_EQ(Tint("Preview/Hand/Arm"), SkinColour(3));
     TapIn(kHands, "Back");
     EXPECT_FALSE(Shown("Preview/Hand"));  // the car panel shows no hand
+    TapIn(kCars, "Hands");
+    EXPECT_EQ(Tint("Preview/Hand/Arm"), SkinColour(1));  // the panel reopens on the hand in use
 
     Play();
     EXPECT_EQ(Tint("FirstPersonController/Joint/PlayerCamera/Hand/Arm"), SkinColour(1));
+
+    // A stored choice the player does not own (an older save kept the last look) gives way to the
+    // first owned hand.
+    store->SetInt(keys::SelectedPlayerHandIndex, 3);
+    Play();
+    EXPECT_EQ(Tint("FirstPersonController/Joint/PlayerCamera/Hand/Arm"), SkinColour(0));
 }
 
 }  // namespace
