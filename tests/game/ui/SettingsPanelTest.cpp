@@ -5,12 +5,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/SettingScreen.h"
 #include "game/ui/SoundManager.h"
 #include "sdk/fpc/FirstPersonController.h"
+#include "tests/engine/data/TempDir.h"
 #include "tests/game/StreetFixture.h"
+
+#include <sqlite3.h>
+
+#include <string>
 
 namespace game {
 namespace {
@@ -75,6 +81,53 @@ TEST_F(SettingsPanelTest, PauseSettingsSteerTheLookSensitivityWhileTheStreetStan
     ASSERT_TRUE(Tap("Screens/PauseSettings/Box/Back"));
     EXPECT_FALSE(Find("Screens/PauseSettings")->activeSelf());
     EXPECT_TRUE(Find("Screens/Pause")->activeSelf());
+}
+
+// A sensitivity of 0 leaves the view fixed; one of infinity turned the player's pose into NaN,
+// which the store kept as NULL. Either is repaired on the way in and the level saves a real pose.
+TEST_F(SettingsPanelTest, AStoredLookSensitivityOutsideTheSliderIsRepairedAndThePoseStaysReal) {
+    struct Case { const char* stored; float repaired; };
+    for (auto [stored, repaired] : {Case{"0.0", 0.5f}, {"9e999", 5}}) {
+        SCOPED_TRACE(stored);
+        engine::test::TempDir dir;
+        const std::filesystem::path file = dir / "prefs.sqlite3";
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        const std::string sql = std::string("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                                            "INSERT INTO prefs VALUES ('lookSensitivity', ") + stored + ")";
+        ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+        {
+            auto saved = engine::PrefStore::Open(file);
+            engine::PrefStore::Scope installed(*saved);
+            engine::LogCapture capture;
+            Play();
+            auto& controller = *Game_Controller::Instance().firstPersonController;
+            EXPECT_FLOAT_EQ(controller.mouseSensitivity, repaired);
+            EXPECT_TRUE(capture.ContainsFragment(engine::LogLevel::Warning, "\"lookSensitivity\" holds"));
+            for (int i = 0; i < 10; ++i) {
+                controller.AddLookInput({300, 120});
+                Frames(1);
+            }
+            engine.scenes().FindObjectOfType<GameManager>()->OnApplicationQuit();  // the quit-time save
+            EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+        }
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT key, typeof(value) FROM prefs WHERE key LIKE 'Level_0_Player%' "
+                                          "OR key = 'lookSensitivity' OR value IS NULL",
+                                     -1, &query, nullptr),
+                  SQLITE_OK);
+        int rows = 0;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            ++rows;
+            EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 1)), "real")
+                << reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        }
+        sqlite3_finalize(query);
+        sqlite3_close(raw);
+        EXPECT_EQ(rows, 8);  // the sensitivity and the pose's seven keys
+    }
 }
 
 }  // namespace
