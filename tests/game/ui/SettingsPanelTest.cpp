@@ -1,6 +1,7 @@
 // The shipped settings panels as a player uses them: the toggles on the main menu (a press takes
 // effect 0.1 s later, two presses flip twice, the switch shows the setting), and the look
 // sensitivity from the pause screen's settings reaching the player's controller.
+#include "engine/app/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -81,6 +82,46 @@ TEST_F(SettingsPanelTest, PauseSettingsSteerTheLookSensitivityWhileTheStreetStan
     ASSERT_TRUE(Tap("Screens/PauseSettings/Box/Back"));
     EXPECT_FALSE(Find("Screens/PauseSettings")->activeSelf());
     EXPECT_TRUE(Find("Screens/Pause")->activeSelf());
+}
+
+// The headless display offers 1280x720, 1600x900 and 1920x1080 and runs 1920x1080; the window is
+// smaller. Opening the settings shows the window's size and applies nothing; a step is applied and
+// kept, and the settings opened again show it.
+TEST_F(SettingsPanelTest, OpeningTheSettingsLeavesTheWindowAloneAndAStepIsKept) {
+    struct Case { const char* scene; const char* panel; const char* back; };
+    for (auto [scene, panel, back] : {Case{"MainMenu", "Menu/Settings/Box", "Menu/MainMenu/Settings"},
+                                      {"Trash", "Screens/PauseSettings/Box", "Screens/Pause/Box/Settings"}}) {
+        SCOPED_TRACE(scene);
+        store->DeleteAll();
+        store->SetInt(keys::FirstTime, 1);
+        store->SetInt(keys::ScreenResolution, 2);  // chosen in an earlier run, on another window
+        engine::InputFeed::SetScreenSize({1280, 720});
+        const auto open = [&, scene = std::string(scene)] {
+            if (scene == "MainMenu") return Tap("Menu/MainMenu/Settings");
+            return Tap("Screens/PauseButton") && Tap("Screens/Pause/Box/Settings");
+        };
+        engine.scenes().LoadScene(scene);
+        Frames(160);  // past the intro card and the street's fade
+        ASSERT_TRUE(open());
+        Frames(1);
+        const std::string box = panel;
+        auto& label = *Find(box + "/Resolution/Value")->GetComponent<engine::TextLabel>();
+        EXPECT_EQ(label.text, "1280 x 720 @ 60Hz");
+        EXPECT_EQ(engine::Screen::width(), 1280);
+        EXPECT_EQ(store->GetInt(keys::ScreenResolution), 2);
+
+        ASSERT_TRUE(Tap(box + "/Resolution/Next"));
+        EXPECT_EQ(label.text, "1600 x 900 @ 60Hz");
+        EXPECT_EQ(engine::Screen::width(), 1600);
+        EXPECT_EQ(engine::Screen::height(), 900);
+        EXPECT_EQ(store->GetInt(keys::ScreenResolution), 1);
+
+        ASSERT_TRUE(Tap(box + "/Back"));
+        ASSERT_TRUE(Tap(back));  // the screen the settings were opened from
+        Frames(1);
+        EXPECT_EQ(label.text, "1600 x 900 @ 60Hz");
+        EXPECT_EQ(engine::Screen::width(), 1600);
+    }
 }
 
 // A sensitivity of 0 leaves the view fixed; one of infinity turned the player's pose into NaN,
