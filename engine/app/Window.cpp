@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -106,8 +107,21 @@ Resolution Window::DisplayResolution() const {
     return {mode.w, mode.h, mode.refresh_rate};
 }
 
+void Window::RememberWindowedSize() {
+    if (!this->fullScreen()) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+}
+
 void Window::SetFullScreenDesktop(bool fullScreen) {
+    RememberWindowedSize();
     SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager to size it, a window leaving full screen keeps the desktop's size.
+    if (!fullScreen && windowedWidth > 0) SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    TakeNewSize();
+}
+
+void Window::TakeNewSize() {
+    // The UI lays out for the new size this frame, not when (or whether) a size event comes.
+    InputFeed::SetScreenSize(drawableSize());
 }
 
 bool Window::fullScreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -118,6 +132,7 @@ void Window::SetResolution(const Resolution& resolution, bool fullScreen) {
         return;
     }
     if (fullScreen) {
+        RememberWindowedSize();
         SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, resolution.width, resolution.height, resolution.refreshRate, nullptr};
         SDL_DisplayMode closest{};
         const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
@@ -127,6 +142,7 @@ void Window::SetResolution(const Resolution& resolution, bool fullScreen) {
         SDL_SetWindowFullscreen(window, 0);
         SDL_SetWindowSize(window, resolution.width, resolution.height);
     }
+    TakeNewSize();
 }
 
 }  // namespace engine

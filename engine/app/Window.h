@@ -47,14 +47,20 @@ public:
     bool fullScreen() const;
     // A full-screen switch uses the display mode closest to the size asked for.
     void SetResolution(const Resolution& resolution, bool fullScreen);
-    // Full screen at the desktop's own mode (no mode switch), or back to the window.
+    // Full screen at the desktop's own mode (no mode switch), or back to the window at the size it
+    // had before.
     void SetFullScreenDesktop(bool fullScreen);
 
 private:
     Window(SDL_Window* sdlWindow, void* glContext) : window(sdlWindow), context(glContext) {}
+    // Kept while windowed, so leaving full screen gives the window its own size back.
+    void RememberWindowedSize();
+    void TakeNewSize();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    int windowedWidth = 0;
+    int windowedHeight = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -117,6 +119,8 @@ struct PrefStore::Database {
     // Why the last write failed, and its SQLite result code.
     const std::string& LastError() const { return lastError; }
     int LastCode() const { return lastCode; }
+    // Keys whose stored value Load had to repair; their repaired values are to be written back.
+    const std::vector<std::string>& RepairedKeys() const { return repairedKeys; }
 
 private:
     bool Run(const char* sql, OpenFailure& failure);
@@ -126,6 +130,7 @@ private:
     bool Remove(std::string_view key);
     bool Load(Values& values, OpenFailure& failure);
     bool QuickCheck(OpenFailure& failure);
+    bool CheckShape(OpenFailure& failure);
     bool Fail(OpenFailure& failure) const {
         failure = {sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get())};
         return false;
@@ -133,6 +138,7 @@ private:
 
     std::string lastError;
     int lastCode = SQLITE_OK;
+    std::vector<std::string> repairedKeys;
 };
 
 std::unique_ptr<PrefStore::Database> PrefStore::Database::Open(const std::filesystem::path& file, Values& values,
@@ -161,7 +167,7 @@ std::unique_ptr<PrefStore::Database> PrefStore::Database::Open(const std::filesy
     // quick_check reads every page, so a file that is damaged past its header is caught here and
     // not halfway through a game.
     if (!database->Run("PRAGMA journal_mode=WAL", failure) || !database->Run("PRAGMA synchronous=NORMAL", failure) ||
-        !database->QuickCheck(failure) || !database->Run(kSchema, failure))
+        !database->QuickCheck(failure) || !database->CheckShape(failure) || !database->Run(kSchema, failure))
         return nullptr;
     // IMMEDIATE takes the write lock at the start, so a busy store shows before any change is made.
     database->begin = database->Prepare("BEGIN IMMEDIATE", failure);
@@ -213,6 +219,45 @@ bool PrefStore::Database::QuickCheck(OpenFailure& failure) {
     return true;
 }
 
+// A store holds the one table the game makes, or nothing yet. Any other content is a database, but
+// not a store: every write to it would fail, run after run, so it counts as damaged.
+bool PrefStore::Database::CheckShape(OpenFailure& failure) {
+    const auto wrongShape = [&](std::string why) {
+        failure = {SQLITE_CORRUPT, "not a preference store: " + std::move(why)};
+        return false;
+    };
+    Statement objects = Prepare("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", failure);
+    if (!objects) return false;
+    bool hasTable = false;
+    int code;
+    while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(objects.get(), 0));
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(objects.get(), 1));
+        if (type != "table" || name != "prefs") return wrongShape("it holds the " + type + " '" + name + "'");
+        hasTable = true;
+    }
+    if (code != SQLITE_DONE) return Fail(failure);
+    if (!hasTable) return true;
+
+    struct Column { const char* name; const char* type; int primaryKey; };
+    constexpr Column kColumns[] = {{"key", "TEXT", 1}, {"value", "", 0}};
+    Statement columns = Prepare("PRAGMA table_info(prefs)", failure);
+    if (!columns) return false;
+    std::size_t count = 0;
+    while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1));
+        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 2));
+        const int primaryKey = sqlite3_column_int(columns.get(), 5);
+        const bool expected = count < std::size(kColumns) && name && type &&
+                              std::strcmp(name, kColumns[count].name) == 0 &&
+                              sqlite3_stricmp(type, kColumns[count].type) == 0 && primaryKey == kColumns[count].primaryKey;
+        if (!expected) return wrongShape("its table prefs has other columns");
+        ++count;
+    }
+    if (code != SQLITE_DONE) return Fail(failure);
+    return count == std::size(kColumns) || wrongShape("its table prefs has other columns");
+}
+
 bool PrefStore::Database::Run(const char* sql, OpenFailure& failure) {
     Statement statement = Prepare(sql, failure);
     if (!statement) return false;
@@ -251,12 +296,15 @@ bool PrefStore::Database::Load(Values& values, OpenFailure& failure) {
                         static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
         switch (sqlite3_column_type(select.get(), 1)) {
             case SQLITE_INTEGER: {
-                sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
-                if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
-                    Log::Warning("Preference \"{}\" holds {}, which is no 32-bit int; ignored", key, number);
-                    continue;
+                // Clamped, not dropped: a balance past the top is still the most a player can hold.
+                const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
+                const auto clamped = static_cast<std::int32_t>(std::clamp<sqlite3_int64>(
+                    number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+                if (clamped != number) {
+                    Log::Warning("Preference \"{}\" holds {}, which is no 32-bit int; using {}", key, number, clamped);
+                    repairedKeys.push_back(key);
                 }
-                values.emplace(std::move(key), static_cast<std::int32_t>(number));
+                values.emplace(std::move(key), clamped);
                 break;
             }
             case SQLITE_FLOAT:
@@ -338,17 +386,32 @@ std::unique_ptr<PrefStore> PrefStore::Unsaved(Values values) {
     return store;
 }
 
+std::unique_ptr<PrefStore> PrefStore::Opened(std::filesystem::path file, std::unique_ptr<Database> database,
+                                             Values values) {
+    const std::vector<std::string> repaired = database->RepairedKeys();
+    auto store = std::unique_ptr<PrefStore>(new PrefStore(std::move(file), std::move(database), std::move(values)));
+    for (const std::string& key : repaired) store->SetInt(key, store->GetInt(key));
+    return store;
+}
+
 std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error) && !EnsurePrivateFile(file, error)) {
+    const bool existed = std::filesystem::exists(file, error);
+    if (!existed && !EnsurePrivateFile(file, error)) {
         Log::Error("Preference store {} cannot be created ({}); progress will not be saved this run", file.string(),
                    error.message());
         return Unsaved({});
     }
+    // SQLite takes an empty file for a new store; a player whose save was emptied should hear why
+    // the game starts over.
+    const bool empty = existed && std::filesystem::file_size(file, error) == 0 && !error;
     Values values;
     OpenFailure failure;
-    if (auto database = Database::Open(file, values, failure))
-        return std::unique_ptr<PrefStore>(new PrefStore(file, std::move(database), std::move(values)));
+    if (auto database = Database::Open(file, values, failure)) {
+        if (empty && values.empty())
+            Log::Warning("Preference store {} was an empty file; started a fresh store in its place", file.string());
+        return Opened(file, std::move(database), std::move(values));
+    }
 
     if (!IsCorrupt(failure.code)) {
         values.clear();
@@ -370,7 +433,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
         if (auto database = Database::Open(file, values, retryFailure)) {
             Log::Error("Preference store {} is corrupt ({}); moved it to {} and started a fresh store", file.string(),
                        failure.message, aside->string());
-            return std::unique_ptr<PrefStore>(new PrefStore(file, std::move(database), std::move(values)));
+            return Opened(file, std::move(database), std::move(values));
         }
     } else {
         retryFailure.message = error.message();
@@ -433,7 +496,14 @@ void PrefStore::EndTransaction() {
 }
 
 void PrefStore::SetInt(std::string_view key, std::int32_t value) { Apply(key, value); }
-void PrefStore::SetFloat(std::string_view key, float value) { Apply(key, value); }
+void PrefStore::SetFloat(std::string_view key, float value) {
+    // SQLite would keep a NaN as NULL, which no read takes for a float: the key would be lost.
+    if (!std::isfinite(value)) {
+        Log::Error("Preference \"{}\" not set: {} is not a finite float", key, value);
+        return;
+    }
+    Apply(key, value);
+}
 void PrefStore::SetString(std::string_view key, std::string_view value) { Apply(key, std::string(value)); }
 
 void PrefStore::WarnOtherKind(std::string_view key, const Value& value, const char* wanted) const {

@@ -36,10 +36,12 @@ enum class PrefKind { Int, Float, String };
 class PrefStore : public Service<PrefStore> {
 public:
     // Opens (or creates, 0600) the store file. Always returns a usable store: a file SQLite reports
-    // as corrupt is moved aside as "<file>.corrupt-<timestamp>" and a fresh store started. A file
-    // that cannot be written (no permission, read-only file or folder) is left untouched: the store
-    // holds what could be read of it, in memory for this run, and ProgressNotSaved() is true. Each
-    // of those is one error line naming the file.
+    // as corrupt, or a database that holds something other than a store, is moved aside as
+    // "<file>.corrupt-<timestamp>" and a fresh store started. A file that cannot be written (no
+    // permission, read-only file or folder) is left untouched: the store holds what could be read
+    // of it, in memory for this run, and ProgressNotSaved() is true. Each of those is one error
+    // line naming the file. An empty file becomes a fresh store with a warning saying so; an int
+    // beyond 32 bits is clamped into them, with a warning naming the key.
     static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
     // A store that lives only as long as the object: for tests and as the fallback of Current().
     static std::unique_ptr<PrefStore> InMemory();
@@ -49,6 +51,7 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     void SetInt(std::string_view key, std::int32_t value);
+    // A value that is not finite is refused with an error line; the key keeps what it held.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
@@ -85,6 +88,9 @@ private:
     enum class WriteFailure { None, Busy, Other };
 
     PrefStore(std::filesystem::path file, std::unique_ptr<Database> database, Values values);
+    // The store of an opened file, with the values its load repaired written back.
+    static std::unique_ptr<PrefStore> Opened(std::filesystem::path file, std::unique_ptr<Database> database,
+                                             Values values);
     // A store in memory standing in for a file it cannot write.
     static std::unique_ptr<PrefStore> Unsaved(Values values);
 

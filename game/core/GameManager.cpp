@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/RestoredPrefs.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
-#include "game/core/RestoredPrefs.h"
 #include "game/inventory/InventoryService.h"
 #include "game/progression/CoinHandler.h"
 #include "game/trash/MachineCash.h"
@@ -62,8 +62,8 @@ void GameManager::Start() {
 void GameManager::RepairSelectedLevel() {
     const int last = static_cast<int>(allLevelTrashData.size()) - 1;
     if (last < 0) return;
-    RestoreInt(keys::SelectedLevel, 0, 0, last);
-    RestoreInt(keys::TotalLevels, last, 0, last);
+    engine::RestoreInt(keys::SelectedLevel, 0, 0, last);
+    engine::RestoreInt(keys::TotalLevels, last, 0, last);
 }
 
 void GameManager::OnApplicationQuit() { SaveGameState(); }

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/PrefTransaction.h"
+#include "engine/data/RestoredPrefs.h"
 #include "engine/data/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +16,6 @@
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
-#include "game/core/RestoredPrefs.h"
 #include "game/progression/DayTimerManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/effects/ImageFader.h"
@@ -94,7 +94,7 @@ void CoinHandler::Start() {
 // ---- Balance ---------------------------------------------------------------------------------
 
 // No spending takes the balance below 0, so a negative one is not the player's.
-void CoinHandler::LoadCoins() { coins = RestoreInt(CoinsKey, 0, 0, std::numeric_limits<int>::max()); }
+void CoinHandler::LoadCoins() { coins = engine::RestoreInt(CoinsKey, 0, 0, std::numeric_limits<int>::max()); }
 
 void CoinHandler::SaveCoins() {
     engine::PrefStore& store = engine::PrefStore::Current();

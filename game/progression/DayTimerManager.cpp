@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/RestoredPrefs.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
-#include "game/core/RestoredPrefs.h"
 
 #include <fmt/format.h>
 
@@ -92,8 +92,8 @@ void DayTimerManager::SaveData() {
 
 void DayTimerManager::LoadData() {
     engine::PrefStore& store = engine::PrefStore::Current();
-    currentDay = RestoreInt(keys::CurrentDay, 1, 1, kMaxDay);
-    elapsedTime = RestoreFloat(keys::ElapsedTime, 0, static_cast<float>(-kMaxOfflineSeconds), secondsPerDay);
+    currentDay = engine::RestoreInt(keys::CurrentDay, 1, 1, kMaxDay);
+    elapsedTime = engine::RestoreFloat(keys::ElapsedTime, 0, static_cast<float>(-kMaxOfflineSeconds), secondsPerDay);
     if (store.HasKey(keys::LastSavedTime)) {
         const std::string saved = store.GetString(keys::LastSavedTime);
         if (!FromBinaryText(saved, lastSavedTime)) {

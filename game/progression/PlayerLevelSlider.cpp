@@ -1,10 +1,10 @@
 #include "game/progression/PlayerLevelSlider.h"
 
 #include "engine/data/PrefStore.h"
+#include "engine/data/RestoredPrefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
-#include "game/core/RestoredPrefs.h"
 
 #include <fmt/format.h>
 
@@ -15,8 +15,8 @@ namespace game {
 void PlayerLevelSlider::OnCreate() { Game_Controller::Instance().playerLevelSlider = this; }
 
 void PlayerLevelSlider::Start() {
-    currentLevel = RestoreInt(LevelKey, 0, 0, maxLevel);
-    currentSliderValue = RestoreFloat(SliderValueKey, 0, 0, maxSliderValue);
+    currentLevel = engine::RestoreInt(LevelKey, 0, 0, maxLevel);
+    currentSliderValue = engine::RestoreFloat(SliderValueKey, 0, 0, maxSliderValue);
     if (levelSlider) levelSlider->maxValue = maxSliderValue;
     Show();
 }

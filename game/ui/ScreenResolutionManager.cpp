@@ -7,6 +7,7 @@
 #include "game/core/PrefKeys.h"
 
 #include <algorithm>
+#include <tuple>
 #include <fmt/format.h>
 
 namespace game {
@@ -17,16 +18,28 @@ std::string ScreenResolutionManager::ResolutionText(const engine::Resolution& r)
 
 void ScreenResolutionManager::Start() {
     resolutions = engine::Screen::resolutions();
-    const int count = int(resolutions.size());
-    int index = engine::PrefStore::Current().GetInt(keys::ScreenResolution, -1);
-    if (index < 0 || index >= count) {
-        auto current = std::find(resolutions.begin(), resolutions.end(), engine::Screen::currentResolution());
-        index = current == resolutions.end() ? count - 1 : int(current - resolutions.begin());
-    }
-    Apply(index);
+    currentIndex = WindowEntry();
+    ShowCurrent();
     auto self = engine::Ref<ScreenResolutionManager>(this);
     if (prevResButton) prevResButton->onClick.AddListener([self] { if (self) self->SelectPrevious(); });
     if (nextResButton) nextResButton->onClick.AddListener([self] { if (self) self->SelectNext(); });
+}
+
+// Opening the settings must not change the window: its own size is the entry shown, added to the
+// list when the display has no such mode.
+int ScreenResolutionManager::WindowEntry() {
+    const engine::Resolution window{engine::Screen::width(), engine::Screen::height(),
+                                    engine::Screen::currentResolution().refreshRate};
+    const auto bySize = [&](const engine::Resolution& mode) {
+        return mode.width == window.width && mode.height == window.height;
+    };
+    if (auto same = std::find_if(resolutions.begin(), resolutions.end(), bySize); same != resolutions.end())
+        return int(same - resolutions.begin());
+    const auto after = std::find_if(resolutions.begin(), resolutions.end(), [&](const engine::Resolution& mode) {
+        return std::tie(mode.width, mode.height) > std::tie(window.width, window.height);
+    });
+    const auto added = resolutions.insert(after, window);
+    return int(added - resolutions.begin());
 }
 
 void ScreenResolutionManager::Apply(int index) {
@@ -37,7 +50,11 @@ void ScreenResolutionManager::Apply(int index) {
     engine::PrefStore& store = engine::PrefStore::Current();
     store.SetInt(keys::ScreenResolution, currentIndex);
     store.Save();
-    if (resolutionLabel) resolutionLabel->text = ResolutionText(mode);
+    ShowCurrent();
+}
+
+void ScreenResolutionManager::ShowCurrent() {
+    if (resolutionLabel && !resolutions.empty()) resolutionLabel->text = ResolutionText(resolutions[size_t(currentIndex)]);
 }
 
 void ScreenResolutionManager::SelectNext() {

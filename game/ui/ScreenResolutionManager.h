@@ -1,7 +1,8 @@
 #pragma once
 // Steps through the display's supported modes with a previous and a next button, keeping the
-// full-screen choice; the mode is stored in "ScreenResolution" and shown as "W x H @ RHz". A
-// stored index out of range (another display) takes the current mode, else the last one.
+// full-screen choice, and shows the entry as "W x H @ RHz". It opens on the window's own size and
+// applies nothing; each step the player takes is applied and its index stored in
+// "ScreenResolution".
 #include "engine/app/Resolution.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -36,7 +37,9 @@ public:
     void Start() override;
 
 private:
+    int WindowEntry();
     void Apply(int index);
+    void ShowCurrent();
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ void SettingScreen::Start() {
     // controller starts with, so the slider works on the store itself.
     float current = sensitivitySlider->value();
     if (auto& controller = Game_Controller::Instance().firstPersonController) current = controller->mouseSensitivity;
-    else current = engine::PrefStore::Current().GetFloat(sdk::FirstPersonController::kLookSensitivityKey, current);
+    else current = sdk::FirstPersonController::StoredLookSensitivity(current);
     sensitivitySlider->SetValueWithoutNotify(current);
     if (valueLabel) valueLabel->text = SensitivityText(sensitivitySlider->value());
     sensitivitySlider->onValueChanged.AddListener([self = engine::Ref<SettingScreen>(this)](float value) {

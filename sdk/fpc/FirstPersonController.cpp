@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/RestoredPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/tween/Tweens.h"
@@ -35,10 +36,11 @@ Vector3 Flat(const Vector3& direction) {
 
 }  // namespace
 
-void FirstPersonController::OnCreate() {
-    PrefStore& prefs = PrefStore::Current();
-    if (prefs.HasKey(kLookSensitivityKey)) mouseSensitivity = prefs.GetFloat(kLookSensitivityKey, mouseSensitivity);
+float FirstPersonController::StoredLookSensitivity(float fallback) {
+    return RestoreFloat(kLookSensitivityKey, fallback, kMinLookSensitivity, kMaxLookSensitivity);
 }
+
+void FirstPersonController::OnCreate() { mouseSensitivity = StoredLookSensitivity(mouseSensitivity); }
 
 void FirstPersonController::Start() {
     controller = GetComponent<CharacterController>();

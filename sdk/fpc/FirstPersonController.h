@@ -26,6 +26,12 @@ public:
     static constexpr const char* kLookSensitivityKey = "lookSensitivity";
     // Mouse and touch look input arrive in pixels; one pixel turns this many degrees per unit of sensitivity.
     static constexpr float kDegreesPerPixel = 0.1f;
+    // The sensitivities a player can choose. Outside them the view does not turn (0) or turns
+    // beyond any angle (infinity), and the player cannot finish a level.
+    static constexpr float kMinLookSensitivity = 0.5f;
+    static constexpr float kMaxLookSensitivity = 5;
+    // The stored look sensitivity, repaired into the player's range; `fallback` when none is stored.
+    static float StoredLookSensitivity(float fallback);
 
     // Set in the scene.
     engine::Ref<engine::Transform> playerCamera;

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -222,4 +224,53 @@ TEST(WindowedRecording, ReplaysHeadlessToTheSameStoreAndLog) {
         EXPECT_EQ(status, 0) << run << "\n" << replay;
         EXPECT_NE(replay.find("[replay] the replay ended as the recorded run did"), std::string::npos) << run << "\n" << replay;
     }
+}
+
+// F11 pressed by xdotool on a 1920x1080 display while `curbside args` runs; the exit status. The
+// pointer rests on the window so the keys go to it (no window manager gives it the focus).
+static int RunPressingFullScreen(const std::string& args, int presses) {
+    std::string keys;
+    for (int i = 0; i < presses; ++i) keys += "xdotool key F11; sleep 0.5; ";
+    const std::string script = "SDL_AUDIODRIVER=dummy " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args +
+                               " > /dev/null 2>&1 & xdotool search --sync --name Curbside > /dev/null; sleep 0.5; "
+                               "xdotool mousemove 960 540; sleep 0.3; " + keys + "wait $!";
+    const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) +
+                                " -s '-screen 0 1920x1080x24' sh -c '" + [&] {
+                                    std::string quoted;
+                                    for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+                                    return quoted;
+                                }() + "'";
+    return std::system(command.c_str());
+}
+
+// Out of full screen the window takes its own size back and everything on it is laid out for that
+// size at once: the consent form, centred, lies wholly in the picture.
+TEST(WindowedPlay, FullScreenOnAndOffLaysTheScreenOutForTheWindowAgain) {
+    if (!HaveXvfb() || std::system("command -v xdotool > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    test::TempDir dir;
+    // The keys reach the game: one press is kept as the player's choice.
+    ASSERT_EQ(RunPressingFullScreen("play --scene Trash --frames 150 --window 1280x720 --data-dir " + (dir / "kept").string(), 1), 0);
+    std::ifstream choice(dir / "kept" / "display.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(choice), {}), R"({"fullScreen":true})");
+
+    const std::filesystem::path picture = dir / "shot.png";
+    ASSERT_EQ(RunPressingFullScreen("shot --scene Trash --frames 250 --window 1280x720 --out " + picture.string() +
+                                        " --data-dir " + (dir / "data").string(), 2),
+              0);
+    auto image = LoadImage(picture);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 1280);
+    ASSERT_EQ(image->height, 720);
+    int left = image->width, right = -1, top = image->height, bottom = -1;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            if (Rgb c = At(*image, x, y); c.r > 240 && c.g > 240 && c.b > 240) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GT(right, left) << "no consent form";
+    EXPECT_NEAR((left + right) / 2, 640, 8);
+    EXPECT_NEAR((top + bottom) / 2, 360, 8);
+    EXPECT_GT(right - left, 400);
 }

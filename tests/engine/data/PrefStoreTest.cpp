@@ -157,6 +157,104 @@ TEST_F(PrefStoreTest, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// Runs SQL on a store file as another program would have left it.
+void WriteWithSqlite(const std::filesystem::path& file, const char* sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(raw);
+}
+
+std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.corrupt-")) aside.push_back(entry.path());
+    return aside;
+}
+
+// A database that is not a store would refuse every write, run after run: it is moved aside once,
+// as a damaged store is, and the next runs save again.
+TEST_F(PrefStoreTest, ADatabaseOfAnotherShapeIsMovedAsideOnce) {
+    struct Case { const char* name; const char* sql; const char* why; };
+    for (const Case& c : {Case{"other columns", "CREATE TABLE prefs (name TEXT, data BLOB)", "its table prefs has other columns"},
+                          Case{"a key of another type", "CREATE TABLE prefs (key INTEGER PRIMARY KEY, value)",
+                               "its table prefs has other columns"},
+                          Case{"another table beside it",
+                               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; CREATE TABLE scores (x)",
+                               "it holds the table 'scores'"},
+                          Case{"a view in its place", "CREATE VIEW prefs AS SELECT 'k' AS key, 1 AS value",
+                               "it holds the view 'prefs'"}}) {
+        test::TempDir caseDir;
+        const std::filesystem::path store = caseDir / "prefs.sqlite3";
+        WriteWithSqlite(store, c.sql);
+        log.Clear();
+        {
+            auto opened = PrefStore::Open(store);
+            EXPECT_FALSE(opened->ProgressNotSaved()) << c.name;
+            opened->SetInt("CurrentCoins", 7);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.name;
+        EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "Preference store " + store.string() + " is corrupt (not a "
+                                                          "preference store: " + c.why + "); moved it to")) << c.name;
+        EXPECT_EQ(MovedAside(caseDir.Path()).size(), 1u) << c.name;
+
+        log.Clear();
+        EXPECT_EQ(PrefStore::Open(store)->GetInt("CurrentCoins"), 7) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.name;
+    }
+}
+
+TEST_F(PrefStoreTest, AnEmptyStoreFileIsSaidToStartAfresh) {
+    std::ofstream(file, std::ios::binary).flush();
+    {
+        auto store = PrefStore::Open(file);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                                 "Preference store " + file.string() + " was an empty file; started a fresh store in its place"));
+        store->SetInt("CurrentCoins", 7);
+    }
+    log.Clear();
+    EXPECT_EQ(PrefStore::Open(file)->GetInt("CurrentCoins"), 7);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+// Another program may leave a 64-bit int; the nearest 32-bit one is what the game can use.
+TEST_F(PrefStoreTest, AnIntBeyond32BitsIsClampedAndTheRepairIsKept) {
+    WriteWithSqlite(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                          "INSERT INTO prefs VALUES ('CurrentCoins', 5000000000), ('debt', -5000000000)");
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+    {
+        auto store = PrefStore::Open(file);
+        EXPECT_EQ(store->GetInt("CurrentCoins"), kTop);
+        EXPECT_EQ(store->GetInt("debt"), kBottom);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                                 "Preference \"CurrentCoins\" holds 5000000000, which is no 32-bit int; using 2147483647"));
+        EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    }
+    log.Clear();
+    auto reopened = PrefStore::Open(file);
+    EXPECT_EQ(reopened->GetInt("CurrentCoins"), kTop);
+    EXPECT_EQ(reopened->GetInt("debt"), kBottom);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+// SQLite would keep a NaN as NULL, which reads as no value at all: the key would be lost.
+TEST_F(PrefStoreTest, AFloatThatIsNotFiniteIsRefusedAndTheKeyKeepsItsValue) {
+    {
+        auto store = PrefStore::Open(file);
+        store->SetFloat("lookSensitivity", 2.5f);
+        for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()})
+            store->SetFloat("lookSensitivity", bad);
+        EXPECT_EQ(store->GetFloat("lookSensitivity"), 2.5f);
+        EXPECT_EQ(log.Count(LogLevel::Error), 3);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Preference \"lookSensitivity\" not set: nan is not a finite float"));
+    }
+    auto reopened = PrefStore::Open(file);
+    EXPECT_EQ(reopened->Kind("lookSensitivity"), PrefKind::Float);
+    EXPECT_EQ(reopened->GetFloat("lookSensitivity"), 2.5f);
+}
+
 TEST_F(PrefStoreTest, StoreThatCannotBeCreatedLivesInMemory) {
     auto store = PrefStore::Open(dir / "no such folder" / "prefs.sqlite3");
     EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "progress will not be saved this run"));

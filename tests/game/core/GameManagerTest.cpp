@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <vector>
 
 using namespace engine;
@@ -103,7 +102,6 @@ TEST_F(GameManagerTest, RestartPutsThePlayerBackAndKeepsTheOwnerPost) {
 // Whatever the store holds, the level that starts is one of the lists' and the player stands on
 // the street; each repair is one warning naming the key, and the repaired value is stored.
 TEST_F(GameManagerTest, RestoredSessionKeysAreRepairedNotTrusted) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* name;
         std::function<void(PrefStore&)> write;
@@ -113,11 +111,14 @@ TEST_F(GameManagerTest, RestoredSessionKeysAreRepairedNotTrusted) {
     const std::vector<Case> cases = {
         {"past the lists", [](PrefStore& s) { s.SetInt(keys::SelectedLevel, 9); }, 4, "\"SelectedLevel\" holds 9"},
         {"negative", [](PrefStore& s) { s.SetInt(keys::SelectedLevel, -3); }, 0, "\"SelectedLevel\" holds -3"},
-        {"a string", [](PrefStore& s) { s.SetString(keys::SelectedLevel, "2"); }, 0,
-         "\"SelectedLevel\" holds a string"},
+        {"a string", [](PrefStore& s) { s.SetString(keys::SelectedLevel, "2"); }, 2,
+         "\"SelectedLevel\" holds a string, not an int; using 2"},
+        {"a float", [](PrefStore& s) { s.SetFloat(keys::SelectedLevel, 3.0f); }, 3,
+         "\"SelectedLevel\" holds a float, not an int; using 3"},
+        {"text that is no number", [](PrefStore& s) { s.SetString(keys::SelectedLevel, "two"); }, 0,
+         "\"SelectedLevel\" holds a string, not an int; using 0"},
         {"total past the lists", [](PrefStore& s) { s.SetInt(keys::TotalLevels, 99); }, 0, "\"TotalLevels\" holds 99"},
         {"far away", [](PrefStore& s) { s.SetFloat("Level_0_PlayerPosX", 1e30f); }, 0, "\"Level_0_PlayerPosX\""},
-        {"not a number", [nan](PrefStore& s) { s.SetFloat("Level_0_PlayerPosZ", nan); }, 0, "\"Level_0_PlayerPosX\""},
         {"objective below 0", [](PrefStore& s) { s.SetInt("Level_0_ObjectiveIndex", -3); }, 0,
          "\"Level_0_ObjectiveIndex\" holds -3"},
     };

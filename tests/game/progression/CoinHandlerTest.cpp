@@ -77,6 +77,24 @@ TEST_F(CoinHandlerTest, ARestoredBalanceIsRepairedAndSumsNeverOverflow) {
     }
 }
 
+// A balance saved as another kind (text, a float) keeps its coins, clamped to what a wallet holds.
+TEST_F(CoinHandlerTest, ABalanceSavedAsAnotherKindKeepsItsCoins) {
+    struct Case { const char* name; std::variant<float, const char*> stored; int loaded; };
+    for (const Case& c : {Case{"text", "1500", 1500}, {"a float", 99.6f, 100}, {"a huge float", 2.5e9f, kMax},
+                          {"a negative float", -3.0f, 0}, {"text of no number", "lots", 0}}) {
+        store->DeleteAll();
+        if (auto* text = std::get_if<const char*>(&c.stored)) store->SetString(keys::CurrentCoins, *text);
+        else store->SetFloat(keys::CurrentCoins, std::get<float>(c.stored));
+        LogCapture capture;
+        Build();
+        EXPECT_EQ(wallet->GetCurrentCoins(), c.loaded) << c.name;
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << c.name;
+        EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, "\"CurrentCoins\" holds")) << c.name;
+        EXPECT_EQ(store->Kind(keys::CurrentCoins), PrefKind::Int) << c.name;
+        EXPECT_EQ(store->GetInt(keys::CurrentCoins), c.loaded) << c.name;
+    }
+}
+
 TEST_F(CoinHandlerTest, BuyItemLogsTheOutcome) {
     store->SetInt(keys::CurrentCoins, 100);
     Build();

@@ -92,12 +92,10 @@ TEST_F(DayTimerManagerTest, RestoredNumbersOutOfRangeAreBoundedWithAWarning) {
         const char* dayText;
         const char* timeText;
     };
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     const int top = std::numeric_limits<int>::max();
     for (auto c : {Case{"last day", top, 100, nullptr, "\"CurrentDay\"", "Day: 10000000", "01:40"},
                    {"day below 1", -7, 100, nullptr, "\"CurrentDay\"", "Day: 01", "01:40"},
                    {"huge time", 3, 3e38f, nullptr, "\"ElapsedTime\"", "Day: 04", "00:00"},
-                   {"no time", 3, nan, nullptr, "\"ElapsedTime\"", "Day: 03", "00:00"},
                    {"stamp at year 1", 3, 100, "0", "\"LastSavedTime\"", "Day: 03", "01:40"},
                    {"stamp far ahead", 3, 100, "-8000000000000000000", "\"LastSavedTime\"", "Day: 03", "01:40"}}) {
         store->DeleteAll();

@@ -73,22 +73,27 @@ TEST_F(DisplaySettingsTest, QualityWrapsAroundBothWaysAndSticks) {
 }
 
 // The headless display offers 1280x720, 1600x900 and 1920x1080, all at 60 Hz, and runs 1920x1080.
-TEST_F(DisplaySettingsTest, ResolutionFallsBackToTheCurrentModeAndWrapsAround) {
+// A window of a size the display does not offer is an entry of its own, in size order.
+TEST_F(DisplaySettingsTest, ResolutionOpensOnTheWindowsSizeAndWrapsAround) {
     store->SetInt(keys::ScreenResolution, 9);  // saved on a display with more modes
+    engine::InputFeed::SetScreenSize({1440, 810});
     auto& resolution = Make<ScreenResolutionManager>();
     resolution.resolutionLabel = label;
     engine.RunFrames(1);
-    EXPECT_EQ(resolution.currentIndex, 2);
-    EXPECT_EQ(label->text, "1920 x 1080 @ 60Hz");
-    EXPECT_EQ(store->GetInt(keys::ScreenResolution), 2);
+    EXPECT_EQ(resolution.currentIndex, 1);
+    EXPECT_EQ(label->text, "1440 x 810 @ 60Hz");
+    EXPECT_EQ(store->GetInt(keys::ScreenResolution), 9);
 
-    resolution.SelectNext();
+    resolution.SelectPrevious();
     EXPECT_EQ(label->text, "1280 x 720 @ 60Hz");
     EXPECT_EQ(engine::Screen::width(), 1280);
     EXPECT_EQ(store->GetInt(keys::ScreenResolution), 0);
-    resolution.SelectPrevious();
-    resolution.SelectPrevious();
-    EXPECT_EQ(label->text, "1600 x 900 @ 60Hz");
+    resolution.SelectPrevious();  // wraps to the last
+    EXPECT_EQ(label->text, "1920 x 1080 @ 60Hz");
+    resolution.SelectNext();
+    resolution.SelectNext();
+    EXPECT_EQ(label->text, "1440 x 810 @ 60Hz");
+    EXPECT_EQ(engine::Screen::width(), 1440);
     EXPECT_EQ(store->GetInt(keys::ScreenResolution), 1);
 }
 
