@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/DataDir.h"
+#include "engine/data/LogFile.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Settings.h"
 #include "engine/nav/StaticColliderGeometry.h"
@@ -23,6 +24,8 @@ std::filesystem::path ResolveAssetsDir(const std::optional<std::string>& explici
 }
 
 std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
+    // Held until the log file opens, which starts with these lines.
+    engine::LogCapture beforeLogFile;
     const std::filesystem::path assetsDir = ResolveAssetsDir(options.assetsDir);
     const std::filesystem::path settingsFile =
         options.settingsFile ? std::filesystem::path(*options.settingsFile) : assetsDir / "config" / "settings.json";
@@ -39,6 +42,7 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     if (!engine::EnsurePrivateDir(dataDir)) return nullptr;
     session->dataDirLock = engine::DataDirLock::Acquire(dataDir);
     if (!session->dataDirLock) return nullptr;  // another game has it: already said who
+    session->logFile = engine::LogFile::Open(dataDir / "curbside.log", beforeLogFile.Lines());
     session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
     session->storeInstalled.emplace(*session->store);
     if (options.storeOpened) options.storeOpened(dataDir, *session->store);

@@ -21,6 +21,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -204,7 +205,17 @@ TEST_F(CurbsideCommand, HeadlessPlayRunsFramesAndQuits) {
     EXPECT_EQ(play.status, 0) << play.out;
     EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
     EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3"));
+    // The player's log holds every line the console showed, those from before the data dir opened too.
+    std::ifstream logFile(data / "curbside.log");
+    std::string logged{std::istreambuf_iterator<char>(logFile), std::istreambuf_iterator<char>()};
+    std::string consoleLines;
+    std::istringstream console(play.out);
+    for (std::string line; std::getline(console, line);)
+        if (line.starts_with("[info] ") || line.starts_with("[warning] ") || line.starts_with("[error] ")) consoleLines += line + '\n';
+    EXPECT_FALSE(consoleLines.empty());
+    EXPECT_EQ(logged, consoleLines);
     EXPECT_EQ(Curbside("play --headless --frames 0 --scene Sample" + DataDir()).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(data / "curbside.1.log"));
 }
 
 TEST_F(CurbsideCommand, PlayThatCannotStartSaysWhyAndFails) {
