@@ -20,7 +20,13 @@ namespace app {
 std::filesystem::path ResolveAssetsDir(const std::optional<std::string>& explicitDir) {
     if (explicitDir && !explicitDir->empty()) return *explicitDir;
     if (const char* env = std::getenv("CURBSIDE_ASSETS_DIR"); env && *env) return env;
-    return CURBSIDE_DEFAULT_ASSETS_DIR;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return executable.parent_path().parent_path() / "share" / "curbside";
+}
+
+engine::WindowOptions GameWindow(int width, int height, const std::filesystem::path& assetsDir) {
+    return {width, height, "Curbside", assetsDir / "icon" / "curbside.png"};
 }
 
 std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {

@@ -25,13 +25,14 @@ int RunInWindow(const PlayOptions& options, engine::WindowedRunOptions run, Wind
         const engine::Settings& settings = engine::Settings::Current();
         const int width = options.windowWidth > 0 ? options.windowWidth : settings.windowWidth();
         const int height = options.windowHeight > 0 ? options.windowHeight : settings.windowHeight();
-        if (std::unique_ptr<engine::Window> window = engine::Window::Open({width, height, "Curbside"})) {
+        const std::filesystem::path assetsDir = ResolveAssetsDir(options.assetsDir);
+        if (std::unique_ptr<engine::Window> window = engine::Window::Open(GameWindow(width, height, assetsDir))) {
             // A shown ad and the consent form cover the window; headless they answer by themselves.
             if (extras.overlays) {
                 sdk::AdOverlay::Install();
                 sdk::ConsentFormOverlay::Install();
             }
-            engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir));
+            engine::WindowedRun windowed(session->engine(), *window, assetsDir);
             if (driver) driver(session->engine(), run);
             status = windowed.Run(run) ? 0 : 1;
         }

@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RgbaImage.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -8,6 +9,22 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    // An assets folder without an icon (a test's, a mod's) just gets the desktop's default.
+    std::error_code error;
+    if (file.empty() || !std::filesystem::exists(file, error)) return;
+    std::optional<RgbaImage> icon = LoadImage(file);  // says why when it cannot
+    if (!icon || icon->empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -30,6 +47,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SetIcon(window, options.icon);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         Log::Error("No OpenGL 3.3 core context: {}", SDL_GetError());

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/RgbaImage.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     std::string title = "Curbside";
+    // A PNG the desktop shows for the window (task bar, switcher); none when empty or absent.
+    std::filesystem::path icon;
 };
 
 class Window {

@@ -6,6 +6,7 @@
 #include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
 #include "tests/support/ConfigServer.h"
+#include "tests/support/Shell.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -30,30 +31,12 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;  // standard output and standard error
-};
+using Outcome = test::ShellOutcome;
+using test::Quoted;
 
 // `runner` goes before the binary (a command that runs it as another user).
 Outcome Curbside(const std::string& args, const std::string& runner = "") {
-    const std::string command = runner + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// Built by appending: the one-expression form trips a false -Wrestrict in g++ 12 once inlined.
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += '\'';
-    return quoted;
+    return test::RunShell(runner + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args);
 }
 
 // Runs curbside and kills it with SIGKILL after `seconds`, as a phone ends an app, unless it ends first.
