@@ -518,6 +518,16 @@ TEST_F(CurbsideCommand, ARecordedBotRunReplaysToTheSameStoreAndLog) {
     }
     EXPECT_EQ(std::filesystem::status(work / "run.cbr").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // The data dir's logs of this run and the one before are the player's, not what the run found.
+    {
+        std::ifstream in(work / "run.cbr", std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        std::optional<engine::RunRecording> recording = engine::RunRecording::Read(bytes, error);
+        ASSERT_TRUE(recording) << error;
+        for (const auto& kept : recording->files) EXPECT_FALSE(kept.path.ends_with(".log")) << kept.path;
+        EXPECT_TRUE(std::filesystem::exists(data / "curbside.1.log"));
+    }
     const std::string storeBefore = Curbside("prefs dump" + DataDir()).out;
 
     Outcome replay = Curbside("replay --headless --check " + file, "TMPDIR=" + Quoted(work.Path()) + " ");
