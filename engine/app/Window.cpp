@@ -24,6 +24,17 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
     SDL_FreeSurface(surface);
 }
 
+// Centred on the display it was on unless its title bar would still be on that display.
+SDL_Point Position(const std::optional<WindowPlacement>& placement, int width) {
+    const int display = placement && placement->display < SDL_GetNumVideoDisplays() ? std::max(placement->display, 0) : 0;
+    SDL_Rect bounds;
+    if (placement && SDL_GetDisplayBounds(display, &bounds) == 0) {
+        const SDL_Point titleBar{placement->x + std::min(width, 100) / 2, placement->y + 8};
+        if (SDL_PointInRect(&titleBar, &bounds)) return {placement->x, placement->y};
+    }
+    return {int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)), int(SDL_WINDOWPOS_CENTERED_DISPLAY(display))};
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -40,8 +51,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     const int width = std::max(options.width, 64), height = std::max(options.height, 64);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const SDL_Point at = Position(options.placement, width);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error("No window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -122,6 +134,18 @@ Resolution Window::DisplayResolution() const {
         return {width, height, 0};
     }
     return {mode.w, mode.h, mode.refresh_rate};
+}
+
+Vector2 Window::size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {float(width), float(height)};
+}
+
+WindowPlacement Window::placement() const {
+    WindowPlacement place{std::max(SDL_GetWindowDisplayIndex(window), 0)};
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    return place;
 }
 
 void Window::SetFullScreenDesktop(bool fullScreen) {
