@@ -56,10 +56,12 @@ int RunBenchFrames(const PlayOptions& options, int frames) {
 int RunBenchWindowFrames(const PlayOptions& options, int frames) {
     std::unique_ptr<GameSession> session = GameSession::Open(options);
     if (!session) return 1;
-    std::unique_ptr<engine::Window> window = engine::Window::Open({options.windowWidth, options.windowHeight, "Curbside"});
+    const std::filesystem::path assetsDir = ResolveAssetsDir(options.assetsDir);
+    std::unique_ptr<engine::Window> window =
+        engine::Window::Open(GameWindow(options.windowWidth, options.windowHeight, assetsDir));
     if (!window) return 1;
     window->SetVsync(false);
-    engine::WindowedRun windowed(session->engine(), *window, ResolveAssetsDir(options.assetsDir));
+    engine::WindowedRun windowed(session->engine(), *window, assetsDir);
     // The frame rate is the game's own, whose passes run on unfinished; each pass is then timed on
     // frames of its own, waiting for the GPU after it: the wait costs time, and so do the passes
     // the renderer could have overlapped.

@@ -2,6 +2,8 @@
 // The commands of `curbside`. Each Add*Command adds its subcommand to the command line; when the
 // subcommand is chosen, its callback runs it and leaves the process's exit status in `exitCode`.
 // A new command is one file with one Add*Command, and one line in main.cpp.
+#include "engine/app/Window.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
@@ -52,7 +54,11 @@ int RunWindowed(const PlayOptions& options);
 // Registers every reflected type the data may name: the engine's, the kits', the game's.
 void RegisterTypes();
 
-// `--assets`, else env CURBSIDE_ASSETS_DIR, else the assets folder of the source tree.
+// `--assets`, else env CURBSIDE_ASSETS_DIR, else `share/curbside` beside the executable's folder:
+// where `cmake --install` puts them, and where the build tree links the checkout's assets.
 std::filesystem::path ResolveAssetsDir(const std::optional<std::string>& explicitDir);
+
+// The game's window: its title and its icon from the assets.
+engine::WindowOptions GameWindow(int width, int height, const std::filesystem::path& assetsDir);
 
 }  // namespace app

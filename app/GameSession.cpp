@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/DataDir.h"
+#include "engine/data/LogFile.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Settings.h"
 #include "engine/nav/StaticColliderGeometry.h"
@@ -19,10 +20,18 @@ namespace app {
 std::filesystem::path ResolveAssetsDir(const std::optional<std::string>& explicitDir) {
     if (explicitDir && !explicitDir->empty()) return *explicitDir;
     if (const char* env = std::getenv("CURBSIDE_ASSETS_DIR"); env && *env) return env;
-    return CURBSIDE_DEFAULT_ASSETS_DIR;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return executable.parent_path().parent_path() / "share" / "curbside";
+}
+
+engine::WindowOptions GameWindow(int width, int height, const std::filesystem::path& assetsDir) {
+    return {width, height, "Curbside", assetsDir / "icon" / "curbside.png"};
 }
 
 std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
+    // Held until the log file opens, which starts with these lines.
+    engine::LogCapture beforeLogFile;
     const std::filesystem::path assetsDir = ResolveAssetsDir(options.assetsDir);
     const std::filesystem::path settingsFile =
         options.settingsFile ? std::filesystem::path(*options.settingsFile) : assetsDir / "config" / "settings.json";
@@ -39,6 +48,7 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     if (!engine::EnsurePrivateDir(dataDir)) return nullptr;
     session->dataDirLock = engine::DataDirLock::Acquire(dataDir);
     if (!session->dataDirLock) return nullptr;  // another game has it: already said who
+    session->logFile = engine::LogFile::Open(dataDir / "curbside.log", beforeLogFile.Lines());
     session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
     session->storeInstalled.emplace(*session->store);
     if (options.storeOpened) options.storeOpened(dataDir, *session->store);

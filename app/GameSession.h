@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "engine/core/Engine.h"
 #include "engine/data/DataDirLock.h"
+#include "engine/data/LogFile.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Settings.h"
@@ -42,10 +43,12 @@ private:
     std::function<void(engine::PrefStore&)> storeClosing;
 
     // Declared in opening order, so they close in reverse: the data dir stays locked until the
-    // store is closed; the store outlives the engine, whose quit and destroy notices still save;
-    // the assets go before the engine their template scene needs.
+    // store is closed; the log file takes the lines of everything opened after it; the store
+    // outlives the engine, whose quit and destroy notices still save; the assets go before the
+    // engine their template scene needs.
     std::optional<engine::SettingsInUse> settingsInUse;
     std::unique_ptr<engine::DataDirLock> dataDirLock;
+    std::unique_ptr<engine::LogFile> logFile;
     std::unique_ptr<engine::PrefStore> store;
     std::optional<engine::PrefStore::Scope> storeInstalled;
     std::unique_ptr<engine::Engine> gameEngine;

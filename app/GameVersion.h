@@ -3,6 +3,7 @@
 // replays it: another build may play the same inputs differently.
 namespace app {
 
-inline constexpr const char* kGameVersion = "0.1.0";
+// From the project's version in CMake.
+inline constexpr const char* kGameVersion = CURBSIDE_VERSION;
 
 }  // namespace app

@@ -16,7 +16,9 @@ namespace {
 // Files of the data dir a run does not read as data: the lock, and the store, which goes in key by key.
 bool IsKept(const std::filesystem::path& relative) {
     const std::string name = relative.filename().string();
-    return name != "curbside.lock" && !name.starts_with("prefs.sqlite3");
+    // The game's own logs are not what the run found: a replay writes its own.
+    const bool log = name.starts_with("curbside") && name.ends_with(".log");
+    return name != "curbside.lock" && !log && !name.starts_with("prefs.sqlite3");
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

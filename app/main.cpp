@@ -16,7 +16,12 @@ constexpr int kBadArguments = 2;
 int main(int argc, char** argv) {
     CLI::App cli{"Curbside"};
     cli.require_subcommand(0, 1);
-    cli.set_version_flag("--version", app::kGameVersion);
+    cli.set_version_flag("--version", fmt::format("curbside {}", app::kGameVersion));
+    cli.footer(
+        "Without a command, curbside plays. The game keeps its state and its log (curbside.log) in the data\n"
+        "dir: --data-dir, else $CURBSIDE_DATA_DIR, else $XDG_DATA_HOME/curbside (~/.local/share/curbside).\n"
+        "Its assets are --assets, else $CURBSIDE_ASSETS_DIR, else share/curbside beside the executable's folder.\n"
+        "Run `curbside COMMAND --help` for a command's options.");
     int exitCode = 0;
     app::AddPlayCommand(cli, exitCode);
     app::AddPrefsCommand(cli, exitCode);

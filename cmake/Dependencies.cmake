@@ -15,10 +15,12 @@ pkg_check_modules(GLEW REQUIRED IMPORTED_TARGET glew)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)  # its Libs bring -lstb
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # Dear ImGui's SDL2 and OpenGL3 backends ship as example sources, not in the library.
+# Newer releases name the SDL one imgui_impl_sdl2.
 find_path(IMGUI_BACKEND_SOURCES imgui_impl_opengl3.cpp
   PATHS /usr/share/doc/libimgui-dev/examples/backends REQUIRED NO_DEFAULT_PATH)
-add_library(curbside_imgui_backends STATIC
-  ${IMGUI_BACKEND_SOURCES}/imgui_impl_sdl.cpp ${IMGUI_BACKEND_SOURCES}/imgui_impl_opengl3.cpp)
+find_file(IMGUI_SDL_BACKEND NAMES imgui_impl_sdl2.cpp imgui_impl_sdl.cpp
+  PATHS ${IMGUI_BACKEND_SOURCES} REQUIRED NO_DEFAULT_PATH)
+add_library(curbside_imgui_backends STATIC ${IMGUI_SDL_BACKEND} ${IMGUI_BACKEND_SOURCES}/imgui_impl_opengl3.cpp)
 target_include_directories(curbside_imgui_backends PUBLIC /usr/include/imgui/backends)
 # GL functions come from GLEW, as in the engine: the backend's own bundled loader writes past
 # its function table.

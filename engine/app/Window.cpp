@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/RgbaImage.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -9,6 +10,33 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    // An assets folder without an icon (a test's, a mod's) just gets the desktop's default.
+    std::error_code error;
+    if (file.empty() || !std::filesystem::exists(file, error)) return;
+    std::optional<RgbaImage> icon = LoadImage(file);  // says why when it cannot
+    if (!icon || icon->empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
+}
+
+// Centred on the display it was on unless its title bar would still be on that display.
+SDL_Point Position(const std::optional<WindowPlacement>& placement, int width) {
+    const int display = placement && placement->display < SDL_GetNumVideoDisplays() ? std::max(placement->display, 0) : 0;
+    SDL_Rect bounds;
+    if (placement && SDL_GetDisplayBounds(display, &bounds) == 0) {
+        const SDL_Point titleBar{placement->x + std::min(width, 100) / 2, placement->y + 8};
+        if (SDL_PointInRect(&titleBar, &bounds)) return {placement->x, placement->y};
+    }
+    return {int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)), int(SDL_WINDOWPOS_CENTERED_DISPLAY(display))};
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -24,13 +52,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     const int width = std::max(options.width, 64), height = std::max(options.height, 64);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const SDL_Point at = Position(options.placement, width);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error("No window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SetIcon(window, options.icon);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         Log::Error("No OpenGL 3.3 core context: {}", SDL_GetError());
@@ -109,6 +139,18 @@ Resolution Window::DisplayResolution() const {
 
 void Window::RememberWindowedSize() {
     if (!this->fullScreen()) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+}
+
+Vector2 Window::size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {float(width), float(height)};
+}
+
+WindowPlacement Window::placement() const {
+    WindowPlacement place{std::max(SDL_GetWindowDisplayIndex(window), 0)};
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    return place;
 }
 
 void Window::SetFullScreenDesktop(bool fullScreen) {

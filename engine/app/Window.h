@@ -5,7 +5,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/RgbaImage.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,21 @@ struct SDL_Window;
 
 namespace engine {
 
+// Where a window stands: the display it is on and its top-left corner on the desktop.
+struct WindowPlacement {
+    int display = 0;
+    int x = 0;
+    int y = 0;
+};
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
     std::string title = "Curbside";
+    // A PNG the desktop shows for the window (task bar, switcher); none when empty or absent.
+    std::filesystem::path icon;
+    // Where the player left it last time; a place no display shows any more centres the window.
+    std::optional<WindowPlacement> placement;
 };
 
 class Window {
@@ -30,6 +43,9 @@ public:
     SDL_Window* handle() const { return window; }
     void* glContext() const { return context; }
 
+    // The size in window units and the place of the window on the desktop, as the player left it.
+    Vector2 size() const;
+    WindowPlacement placement() const;
     // Drawable pixels (may differ from window units on high-density screens).
     Vector2 drawableSize() const;
     // The back buffer as it is now; call before Swap (the front buffer is undefined off-screen).

@@ -107,10 +107,12 @@ void WindowEvents::Handle(const SDL_Event& event, bool takenByOverlay) {
                 case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
+                case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
+                case SDL_WINDOWEVENT_SHOWN: hidden = false; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: InputFeed::SetScreenSize(drawable); break;
                 default: break;
             }
-            SetBackground(minimised || !focused);
+            SetBackground(outOfSight() || !focused);
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat || takenByOverlay) break;

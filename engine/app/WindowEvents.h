@@ -27,6 +27,8 @@ public:
     void Pump(ImGuiLayer* overlay);
 
     bool overlayVisible() const { return showOverlay; }
+    // Minimised or hidden: nobody sees a picture.
+    bool outOfSight() const { return minimised || hidden; }
 
     // Told after the player switched full screen on or off, so the choice can be kept.
     std::function<void(bool fullScreen)> fullScreenChanged;
@@ -43,6 +45,7 @@ private:
     std::unordered_map<std::int64_t, int> fingers;
     int nextFinger = 0;
     bool minimised = false;
+    bool hidden = false;
     bool focused = true;
     bool inBackground = false;
     bool looking = false;

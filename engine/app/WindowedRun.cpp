@@ -20,6 +20,7 @@ namespace {
 
 // A stall (a breakpoint, a dragged window) must not become one huge step.
 constexpr float kLongestFrame = 0.1f;
+constexpr double kOutOfSightFramesPerSecond = 10;
 
 // Said on screen as well as in the log when the preference store cannot write its file: a
 // player does not read logs, and should know before playing for an hour.
@@ -59,7 +60,7 @@ WindowedRun::WindowedRun(Engine& owner, Window& target, const std::filesystem::p
 WindowedRun::~WindowedRun() { engine.RemoveSystem(*this); }
 
 void WindowedRun::Step(FramePhase phase) {
-    if (phase != FramePhase::Render) return;
+    if (phase != FramePhase::Render || events.outOfSight()) return;
     const Vector2 size = window.drawableSize();
     GatherRenderFrame(frame);
     // The UI first: a full-screen veil in it darkens the 3D view instead of being drawn over it.
@@ -87,6 +88,15 @@ void WindowedRun::Pace(double frameStartSeconds, double framesPerSecond) {
     while (Seconds() < until) std::this_thread::yield();
 }
 
+void WindowedRun::KeepWindow(const std::filesystem::path& choiceFile) const {
+    DisplayChoice choice = DisplayChoice::Load(choiceFile);
+    const Vector2 size = window.size();
+    const WindowPlacement place = window.placement();
+    choice.width = int(size.x), choice.height = int(size.y);
+    choice.display = place.display, choice.x = place.x, choice.y = place.y;
+    choice.Save(choiceFile);
+}
+
 bool WindowedRun::Frame(float delta, bool quitAfter, const std::filesystem::path& screenshot) {
     const double start = Seconds();
     if (previousFrameStart > 0) {
@@ -104,16 +114,19 @@ bool WindowedRun::Frame(float delta, bool quitAfter, const std::filesystem::path
         written = WritePng(screenshot, window.ReadBackBuffer());
         if (written) Log::Info("Screenshot written: {}", screenshot.string());
     }
-    window.Swap();
+    if (!events.outOfSight()) window.Swap();
     return written;
 }
 
 bool WindowedRun::Run(const WindowedRunOptions& options) {
     platform.LockSize(options.lockSize);
-    if (!options.displayChoiceFile.empty()) {
-        if (DisplayChoice::Load(options.displayChoiceFile).fullScreen) window.SetFullScreenDesktop(true);
-        events.fullScreenChanged = [file = options.displayChoiceFile](bool fullScreen) {
-            DisplayChoice{fullScreen}.Save(file);
+    const std::filesystem::path& choiceFile = options.displayChoiceFile;
+    if (!choiceFile.empty()) {
+        if (DisplayChoice::Load(choiceFile).fullScreen) window.SetFullScreenDesktop(true);
+        events.fullScreenChanged = [file = choiceFile](bool fullScreen) {
+            DisplayChoice choice = DisplayChoice::Load(file);
+            choice.fullScreen = fullScreen;
+            choice.Save(file);
         };
     }
     beforeEngineFrame = options.beforeEngineFrame;
@@ -124,8 +137,8 @@ bool WindowedRun::Run(const WindowedRunOptions& options) {
         const double start = Seconds();
         const float elapsed = float(start - last);
         last = start;
-        // The display paces the loop unless the game set a frame rate of its own (or frames are fixed).
-        const bool vsync = !options.fixedFrameTime && Application::targetFrameRate() <= 0;
+        // The display paces the loop (unless frames are fixed); a frame rate the game sets caps it.
+        const bool vsync = !options.fixedFrameTime;
         if (vsyncOn != vsync) window.SetVsync(*(vsyncOn = vsync));
 
         const bool lastFrame = options.frames > 0 && count >= options.frames;
@@ -133,9 +146,13 @@ bool WindowedRun::Run(const WindowedRunOptions& options) {
         written = Frame(measured ? std::clamp(elapsed, 0.0f, kLongestFrame) : Engine::kHeadlessFrameTime, lastFrame,
                         lastFrame ? options.screenshot : std::filesystem::path()) &&
                   written;
-        if (!options.fixedFrameTime) Pace(start, Application::targetFrameRate());
+        // Out of sight the game is paused and nothing is drawn: a few frames a second keep the
+        // window answering while costing next to nothing.
+        if (events.outOfSight()) Pace(start, kOutOfSightFramesPerSecond);
+        else if (!options.fixedFrameTime) Pace(start, Application::targetFrameRate());
         else if (options.realTime && engine.clock().unscaledDeltaTime > 0) Pace(start, 1.0 / engine.clock().unscaledDeltaTime);
     }
+    if (!choiceFile.empty() && !window.fullScreen()) KeepWindow(choiceFile);
     return written;
 }
 

@@ -30,7 +30,8 @@ struct WindowedRunOptions {
     bool realTime = false;
     // Keeps the window at its size whatever resolution the game asks for.
     bool lockSize = false;
-    // Where the player's full-screen choice is kept across runs (DisplayChoice); empty: not kept.
+    // Where the player's full-screen choice and window are kept across runs (DisplayChoice);
+    // empty: not kept.
     std::filesystem::path displayChoiceFile;
     // Runs after the window's input is fed and before the engine frame: a driver such as the bot
     // adds its own input here.
@@ -62,6 +63,8 @@ public:
 private:
     // Waits out the rest of a frame of 1 / `framesPerSecond` begun at `frameStartSeconds`.
     static void Pace(double frameStartSeconds, double framesPerSecond);
+    // The window's size and place into the player's display choice, for the next run.
+    void KeepWindow(const std::filesystem::path& choiceFile) const;
 
     std::function<void()> beforeEngineFrame;
 

@@ -10,7 +10,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool consoleEnabled = true;
-    std::vector<LogCapture*> captures;
+    std::vector<LogSink*> sinks;
 };
 
 LogState& State() {
@@ -38,7 +38,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fflush(stdout);
     }
-    for (LogCapture* capture : state.captures) capture->lines.push_back({level, std::string(text)});
+    for (LogSink* sink : state.sinks) sink->Take(level, text);
 }
 
 void Log::SetConsoleEnabled(bool enabled) {
@@ -46,15 +46,19 @@ void Log::SetConsoleEnabled(bool enabled) {
     State().consoleEnabled = enabled;
 }
 
-LogCapture::LogCapture() {
+void LogSink::Register() {
     std::lock_guard lock(State().mutex);
-    State().captures.push_back(this);
+    State().sinks.push_back(this);
 }
 
-LogCapture::~LogCapture() {
+void LogSink::Unregister() {
     std::lock_guard lock(State().mutex);
-    std::erase(State().captures, this);
+    std::erase(State().sinks, this);
 }
+
+LogCapture::LogCapture() { Register(); }
+
+LogCapture::~LogCapture() { Unregister(); }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     return std::any_of(lines.begin(), lines.end(),

@@ -44,8 +44,21 @@ public:
     static void SetConsoleEnabled(bool enabled);
 };
 
+// Is handed every line written while it is registered. Take runs under the log's lock, on the
+// writing thread: it must not log.
+class LogSink {
+public:
+    virtual void Take(LogLevel level, std::string_view text) = 0;
+
+protected:
+    LogSink() = default;
+    ~LogSink() = default;
+    void Register();
+    void Unregister();
+};
+
 // Collects every line written while it lives; tests read it.
-class LogCapture {
+class LogCapture final : public LogSink {
 public:
     LogCapture();
     ~LogCapture();
@@ -59,8 +72,9 @@ public:
     int Count(LogLevel level) const;
     void Clear() { lines.clear(); }
 
+    void Take(LogLevel level, std::string_view text) override { lines.push_back({level, std::string(text)}); }
+
 private:
-    friend class Log;
     std::vector<LogLine> lines;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
 #include "tests/support/ConfigServer.h"
+#include "tests/support/Shell.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -21,6 +22,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,30 +32,12 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;  // standard output and standard error
-};
+using Outcome = test::ShellOutcome;
+using test::Quoted;
 
 // `runner` goes before the binary (a command that runs it as another user).
 Outcome Curbside(const std::string& args, const std::string& runner = "") {
-    const std::string command = runner + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// Built by appending: the one-expression form trips a false -Wrestrict in g++ 12 once inlined.
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += '\'';
-    return quoted;
+    return test::RunShell(runner + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args);
 }
 
 // Runs curbside and kills it with SIGKILL after `seconds`, as a phone ends an app, unless it ends first.
@@ -205,7 +189,17 @@ TEST_F(CurbsideCommand, HeadlessPlayRunsFramesAndQuits) {
     EXPECT_EQ(play.status, 0) << play.out;
     EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
     EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3"));
+    // The player's log holds every line the console showed, those from before the data dir opened too.
+    std::ifstream logFile(data / "curbside.log");
+    std::string logged{std::istreambuf_iterator<char>(logFile), std::istreambuf_iterator<char>()};
+    std::string consoleLines;
+    std::istringstream console(play.out);
+    for (std::string line; std::getline(console, line);)
+        if (line.starts_with("[info] ") || line.starts_with("[warning] ") || line.starts_with("[error] ")) consoleLines += line + '\n';
+    EXPECT_FALSE(consoleLines.empty());
+    EXPECT_EQ(logged, consoleLines);
     EXPECT_EQ(Curbside("play --headless --frames 0 --scene Sample" + DataDir()).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(data / "curbside.1.log"));
 }
 
 TEST_F(CurbsideCommand, PlayThatCannotStartSaysWhyAndFails) {
@@ -549,6 +543,16 @@ TEST_F(CurbsideCommand, ARecordedBotRunReplaysToTheSameStoreAndLog) {
     }
     EXPECT_EQ(std::filesystem::status(work / "run.cbr").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // The data dir's logs of this run and the one before are the player's, not what the run found.
+    {
+        std::ifstream in(work / "run.cbr", std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        std::optional<engine::RunRecording> recording = engine::RunRecording::Read(bytes, error);
+        ASSERT_TRUE(recording) << error;
+        for (const auto& kept : recording->files) EXPECT_FALSE(kept.path.ends_with(".log")) << kept.path;
+        EXPECT_TRUE(std::filesystem::exists(data / "curbside.1.log"));
+    }
     const std::string storeBefore = Curbside("prefs dump" + DataDir()).out;
 
     Outcome replay = Curbside("replay --headless --check " + file, "TMPDIR=" + Quoted(work.Path()) + " ");

@@ -1,5 +1,6 @@
 // `curbside shot` and windowed `play` in a real window under Xvfb with Mesa's software GL: the
 // picture a shot writes shows the 3D scene (a lit box, distance fog, models) and the UI's text.
+#include "engine/app/DisplayChoice.h"
 #include "engine/render/RgbaImage.h"
 #include "tests/engine/data/TempDir.h"
 #include "tests/engine/render/ModelFixtures.h"
@@ -179,6 +180,25 @@ TEST(WindowedPlay, RunsItsFramesAndQuitsCleanly) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
     EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
+}
+
+// The window comes back as the player left it: a size asked for once is the size of every later
+// run that asks for none, and where it stood is kept beside it.
+TEST(WindowedPlay, TheWindowOpensAsThePlayerLeftIt) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::string play = "play" + kAssets + " --frames 10 --data-dir " + (dir / "data").string();
+    const auto kept = [&] { return DisplayChoice::Load(dir / "data" / "display.json"); };
+    int status = -1;
+    std::string out = RunWithDummyAudio(play + " --window 900x500", status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(kept().width, 900);
+    EXPECT_EQ(kept().height, 500);
+    out = RunWithDummyAudio(play, status);  // the settings would open it at 1280 x 720
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(kept().width, 900);
+    EXPECT_EQ(kept().height, 500);
+    EXPECT_FALSE(kept().fullScreen);
 }
 
 // The windowed benchmark's figures: the frame rate, then each pass's time and geometry, timed on
