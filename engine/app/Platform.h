@@ -25,6 +25,8 @@ public:
     virtual void SetResolution(const Resolution& resolution, bool fullScreen) = 0;
     // An address already checked to be http or https.
     virtual void OpenPage(const std::string& address) = 0;
+    // The built-in quality level that suits the machine's renderer; empty where nothing is drawn.
+    virtual std::string FittingQualityLevel() const { return {}; }
 
     static std::unique_ptr<Platform> MakeFallback();
 };

@@ -28,6 +28,12 @@ bool Screen::fullScreen() {
     return full;
 }
 
+std::string Screen::fittingQualityLevel() {
+    std::string level = Platform::Current().FittingQualityLevel();
+    if (RunTape::Recording()) RunTape::Record(TapeChannel::Display, level);
+    return level;
+}
+
 void Screen::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
     Platform::Current().SetResolution({width, height, refreshRate}, fullScreen);
 }

@@ -2,6 +2,7 @@
 // The screen the game draws on: its size, the display's modes, and switching between them.
 #include "engine/app/Resolution.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     // The display's current mode.
     static Resolution currentResolution();
     static bool fullScreen();
+    // The built-in quality level ("Low", "Medium", "High") that suits the machine drawing the
+    // window; empty headless.
+    static std::string fittingQualityLevel();
     // A refresh rate of 0 takes the display's.
     static void SetResolution(int width, int height, bool fullScreen, int refreshRate = 0);
 };

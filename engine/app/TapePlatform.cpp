@@ -52,6 +52,10 @@ void TapePlatform::SetResolution(const Resolution& resolution, bool fullScreen) 
     if (!inWindow) headless.SetResolution(resolution, fullScreen);
 }
 
+std::string TapePlatform::FittingQualityLevel() const {
+    return RunTape::TakeNext(TapeChannel::Display).value_or(headless.FittingQualityLevel());
+}
+
 void TapePlatform::OpenPage(const std::string& address) {
     if (!inWindow) headless.OpenPage(address);
 }

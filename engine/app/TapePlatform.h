@@ -17,6 +17,7 @@ public:
     bool fullScreen() const override;
     void SetResolution(const Resolution& resolution, bool fullScreen) override;
     void OpenPage(const std::string& address) override;
+    std::string FittingQualityLevel() const override;
 
     // The tape's form of the answers (the Screen facade records with these).
     static std::string Encode(const std::vector<Resolution>& resolutions);

@@ -1,8 +1,10 @@
 #include "engine/app/WindowPlatform.h"
 
+#include "engine/app/QualityFit.h"
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
 
+#include <GL/glew.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -47,6 +49,11 @@ void WindowPlatform::OpenPage(const std::string& address) {
     }
     // The opener hands over to the browser and exits; reap it off the frame loop.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+std::string WindowPlatform::FittingQualityLevel() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return FitQualityLevel(renderer ? renderer : "", UsableCores());
 }
 
 }  // namespace engine

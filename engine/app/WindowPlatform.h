@@ -17,6 +17,8 @@ public:
     bool fullScreen() const override;
     void SetResolution(const Resolution& resolution, bool fullScreen) override;
     void OpenPage(const std::string& address) override;
+    // From the OpenGL renderer's name and the cores the game may use.
+    std::string FittingQualityLevel() const override;
 
     // A screenshot run keeps the size it was asked for, whatever the game switches to.
     void LockSize(bool locked) { sizeLocked = locked; }

@@ -1,6 +1,8 @@
 #include "game/ui/GraphicQualityManager.h"
 
 #include "engine/app/QualitySettings.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -15,14 +17,20 @@ void GraphicQualityManager::Start() {
     qualityNames = engine::QualitySettings::names();
     const int count = int(qualityNames.size());
     int index = engine::PrefStore::Current().GetInt(keys::GraphicQuality, -1);
-    if (index < 0 || index >= count) {
-        auto medium = std::find(qualityNames.begin(), qualityNames.end(), "Medium");
-        index = medium == qualityNames.end() ? 0 : int(medium - qualityNames.begin());
-    }
+    if (index < 0 || index >= count) index = FirstStartIndex();
     Apply(index);
     auto self = engine::Ref<GraphicQualityManager>(this);
     if (prevButton) prevButton->onClick.AddListener([self] { if (self) self->SelectPrevious(); });
     if (nextButton) nextButton->onClick.AddListener([self] { if (self) self->SelectNext(); });
+}
+
+int GraphicQualityManager::FirstStartIndex() const {
+    // A two-core phone and a desktop GPU want different levels; headless there is nothing to fit.
+    const std::string fitting = engine::Screen::fittingQualityLevel();
+    auto level = std::find(qualityNames.begin(), qualityNames.end(), fitting);
+    if (fitting.empty() || level == qualityNames.end()) level = std::find(qualityNames.begin(), qualityNames.end(), "Medium");
+    else engine::Log::Info("GraphicQuality: the {} level suits this machine", fitting);
+    return level == qualityNames.end() ? 0 : int(level - qualityNames.begin());
 }
 
 void GraphicQualityManager::Apply(int index) {

@@ -1,7 +1,8 @@
 #pragma once
 // Steps through the engine's quality levels with a previous and a next button; the choice is
 // stored in "GraphicQuality" and shown by name. First start (or a stored index out of range)
-// takes "Medium", or the first level when there is none of that name.
+// takes the level that suits the machine drawing the window, else "Medium", else the first level;
+// once stored, the level is the player's.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -33,6 +34,7 @@ public:
     void Start() override;
 
 private:
+    int FirstStartIndex() const;
     void Apply(int index);
 };
 

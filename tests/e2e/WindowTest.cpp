@@ -293,4 +293,25 @@ TEST(WindowedPlay, FullScreenOnAndOffLaysTheScreenOutForTheWindowAgain) {
     EXPECT_NEAR((left + right) / 2, 640, 8);
     EXPECT_NEAR((top + bottom) / 2, 360, 8);
     EXPECT_GT(right - left, 400);
+
+// A fresh game's first menu stores the quality level that suits the machine drawing it: Mesa's
+// software renderer pinned to one core gets Low. Once stored, the level is the player's.
+TEST(ShotCommand, AFreshGameStoresTheQualityLevelThatSuitsTheMachineAndKeepsThePlayers) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const std::string shot = "taskset -c 0 env " + Curbside("shot --scene MainMenu --frames 3 --window 640x360 --out " +
+                                                     (dir / "menu.png").string() + data + " > /dev/null 2>&1");
+    const auto storedLevel = [&] {
+        FILE* pipe = popen((std::string(CURBSIDE_BIN_DIR) + "/curbside prefs get GraphicQuality" + data).c_str(), "r");
+        char buffer[64] = {};
+        const size_t read = pipe ? fread(buffer, 1, sizeof buffer - 1, pipe) : 0;
+        if (pipe) pclose(pipe);
+        return std::string(buffer, read);
+    };
+    ASSERT_EQ(std::system(shot.c_str()), 0);
+    EXPECT_EQ(storedLevel(), "int\t0\n");
+    ASSERT_EQ(std::system((std::string(CURBSIDE_BIN_DIR) + "/curbside prefs set GraphicQuality int 2" + data).c_str()), 0);
+    ASSERT_EQ(std::system(shot.c_str()), 0);
+    EXPECT_EQ(storedLevel(), "int\t2\n");
 }
