@@ -271,8 +271,7 @@ TEST(WindowedPlay, FullScreenOnAndOffLaysTheScreenOutForTheWindowAgain) {
     test::TempDir dir;
     // The keys reach the game: one press is kept as the player's choice.
     ASSERT_EQ(RunPressingFullScreen("play --scene Trash --frames 150 --window 1280x720 --data-dir " + (dir / "kept").string(), 1), 0);
-    std::ifstream choice(dir / "kept" / "display.json");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(choice), {}), R"({"fullScreen":true})");
+    EXPECT_TRUE(DisplayChoice::Load(dir / "kept" / "display.json").fullScreen);
 
     const std::filesystem::path picture = dir / "shot.png";
     ASSERT_EQ(RunPressingFullScreen("shot --scene Trash --frames 250 --window 1280x720 --out " + picture.string() +
@@ -293,6 +292,7 @@ TEST(WindowedPlay, FullScreenOnAndOffLaysTheScreenOutForTheWindowAgain) {
     EXPECT_NEAR((left + right) / 2, 640, 8);
     EXPECT_NEAR((top + bottom) / 2, 360, 8);
     EXPECT_GT(right - left, 400);
+}
 
 // A fresh game's first menu stores the quality level that suits the machine drawing it: Mesa's
 // software renderer pinned to one core gets Low. Once stored, the level is the player's.
