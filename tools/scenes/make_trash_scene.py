@@ -221,6 +221,44 @@ def arrow(name, pos, colour):
                                              "duration": 0.45}], active=False)
 
 
+def guide_line(name, text):
+    """One of the first level's hints, under the objective and as wide: where a new player reads
+    what to do. The add-bag prompt, which says the same in its own words, covers it while up."""
+    return stretched(name, [0, 1], [1, 1], [0, -190], [-680, 130], [panel(HUD_PANEL, raycast=False)],
+                     [inset("Text", 14, 14, [label(text, TEXT, GOLD)])], pivot=[0.5, 1], active=False)
+
+
+def trunk_hint():
+    """Until a bag is in the main panel the Trunk button glows and an arrow bobs over it."""
+    glow = ui("Glow", [0, 0], [640, 130], [200, 150], [panel([1.0, 0.80, 0.25, 0.55], raycast=False),
+                                                       {"type": "ArrowPointerScale", "scaleDirection": "Both",
+                                                        "scaleAmount": 1.15, "duration": 0.5}])
+    pointer = ui("Arrow", [0, 0], [640, 240], [56, 74], [icon("Arrow", GOLD),
+                                                        {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 18,
+                                                         "duration": 0.45}])
+    caption = guide_line("Caption", "Your bags are in the trunk: tap Trunk, then a bag")
+    caption.pop("active")
+    return stretched("TrunkHint", [0, 0], [1, 1], [0, 0], [0, 0], [], [glow, pointer, caption], active=False)
+
+
+def guide_markers():
+    """The first level's markers in the world: one stands on the nearest trash, one over the skip."""
+    def beacon(name, position, scale):
+        return {"name": name, "active": False, "position": position, "children": [
+            {"name": "Arrow", "position": [0, 0.9 * scale, 0], "scale": [scale, scale, scale],
+             "components": [model("Town/Arrow", shadows=False), {"type": "Turntable", "degreesPerSecond": 120},
+                            {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 0.15 * scale, "duration": 0.45}]}]}
+    return {"name": "GuideMarkers", "children": [beacon("TrashMarker", [0, 0, 0], 1.5),
+                                                 beacon("DumpBeacon", [DUMP_SITE_X, 3.5, 0], 5)]}
+
+
+def guide():
+    return {"name": "FirstMinuteGuide", "components": [{
+        "type": "FirstMinuteGuide", "trunkHint": "HUD/TrunkHint", "trashHint": "HUD/TrashHint",
+        "trashMarker": "GuideMarkers/TrashMarker", "dumpHint": "HUD/DumpHint", "dumpMarker": "GuideMarkers/DumpBeacon",
+        "cashHint": "HUD/CashHint"}]}
+
+
 def objective_backdrop():
     return {"name": "ObjectiveBackdrop", "layer": "UI", "active": False,
             "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -318,7 +356,11 @@ def hud():
                 button("ThrowButton", [1, 0], [right_column, 510], [300, 100], ORANGE, "Throw", active=False),
                 ui("MainPanel", [0, 0], [MARGIN, MARGIN], [500, 180], [panel(HUD_PANEL)],
                    slots("MainSlot", 3, 160, [1, 1, 1, 0.14]), pivot=[0, 0]),
+                trunk_hint(),
                 button("TrunkButton", [0, 0], [640, 130], [160, 110], ORANGE, "Trunk", trunk_calls),
+                guide_line("TrashHint", "Walk to the marked trash, look at it and tap Pick up"),
+                guide_line("DumpHint", "Take the bags to the dump site at the end of the street"),
+                guide_line("CashHint", "Bags empty! Take your cash from the machine"),
                 # The add-bag prompt says what to do in both cases (no bag in the panel, every bag
                 # full); the trunk button or its own close control put it away.
                 ui("AddBinPopUp", [0.5, 1], [0, -190], [400, 110], [panel(RED, raycast=False)],
@@ -533,7 +575,7 @@ def write(path, data):
 
 def main():
     scene = {"objects": environment() + street_town.objects() +
-             [loose_items(), player(), hud()] + managers() + inventory() +
+             [loose_items(), guide_markers(), player(), hud()] + managers() + [guide()] + inventory() +
              ads_objects() +
              [{"template": "@Templates/SoundManager"}]}
     street_screens.add_to(scene)
