@@ -37,6 +37,7 @@ void RegisterTrashTypes() {
         .Field("moveDuration", &TrashPickup::moveDuration)
         .Field("arcHeight", &TrashPickup::arcHeight)
         .Field("trashCounterText", &TrashPickup::trashCounterText)
+        .Field("trashLeftText", &TrashPickup::trashLeftText)
         .Field("trashPoint", &TrashPickup::trashPoint)
         .Field("dumpDuration", &TrashPickup::dumpDuration)
         .Field("dumpArcHeight", &TrashPickup::dumpArcHeight)

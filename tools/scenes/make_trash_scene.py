@@ -31,12 +31,13 @@ BUILDINGS = [
 ]
 
 TRASH_KINDS = {
-    # name: (model size, fill value, collider size); the models are centred on their origin
-    "Bottle": ([0.09, 0.30, 0.09], 8, [0.12, 0.30, 0.12]),
-    "Can": ([0.09, 0.15, 0.09], 5, [0.12, 0.16, 0.12]),
-    "Cup": ([0.09, 0.18, 0.09], 4, [0.12, 0.18, 0.12]),
-    "Bag": ([0.44, 0.33, 0.46], 20, [0.45, 0.33, 0.45]),
-    "Box": ([0.60, 0.37, 0.54], 12, [0.50, 0.37, 0.45]),
+    # name: (model size, fill value, collider size); the models are centred on their origin and
+    # drawn larger than life (tools/art/make_trash.py), so each reads from across the street
+    "Bottle": ([0.14, 0.48, 0.14], 8, [0.19, 0.48, 0.19]),
+    "Can": ([0.14, 0.24, 0.14], 5, [0.19, 0.25, 0.19]),
+    "Cup": ([0.15, 0.29, 0.14], 4, [0.19, 0.29, 0.19]),
+    "Bag": ([0.72, 0.53, 0.75], 20, [0.72, 0.53, 0.72]),
+    "Box": ([0.96, 0.59, 0.86], 12, [0.80, 0.59, 0.72]),
 }
 
 # Per level: where the trash lies, relative to the level's building (dx along the street, z, kind).
@@ -245,7 +246,7 @@ def guide_markers():
     """The first level's markers in the world: one stands on the nearest trash, one over the skip."""
     def beacon(name, position, scale):
         return {"name": name, "active": False, "position": position, "children": [
-            {"name": "Arrow", "position": [0, 0.9 * scale, 0], "scale": [scale, scale, scale],
+            {"name": "Arrow", "position": [0, 0.6 * scale, 0], "scale": [scale, scale, scale],
              "components": [model("Town/Arrow", shadows=False), {"type": "Turntable", "degreesPerSecond": 120},
                             {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 0.15 * scale, "duration": 0.45}]}]}
     return {"name": "GuideMarkers", "children": [beacon("TrashMarker", [0, 0, 0], 1.5),
@@ -345,9 +346,11 @@ def hud():
                     ui("DayText", [0.5, 1], [38, -25], [190, 44], [label("Day 1", TEXT)]),
                     ui("TimerText", [0.5, 0], [38, 25], [190, 44], [label("00:00", TEXT, display=True)])], pivot=[0, 1]),
                 objective_panel(),
-                ui("TrashCounter", [1, 1], [-MARGIN, -MARGIN], [240, 80], [box], [
-                    ui("Icon", [0, 0.5], [40, 0], [54, 54], [icon("Trash")]),
-                    inset("CounterText", 70, 8, [label("0 / 0", 44, display=True)])], pivot=[1, 1]),
+                # Picked of all, and how many are still to find.
+                ui("TrashCounter", [1, 1], [-MARGIN, -MARGIN], [240, 120], [box], [
+                    ui("Icon", [0, 1], [40, -40], [54, 54], [icon("Trash")]),
+                    ui("CounterText", [0, 1], [155, -40], [170, 60], [label("0 / 0", 44, display=True)]),
+                    ui("LeftText", [0.5, 0], [0, 26], [220, 40], [label("0 left", TEXT, GOLD)])], pivot=[1, 1]),
                 crosshair(),
                 hover_panel(),
                 button("PickupButton", [1, 0], [right_column, 110], [300, 120], GREEN, "Pick up", active=False, font=44),
@@ -540,6 +543,7 @@ def managers():
                                                  "binInHandPos": "FirstPersonController/Joint/PlayerCamera/BinInHand",
                                                  "moveDuration": 0.6, "arcHeight": 0.8,
                                                  "trashCounterText": "HUD/TrashCounter/CounterText",
+                                                 "trashLeftText": "HUD/TrashCounter/LeftText",
                                                  "trashPoint": "DumpSite/BigBin/DumpPoint"}]},
     ]
 
@@ -559,11 +563,16 @@ def environment():
 
 
 def trash_template(kind):
-    _, fill, collider = TRASH_KINDS[kind]
+    size, fill, collider = TRASH_KINDS[kind]
+    # The glowing ring on the ground around the piece, a little wider than it.
+    radius = round(max(size[0], size[2]) / 2 + 0.12, 3)
+    halo = {"name": "Halo", "position": [0, round(-size[1] / 2 + 0.005, 3), 0], "scale": [radius, 1, radius],
+            "components": [model("Trash/Halo", shadows=False)]}
     return {"name": kind, "layer": "Trash", "tag": "Trash",
             "components": [model(f"Trash/{kind}"), box_collider(collider),
                            {"type": "Trash", "basketFillValue": fill},
-                           {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]}
+                           {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}],
+            "children": [halo]}
 
 
 def write(path, data):

@@ -51,7 +51,7 @@ def screens():
         screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160])]),
         node("CutScene", [STRETCH], cut_bars, active=False),
         settings_panel(PAUSE_SETTINGS, [show(PAUSE_SETTINGS, False)], name="PauseSettings"),
-        button("PauseButton", [-40, -140], [150, 90], HUD_PANEL, "Pause",
+        button("PauseButton", [-40, -180], [150, 90], HUD_PANEL, "Pause",
                [ui_manager("SetActiveState", "Pause")], font=34, anchor=(1, 1)),
     ]
     children[-1]["components"][0]["pivot"] = [1, 1]
