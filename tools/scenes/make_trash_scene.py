@@ -439,33 +439,8 @@ def bag_view_template():
                     label("0%", TEXT, (0.1, 0.1, 0.1, 1))]}]}
 
 
-BAGS = [("SmallBag", [0.25, 0.55, 0.85]), ("MediumBag", [0.85, 0.60, 0.20]), ("LargeBag", [0.35, 0.70, 0.35])]
-
-
-def bag_icon_png(rgb):
-    """A 64x64 bag silhouette: a rounded sack with a tied neck, in the bag's colour."""
-    import struct
-    import zlib
-    size = 64
-    rows = []
-    for y in range(size):
-        row = bytearray([0])
-        for x in range(size):
-            dx, dy = (x - 32) / 22.0, (y - 40) / 20.0
-            sack = dx * dx + dy * dy <= 1.0
-            neck = 26 <= x <= 38 and 12 <= y <= 22
-            tie = 22 <= x <= 42 and 8 <= y <= 12
-            if sack or neck or tie:
-                shade = 0.75 if tie else (1.0 - 0.25 * max(0.0, dx))
-                row += bytes([int(255 * c * shade) for c in rgb] + [255])
-            else:
-                row += bytes([0, 0, 0, 0])
-        rows.append(bytes(row))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
-            chunk(b"IEND", b""))
+# The bags the player owns; their icons are painted by tools/art/paint_ui_sprites.py.
+BAGS = ["SmallBag", "MediumBag", "LargeBag"]
 
 
 def inventory():
@@ -475,7 +450,7 @@ def inventory():
                                                       "TrunkSlots": [f"HUD/TrunkPanelParent/TrunkPanel/TrunkSlot{i}" for i in range(3)],
                                                       "MainSlots": [f"HUD/MainPanel/MainSlot{i}" for i in range(3)],
                                                       "ItemPrefab": "@Templates/BagView",
-                                                      "ItemsToSpawn": [f"@GameAssets/Items/{name}" for name, _ in BAGS]}]},
+                                                      "ItemsToSpawn": [f"@GameAssets/Items/{name}" for name in BAGS]}]},
     ]
 
 
@@ -595,13 +570,9 @@ def main():
     for kind in TRASH_KINDS:
         write(os.path.join(ASSETS, "resources", "Templates", "Trash", f"{kind}.json"), trash_template(kind))
     write(os.path.join(ASSETS, "resources", "Templates", "BagView.json"), bag_view_template())
-    for name, rgb in BAGS:
+    for name in BAGS:
         write(os.path.join(ASSETS, "resources", "GameAssets", "Items", f"{name}.json"),
               {"type": "ItemData", "itemName": name, "icon": f"@Sprites/Bags/{name}", "sliderValue": 0})
-        icon = os.path.join(ASSETS, "resources", "Sprites", "Bags", f"{name}.png")
-        os.makedirs(os.path.dirname(icon), exist_ok=True)
-        with open(icon, "wb") as out:
-            out.write(bag_icon_png(rgb))
 
 
 if __name__ == "__main__":
