@@ -7,6 +7,7 @@ import os
 import make_trash_scene as street
 import shop_items
 import street_people
+import street_screens
 from make_trash_scene import ASSETS, TEXT, box_collider, button, filled, label, mesh, panel, solid, ui, write
 from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, skin
 BAG_SPOT = (-8, 0, 6)
@@ -192,8 +193,13 @@ def hud():
                street.objective_panel(),
                street.crosshair(),
                street.hover_panel(),
-               ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 80], [panel(HUD_PANEL, raycast=False)],
-                  [filled("Text", "Press E to shop", 40)], active=False),
+               # At the counter: a button to tap on a touch screen, the key to press on a keyboard.
+               ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 100],
+                  [{"type": "ControlHint", "touchHint": "HUD/ShopPrompt/Tap", "keyboardHint": "HUD/ShopPrompt/Keys"}], [
+                      button("Tap", [0.5, 0.5], [0, 0], [360, 100], GREEN, "Tap To Shop",
+                             [call("ShopManager", "ShopManager.ToggleShop", True)], font=40),
+                      ui("Keys", [0.5, 0.5], [0, 0], [560, 80], [panel(HUD_PANEL, raycast=False)],
+                         [filled("Text", "Press E to shop", 40)], active=False)], active=False),
                # The one action button the interaction ray shows for whatever it is looking at.
                button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
                ui("InventoryUI", [0.5, 0], [0, 90], [6 * 130 + 20, 140], [panel(HUD_PANEL)], [
@@ -240,6 +246,7 @@ def managers():
 def main():
     scene = {"objects": street.environment() + [square(), money_bag(), shop_building(), locations(), player(), hud()] +
              managers() + [{"template": "@Templates/SoundManager"}]}
+    street_screens.add_pause_to(scene, "The garden shop waits for you")
     write(os.path.join(ASSETS, "scenes", "Weed.json"), scene)
     resources = os.path.join(ASSETS, "resources")
     write(os.path.join(resources, "GameAssets", "WeedObjectives.json"), {"type": "ObjectiveData", "objectiveTexts": OBJECTIVES})
