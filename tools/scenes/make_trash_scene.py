@@ -362,7 +362,7 @@ def hud():
                 trunk_hint(),
                 button("TrunkButton", [0, 0], [640, 130], [160, 110], ORANGE, "Trunk", trunk_calls),
                 guide_line("TrashHint", "Walk to the marked trash, look at it and tap Pick up"),
-                guide_line("DumpHint", "Take the bags to the dump site at the end of the street"),
+                guide_line("DumpHint", "Walk to the dumping area at the end of the street"),
                 guide_line("CashHint", "Bags empty! Take your cash from the machine"),
                 # The add-bag prompt says what to do in both cases (no bag in the panel, every bag
                 # full); the trunk button or its own close control put it away.

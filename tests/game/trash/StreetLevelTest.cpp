@@ -225,15 +225,23 @@ TEST_F(StreetLevelTest, TheFirstLevelGuidesANewPlayerHintByHintOnce) {
 }
 
 // A store that has played past the first level never shows the hints, not even when a game over
-// brings the player back to it.
-TEST_F(StreetLevelTest, APlayerPastTheFirstLevelGetsNoHints) {
-    store->SetInt(keys::GameStart, 1);
-    store->SetInt(keys::TotalLevels, 4);
-    store->SetInt(keys::SelectedLevel, 2);
-    Play();
-    for (const char* hint : {"HUD/TrunkHint", "HUD/TrashHint", "HUD/DumpHint", "HUD/CashHint"})
-        EXPECT_FALSE(Find(hint)->activeInHierarchy()) << hint;
-    EXPECT_EQ(store->GetInt(keys::GuideStep), 4);
+// brings the player back to it; a count the game cannot have written counts as all followed.
+TEST_F(StreetLevelTest, APlayerPastTheFirstLevelOrWithABadCountGetsNoHints) {
+    struct Case { int level; int followed; bool warns; };
+    for (auto [level, followed, warns] : {Case{2, -1, false}, {0, 9, true}, {0, -3, true}}) {
+        SCOPED_TRACE(fmt::format("level {}, count {}", level, followed));
+        store->DeleteAll();
+        store->SetInt(keys::GameStart, 1);
+        store->SetInt(keys::TotalLevels, 4);
+        store->SetInt(keys::SelectedLevel, level);
+        if (followed != -1) store->SetInt(keys::GuideStep, followed);
+        LogCapture capture;
+        Play();
+        for (const char* hint : {"HUD/TrunkHint", "HUD/TrashHint", "HUD/DumpHint", "HUD/CashHint"})
+            EXPECT_FALSE(Find(hint)->activeInHierarchy()) << hint;
+        EXPECT_EQ(store->GetInt(keys::GuideStep), 4);
+        EXPECT_EQ(capture.ContainsFragment(LogLevel::Warning, "GuideStep"), warns);
+    }
 }
 
 }  // namespace
