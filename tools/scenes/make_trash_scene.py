@@ -246,7 +246,7 @@ def guide_markers():
     """The first level's markers in the world: one stands on the nearest trash, one over the skip."""
     def beacon(name, position, scale):
         return {"name": name, "active": False, "position": position, "children": [
-            {"name": "Arrow", "position": [0, 0.6 * scale, 0], "scale": [scale, scale, scale],
+            {"name": "Arrow", "position": [0, 0.45 * scale, 0], "scale": [scale, scale, scale],
              "components": [model("Town/Arrow", shadows=False), {"type": "Turntable", "degreesPerSecond": 120},
                             {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 0.15 * scale, "duration": 0.45}]}]}
     return {"name": "GuideMarkers", "children": [beacon("TrashMarker", [0, 0, 0], 1.5),
