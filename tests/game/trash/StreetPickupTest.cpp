@@ -59,6 +59,7 @@ TEST_F(StreetPickupTest, TrunkBagToMainPanelThenPickATrashIntoTheBin) {
     EXPECT_FALSE(pieceObject->activeSelf());
     EXPECT_EQ(store->GetInt("Game_0_Trash_0", 1), 0);
     EXPECT_EQ(CounterText(), "1 / 5");
+    EXPECT_EQ(Find("HUD/TrashCounter/LeftText")->GetComponent<TextLabel>()->text, "4 left");
     const auto& models = engine.scenes().FindObjectOfType<InventoryService>()->models();
     ASSERT_FALSE(models.empty());
     EXPECT_FLOAT_EQ(models.front()->sliderValue, fill);
