@@ -94,7 +94,10 @@ void Apply(const Event& e) {
                 touch.deltaPosition = {0, 0};
             }
             break;
-        case Op::KeyDown: Change(s.keyHeld[e.code], s.keyDown[e.code], true); break;
+        case Op::KeyDown:
+            Change(s.keyHeld[e.code], s.keyDown[e.code], true);
+            s.keyboardInUse = true;
+            break;
         case Op::KeyUp: Change(s.keyHeld[e.code], s.keyUp[e.code], false); break;
         case Op::MouseMove:
             s.mousePosition = e.a;
@@ -105,6 +108,7 @@ void Apply(const Event& e) {
         case Op::Scroll: s.scrollDelta += e.a.x; break;
         case Op::TouchDown:
             if (!FindTouch(e.code)) s.touches.push_back({e.code, e.a, {0, 0}, TouchPhase::Began});
+            s.keyboardInUse = false;
             break;
         case Op::TouchMove:
             if (Touch* touch = FindTouch(e.code)) {
@@ -157,6 +161,7 @@ const Touch& Input::GetTouch(int index) { return State().touches.at(index); }
 const std::vector<Touch>& Input::touches() { return State().touches; }
 Vector2 Input::screenSize() { return State().screenSize; }
 bool Input::pointerOverUI() { return State().pointerOverUI; }
+bool Input::keyboardInUse() { return State().keyboardInUse; }
 
 void InputFeed::BeginFrame() { Feed({Op::BeginFrame}); }
 void InputFeed::KeyDown(Key key) { Feed({Op::KeyDown, Index(key)}); }

@@ -45,6 +45,8 @@ struct InputState {
     // Set by the UI while a press it took is down (its press and release frames included), so
     // world input ignores it.
     bool pointerOverUI = false;
+    // A key went down since the last finger did: the player is on a keyboard, so hints name keys.
+    bool keyboardInUse = false;
 };
 
 class Input {
@@ -63,6 +65,8 @@ public:
     static const std::vector<Touch>& touches();
     static Vector2 screenSize();
     static bool pointerOverUI();
+    // The player pressed a key after their last touch (none of either yet: a touch screen).
+    static bool keyboardInUse();
 
     static InputState& State();
 };

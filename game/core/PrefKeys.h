@@ -15,6 +15,9 @@ inline constexpr std::string_view TotalLevels = "TotalLevels";
 inline constexpr std::string_view InventoryData = "InventoryData";
 inline constexpr std::string_view TrunkPointArrow = "trunkPointArrow";
 inline constexpr std::string_view Objective = "Objective";
+// int, 0 to 4: how many of the first level's hints (trunk, trash, dump site, cash) were followed.
+// Kept by the game-over wipe: the hints are once per installation, not once per game.
+inline constexpr std::string_view GuideStep = "GuideStep";
 
 // Suffixes of the per-level prefix "Level_{0}".
 inline constexpr std::string_view InitialPosSuffix = "_InitialPos";
@@ -83,8 +86,8 @@ inline constexpr std::string_view ScreenResolution = "ScreenResolution";
 inline constexpr std::string_view LookSensitivity = "lookSensitivity";
 
 // What the game-over reset keeps; every other key is deleted.
-inline constexpr std::array<std::string_view, 10> KeptOnGameOver = {
-    CurrentDay, ElapsedTime, LastSavedTime, TotalLevels, GameStart,
-    FirstTime,  CurrentCoins, PlayerLevel,  PlayerSliderValue, SelectedModeKey};
+inline constexpr std::array<std::string_view, 11> KeptOnGameOver = {
+    CurrentDay, ElapsedTime, LastSavedTime, TotalLevels, GameStart, FirstTime,
+    CurrentCoins, PlayerLevel, PlayerSliderValue, SelectedModeKey, GuideStep};
 
 }  // namespace game::keys

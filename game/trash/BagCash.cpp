@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Game_Controller.h"
 
@@ -19,15 +21,42 @@ void BagCash::Start() {
 }
 
 void BagCash::FitColliderToBag() {
-    // Scene data carries no triangles: a collider left empty takes the box of the bag's model.
+    // Scene data carries no triangles: a collider left empty takes the box of the bag's shape,
+    // a primitive's size or a model's bounds at rest.
     if (!cashCollider || cashCollider->sharedMesh()) return;
-    const auto* model = cashCollider->object().GetComponent<engine::MeshRenderer>();
-    if (!model) return;
-    const engine::Vector3 h = model->size * 0.5f;
+    engine::SceneObject& bag = cashCollider->object();
+    engine::Vector3 low{0, 0, 0}, high{0, 0, 0};
+    if (const auto* shape = bag.GetComponent<engine::MeshRenderer>()) {
+        high = shape->size * 0.5f;
+        low = -high;
+    } else if (const auto* drawn = bag.GetComponent<engine::ModelRenderer>(); drawn && drawn->model) {
+        if (!ModelBounds(*drawn->model, low, high)) return;
+    } else {
+        return;
+    }
     std::vector<engine::Vector3> corners;
-    for (int i = 0; i < 8; ++i) corners.push_back({i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z});
+    for (int i = 0; i < 8; ++i) corners.push_back({i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z});
     cashCollider->SetMesh(std::move(corners), {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                                                2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3});
+}
+
+bool BagCash::ModelBounds(const engine::Model& model, engine::Vector3& low, engine::Vector3& high) {
+    bool any = false;
+    for (std::size_t node = 0; node < model.nodes.size() && node < model.restNodeToModel.size(); ++node) {
+        const int mesh = model.nodes[node].mesh;
+        if (mesh < 0 || mesh >= static_cast<int>(model.meshes.size())) continue;
+        for (const engine::ModelPrimitive& primitive : model.meshes[mesh].primitives)
+            for (int i = 0; i < 8; ++i) {
+                const engine::Vector3 corner{i & 1 ? primitive.boundsMax.x : primitive.boundsMin.x,
+                                             i & 2 ? primitive.boundsMax.y : primitive.boundsMin.y,
+                                             i & 4 ? primitive.boundsMax.z : primitive.boundsMin.z};
+                const engine::Vector3 at = engine::Vector3(model.restNodeToModel[node] * glm::vec4(corner, 1));
+                low = any ? glm::min(low, at) : at;
+                high = any ? glm::max(high, at) : at;
+                any = true;
+            }
+    }
+    return any;
 }
 
 void BagCash::CashOut() {

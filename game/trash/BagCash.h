@@ -8,6 +8,10 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Outline.h"
 
+namespace engine {
+class Model;
+}
+
 namespace game {
 
 class BagCash final : public engine::Component {
@@ -35,6 +39,8 @@ public:
 private:
     void SlideTo(float localY);
     void FitColliderToBag();
+    // The box about a model's triangles at rest, in the model's space; false for a model without any.
+    static bool ModelBounds(const engine::Model& model, engine::Vector3& low, engine::Vector3& high);
 };
 
 }  // namespace game

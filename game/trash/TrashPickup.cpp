@@ -254,6 +254,7 @@ void TrashPickup::UpdateTrashCounterUI() {
     const int picked = spawner ? spawner->TotalTrashPicked() : 0;
     const int spawned = spawner ? spawner->TotalTrashSpawned() : 0;
     trashCounterText->text = fmt::format("{} / {}", picked, spawned);
+    if (trashLeftText) trashLeftText->text = fmt::format("{} left", std::max(spawned - picked, 0));
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ public:
     float moveDuration = 1;                       // seconds into the bin
     float arcHeight = 1;                          // metres above the straight line, at mid-flight
     engine::Ref<engine::TextLabel> trashCounterText;
+    engine::Ref<engine::TextLabel> trashLeftText;  // optional: how many pieces still lie in the level
     // Set in the scene: the dump out of the bin.
     engine::Ref<engine::Transform> trashPoint;  // where dumped pieces fly to
     float dumpDuration = 1;                     // seconds
@@ -49,7 +50,7 @@ public:
     void Update() override;
 
     void OnPickupButtonClicked();
-    // "{picked} / {spawned}" of the level's spawner.
+    // "{picked} / {spawned}" of the level's spawner, and beside it how many are left to pick.
     void UpdateTrashCounterUI();
     // Empties pieces worth `valueToDump` out of the bin, last picked first, each flying to
     // trashPoint; refused while a dump runs. Which bag is dumped does not pick the pieces.

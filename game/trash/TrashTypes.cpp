@@ -4,6 +4,7 @@
 #include "engine/physics/LayerMaskField.h"
 #include "game/trash/BagCash.h"
 #include "game/trash/DumpZone.h"
+#include "game/trash/FirstMinuteGuide.h"
 #include "game/trash/MachineCash.h"
 #include "game/trash/MoneyBagArea.h"
 #include "game/trash/Trash.h"
@@ -36,6 +37,7 @@ void RegisterTrashTypes() {
         .Field("moveDuration", &TrashPickup::moveDuration)
         .Field("arcHeight", &TrashPickup::arcHeight)
         .Field("trashCounterText", &TrashPickup::trashCounterText)
+        .Field("trashLeftText", &TrashPickup::trashLeftText)
         .Field("trashPoint", &TrashPickup::trashPoint)
         .Field("dumpDuration", &TrashPickup::dumpDuration)
         .Field("dumpArcHeight", &TrashPickup::dumpArcHeight)
@@ -75,6 +77,13 @@ void RegisterTrashTypes() {
         .Method("CashOut", &BagCash::CashOut)
         .Method("CashIn", &BagCash::CashIn)
         .Method("MoneyBagStatus", &BagCash::MoneyBagStatus);
+    Reflect<FirstMinuteGuide>("FirstMinuteGuide")
+        .Field("trunkHint", &FirstMinuteGuide::trunkHint)
+        .Field("trashHint", &FirstMinuteGuide::trashHint)
+        .Field("trashMarker", &FirstMinuteGuide::trashMarker)
+        .Field("dumpHint", &FirstMinuteGuide::dumpHint)
+        .Field("dumpMarker", &FirstMinuteGuide::dumpMarker)
+        .Field("cashHint", &FirstMinuteGuide::cashHint);
     Reflect<MoneyBagArea>("MoneyBagArea")
         .Field("binCap", &MoneyBagArea::binCap)
         .Field("openAngle", &MoneyBagArea::openAngle)

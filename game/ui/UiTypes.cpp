@@ -8,6 +8,7 @@
 #include "engine/anim/PlayableDirector.h"
 #include "game/progression/CoinHandler.h"
 #include "game/ui/AdvancedLoadingController.h"
+#include "game/ui/ControlHint.h"
 #include "game/ui/ExitScreen.h"
 #include "game/ui/FrameRateAndFPSDisplay.h"
 #include "game/ui/GraphicQualityManager.h"
@@ -121,6 +122,9 @@ void RegisterPlayScreens() {
     ReflectEnum<Screen>("UIManager.InGameUI",
                         {{"Play", Screen::Play}, {"Pause", Screen::Pause}, {"LevelComplete", Screen::LevelComplete},
                          {"LevelFailed", Screen::LevelFailed}, {"CuttScene", Screen::CuttScene}});
+    Reflect<ControlHint>("ControlHint")
+        .Field("touchHint", &ControlHint::touchHint)
+        .Field("keyboardHint", &ControlHint::keyboardHint);
     Reflect<UIManager>("UIManager")
         .Field("PauseButton", &UIManager::PauseButton)
         .Field("states", &UIManager::states)

@@ -1,8 +1,10 @@
 """The trash pieces: a bottle with a neck and a label, a crushed can, a tied trash bag, a cardboard
 box with open flaps and a paper cup. Unlike a prop standing on the ground, a piece is centred on its
 origin, at the size of its collider: it tumbles when it flies into the bin, and the level data sets
-it half its height above the ground.
-Writes assets/resources/Models/Trash/<Kind>.glb."""
+it half its height above the ground. Pieces are drawn larger than life and in bright colours, so a
+player sees each one on the grey pavement from across the street; a glowing ring (Halo) lies under
+each piece for the same reason.
+Writes assets/resources/Models/Trash/<Kind>.glb and Halo.glb."""
 import os
 import sys
 import tempfile
@@ -13,13 +15,16 @@ from atlas import Atlas  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "resources", "Models", "Trash")
 
+# Life size reads as a speck at 8 m on a phone; this much larger still reads as the thing it is.
+SCALE = 1.6
+
 ATLAS = Atlas("Trash", {
     "glass": (52, 150, 82), "glassDark": (30, 102, 56), "label": (245, 224, 158), "labelInk": (216, 64, 46),
     "cap": (242, 198, 52), "canRed": (220, 40, 36), "canWhite": (240, 240, 235), "metal": (184, 190, 198),
-    "bag": (40, 44, 52), "bagShine": (78, 84, 96), "tie": (242, 184, 40),
+    "bag": (52, 96, 170), "bagShine": (120, 160, 220), "tie": (242, 184, 40),
     "card": (198, 148, 92), "cardInside": (158, 112, 66), "tape": (224, 204, 158),
     "cup": (248, 245, 237), "cupBand": (76, 158, 220), "lid": (90, 76, 72), "straw": (242, 90, 115),
-})
+}, lit={"halo": (255, 246, 200)})
 
 
 def bottle(m):
@@ -76,15 +81,20 @@ def paper_cup(m):
     m.cylinder(0.005, 0.07, (0.012, 0, 0.085), "straw", segments=5, rotate=(0, 12, 0))
 
 
+def halo(m):
+    """A thin glowing ring of radius 1 m lying on the ground; each trash template scales it to its piece."""
+    m.ring(0.84, 1.0, 0.01, (0, 0, 0), "halo", segments=20, walls=False)
+
+
 def centre(model):
-    """Moves the piece so its bounds are centred on the origin; returns its size (width, height, depth)
-    as the game measures it (Y up), for the trash kinds' collider sizes."""
+    """Moves the piece so its bounds are centred on the origin and scales it by SCALE; returns its
+    size (width, height, depth) as the game measures it (Y up), for the trash kinds' collider sizes."""
     lo = [min(v.co[i] for v in model.bm.verts) for i in range(3)]
     hi = [max(v.co[i] for v in model.bm.verts) for i in range(3)]
     for vert in model.bm.verts:
         for i in range(3):
-            vert.co[i] -= (lo[i] + hi[i]) / 2
-    return hi[0] - lo[0], hi[2] - lo[2], hi[1] - lo[1]
+            vert.co[i] = (vert.co[i] - (lo[i] + hi[i]) / 2) * SCALE
+    return tuple(SCALE * (hi[i] - lo[i]) for i in (0, 2, 1))
 
 
 KINDS = {"Bottle": bottle, "Can": can, "Bag": trash_bag, "Box": cardboard_box, "Cup": paper_cup}
@@ -100,6 +110,10 @@ def main():
         size = centre(model)
         print(f"{kind}: {model.triangles()} triangles, size {size[0]:.3f} x {size[1]:.3f} x {size[2]:.3f}")
         model.export(os.path.normpath(os.path.join(OUT, f"{kind}.glb")))
+    kit.reset()
+    model = kit.Model(ATLAS, textures, name="Halo")
+    halo(model)
+    model.export(os.path.normpath(os.path.join(OUT, "Halo.glb")))
 
 
 main()

@@ -2,8 +2,8 @@
 """Paints the UI's sprites into assets/resources/Sprites/UI/: the rounded panel, button and bar
 skins (drawn sliced: tools/scenes/ui_style.py keeps their borders, which must cover the corner
 radii painted here), the touch joystick, the crosshair, the guidance arrow and the coin, level,
-clock and trash icons; and the settings switches (Sprites/Settings) and the daily reward tiles
-(Sprites/DailyReward).
+clock and trash icons; the settings switches (Sprites/Settings), the daily reward tiles
+(Sprites/DailyReward) and the bag icons of the bag views (Sprites/Bags).
 
 Skins are light grey: a UI image multiplies its colour in, so one skin serves every tint, and its
 rim, a little lighter than the face, still shows on a dark panel. Everything is drawn four times
@@ -279,6 +279,41 @@ def day_tile(claimed):
     done(image, "Claimed" if claimed else "Day", os.path.join(SPRITES, "DailyReward"))
 
 
+# The bags the player owns (tools/scenes/make_trash_scene.py names them), each in its colour.
+BAGS = {"SmallBag": (64, 140, 217), "MediumBag": (217, 153, 51), "LargeBag": (89, 178, 89)}
+
+
+def shade(rgb, factor):
+    return tuple(max(0, min(255, int(c * factor))) for c in rgb) + (255,)
+
+
+def bag(name, rgb):
+    """128 x 128: a full trash bag, wide at the bottom, gathered at the neck and tied off in a knot
+    whose two ears stand up; folds run down from the neck. Read at a glance as a sack, not a flask."""
+    image = canvas(128)
+    def polygon(points):
+        mask = Image.new("L", image.size, 0)
+        ImageDraw.Draw(mask).polygon([(x * SS, y * SS) for x, y in points], fill=255)
+        return mask
+    body = Image.new("L", image.size, 0)
+    body_draw = ImageDraw.Draw(body)
+    body_draw.ellipse((14 * SS, 54 * SS, 114 * SS, 122 * SS), fill=255)
+    body_draw.polygon([(x * SS, y * SS) for x, y in [(44, 40), (84, 40), (112, 86), (16, 86)]], fill=255)
+    neck = polygon([(54, 42), (74, 42), (70, 26), (58, 26)])
+    ears = ImageChops.lighter(polygon([(62, 28), (42, 4), (28, 6), (30, 18), (56, 32)]),
+                              polygon([(66, 28), (86, 4), (100, 6), (98, 18), (72, 32)]))
+    shape = ImageChops.lighter(ImageChops.lighter(body, neck), ears)
+    paste_shape(image, (24, 22, 20, 255), shape.filter(ImageFilter.MaxFilter(2 * 4 * SS + 1)))
+    paste_shape(image, shade(rgb, 1.0), shape)
+    draw = ImageDraw.Draw(image)
+    # Folds from the neck, and the shine of the plastic on the left.
+    for x0, x1 in ((58, 40), (64, 64), (70, 90)):
+        draw.line([(x0 * SS, 44 * SS), (x1 * SS, 108 * SS)], fill=shade(rgb, 0.72), width=3 * SS)
+    draw.line([(34 * SS, 70 * SS), (28 * SS, 98 * SS)], fill=shade(rgb, 1.35), width=5 * SS)
+    draw.rounded_rectangle((52 * SS, 24 * SS, 76 * SS, 34 * SS), radius=4 * SS, fill=(242, 196, 60, 255))
+    done(image, name, os.path.join(SPRITES, "Bags"))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for paint in (panel, button, bar, joystick_base, joystick_knob, crosshair, arrow, coin, level, clock, trash):
@@ -286,6 +321,8 @@ def main():
     for state in (True, False):
         switch(state)
         day_tile(state)  # after the coin, which it shows
+    for name, rgb in BAGS.items():
+        bag(name, rgb)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ import os
 import make_trash_scene as street
 import shop_items
 import street_people
+import street_screens
 from make_trash_scene import ASSETS, TEXT, box_collider, button, filled, label, mesh, panel, solid, ui, write
 from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, skin
 BAG_SPOT = (-8, 0, 6)
@@ -22,16 +23,36 @@ def call(target, method, arg=None):
     return entry
 
 
+def shop_model(name, shadows=True):
+    """Draws a model of tools/art/make_shop.py ("Counter" is Models/Shop/Counter.glb)."""
+    return street.model(f"Shop/{name}", shadows=shadows)
+
+
+def prop(name, model_name, position, size=None, center=None, rotation=0, **extra):
+    """A model standing in the square; with a size it is solid, a box of that size about center."""
+    components = [shop_model(model_name)]
+    if size:
+        components.append(box_collider(size, center or [0, size[1] / 2, 0]))
+    obj = {"name": name, "position": position, "components": components}
+    if rotation:
+        obj["rotation"] = [0, rotation, 0]
+    obj.update(extra)
+    return obj
+
+
 def square():
-    children = [solid("Ground", [0, -0.5, 0], [60, 1, 60], [0.42, 0.55, 0.30, 1]),
-                {"name": "Paving", "position": [0, 0.005, 0], "components": [mesh("Box", [24, 0.01, 24], [0.66, 0.64, 0.60, 1], shadows=False)]}]
-    for name, position, size in (("WallNorth", [0, 1.5, 14], [30, 3, 0.4]), ("WallSouth", [0, 1.5, -14], [30, 3, 0.4]),
-                                 ("WallEast", [14, 1.5, 0], [0.4, 3, 30]), ("WallWest", [-14, 1.5, 0], [0.4, 3, 30])):
-        children.append(solid(name, position, size, [0.75, 0.70, 0.62, 1]))
+    children = [{"name": "Ground", "position": [0, -0.5, 0], "components": [box_collider([60, 1, 60])]},
+                {"name": "Paving", "components": [shop_model("SquarePaving", shadows=False)]}]
+    for name, position, rotation in (("WallNorth", [0, 0, 14], 0), ("WallSouth", [0, 0, -14], 180),
+                                     ("WallEast", [14, 0, 0], 90), ("WallWest", [-14, 0, 0], -90)):
+        children.append(prop(name, "Wall", position, [30, 3, 0.4], rotation=rotation))
     for i, (x, z) in enumerate(((-4, -6), (4, -6), (0, 2))):
-        children.append({"name": f"Planter{i}", "position": [x, 0, z], "children": [
-            solid("Box", [0, 0.3, 0], [1.6, 0.6, 1.6], [0.45, 0.30, 0.18, 1]),
-            {"name": "Shrub", "position": [0, 0.9, 0], "components": [mesh("Sphere", [1.2, 0.9, 1.2], [0.25, 0.55, 0.25, 1])]}]})
+        children.append(prop(f"Planter{i}", "Planter", [x, 0, z], [1.6, 0.6, 1.6]))
+    # Seed crates and spare pots by the stall: the shop's stock spilling into the square.
+    for i, (x, z, turn) in enumerate(((4.6, 5.8, 10), (5.3, 6.3, -25), (11.6, 6.0, 15))):
+        children.append(prop(f"Crate{i}", "Crate", [x, 0, z], [0.6, 0.4, 0.45], rotation=turn))
+    for i, (x, z) in enumerate(((4.4, 6.9), (11.8, 7.0), (12.3, 6.6))):
+        children.append(prop(f"Pot{i}", "Pot", [x, 0, z]))
     return {"name": "Square", "children": children}
 
 
@@ -39,15 +60,15 @@ def money_bag():
     """The bin whose lid opens as the player walks up; the bag rises out of it and can be taken."""
     x, _, z = BAG_SPOT
     lid = {"name": "Lid", "position": [0, 1.2, 0.5], "children": [
-        {"name": "Panel", "position": [0, 0.04, -0.5], "components": [mesh("Box", [1.1, 0.08, 1.05], [0.20, 0.45, 0.30, 1])]}]}
+        {"name": "Panel", "position": [0, 0.04, -0.5], "components": [shop_model("MoneyBagLid")]}]}
     bag = {"name": "CashBag", "layer": "MoneyBag", "position": [0, 0.85, 0],
-           "components": [mesh("Sphere", [0.55, 0.5, 0.55], [0.85, 0.72, 0.35, 1]), {"type": "MeshCollider", "enabled": False},
+           "components": [shop_model("MoneyBag"), {"type": "MeshCollider", "enabled": False},
                           {"type": "Outline", "enabled": False, "outlineColor": [1, 0.9, 0.3, 1], "outlineWidth": 5}]}
     return {"name": "MoneyBagBin", "position": [x, 0, z], "rotation": [0, 180, 0],
             "components": [{"type": "BagCash", "cashBag": "MoneyBagBin/CashBag", "cashOutline": "MoneyBagBin/CashBag",
                             "cashCollider": "MoneyBagBin/CashBag", "moveDistance": 0.6, "duration": 0.5}],
             "children": [
-                {"name": "Body", "position": [0, 0.55, 0], "components": [mesh("Box", [1.0, 1.1, 1.0], [0.22, 0.50, 0.32, 1])]},
+                {"name": "Body", "components": [shop_model("MoneyBagBin")]},
                 lid, bag,
                 # A volume to walk into: rays pass through it.
                 {"name": "Area", "layer": "Ignore Raycast", "position": [0, 1, 0],
@@ -61,16 +82,14 @@ def shop_building():
         {"type": "PatrollingNPC", "npcType": "WeedShopOwner", "pointA": "GardenShop/KeeperPost", "pointB": "GardenShop/KeeperPost"},
         {"type": "NPCInteraction", "npcData": "@GameAssets/NPC/WeedStore"},
         {"type": "WeedShopOwner", "agent": "GardenShop/StoreKeeper", "patrollingNPC": "GardenShop/StoreKeeper"}], rotation=180)
+    # The models face the square (the stall opens to -z); the walls and the counter keep their boxes.
     return {"name": "GardenShop", "position": [x, 0, z], "children": [
-        solid("Back", [0, 2, 3], [8, 4, 0.3], [0.90, 0.85, 0.70, 1]),
-        solid("SideL", [-4, 2, 1], [0.3, 4, 4], [0.90, 0.85, 0.70, 1]),
-        solid("SideR", [4, 2, 1], [0.3, 4, 4], [0.90, 0.85, 0.70, 1]),
-        {"name": "Awning", "position": [0, 4.1, 0.5], "components": [mesh("Box", [8.4, 0.2, 5], [0.30, 0.65, 0.35, 1])]},
-        {"name": "Sign", "position": [0, 3.4, -1.0], "components": [mesh("Box", [3.5, 0.6, 0.1], [0.98, 0.90, 0.55, 1])]},
-        solid("Counter", [0, 0.5, 0.4], [4, 1, 0.8], [0.55, 0.38, 0.22, 1]),
-        {"name": "Shelf", "position": [0, 1.6, 2.6], "children": [
-            {"name": f"Pot{i}", "position": [-2 + i, 0, 0], "components": [mesh("Cylinder", [0.35, 0.35, 0.35], [0.80, 0.40, 0.25, 1])]}
-            for i in range(5)]},
+        prop("Stall", "Stall", [0, 0, 1], rotation=180),
+        {"name": "Back", "position": [0, 2, 3], "components": [box_collider([8, 4, 0.3], [0, 0, 0])]},
+        {"name": "SideL", "position": [-4, 2, 1], "components": [box_collider([0.3, 4, 4], [0, 0, 0])]},
+        {"name": "SideR", "position": [4, 2, 1], "components": [box_collider([0.3, 4, 4], [0, 0, 0])]},
+        prop("Counter", "Counter", [0, 0, 0.4], [4, 1, 0.8], rotation=180),
+        prop("Shelf", "Shelf", [0, 0, 2.55], rotation=180),
         {"name": "KeeperPost", "position": [0, 0, 1.6]},
         keeper,
         {"name": "Counter Area", "layer": "Ignore Raycast", "position": [0, 1, -1.2],
@@ -78,11 +97,16 @@ def shop_building():
 
 
 def locations():
-    """The markers the objective points the player to; one is shown at a time."""
+    """The markers the objective points the player to; one is shown at a time: a ring on the
+    ground and an arrow turning over it."""
     def marker(name, spot):
-        return {"name": name, "position": [spot[0], 0.03, spot[2] - 2.5],
-                "components": [mesh("Cylinder", [2.0, 0.04, 2.0], [1.0, 0.85, 0.2, 0.8], shadows=False)],
-                "children": [{"name": "Arrow", "position": [0, 3, 2.5], "components": [mesh("Box", [0.3, 0.6, 0.1], [1, 0.85, 0.2, 1], shadows=False)]}]}
+        return {"name": name, "position": [spot[0], 0.03, spot[2] - 2.5], "scale": [1.25, 1, 1.25],
+                "components": [street.model("Town/SpotMarker", shadows=False)],
+                "children": [{"name": "Arrow", "position": [0, 3, 2], "scale": [1.6, 2.0, 1.6],
+                              "components": [street.model("Town/Arrow", shadows=False),
+                                             {"type": "Turntable", "degreesPerSecond": 120},
+                                             {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 0.25,
+                                              "duration": 0.45}]}]}
     return {"name": "Locations", "children": [marker("MoneyBag", BAG_SPOT), marker("Shop", SHOP_SPOT)]}
 
 
@@ -169,8 +193,13 @@ def hud():
                street.objective_panel(),
                street.crosshair(),
                street.hover_panel(),
-               ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 80], [panel(HUD_PANEL, raycast=False)],
-                  [filled("Text", "Press E to shop", 40)], active=False),
+               # At the counter: a button to tap on a touch screen, the key to press on a keyboard.
+               ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 100],
+                  [{"type": "ControlHint", "touchHint": "HUD/ShopPrompt/Tap", "keyboardHint": "HUD/ShopPrompt/Keys"}], [
+                      button("Tap", [0.5, 0.5], [0, 0], [360, 100], GREEN, "Tap To Shop",
+                             [call("ShopManager", "ShopManager.ToggleShop", True)], font=40),
+                      ui("Keys", [0.5, 0.5], [0, 0], [560, 80], [panel(HUD_PANEL, raycast=False)],
+                         [filled("Text", "Press E to shop", 40)], active=False)], active=False),
                # The one action button the interaction ray shows for whatever it is looking at.
                button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
                ui("InventoryUI", [0.5, 0], [0, 90], [6 * 130 + 20, 140], [panel(HUD_PANEL)], [
@@ -217,6 +246,7 @@ def managers():
 def main():
     scene = {"objects": street.environment() + [square(), money_bag(), shop_building(), locations(), player(), hud()] +
              managers() + [{"template": "@Templates/SoundManager"}]}
+    street_screens.add_pause_to(scene, "The garden shop waits for you")
     write(os.path.join(ASSETS, "scenes", "Weed.json"), scene)
     resources = os.path.join(ASSETS, "resources")
     write(os.path.join(resources, "GameAssets", "WeedObjectives.json"), {"type": "ObjectiveData", "objectiveTexts": OBJECTIVES})

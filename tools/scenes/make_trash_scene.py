@@ -31,12 +31,13 @@ BUILDINGS = [
 ]
 
 TRASH_KINDS = {
-    # name: (model size, fill value, collider size); the models are centred on their origin
-    "Bottle": ([0.09, 0.30, 0.09], 8, [0.12, 0.30, 0.12]),
-    "Can": ([0.09, 0.15, 0.09], 5, [0.12, 0.16, 0.12]),
-    "Cup": ([0.09, 0.18, 0.09], 4, [0.12, 0.18, 0.12]),
-    "Bag": ([0.44, 0.33, 0.46], 20, [0.45, 0.33, 0.45]),
-    "Box": ([0.60, 0.37, 0.54], 12, [0.50, 0.37, 0.45]),
+    # name: (model size, fill value, collider size); the models are centred on their origin and
+    # drawn larger than life (tools/art/make_trash.py), so each reads from across the street
+    "Bottle": ([0.14, 0.48, 0.14], 8, [0.19, 0.48, 0.19]),
+    "Can": ([0.14, 0.24, 0.14], 5, [0.19, 0.25, 0.19]),
+    "Cup": ([0.15, 0.29, 0.14], 4, [0.19, 0.29, 0.19]),
+    "Bag": ([0.72, 0.53, 0.75], 20, [0.72, 0.53, 0.72]),
+    "Box": ([0.96, 0.59, 0.86], 12, [0.80, 0.59, 0.72]),
 }
 
 # Per level: where the trash lies, relative to the level's building (dx along the street, z, kind).
@@ -221,6 +222,44 @@ def arrow(name, pos, colour):
                                              "duration": 0.45}], active=False)
 
 
+def guide_line(name, text):
+    """One of the first level's hints, under the objective and as wide: where a new player reads
+    what to do. The add-bag prompt, which says the same in its own words, covers it while up."""
+    return stretched(name, [0, 1], [1, 1], [0, -190], [-680, 130], [panel(HUD_PANEL, raycast=False)],
+                     [inset("Text", 14, 14, [label(text, TEXT, GOLD)])], pivot=[0.5, 1], active=False)
+
+
+def trunk_hint():
+    """Until a bag is in the main panel the Trunk button glows and an arrow bobs over it."""
+    glow = ui("Glow", [0, 0], [640, 130], [200, 150], [panel([1.0, 0.80, 0.25, 0.55], raycast=False),
+                                                       {"type": "ArrowPointerScale", "scaleDirection": "Both",
+                                                        "scaleAmount": 1.15, "duration": 0.5}])
+    pointer = ui("Arrow", [0, 0], [640, 240], [56, 74], [icon("Arrow", GOLD),
+                                                        {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 18,
+                                                         "duration": 0.45}])
+    caption = guide_line("Caption", "Your bags are in the trunk: tap Trunk, then a bag")
+    caption.pop("active")
+    return stretched("TrunkHint", [0, 0], [1, 1], [0, 0], [0, 0], [], [glow, pointer, caption], active=False)
+
+
+def guide_markers():
+    """The first level's markers in the world: one stands on the nearest trash, one over the skip."""
+    def beacon(name, position, scale):
+        return {"name": name, "active": False, "position": position, "children": [
+            {"name": "Arrow", "position": [0, 0.45 * scale, 0], "scale": [scale, scale, scale],
+             "components": [model("Town/Arrow", shadows=False), {"type": "Turntable", "degreesPerSecond": 120},
+                            {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 0.15 * scale, "duration": 0.45}]}]}
+    return {"name": "GuideMarkers", "children": [beacon("TrashMarker", [0, 0, 0], 1.5),
+                                                 beacon("DumpBeacon", [DUMP_SITE_X, 3.5, 0], 5)]}
+
+
+def guide():
+    return {"name": "FirstMinuteGuide", "components": [{
+        "type": "FirstMinuteGuide", "trunkHint": "HUD/TrunkHint", "trashHint": "HUD/TrashHint",
+        "trashMarker": "GuideMarkers/TrashMarker", "dumpHint": "HUD/DumpHint", "dumpMarker": "GuideMarkers/DumpBeacon",
+        "cashHint": "HUD/CashHint"}]}
+
+
 def objective_backdrop():
     return {"name": "ObjectiveBackdrop", "layer": "UI", "active": False,
             "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -307,9 +346,11 @@ def hud():
                     ui("DayText", [0.5, 1], [38, -25], [190, 44], [label("Day 1", TEXT)]),
                     ui("TimerText", [0.5, 0], [38, 25], [190, 44], [label("00:00", TEXT, display=True)])], pivot=[0, 1]),
                 objective_panel(),
-                ui("TrashCounter", [1, 1], [-MARGIN, -MARGIN], [240, 80], [box], [
-                    ui("Icon", [0, 0.5], [40, 0], [54, 54], [icon("Trash")]),
-                    inset("CounterText", 70, 8, [label("0 / 0", 44, display=True)])], pivot=[1, 1]),
+                # Picked of all, and how many are still to find.
+                ui("TrashCounter", [1, 1], [-MARGIN, -MARGIN], [240, 120], [box], [
+                    ui("Icon", [0, 1], [40, -40], [54, 54], [icon("Trash")]),
+                    ui("CounterText", [0, 1], [155, -40], [170, 60], [label("0 / 0", 44, display=True)]),
+                    ui("LeftText", [0.5, 0], [0, 26], [220, 40], [label("0 left", TEXT, GOLD)])], pivot=[1, 1]),
                 crosshair(),
                 hover_panel(),
                 button("PickupButton", [1, 0], [right_column, 110], [300, 120], GREEN, "Pick up", active=False, font=44),
@@ -318,7 +359,11 @@ def hud():
                 button("ThrowButton", [1, 0], [right_column, 510], [300, 100], ORANGE, "Throw", active=False),
                 ui("MainPanel", [0, 0], [MARGIN, MARGIN], [500, 180], [panel(HUD_PANEL)],
                    slots("MainSlot", 3, 160, [1, 1, 1, 0.14]), pivot=[0, 0]),
+                trunk_hint(),
                 button("TrunkButton", [0, 0], [640, 130], [160, 110], ORANGE, "Trunk", trunk_calls),
+                guide_line("TrashHint", "Walk to the marked trash, look at it and tap Pick up"),
+                guide_line("DumpHint", "Walk to the dumping area at the end of the street"),
+                guide_line("CashHint", "Bags empty! Take your cash from the machine"),
                 # The add-bag prompt says what to do in both cases (no bag in the panel, every bag
                 # full); the trunk button or its own close control put it away.
                 ui("AddBinPopUp", [0.5, 1], [0, -190], [400, 110], [panel(RED, raycast=False)],
@@ -394,33 +439,8 @@ def bag_view_template():
                     label("0%", TEXT, (0.1, 0.1, 0.1, 1))]}]}
 
 
-BAGS = [("SmallBag", [0.25, 0.55, 0.85]), ("MediumBag", [0.85, 0.60, 0.20]), ("LargeBag", [0.35, 0.70, 0.35])]
-
-
-def bag_icon_png(rgb):
-    """A 64x64 bag silhouette: a rounded sack with a tied neck, in the bag's colour."""
-    import struct
-    import zlib
-    size = 64
-    rows = []
-    for y in range(size):
-        row = bytearray([0])
-        for x in range(size):
-            dx, dy = (x - 32) / 22.0, (y - 40) / 20.0
-            sack = dx * dx + dy * dy <= 1.0
-            neck = 26 <= x <= 38 and 12 <= y <= 22
-            tie = 22 <= x <= 42 and 8 <= y <= 12
-            if sack or neck or tie:
-                shade = 0.75 if tie else (1.0 - 0.25 * max(0.0, dx))
-                row += bytes([int(255 * c * shade) for c in rgb] + [255])
-            else:
-                row += bytes([0, 0, 0, 0])
-        rows.append(bytes(row))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
-            chunk(b"IEND", b""))
+# The bags the player owns; their icons are painted by tools/art/paint_ui_sprites.py.
+BAGS = ["SmallBag", "MediumBag", "LargeBag"]
 
 
 def inventory():
@@ -430,7 +450,7 @@ def inventory():
                                                       "TrunkSlots": [f"HUD/TrunkPanelParent/TrunkPanel/TrunkSlot{i}" for i in range(3)],
                                                       "MainSlots": [f"HUD/MainPanel/MainSlot{i}" for i in range(3)],
                                                       "ItemPrefab": "@Templates/BagView",
-                                                      "ItemsToSpawn": [f"@GameAssets/Items/{name}" for name, _ in BAGS]}]},
+                                                      "ItemsToSpawn": [f"@GameAssets/Items/{name}" for name in BAGS]}]},
     ]
 
 
@@ -498,6 +518,7 @@ def managers():
                                                  "binInHandPos": "FirstPersonController/Joint/PlayerCamera/BinInHand",
                                                  "moveDuration": 0.6, "arcHeight": 0.8,
                                                  "trashCounterText": "HUD/TrashCounter/CounterText",
+                                                 "trashLeftText": "HUD/TrashCounter/LeftText",
                                                  "trashPoint": "DumpSite/BigBin/DumpPoint"}]},
     ]
 
@@ -517,11 +538,16 @@ def environment():
 
 
 def trash_template(kind):
-    _, fill, collider = TRASH_KINDS[kind]
+    size, fill, collider = TRASH_KINDS[kind]
+    # The glowing ring on the ground around the piece, a little wider than it.
+    radius = round(max(size[0], size[2]) / 2 + 0.12, 3)
+    halo = {"name": "Halo", "position": [0, round(-size[1] / 2 + 0.005, 3), 0], "scale": [radius, 1, radius],
+            "components": [model("Trash/Halo", shadows=False)]}
     return {"name": kind, "layer": "Trash", "tag": "Trash",
             "components": [model(f"Trash/{kind}"), box_collider(collider),
                            {"type": "Trash", "basketFillValue": fill},
-                           {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]}
+                           {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}],
+            "children": [halo]}
 
 
 def write(path, data):
@@ -533,7 +559,7 @@ def write(path, data):
 
 def main():
     scene = {"objects": environment() + street_town.objects() +
-             [loose_items(), player(), hud()] + managers() + inventory() +
+             [loose_items(), guide_markers(), player(), hud()] + managers() + [guide()] + inventory() +
              ads_objects() +
              [{"template": "@Templates/SoundManager"}]}
     street_screens.add_to(scene)
@@ -544,13 +570,9 @@ def main():
     for kind in TRASH_KINDS:
         write(os.path.join(ASSETS, "resources", "Templates", "Trash", f"{kind}.json"), trash_template(kind))
     write(os.path.join(ASSETS, "resources", "Templates", "BagView.json"), bag_view_template())
-    for name, rgb in BAGS:
+    for name in BAGS:
         write(os.path.join(ASSETS, "resources", "GameAssets", "Items", f"{name}.json"),
               {"type": "ItemData", "itemName": name, "icon": f"@Sprites/Bags/{name}", "sliderValue": 0})
-        icon = os.path.join(ASSETS, "resources", "Sprites", "Bags", f"{name}.png")
-        os.makedirs(os.path.dirname(icon), exist_ok=True)
-        with open(icon, "wb") as out:
-            out.write(bag_icon_png(rgb))
 
 
 if __name__ == "__main__":

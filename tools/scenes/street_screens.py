@@ -33,25 +33,32 @@ def home_button(pos):
     return button("Home", pos, [300, 100], GREY, "Home", [call("HUD", "MainMenuUI.HomeBtn_OnClick")], font=44)
 
 
-def screens():
-    states = [("Play", "Play"), ("Pause", "Pause"), ("LevelComplete", "LevelComplete"), ("LevelFailed", "LevelFailed"),
-              ("Failed", "LevelFailed"), ("CutScene", "CuttScene")]
+def screens(level_screens=True, pause_top=-180, waiting="The street waits for you"):
+    """The pause button and screen with its settings; with level_screens the level's ends and the
+    cut scene too. pause_top: where the button hangs below the top right corner."""
+    states = [("Play", "Play"), ("Pause", "Pause")]
+    if level_screens:
+        states += [("LevelComplete", "LevelComplete"), ("LevelFailed", "LevelFailed"), ("Failed", "LevelFailed"),
+                   ("CutScene", "CuttScene")]
     cut_bars = [node("Top", [{"type": "UIRect", "anchorMin": [0, 0.88], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                              {"type": "Image", "color": [0, 0, 0, 1]}]),
                 node("Bottom", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 0.12], "sizeDelta": [0, 0]},
                                 {"type": "Image", "color": [0, 0, 0, 1]}])]
     children = [
         node("Play", [STRETCH]),
-        screen("Pause", "Paused", ["The street waits for you"], [
+        screen("Pause", "Paused", [waiting], [
             button("Resume", [-170, -160], [300, 100], GREEN, "Resume", [ui_manager("SetActiveState", "Play")], font=44),
             home_button([170, -160]),
-            button("Settings", [0, -40], [300, 90], BLUE, "Settings", [show(PAUSE_SETTINGS, True)], font=40)]),
-        screen("LevelComplete", "Level complete!", ["+2000 bonus coins", "The next level is on its way"]),
-        screen("LevelFailed", "Level failed", ["Try the street again"], [home_button([0, -160])]),
-        screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160])]),
-        node("CutScene", [STRETCH], cut_bars, active=False),
+            button("Settings", [0, -40], [300, 90], BLUE, "Settings", [show(PAUSE_SETTINGS, True)], font=40)])]
+    if level_screens:
+        children += [
+            screen("LevelComplete", "Level complete!", ["+2000 bonus coins", "The next level is on its way"]),
+            screen("LevelFailed", "Level failed", ["Try the street again"], [home_button([0, -160])]),
+            screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160])]),
+            node("CutScene", [STRETCH], cut_bars, active=False)]
+    children += [
         settings_panel(PAUSE_SETTINGS, [show(PAUSE_SETTINGS, False)], name="PauseSettings"),
-        button("PauseButton", [-40, -140], [150, 90], HUD_PANEL, "Pause",
+        button("PauseButton", [-40, pause_top], [150, 90], HUD_PANEL, "Pause",
                [ui_manager("SetActiveState", "Pause")], font=34, anchor=(1, 1)),
     ]
     children[-1]["components"][0]["pivot"] = [1, 1]
@@ -59,6 +66,17 @@ def screens():
         {"type": "UIManager", "PauseButton": f"{SCREENS}/PauseButton", "coinHandler": "CoinHandler",
          "states": [{"name": n, "state": k, "panel": f"{SCREENS}/{n}"} for n, k in states]},
         graphic_quality(PAUSE_SETTINGS)], order=1)
+
+
+def loading():
+    """The controller the HUD's home button loads the menu through."""
+    return {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]}
+
+
+def add_pause_to(scene, waiting):
+    """The pause alone, for a play scene without levels (the shop mode's square)."""
+    scene["objects"] += [screens(level_screens=False, pause_top=-40, waiting=waiting), loading()]
+    component(scene, "HUD", "MainMenuUI")["advancedLoadingController"] = "Loading"
 
 
 def component(scene, object_name, component_type):
@@ -80,7 +98,7 @@ def find(obj, name):
 
 
 def add_to(scene):
-    scene["objects"] += [screens(), {"name": "Loading", "components": [{"type": "AdvancedLoadingController"}]}]
+    scene["objects"] += [screens(), loading()]
     camera = next(found for found in (find(obj, "PlayerCamera") for obj in scene["objects"]) if found)
     camera["children"].append(first_person_hand())
     big_bin = next(found for found in (find(obj, "BigBin") for obj in scene["objects"]) if found)

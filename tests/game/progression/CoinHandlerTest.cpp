@@ -240,6 +240,7 @@ TEST_F(CoinHandlerTest, GameOverKeepsExactlyTheKeptKeys) {
         {keys::PlayerLevel, 7},
         {keys::PlayerSliderValue, 70.f},
         {keys::SelectedModeKey, std::string("")},
+        {keys::GuideStep, 4},
     };  // no "FirstTime": the wipe must still complete
     for (const auto& [key, value] : kept) {
         if (auto* i = std::get_if<int>(&value)) store->SetInt(key, *i);

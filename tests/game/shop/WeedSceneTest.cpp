@@ -2,7 +2,10 @@
 // the store keeper, a purchase at the counter and an item used from its slot.
 #include "tests/game/world/PeopleFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CoinHandler.h"
@@ -114,6 +117,62 @@ TEST_F(WeedSceneTest, TheCounterOpensOnTheEKeyAndTheTabsSwapPanels) {
     LookFrom({0, 0, -9}, keeper);
     Frames(3);
     EXPECT_FALSE(Shown("HUD/ShopPrompt"));
+}
+
+// A touch player at the counter gets a button that opens the shop, and no talk of keys; a key
+// pressed turns the prompt into the keyboard's, a touch turns it back.
+TEST_F(WeedSceneTest, TheCounterPromptFitsTouchAndKeyboard) {
+    PlayWeed();
+    const Vector3 keeper = Find("GardenShop/StoreKeeper")->transform().position();
+    LookFrom({keeper.x, 0, keeper.z - 2.6f}, keeper + Vector3(0, 1.45f, 0));
+    ASSERT_TRUE(Shown("HUD/ShopPrompt"));
+    EXPECT_TRUE(Shown("HUD/ShopPrompt/Tap"));
+    EXPECT_FALSE(Shown("HUD/ShopPrompt/Keys"));
+    ASSERT_TRUE(Tap("HUD/ShopPrompt/Tap"));
+    EXPECT_TRUE(Shown("HUD/ShopPanel"));
+    ASSERT_TRUE(Tap("HUD/ShopPanel/Close"));
+    EXPECT_FALSE(Shown("HUD/ShopPanel"));
+
+    InputFeed::BeginFrame();
+    InputFeed::KeyDown(Key::W);
+    engine.Frame(Engine::kHeadlessFrameTime);
+    InputFeed::KeyUp(Key::W);
+    Frames(1);
+    EXPECT_FALSE(Shown("HUD/ShopPrompt/Tap"));
+    EXPECT_TRUE(Shown("HUD/ShopPrompt/Keys"));
+    EXPECT_EQ(Find("HUD/ShopPrompt/Keys/Text")->GetComponent<TextLabel>()->text, "Press E to shop");
+
+    // A finger on the look area.
+    InputFeed::BeginFrame();
+    InputFeed::TouchDown(0, {1500, 600});
+    engine.Frame(Engine::kHeadlessFrameTime);
+    InputFeed::BeginFrame();
+    InputFeed::TouchUp(0, {1500, 600});
+    engine.Frame(Engine::kHeadlessFrameTime);
+    EXPECT_TRUE(Shown("HUD/ShopPrompt/Tap"));
+    EXPECT_FALSE(Shown("HUD/ShopPrompt/Keys"));
+}
+
+// The square has the street's pause: its button stops the world, Resume starts it again.
+TEST_F(WeedSceneTest, ThePauseButtonPausesTheSquare) {
+    PlayWeed();
+    ASSERT_TRUE(Tap("Screens/PauseButton"));
+    EXPECT_TRUE(Shown("Screens/Pause"));
+    EXPECT_EQ(Time::timeScale(), 0);
+    ASSERT_TRUE(Tap("Screens/Pause/Box/Resume"));
+    EXPECT_FALSE(Shown("Screens/Pause"));
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(Shown("Screens/PauseButton"));
+}
+
+// Everything in the square is drawn from the art's models, none from bare boxes and balls.
+TEST_F(WeedSceneTest, TheSquareIsDrawnFromModels) {
+    PlayWeed();
+    for (const char* path : {"Square/Paving", "Square/WallNorth", "Square/Planter0", "Square/Crate0", "Square/Pot0",
+                             "GardenShop/Stall", "GardenShop/Counter", "GardenShop/Shelf", "MoneyBagBin/Body",
+                             "MoneyBagBin/Lid/Panel", "MoneyBagBin/CashBag", "Locations/Shop"})
+        EXPECT_NE(Find(path)->GetComponent<ModelRenderer>(), nullptr) << path;
+    EXPECT_TRUE(engine.scenes().FindObjectsOfType<MeshRenderer>().empty());
 }
 
 }  // namespace

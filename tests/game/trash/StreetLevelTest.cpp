@@ -165,5 +165,84 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
     }
 }
 
+// A new player's first level, hint by hint: each shows when its moment comes and goes once
+// followed, a followed hint stays gone across a restart, and the next level shows none.
+TEST_F(StreetLevelTest, TheFirstLevelGuidesANewPlayerHintByHintOnce) {
+    const auto hints = [&] {
+        std::string shown;
+        for (const char* hint : {"HUD/TrunkHint", "HUD/TrashHint", "HUD/DumpHint", "HUD/CashHint"})
+            shown += Find(hint)->activeInHierarchy() ? '1' : '0';
+        return shown;
+    };
+    const auto marked = [&](const char* marker) { return Find(marker)->activeInHierarchy(); };
+    Play();
+    EXPECT_EQ(hints(), "1000") << "trunk, trash, dump site, cash";
+
+    ASSERT_TRUE(Tap("HUD/TrunkButton"));
+    EXPECT_EQ(hints(), "1000") << "the trunk is open, no bag taken yet";
+    ASSERT_TRUE(Tap("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot0/BagView(Clone)"));
+    ASSERT_TRUE(Tap("HUD/TrunkPanelParent/Close"));
+    EXPECT_EQ(hints(), "0100");
+    ASSERT_TRUE(marked("GuideMarkers/TrashMarker"));
+    // The marker stands on the piece nearest to the player.
+    const Vector3 player = Body().position();
+    Transform* nearest = nullptr;
+    for (Transform* piece : Spawner().trashParent->Children())
+        if (!nearest || glm::length(Vector2(piece->position().x - player.x, piece->position().z - player.z)) <
+                            glm::length(Vector2(nearest->position().x - player.x, nearest->position().z - player.z)))
+            nearest = piece;
+    ASSERT_NE(nearest, nullptr);
+    const Vector3 markerAt = Find("GuideMarkers/TrashMarker")->transform().position();
+    EXPECT_NEAR(markerAt.x, nearest->position().x, 0.01f);
+    EXPECT_NEAR(markerAt.z, nearest->position().z, 0.01f);
+
+    AimAt(nearest->position());
+    ASSERT_TRUE(Tap("HUD/PickupButton"));
+    Frames(80);
+    EXPECT_EQ(hints(), "0000");
+    EXPECT_FALSE(marked("GuideMarkers/TrashMarker"));
+
+    // The next run on the same store: what was followed does not come back.
+    engine.RequestQuit();
+    Frames(1);
+    Play();
+    EXPECT_EQ(hints(), "0000");
+    EXPECT_FALSE(marked("GuideMarkers/TrashMarker"));
+
+    MoveAllBagsToTheMainPanel();
+    PickEveryPiece();
+    EXPECT_EQ(hints(), "0010");
+    EXPECT_TRUE(marked("GuideMarkers/DumpBeacon"));
+    EmptyTheBagsAtTheDumpSite();
+    Frames(240);
+    EXPECT_EQ(hints(), "0001");
+    EXPECT_FALSE(marked("GuideMarkers/DumpBeacon"));
+    TakeTheCash();
+    Frames(240 + 40);
+    ASSERT_EQ(store->GetInt(keys::SelectedLevel), 1);
+    EXPECT_EQ(hints(), "0000");
+    EXPECT_EQ(store->GetInt(keys::GuideStep), 4);
+}
+
+// A store that has played past the first level never shows the hints, not even when a game over
+// brings the player back to it; a count the game cannot have written counts as all followed.
+TEST_F(StreetLevelTest, APlayerPastTheFirstLevelOrWithABadCountGetsNoHints) {
+    struct Case { int level; int followed; bool warns; };
+    for (auto [level, followed, warns] : {Case{2, -1, false}, {0, 9, true}, {0, -3, true}}) {
+        SCOPED_TRACE(fmt::format("level {}, count {}", level, followed));
+        store->DeleteAll();
+        store->SetInt(keys::GameStart, 1);
+        store->SetInt(keys::TotalLevels, 4);
+        store->SetInt(keys::SelectedLevel, level);
+        if (followed != -1) store->SetInt(keys::GuideStep, followed);
+        LogCapture capture;
+        Play();
+        for (const char* hint : {"HUD/TrunkHint", "HUD/TrashHint", "HUD/DumpHint", "HUD/CashHint"})
+            EXPECT_FALSE(Find(hint)->activeInHierarchy()) << hint;
+        EXPECT_EQ(store->GetInt(keys::GuideStep), 4);
+        EXPECT_EQ(capture.ContainsFragment(LogLevel::Warning, "GuideStep"), warns);
+    }
+}
+
 }  // namespace
 }  // namespace game

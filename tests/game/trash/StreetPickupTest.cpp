@@ -2,6 +2,8 @@
 // to the main panel, look at a piece of trash, tap pickup, watch it fly into the bin.
 #include "tests/game/StreetFixture.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/PrefKeys.h"
@@ -57,6 +59,7 @@ TEST_F(StreetPickupTest, TrunkBagToMainPanelThenPickATrashIntoTheBin) {
     EXPECT_FALSE(pieceObject->activeSelf());
     EXPECT_EQ(store->GetInt("Game_0_Trash_0", 1), 0);
     EXPECT_EQ(CounterText(), "1 / 5");
+    EXPECT_EQ(Find("HUD/TrashCounter/LeftText")->GetComponent<TextLabel>()->text, "4 left");
     const auto& models = engine.scenes().FindObjectOfType<InventoryService>()->models();
     ASSERT_FALSE(models.empty());
     EXPECT_FLOAT_EQ(models.front()->sliderValue, fill);
@@ -130,6 +133,43 @@ TEST_F(StreetPickupTest, TheAddBagPromptShowsWithoutRoomAndClosesOrOpensTheTrunk
     EXPECT_TRUE(Find("HUD/TrunkPanelParent")->activeSelf());
     EXPECT_FALSE(Find("HUD/AddBinPopUp")->activeSelf());
     EXPECT_FALSE(Find("HUD/PointArrow")->activeSelf());
+}
+
+// From 8 m in a 1280x720 window every piece of every level stands out on the pavement: the piece
+// itself a good few pixels each way, the glowing ring around it wider still; the counter says
+// how many are left.
+TEST_F(StreetPickupTest, EveryPieceOfEveryLevelReadsFromEightMetres) {
+    InputFeed::SetScreenSize({1280, 720});
+    Play();
+    EXPECT_EQ(Find("HUD/TrashCounter/LeftText")->GetComponent<TextLabel>()->text, "5 left");
+    Transform& body = Find("FirstPersonController")->transform();
+    Camera& camera = *Find("FirstPersonController/Joint/PlayerCamera")->GetComponent<Camera>();
+    const auto pixels = [&](Vector3 a, Vector3 b) {
+        return glm::length(Vector2(camera.WorldToScreenPoint(a)) - Vector2(camera.WorldToScreenPoint(b)));
+    };
+    for (int level = 0; level < 5; ++level) {
+        Spawner().SpawnTrashForLevel(level);
+        Frames(1);
+        for (Transform* piece : Spawner().trashParent->Children()) {
+            const Vector3 at = piece->position();
+            const std::string what = fmt::format("level {} {}", level, piece->object().name);
+            body.SetPosition({at.x, 0.15f, at.z - 8});
+            body.SetLocalEulerAngles({0, 0, 0});
+            Frames(1);
+            const Vector3 eye = camera.transform().position();
+            camera.transform().SetLocalEulerAngles(
+                {std::atan2(eye.y - at.y, glm::length(Vector2(at.x - eye.x, at.z - eye.z))) * kRadToDeg, 0, 0});
+            const Vector3 size = piece->object().GetComponent<BoxCollider>()->size;
+            const Vector3 right = camera.transform().right() * (std::min(size.x, size.z) / 2);
+            EXPECT_GE(pixels(at - Vector3(0, size.y / 2, 0), at + Vector3(0, size.y / 2, 0)), 14) << what;
+            EXPECT_GE(pixels(at - right, at + right), 10) << what;
+            Transform* halo = piece->Find("Halo");
+            ASSERT_NE(halo, nullptr) << what;
+            EXPECT_TRUE(halo->object().activeInHierarchy()) << what;
+            const Vector3 rim = camera.transform().right() * halo->lossyScale().x;
+            EXPECT_GE(pixels(halo->position() - rim, halo->position() + rim), 24) << what;
+        }
+    }
 }
 
 // The trash ray sees what the player sees: a piece behind a wall is out of reach.
