@@ -33,9 +33,23 @@ engine::Routine RewardAdPanel::CheckEvery() {
     }
 }
 
+void RewardAdPanel::Update() {
+    if (rewardAdPanel && rewardAdPanel->activeSelf() && AnotherScreenIsUp()) SetPanelShown(false);
+}
+
+bool RewardAdPanel::AnotherScreenIsUp() const {
+    for (const auto& screen : blockingScreens)
+        if (screen && screen->activeInHierarchy()) return true;
+    return false;
+}
+
 void RewardAdPanel::AdAvailableCheck() {
     Policy* policy = Policy::instance();
     if (!policy) return;
+    if (AnotherScreenIsUp()) {
+        SetPanelShown(false);
+        return;
+    }
     if (!policy->RewardChecks(Policy::RewardedAdPlacement::GamePlayTimeCashReward)) {
         SetPanelShown(false);
         return;

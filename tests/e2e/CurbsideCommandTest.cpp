@@ -460,7 +460,9 @@ std::string SampleConfig() {
 }
 
 TEST_F(CurbsideCommand, AgainstALocalServerTheTrashCountInterstitialShowsAfterItsPickups) {
-    ::test::ConfigServer server({200, SampleConfig()});
+    engine::Json config = engine::Json::parse(SampleConfig());
+    config["TrashCountNumber"] = 5;  // the first level's five pieces
+    ::test::ConfigServer server({200, config.dump()});
     engine::test::TempDir settings;
     Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" + SettingsWithConfigAt(settings, server.Url()) +
                             DataDir());

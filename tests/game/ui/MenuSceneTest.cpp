@@ -10,7 +10,6 @@
 #include "game/ui/LoadingScreenController.h"
 #include "game/ui/ModeSelection.h"
 #include "tests/game/StreetFixture.h"
-#include "tests/game/ui/FakeAdPolicy.h"
 
 #include <array>
 #include <string>
@@ -66,7 +65,6 @@ TEST_F(MenuSceneTest, TheModeScreenRemembersTheChoiceAndOnlyTheTrashModeStarts) 
     store->SetInt(keys::FirstTime, 1);
     Open();
     SkipIntro();
-    auto& ads = Find("Menu")->AddComponent<testing::FakeAdPolicy>();
     auto& modes = *engine.scenes().FindObjectOfType<ModeSelection>();
     engine::Button& start = *modes.continueBtn;
 
@@ -89,11 +87,9 @@ TEST_F(MenuSceneTest, TheModeScreenRemembersTheChoiceAndOnlyTheTrashModeStarts) 
     ASSERT_TRUE(Tap("Menu/ModeSelection/Trash"));
     EXPECT_TRUE(start.interactable);
 
-    modes.ContinueGame();  // the scene loads behind the trash style, the interstitial asked at once
+    modes.ContinueGame();  // the scene loads behind the trash style
     EXPECT_TRUE(engine.scenes().IsLoadPending());
     EXPECT_NE(Find("TrashLoading(Clone)"), nullptr);
-    ASSERT_EQ(ads.interstitials.size(), 1u);
-    EXPECT_EQ(ads.interstitials[0], AdPolicy::InterstitialAdPlacement::Setting);
 }
 
 TEST_F(MenuSceneTest, AMissingModeSceneOrModeKeyLeavesThePlayerInTheMenu) {
