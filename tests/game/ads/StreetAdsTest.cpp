@@ -1,9 +1,11 @@
-// The ads a player meets in the street with the shipped configuration: the reward offer keeps
-// clear of the other screens, and over half an hour of play the ads come no closer together than
-// the configuration promises.
+// The ads a player meets in the street with the shipped configuration: the world stands still
+// under a full-screen ad, the reward offer keeps clear of the other screens, and over half an
+// hour of play the ads come no closer together than the configuration promises.
 #include "tests/game/ads/ShippedAdsFixture.h"
 
+#include "engine/audio/Audio.h"
 #include "game/core/PrefKeys.h"
+#include "game/progression/DayTimerManager.h"
 
 #include <vector>
 
@@ -47,6 +49,31 @@ protected:
         return count;
     }
 };
+
+TEST_F(StreetAdsTest, TheDayClockAndTheSoundStandStillWhileAFullScreenAdIsUp) {
+    OpenWithAds("Trash");
+    ASSERT_TRUE(Tap("HUD/StartBanner/Start"));  // the day clock runs from here
+    DayTimerManager& clock = *engine.scenes().FindObjectOfType<DayTimerManager>();
+    ASSERT_TRUE(PlayUntilTheOffer());
+    const int coins = store->GetInt(keys::CurrentCoins);
+    ASSERT_TRUE(Tap("AdsCanvas/RewardOffer/WatchButton"));
+    ASSERT_EQ(Showing(), "Rewarded");
+
+    const float underTheAd = clock.elapsedTime;
+    Frames(60);  // a second into the ad
+    EXPECT_EQ(clock.elapsedTime, underTheAd);
+    EXPECT_EQ(engine.clock().timeScale, 0);
+    EXPECT_TRUE(Audio::listenerPaused());
+
+    Frames(90);  // watched to the end and closed
+    ASSERT_EQ(Showing(), "");
+    Frames(60);
+    EXPECT_GT(clock.elapsedTime, underTheAd + 0.9f);
+    EXPECT_EQ(engine.clock().timeScale, 1);
+    EXPECT_FALSE(Audio::listenerPaused());
+    EXPECT_TRUE(Find("Screens/Play")->activeSelf()) << "back in play, not on the pause screen";
+    EXPECT_EQ(store->GetInt(keys::CurrentCoins), coins + 50);
+}
 
 TEST_F(StreetAdsTest, TheOfferNeverStandsOverThePauseScreenOrTheTrunk) {
     struct Case {
