@@ -9,7 +9,9 @@
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/trash/TrashPickup.h"
+#include "sdk/ads/BannerView.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -26,10 +28,11 @@ constexpr const char* kRewardedOpened = "Rewarded ad full screen content opened.
 class AdPlacements;
 
 struct PlacementRow {
-    const char* name;       // the row of the placement table, and how it is reached
+    const char* name;  // the placement, and how a player reaches it
     const char* scene;
     std::function<void(AdPlacements&)> press;
-    const char* expectedLine;  // the network's line for the ad shown, or nullptr for none
+    const char* expectedLine;     // the network's line for the full-screen ad shown, or nullptr for none
+    const char* bannerLine = nullptr;  // a banner's line, for a placement that shows one
 };
 
 void PrintTo(const PlacementRow& row, std::ostream* out) { *out << row.name; }
@@ -67,6 +70,11 @@ public:
         button.onClick.AddListener([&adapter, call] { (adapter.*call)(); });
         TapOrFail("Menu/MainMenu/Play");
     }
+    // The main menu again, as after a round of play: the ad layer is up by now.
+    void ReturnToTheMenu() {
+        engine.scenes().LoadScene("MainMenu");
+        Frames(30);
+    }
     void ReloadOnLevel(int level) {
         store->SetInt(keys::SelectedLevel, level);
         engine.scenes().LoadScene("Trash");
@@ -96,6 +104,13 @@ TEST_P(AdPlacements, ThePlacementsControlShowsWhatTheShippedConfigurationSays) {
     const std::string expected = row.expectedLine ? row.expectedLine : "";
     EXPECT_EQ(interstitials, expected == kInterstitialOpened ? 1 : 0);
     EXPECT_EQ(rewarded, expected == kRewardedOpened ? 1 : 0);
+    if (row.bannerLine) {
+        bool logged = false;
+        for (std::size_t i = before; i < capture.Lines().size(); ++i) logged |= capture.Lines()[i].text == row.bannerLine;
+        EXPECT_TRUE(logged) << row.bannerLine;
+        EXPECT_TRUE(std::any_of(ads->Banners().begin(), ads->Banners().end(),
+                                [](const sdk::BannerView* banner) { return banner->IsVisible(); }));
+    }
 }
 
 const PlacementRow kRows[] = {
@@ -132,6 +147,8 @@ const PlacementRow kRows[] = {
          t.PressWatchAd("Menu/Hands/Box/Ad");
      },
      kRewardedOpened},
+    {"Banner_BackOnTheHomeScreen", "MainMenu", [](AdPlacements& t) { t.ReturnToTheMenu(); }, nullptr,
+     "Showinggggggg Banner View "},
     {"Play_ShowAdsButton", "MainMenu", [](AdPlacements& t) { t.PressAdapterButton(&ShowAds::ShowIntertital); },
      kInterstitialOpened},
     {"Play_ScriptsCallingButton", "MainMenu",
