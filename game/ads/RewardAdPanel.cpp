@@ -66,12 +66,12 @@ void RewardAdPanel::AdAvailableCheck() {
 void RewardAdPanel::ShowRewardedAd() {
     Game_Controller::Instance().rewardedState = RewardHandler::kSecondsReward;
     SetPanelShown(false);
-    if (Policy* policy = Policy::instance()) policy->ShowRewardAd();
+    Policy::RequestRewardAd();
 }
 
 void RewardAdPanel::NoThanksButton() {
     SetPanelShown(false);
-    if (Policy* policy = Policy::instance()) policy->ShowInterstitial(Policy::InterstitialAdPlacement::NoThanks);
+    Policy::RequestInterstitial(Policy::InterstitialAdPlacement::NoThanks);
 }
 
 void RewardAdPanel::SetPanelShown(bool shown) {

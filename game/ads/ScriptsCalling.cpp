@@ -22,11 +22,11 @@ void ScriptsCalling::HideBannerAd() {
 }
 
 void ScriptsCalling::InterstitialAd() {
-    if (Policy* policy = Policy::instance()) policy->ShowInterstitial(Policy::InterstitialAdPlacement::Play);
+    Policy::RequestInterstitial(Policy::InterstitialAdPlacement::Play);
 }
 
 void ScriptsCalling::RewardAd() {
-    if (Policy* policy = Policy::instance()) policy->ShowRewardAd();
+    Policy::RequestRewardAd();
 }
 
 void ScriptsCalling::Rewarded() {

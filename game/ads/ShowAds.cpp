@@ -11,7 +11,7 @@ void ShowAds::ShowBanner() {
 }
 
 void ShowAds::ShowIntertital() {
-    if (Policy* policy = Policy::instance()) policy->ShowInterstitial(Policy::InterstitialAdPlacement::Play);
+    Policy::RequestInterstitial(Policy::InterstitialAdPlacement::Play);
 }
 
 void ShowAds::ShowSquare() {
@@ -23,7 +23,7 @@ void ShowAds::HideSquare() {
 }
 
 void ShowAds::ShowRewarded() {
-    if (Policy* policy = Policy::instance()) policy->ShowRewardAd();
+    Policy::RequestRewardAd();
 }
 
 }  // namespace game

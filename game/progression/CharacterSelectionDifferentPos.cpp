@@ -85,7 +85,7 @@ void CharacterSelectionDifferentPos::BuyCar() {
 
 void CharacterSelectionDifferentPos::WatchAdToUnlock() {
     Game_Controller::Instance().rewardedState = RewardHandler::kCarUnlockReward;
-    if (auto* policy = AppLovinAndAdmobManager::instance()) policy->ShowRewardAd();
+    AppLovinAndAdmobManager::RequestRewardAd();
 }
 
 void CharacterSelectionDifferentPos::BuyCarThroughAd() {

@@ -82,7 +82,7 @@ void HandSelectionDiffPos::BuyHand() {
 
 void HandSelectionDiffPos::WatchAdToUnlock() {
     Game_Controller::Instance().rewardedState = RewardHandler::kHandUnlockReward;
-    if (auto* policy = AppLovinAndAdmobManager::instance()) policy->ShowRewardAd();
+    AppLovinAndAdmobManager::RequestRewardAd();
 }
 
 void HandSelectionDiffPos::BuyHandThroughAd() {

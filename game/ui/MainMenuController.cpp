@@ -13,6 +13,7 @@
 #include "game/ui/SoundManager.h"
 
 namespace game {
+
 void MainMenuController::OnCreate() {
     Game_Controller::Instance().mainMenuController = this;
     for (const StateData& data : states) {
@@ -60,8 +61,7 @@ void MainMenuController::OnBackPressed() {
 void MainMenuController::Quit() { engine::Application::Quit(); }
 
 void MainMenuController::ShowInterstitialAd() {
-    if (auto* policy = AppLovinAndAdmobManager::instance())
-        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
 }
 
 void MainMenuController::AdAvailableCheck() {
@@ -78,7 +78,7 @@ void MainMenuController::AdAvailableCheck() {
 
 void MainMenuController::ShowRewardAd() {
     Game_Controller::Instance().rewardedState = RewardHandler::kHomeScreenReward;
-    if (auto* policy = AppLovinAndAdmobManager::instance()) policy->ShowRewardAd();
+    AppLovinAndAdmobManager::RequestRewardAd();
 }
 
 void MainMenuController::MoreGames() { pages::Open(pages::kMoreGames); }

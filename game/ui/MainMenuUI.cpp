@@ -95,8 +95,7 @@ void MainMenuUI::HomeBtn_OnClick() {
 }
 
 void MainMenuUI::ShowInterstitialAd() {
-    if (auto* policy = AppLovinAndAdmobManager::instance())
-        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Home);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Home);
 }
 
 void MainMenuUI::AnimateOutAll() { SlideOut({}, kMainPanelOutAll); }

@@ -86,8 +86,7 @@ void ModeSelection::ContinueGame() {
 }
 
 void ModeSelection::ShowInterstitialAd() {
-    if (auto* policy = AppLovinAndAdmobManager::instance())
-        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
 }
 
 }  // namespace game

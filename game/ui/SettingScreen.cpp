@@ -79,8 +79,7 @@ void SettingScreen::TermsAndConditions() { pages::Open(pages::kTermsAndCondition
 void SettingScreen::RateUs() { pages::OpenStorePage(); }
 
 void SettingScreen::ShowInterstitialAd() {
-    if (auto* policy = AppLovinAndAdmobManager::instance())
-        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
 }
 
 }  // namespace game
