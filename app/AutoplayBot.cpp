@@ -9,6 +9,7 @@
 #include "game/trash/DumpZone.h"
 #include "game/trash/TrashPickup.h"
 #include "game/trash/TrashSpawner.h"
+#include "sdk/ads/AdNetwork.h"
 #include "sdk/fpc/FirstPersonController.h"
 
 #include <fmt/format.h>
@@ -114,7 +115,12 @@ bool AutoplayBot::ClearTheScreen() {
         Wait(kFramesAfterOverlayTap);
         return true;
     }
-    return false;
+    return AdCoversTheScreen();
+}
+
+bool AutoplayBot::AdCoversTheScreen() {
+    const sdk::AdNetwork* network = sdk::AdNetwork::Installed();
+    return network && network->ShowingAd();
 }
 
 void AutoplayBot::Decide() {

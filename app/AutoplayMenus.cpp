@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFramesAfterTap = 20;  // a panel's switch, a button's click sound
 constexpr int kPatienceFrames = 150;  // the greetings come after half a second, the intro lasts 2.5 s
+constexpr int kFramesAfterAd = 60;
 
 }  // namespace
 
@@ -94,6 +95,16 @@ void AutoplayMenus::FeedInput() {
     // No pause after these: the consent form's answer loads the splash, which stays a frame only.
     for (const char* answer : AutoplayBot::kOverlayAnswers)
         if (Tap(answer)) return;
+    // A person waits an ad out, then takes a moment to see where they are again.
+    if (AutoplayBot::AdCoversTheScreen()) {
+        adWasUp = true;
+        return;
+    }
+    if (adWasUp) {
+        adWasUp = false;
+        waitFrames = kFramesAfterAd;
+        return;
+    }
     Step& step = steps[next];
     ++framesOnStep;
     const bool done = step.attempt();

@@ -57,6 +57,7 @@ private:
     std::size_t next = 0;
     int framesOnStep = 0;
     int waitFrames = 0;
+    bool adWasUp = false;
     std::optional<engine::Vector2> pendingTouchUp;
 };
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RewardHandler.h"
-#include "game/core/AdPolicy.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CharacterSelction.h"
@@ -91,7 +91,7 @@ void CharacterSelectionDifferentPos::BuyCar() {
 
 void CharacterSelectionDifferentPos::WatchAdToUnlock() {
     Game_Controller::Instance().rewardedState = RewardHandler::kCarUnlockReward;
-    AdPolicy::RequestRewardAd();
+    AppLovinAndAdmobManager::RequestRewardAd();
 }
 
 void CharacterSelectionDifferentPos::BuyCarThroughAd() {

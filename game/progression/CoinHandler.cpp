@@ -237,8 +237,7 @@ engine::Routine CoinHandler::ProceedToNextLevelAfterDelay(float delay) {
         engine::SceneManager& scenes = engine::Engine::Current().scenes();
         scenes.LoadScene(scenes.ActiveSceneName());
     }
-    if (auto* policy = AppLovinAndAdmobManager::instance())
-        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Complete);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Complete);
 }
 
 void CoinHandler::ClearPreferencesExcept(std::span<const std::string_view> keysToKeep) {

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RewardHandler.h"
-#include "game/core/AdPolicy.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/HandSelection.h"
@@ -87,7 +87,7 @@ void HandSelectionDiffPos::BuyHand() {
 
 void HandSelectionDiffPos::WatchAdToUnlock() {
     Game_Controller::Instance().rewardedState = RewardHandler::kHandUnlockReward;
-    AdPolicy::RequestRewardAd();
+    AppLovinAndAdmobManager::RequestRewardAd();
 }
 
 void HandSelectionDiffPos::BuyHandThroughAd() {

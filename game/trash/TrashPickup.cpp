@@ -128,8 +128,7 @@ void TrashPickup::CountPickupForAds() {
     if (trashCount != trashCountNumberRemoteConfig) return;
     engine::Log::Info("counter achieved =======");
     trashCount = 0;
-    if (auto* policy = AppLovinAndAdmobManager::instance())
-        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::TrashCount);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::TrashCount);
 }
 
 void TrashPickup::AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId) {

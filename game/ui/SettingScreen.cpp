@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/AdPolicy.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/ExternalPages.h"
 #include "game/ui/SoundManager.h"
@@ -79,7 +79,7 @@ void SettingScreen::TermsAndConditions() { pages::Open(pages::kTermsAndCondition
 void SettingScreen::RateUs() { pages::OpenStorePage(); }
 
 void SettingScreen::ShowInterstitialAd() {
-    AdPolicy::RequestInterstitial(AdPolicy::InterstitialAdPlacement::Setting);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
 }
 
 }  // namespace game

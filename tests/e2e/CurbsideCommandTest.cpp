@@ -450,6 +450,16 @@ TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughT
     EXPECT_EQ(first.out.find("[error]"), std::string::npos) << first.out;
     SaysInOrder(first.out, walk);
     EXPECT_EQ(Curbside("prefs get levelsUnlocked" + DataDir()).out, "int\t1\n");
+    // The shipped configuration's menu placements: each shows its interstitial before the next step,
+    // once one has loaded (headless, the menus may be through before the configuration arrives).
+    for (auto [asked, next] : {std::pair{"level selection: started", "the street is up"},
+                               {"pause: went home", "back in the main menu"},
+                               {"main menu: tapped Exit", "exit screen: left the game"}}) {
+        const std::size_t from = first.out.find(std::string("[bot] ") + asked);
+        if (first.out.find("[info] Interstitial ad loaded") > from) continue;
+        const std::size_t shown = first.out.find("[info] Interstitial ad full screen content opened.", from);
+        EXPECT_LT(shown, first.out.find(std::string("[bot] ") + next, from)) << asked << "\n" << first.out;
+    }
 
     Outcome again = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
     EXPECT_EQ(again.status, 0) << again.out;
@@ -479,7 +489,9 @@ std::string SampleConfig() {
 }
 
 TEST_F(CurbsideCommand, AgainstALocalServerTheTrashCountInterstitialShowsAfterItsPickups) {
-    ::test::ConfigServer server({200, SampleConfig()});
+    engine::Json config = engine::Json::parse(SampleConfig());
+    config["TrashCountNumber"] = 5;  // the first level's five pieces
+    ::test::ConfigServer server({200, config.dump()});
     engine::test::TempDir settings;
     Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" + SettingsWithConfigAt(settings, server.Url()) +
                             DataDir());

@@ -21,8 +21,14 @@ def _button(name, pos, colour, text, calls=()):
             "children": [_label("Label", text, [280, 72 - BUTTON_LIP], 32, (0, BUTTON_LIP / 2), display=True)]}
 
 
+# The screens the offer never stands over: the pause and end-of-level screens, the trunk and a
+# conversation with an owner or a passer-by.
+OFFER_BLOCKERS = ["Screens/Pause", "Screens/PauseSettings", "Screens/LevelComplete", "Screens/LevelFailed",
+                  "Screens/Failed", "Screens/CutScene", "HUD/TrunkPanelParent", "HUD/MessagePanel"]
+
+
 def reward_offer():
-    """The in-play offer: watch an ad for 50 coins, or no thanks (which may bring an interstitial)."""
+    """The in-play offer: watch an ad for 50 coins, or no thanks."""
     panel = {"name": "RewardOffer", "layer": "UI", "active": False,
              "components": [_rect([1, 0.5], [-230, 120], [420, 280]), skin("Panel", MENU_BOX)],
              # 32 canvas units: 21 px at 1280x720, where this canvas is two thirds of its size.
@@ -35,7 +41,8 @@ def reward_offer():
             "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 10},
                            {"type": "RewardAdPanel", "rewardAdPanel": "AdsCanvas/RewardOffer",
                             "rewardButton": "AdsCanvas/RewardOffer/WatchButton",
-                            "noThanksButton": "AdsCanvas/RewardOffer/NoThanksButton"}],
+                            "noThanksButton": "AdsCanvas/RewardOffer/NoThanksButton",
+                            "blockingScreens": OFFER_BLOCKERS}],
             "children": [panel]}
 
 

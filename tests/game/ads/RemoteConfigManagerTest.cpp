@@ -30,8 +30,8 @@ TEST(RemoteConfigFetch, EveryServerAnswerEndsInOneOutcomeAndTheGameGoesOn) {
         bool hostKept;      // the AdMob host
     };
     const Case cases[] = {
-        {"good document", 200, OpenConfig().dump(), false, "Fetch True", true, true, 5, true},
-        {"ads off", 200, adsOff.dump(), false, "Fetch False", true, true, 5, false},
+        {"good document", 200, OpenConfig().dump(), false, "Fetch True", true, true, 7, true},
+        {"ads off", 200, adsOff.dump(), false, "Fetch False", true, true, 7, false},
         {"wrong types", 200, wrongTypes.dump(), false, "Fetch True", false, false, 0, false},
         {"not JSON", 200, "<html>maintenance</html>", false, "Fetch False", false, false, 0, false},
         {"404", 404, "", false, "Fetch False", false, false, 0, false},
