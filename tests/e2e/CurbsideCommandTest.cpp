@@ -453,7 +453,7 @@ TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughT
     // The shipped configuration's menu placements: each shows its interstitial before the next step,
     // once one has loaded (headless, the menus may be through before the configuration arrives).
     for (auto [asked, next] : {std::pair{"level selection: started", "the street is up"},
-                               {"pause: went home", "back in the main menu"},
+                               {"street: went home", "back in the main menu"},
                                {"main menu: tapped Exit", "exit screen: left the game"}}) {
         const std::size_t from = first.out.find(std::string("[bot] ") + asked);
         if (first.out.find("[info] Interstitial ad loaded") > from) continue;

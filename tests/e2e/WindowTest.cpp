@@ -281,10 +281,15 @@ TEST(WindowedPlay, FullScreenOnAndOffLaysTheScreenOutForTheWindowAgain) {
     ASSERT_TRUE(image);
     ASSERT_EQ(image->width, 1280);
     ASSERT_EQ(image->height, 720);
+    // The form's panel: the colour below its text, wherever the layout put the form.
+    const Rgb panel = At(*image, 640, 420);
+    const auto onPanel = [&](Rgb c) {
+        return std::abs(c.r - panel.r) < 6 && std::abs(c.g - panel.g) < 6 && std::abs(c.b - panel.b) < 6;
+    };
     int left = image->width, right = -1, top = image->height, bottom = -1;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x)
-            if (Rgb c = At(*image, x, y); c.r > 240 && c.g > 240 && c.b > 240) {
+            if (onPanel(At(*image, x, y))) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }

@@ -80,11 +80,6 @@ public:
         engine.scenes().LoadScene("Trash");
         Frames(60);
     }
-    // The panels show their "Watch ad" button by their own rules (not the ad layer's); pressed as
-    // its click, whether or not the panel shows it now.
-    void PressWatchAd(const char* path) {
-        Find(path)->GetComponent<Button>()->onClick.Invoke();
-    }
     void AskDirectly(Placement placement) { AppLovinAndAdmobManager::instance()->ShowInterstitial(placement); }
 };
 
@@ -125,6 +120,7 @@ const PlacementRow kRows[] = {
          t.TapOrFail("Menu/LevelSelection/Continue");
      },
      kInterstitialOpened},
+    {"Setting_ShopRun", "MainMenu", [](AdPlacements& t) { t.TapOrFail("Menu/MainMenu/ShopRun"); }, kInterstitialOpened},
     {"HomeScreenCashReward_MenuRewardButton", "MainMenu",
      [](AdPlacements& t) {
          t.TapOrFail("Menu/MainMenu/Shop");  // and back: the menu looks for a loaded rewarded ad
@@ -136,7 +132,7 @@ const PlacementRow kRows[] = {
      [](AdPlacements& t) {
          t.TapOrFail("Menu/MainMenu/Shop");
          t.TapOrFail("Menu/Shop/Box/Items/Item1");
-         t.PressWatchAd("Menu/Shop/Box/Ad");
+         t.TapOrFail("Menu/Shop/Box/Ad");
      },
      kRewardedOpened},
     {"HandUnlock_WatchAd", "MainMenu",
@@ -144,7 +140,7 @@ const PlacementRow kRows[] = {
          t.TapOrFail("Menu/MainMenu/Shop");
          t.TapOrFail("Menu/Shop/Box/Hands");
          t.TapOrFail("Menu/Hands/Box/Items/Item1");
-         t.PressWatchAd("Menu/Hands/Box/Ad");
+         t.TapOrFail("Menu/Hands/Box/Ad");
      },
      kRewardedOpened},
     {"Banner_BackOnTheHomeScreen", "MainMenu", [](AdPlacements& t) { t.ReturnToTheMenu(); }, nullptr,

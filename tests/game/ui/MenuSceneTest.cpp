@@ -104,14 +104,10 @@ TEST_F(MenuSceneTest, ShopRunOnTheMainMenuStartsTheShopMode) {
     store->SetString(keys::SelectedModeKey, "Trash");  // the street was played last
     Open();
     SkipIntro();
-    // It must outlive the menu: the tap's second frame already loads the square.
-    auto& ads = engine.scenes().PersistentScene().CreateObject("Ads").AddComponent<testing::FakeAdPolicy>();
-    ASSERT_TRUE(Tap("Menu/MainMenu/ShopRun"));
+    ASSERT_TRUE(Tap("Menu/MainMenu/ShopRun"));  // its interstitial is in the ad placements' table
     EXPECT_EQ(store->GetString(keys::SelectedModeKey), "Weed");
     EXPECT_NE(Find("WeedLoading(Clone)"), nullptr);  // the shop's own card, not the street's
     EXPECT_EQ(Find("TrashLoading(Clone)"), nullptr);
-    ASSERT_EQ(ads.interstitials.size(), 1u);
-    EXPECT_EQ(ads.interstitials[0], AdPolicy::InterstitialAdPlacement::Setting);
     Frames(1);
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "Weed");
 }
