@@ -2,6 +2,7 @@
 
 #include "engine/data/TextFile.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace engine {

@@ -32,17 +32,17 @@ void ApplyMorphTargets(const tinygltf::Model& gltf, const tinygltf::Mesh& mesh, 
     for (size_t t = 0; t < primitive.targets.size() && t < mesh.weights.size(); ++t) {
         const float weight = float(mesh.weights[t]);
         if (weight == 0) continue;
-        for (const char* name : {"POSITION", "NORMAL"}) {
-            const int index = AttributeOf(primitive.targets[t], name);
+        struct Moved {
+            const char* attribute;
+            Vector3 ModelVertex::*field;
+        };
+        for (const auto [attribute, field] : {Moved{"POSITION", &ModelVertex::position}, Moved{"NORMAL", &ModelVertex::normal}}) {
+            const int index = AttributeOf(primitive.targets[t], attribute);
             if (index < 0) continue;
             const GltfAccessor offsets(gltf, index, what);
             offsets.Require(3, fmt::format("{}: morph target offsets", what));
             if (offsets.size() != vertices.size()) GltfFail("{}: morph target {} and positions differ in count", what, t);
-            const bool position = name[0] == 'P';
-            for (size_t i = 0; i < vertices.size(); ++i) {
-                const Vector3 offset = GltfMirror(Vector3(offsets.Get4(i))) * weight;
-                (position ? vertices[i].position : vertices[i].normal) += offset;
-            }
+            for (size_t i = 0; i < vertices.size(); ++i) vertices[i].*field += GltfMirror(Vector3(offsets.Get4(i))) * weight;
         }
     }
 }

@@ -16,12 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <map>
-#include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -291,10 +289,17 @@ std::shared_ptr<Model> ModelLoader::FromMemory(std::string_view bytes, std::stri
     std::string error, warning;
     const bool binary = bytes.size() >= 4 && bytes.substr(0, 4) == "glTF";
     // The folder is passed as we hold it; GltfFiles recognises its own prefix in what the reader asks for.
-    const bool read = binary ? reader.LoadBinaryFromMemory(&gltf, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                           static_cast<unsigned int>(bytes.size()), baseDir.string())
-                             : reader.LoadASCIIFromString(&gltf, &error, &warning, bytes.data(), static_cast<unsigned int>(bytes.size()),
-                                                          baseDir.string());
+    bool read = false;
+    try {
+        read = binary ? reader.LoadBinaryFromMemory(&gltf, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                    static_cast<unsigned int>(bytes.size()), baseDir.string())
+                      : reader.LoadASCIIFromString(&gltf, &error, &warning, bytes.data(), static_cast<unsigned int>(bytes.size()),
+                                                   baseDir.string());
+    } catch (const std::exception& thrown) {
+        // The reader throws on some damaged files (a GLB buffer of zero bytes) instead of saying why.
+        error = thrown.what();
+        read = false;
+    }
     if (!files.refused().empty()) {
         whyNot = fmt::format("it names the file '{}', which is not in the model's folder", files.refused());
         return nullptr;

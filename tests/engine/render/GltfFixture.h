@@ -81,9 +81,10 @@ private:
         return int(doc["accessors"].size()) - 1;
     }
 
+    // A test may write its own (damaged) buffer entry.
     nlohmann::json WithBuffer() const {
         nlohmann::json out = doc;
-        out["buffers"] = {{{"byteLength", bytes.size()}}};
+        if (!out.contains("buffers")) out["buffers"] = {{{"byteLength", bytes.size()}}};
         return out;
     }
 

@@ -186,6 +186,8 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
     compressed.doc["extensionsUsed"] = compressed.doc["extensionsRequired"] = {"KHR_draco_mesh_compression"};
     GltfFixture shortUvs = test::TwoPartModel();
     shortUvs.doc["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_0"] = shortUvs.Floats({0, 0, 0}, "SCALAR");
+    GltfFixture emptyBuffer = test::TwoPartModel();
+    emptyBuffer.doc["buffers"] = {{{"byteLength", 0}}};
     const std::string glb = test::TwoPartModel().Glb();
     const std::string notAnImage = test::BackTexturedBox("not a picture").Glb();
 
@@ -193,6 +195,7 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
         {"empty", "", "not"},
         {"bad JSON", R"({"asset": {"version": "2.0"}, "nodes": [)", "not a usable glTF file"},
         {"truncated binary", glb.substr(0, glb.size() / 2), "not a usable glTF file"},
+        {"binary buffer of no bytes", emptyBuffer.Glb(), "not a usable glTF file"},
         {"index past the vertices", badIndex.Text(), "index 7 points past its 3 vertices"},
         {"accessor that does not exist", missingAccessor.Text(), "accessor 42"},
         {"accessor past its buffer", shortBuffer.Text(), "past the end of its buffer"},
