@@ -5,6 +5,9 @@
 #include "engine/data/DataDir.h"
 #include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
+#include "engine/render/RgbaImage.h"
+#include "tests/engine/render/ModelFixtures.h"
+#include "tests/engine/render/PngBytes.h"
 #include "tests/support/ConfigServer.h"
 #include "tests/support/Shell.h"
 
@@ -401,6 +404,34 @@ TEST_F(CurbsideCommand, AutoplayDealsAtTwoDoorsAndTheyStayOpen) {
 
 // A car stopped across the pavement between the bot and the cash, which the navigation mesh knows
 // nothing of, with the shop fronts on the bot's right: it backs off and goes round by the road.
+// The shipped assets as links, but for one file written anew (the folders on its way are real).
+std::filesystem::path AssetsWithFile(const std::filesystem::path& root, const std::filesystem::path& relative, const std::string& bytes) {
+    const std::filesystem::path shipped = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
+    const std::filesystem::path assets = root / "assets";
+    std::filesystem::path folder;
+    for (auto part = relative.begin(); part != relative.end(); ++part) {
+        std::filesystem::create_directories(assets / folder);
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / folder))
+            if (entry.path().filename() != *part) std::filesystem::create_symlink(entry.path(), assets / folder / entry.path().filename());
+        folder /= *part;
+    }
+    WriteFile(assets / relative, bytes);
+    return assets;
+}
+
+// A street prop whose file is damaged (its image runs past its buffer) is one error naming the
+// file and a magenta box; the level still plays to its end.
+TEST_F(CurbsideCommand, AutoplayFinishesALevelWhoseHydrantModelIsDamaged) {
+    engine::test::GltfFixture hydrant = engine::test::BackTexturedBox(engine::test::PngBytes(engine::RgbaImage{1, 1, {0, 0, 255, 255}}));
+    hydrant.doc["bufferViews"][hydrant.doc["images"][0]["bufferView"].get<int>()]["byteLength"] = 1 << 24;
+    const std::filesystem::path assets = AssetsWithFile(data.Path(), "resources/Models/Town/Hydrant.glb", hydrant.Glb());
+
+    Outcome play = Curbside("autoplay --levels 1 --doors none --headless --seed 1 --assets " + Quoted(assets) + DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("[bot] summary: 1 of 1 levels finished"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("Models/Town/Hydrant.glb: buffer view"), std::string::npos) << play.out;
+}
+
 TEST_F(CurbsideCommand, AutoplayGoesRoundACarStoppedAcrossItsWay) {
     const std::filesystem::path shipped = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
     const std::filesystem::path assets = data / "assets";

@@ -161,6 +161,48 @@ TEST(ShotCommand, DrawsTexturedModelsAndAMagentaBoxForAMissingOne) {
     EXPECT_GT(Count(*image, 320, 0, 640, 360, isMagenta), 5000);
 }
 
+// A model whose file has no normals (the format then asks for flat ones) is lit like the same
+// model with its normals: the lit side is bright, not black.
+TEST(ShotCommand, LightsAModelWithoutNormalsAsItsFacesTurn) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::create_directories(assets / "config");
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::create_directories(assets / "resources/Models");
+    std::ofstream(assets / "config/settings.json") << R"({ "scenes": ["Models"] })";
+    test::GltfFixture crate = test::BackTexturedBox(test::PngBytes(RgbaImage{1, 1, {255, 255, 255, 255}}));
+    std::ofstream(assets / "resources/Models/Crate.glb", std::ios::binary) << crate.Glb();
+    for (auto& primitive : crate.doc["meshes"][0]["primitives"]) primitive["attributes"].erase("NORMAL");
+    std::ofstream(assets / "resources/Models/Bare.glb", std::ios::binary) << crate.Glb();
+    std::ofstream(assets / "scenes/Models.json") << R"({ "objects": [
+      { "name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, -3], "rotation": [25, 0, 0],
+        "components": [ { "type": "Camera", "fieldOfView": 60, "clearColor": [0, 0, 0, 1] } ] },
+      { "name": "Sun", "rotation": [50, 30, 0], "components": [ { "type": "Light", "intensity": 1 } ] },
+      { "name": "Crate", "position": [-0.8, 0.5, 0], "rotation": [0, 35, 0],
+        "components": [ { "type": "ModelRenderer", "model": "@Models/Crate" } ] },
+      { "name": "Bare", "position": [0.8, 0.5, 0], "rotation": [0, 35, 0],
+        "components": [ { "type": "ModelRenderer", "model": "@Models/Bare" } ] } ] })";
+
+    const std::filesystem::path picture = dir / "shot.png";
+    const std::string command = Curbside("shot --assets " + assets.string() + " --scene Models --frames 2 --window 640x360 --out " +
+                                         picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto image = LoadImage(picture);
+    ASSERT_TRUE(image);
+    // Each crate, with normals (left) and without (right): its top lit, the face towards the
+    // camera lit white and the side away from the sun in shade.
+    auto isLitTop = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b < 60; };
+    auto isWhite = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    auto isShadedSide = [](Rgb c) { return c.r > 60 && c.r < 160 && c.b < 40; };
+    for (int left : {0, 320}) {
+        SCOPED_TRACE(left == 0 ? "with normals" : "without normals");
+        EXPECT_GT(Count(*image, left, 0, left + 320, 360, isLitTop), 1500);
+        EXPECT_GT(Count(*image, left, 0, left + 320, 360, isWhite), 4000);
+        EXPECT_GT(Count(*image, left, 0, left + 320, 360, isShadedSide), 1000);
+    }
+}
+
 TEST(ShotCommand, AnUnknownSceneFailsWithoutAPicture) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
