@@ -65,6 +65,16 @@ std::string RunWithDummyAudio(const std::string& args, int& status) {
 
 const std::string kAssets = std::string(" --assets ") + CURBSIDE_SOURCE_DIR + "/tests/fixtures/shot";
 
+// An assets folder in `dir` whose one scene, "Models", the test writes with the models it draws.
+std::filesystem::path ModelsAssets(const test::TempDir& dir) {
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::create_directories(assets / "resources/Models");
+    std::filesystem::create_directories(assets / "config");
+    std::ofstream(assets / "config/settings.json") << R"({ "scenes": ["Models"] })";
+    return assets;
+}
+
 }  // namespace
 
 TEST(ShotCommand, WritesAPictureOfTheSceneAndItsText) {
@@ -133,11 +143,7 @@ TEST(ShotCommand, TheSkyHasItsGradientAndSunAndLampsGlow) {
 TEST(ShotCommand, DrawsTexturedModelsAndAMagentaBoxForAMissingOne) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
-    const std::filesystem::path assets = dir / "assets";
-    std::filesystem::create_directories(assets / "config");
-    std::filesystem::create_directories(assets / "scenes");
-    std::filesystem::create_directories(assets / "resources/Models");
-    std::ofstream(assets / "config/settings.json") << R"({ "scenes": ["Models"] })";
+    const std::filesystem::path assets = ModelsAssets(dir);
     const RgbaImage blue{2, 2, std::vector<std::uint8_t>{20, 60, 230, 255, 20, 60, 230, 255, 20, 60, 230, 255, 20, 60, 230, 255}};
     std::ofstream(assets / "resources/Models/Crate.glb", std::ios::binary) << test::BackTexturedBox(test::PngBytes(blue)).Glb();
     std::ofstream(assets / "scenes/Models.json") << R"({ "objects": [
@@ -166,11 +172,7 @@ TEST(ShotCommand, DrawsTexturedModelsAndAMagentaBoxForAMissingOne) {
 TEST(ShotCommand, LightsAModelWithoutNormalsAsItsFacesTurn) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
-    const std::filesystem::path assets = dir / "assets";
-    std::filesystem::create_directories(assets / "config");
-    std::filesystem::create_directories(assets / "scenes");
-    std::filesystem::create_directories(assets / "resources/Models");
-    std::ofstream(assets / "config/settings.json") << R"({ "scenes": ["Models"] })";
+    const std::filesystem::path assets = ModelsAssets(dir);
     test::GltfFixture crate = test::BackTexturedBox(test::PngBytes(RgbaImage{1, 1, {255, 255, 255, 255}}));
     std::ofstream(assets / "resources/Models/Crate.glb", std::ios::binary) << crate.Glb();
     for (auto& primitive : crate.doc["meshes"][0]["primitives"]) primitive["attributes"].erase("NORMAL");
