@@ -67,25 +67,6 @@ protected:
         }
         return true;
     }
-    // Stands a step south of the point and looks straight at it.
-    void AimAt(const engine::Vector3& target) {
-        engine::Transform& body = Find("FirstPersonController")->transform();
-        engine::Transform& camera = *body.Find("Joint/PlayerCamera");
-        body.SetPosition({target.x, 0.15f, target.z - 1.6f});
-        body.SetLocalEulerAngles({0, 0, 0});
-        Frames(1);
-        const engine::Vector3 eye = camera.position();
-        const float pitch = std::atan2(eye.y - target.y, glm::length(engine::Vector2(target.x - eye.x, target.z - eye.z)));
-        camera.SetLocalEulerAngles({pitch * engine::kRadToDeg, 0, 0});
-        Frames(3);
-    }
-    // Every bag from the trunk to the main panel, as a player starts a level.
-    void BagsToTheMainPanel() {
-        ASSERT_TRUE(Tap("HUD/TrunkButton"));
-        for (int slot = 0; slot < 3; ++slot)
-            Tap(fmt::format("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot{}/BagView(Clone)", slot));
-        ASSERT_TRUE(Tap("HUD/TrunkPanelParent/Close"));
-    }
     // The next piece into the bin, waiting out an ad that the pickup brings.
     void PickOnePiece() {
         AimAt(Spawner().trashParent->GetChild(0).position());

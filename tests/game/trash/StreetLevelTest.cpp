@@ -32,23 +32,6 @@ class StreetLevelTest : public test::StreetFixture {
 protected:
     Transform& Body() { return Find("FirstPersonController")->transform(); }
 
-    // Stands a step south of the point and looks straight at it.
-    void AimAt(const Vector3& target) {
-        Transform& camera = *Body().Find("Joint/PlayerCamera");
-        Body().SetPosition({target.x, 0.15f, target.z - 1.6f});
-        Body().SetLocalEulerAngles({0, 0, 0});
-        Frames(1);
-        const Vector3 eye = camera.position();
-        const float pitch = std::atan2(eye.y - target.y, glm::length(Vector2(target.x - eye.x, target.z - eye.z)));
-        camera.SetLocalEulerAngles({pitch * kRadToDeg, 0, 0});
-        Frames(3);
-    }
-    void MoveAllBagsToTheMainPanel() {
-        ASSERT_TRUE(Tap("HUD/TrunkButton"));
-        for (int slot = 0; slot < 3; ++slot)
-            Tap(fmt::format("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot{}/BagView(Clone)", slot));
-        ASSERT_TRUE(Tap("HUD/TrunkPanelParent/Close"));
-    }
     void PickEveryPiece() {
         while (Spawner().ActiveTrashCount() > 0) {
             const int before = Spawner().ActiveTrashCount();
@@ -85,7 +68,7 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
                                "HUD/TrashCounter", "HUD/MainPanel", "HUD/TrunkButton"};
     std::vector<Vector2> resting;
     for (const char* panel : hudPanels) resting.push_back(Find(panel)->GetComponent<UIRect>()->anchoredPosition);
-    MoveAllBagsToTheMainPanel();
+    BagsToTheMainPanel();
     PickEveryPiece();
     GameManager& manager = *engine.scenes().FindObjectOfType<GameManager>();
     EXPECT_EQ(manager.currentObjectiveIndex, 1);
@@ -121,7 +104,7 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
     AudioDevice::Scope soundInstalled(sound);
     auto cues = [&](const char* clip) { return std::count(played.begin(), played.end(), clip); };
     Play();
-    MoveAllBagsToTheMainPanel();
+    BagsToTheMainPanel();
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level));
         played.clear();
@@ -209,7 +192,7 @@ TEST_F(StreetLevelTest, TheFirstLevelGuidesANewPlayerHintByHintOnce) {
     EXPECT_EQ(hints(), "0000");
     EXPECT_FALSE(marked("GuideMarkers/TrashMarker"));
 
-    MoveAllBagsToTheMainPanel();
+    BagsToTheMainPanel();
     PickEveryPiece();
     EXPECT_EQ(hints(), "0010");
     EXPECT_TRUE(marked("GuideMarkers/DumpBeacon"));

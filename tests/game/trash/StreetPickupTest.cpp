@@ -19,19 +19,6 @@ namespace {
 
 class StreetPickupTest : public test::StreetFixture {
 protected:
-    // Stands the player a step south of the piece and looks straight at it.
-    void AimAt(const Transform& piece) {
-        Transform& body = Find("FirstPersonController")->transform();
-        Transform& camera = *body.Find("Joint/PlayerCamera");
-        const Vector3 target = piece.position();
-        body.SetPosition({target.x, 0.15f, target.z - 1.6f});
-        body.SetLocalEulerAngles({0, 0, 0});
-        Frames(1);
-        const Vector3 eye = camera.position();
-        const float pitch = std::atan2(eye.y - target.y, glm::length(Vector2(target.x - eye.x, target.z - eye.z)));
-        camera.SetLocalEulerAngles({pitch * kRadToDeg, 0, 0});
-        Frames(3);
-    }
     std::string CounterText() { return Find("HUD/TrashCounter/CounterText")->GetComponent<TextLabel>()->text; }
 };
 
