@@ -41,11 +41,13 @@ public:
     bool blocked = false;
     Manoeuvre manoeuvre = Manoeuvre::Driving;
     float stoppedForPlayer = 0;  // seconds stopped with the player in the way (or for a car making room)
-    bool needsRoomBehind = false;  // backing off from the player, it found a car behind it
+    // Backing off from the player, it found a car right behind it; until it drives on again.
+    bool needsRoomBehind = false;
 
     void Start() override;
     void Update() override;
 
+private:
     struct Obstacle {
         const engine::Collider* collider = nullptr;  // nothing: the path is clear
         float distance = 0;  // metres on from just ahead of the bumper
@@ -53,7 +55,6 @@ public:
     // What stands first in the path up to `reach` metres in front of the bumper.
     Obstacle ObstacleAhead(float reach) const;
 
-private:
     // Seconds a car waits for the player before backing off: long enough to let someone step
     // across, short enough that it is well back within three seconds.
     static constexpr float kPatience = 1;
