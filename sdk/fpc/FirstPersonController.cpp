@@ -57,7 +57,9 @@ void FirstPersonController::Update() {
     Vector2 look = lookInput;
     lookInput = Vector2(0, 0);
     if (Input::GetMouseButton(MouseButton::Right) || Input::State().mouseCaptured) look += Input::mouseDelta();
-    if (cameraCanMove) Look(look, Time::deltaTime());
+    // Looking follows the hand, not the game clock: a drag made while the game is paused is not
+    // saved up to turn all at once when it resumes.
+    if (cameraCanMove) Look(look, Time::unscaledDeltaTime());
     else lookPending = Vector2(0, 0);
     Walk(Time::deltaTime());
 }
