@@ -15,9 +15,10 @@ namespace {
 // anisotropic filtering. Below High, models' textures read one mip level with plain filtering
 // (their flat palette swatches look the same, and a software renderer pays twice for the sharper
 // pavement far down the street), and parts too small to see at their distance, or to cast more
-// than a speck of shadow, are skipped; High keeps smaller ones.
+// than a speck of shadow, are skipped; High keeps smaller ones. Low, with no shadows to darken a
+// sunny street, is exposed a little down so all three look as bright.
 const std::array<QualityLevel, 3> kPresets = {{
-    {"Low", {.renderScale = 0.5f, .shadows = false, .clouds = false, .anisotropy = 1, .blendMipLevels = false, .minDrawSize = 0.008f}},
+    {"Low", {.renderScale = 0.5f, .exposure = 0.94f, .shadows = false, .clouds = false, .anisotropy = 1, .blendMipLevels = false, .minDrawSize = 0.008f}},
     {"Medium",
      {.renderScale = 0.8f, .fxaa = true, .shadows = true, .shadowMapSize = 1280, .shadowTaps = 2, .anisotropy = 1, .blendMipLevels = false,
       .minDrawSize = 0.005f, .minShadowSize = 0.015f}},

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+class btCollisionShape;
 class btConvexShape;
 class btTransform;
 
@@ -65,6 +66,9 @@ public:
                     QueryTriggers triggers) const;
     // Colliders that overlap the sphere, in registration order.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggers triggers) const;
+    // Colliders that overlap the box (half its size each way, turned by `rotation`), in registration order.
+    std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                      LayerMask mask, QueryTriggers triggers) const;
 
     // --- Stepping -------------------------------------------------------------------------
     void Step(FramePhase phase) override;
@@ -126,6 +130,7 @@ private:
     void ReplaceChangedColliders();
 
     // Query internals.
+    std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter) const;
     bool Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, RaycastHit& hit,
                const QueryFilter& filter) const;
     bool CastRay(const Ray& ray, float maxDistance, const QueryFilter& filter, RaycastHit* nearest,

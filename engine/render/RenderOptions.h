@@ -6,6 +6,9 @@ namespace engine {
 struct RenderOptions {
     // The 3D scene is drawn at this fraction of the window and scaled up; the UI stays sharp.
     float renderScale = 1;
+    // Times the scene's exposure: a level that leaves out shadows is exposed a little down to look
+    // as bright overall as the others.
+    float exposure = 1;
     // Samples per pixel for edge smoothing; 0 or 1 for none.
     int msaaSamples = 0;
     // Edges smoothed on the finished picture instead: far cheaper than samples on a software renderer.

@@ -59,42 +59,53 @@ void FirstPersonController::Update() {
     Vector2 look = lookInput;
     lookInput = Vector2(0, 0);
     if (Input::GetMouseButton(MouseButton::Right) || Input::State().mouseCaptured) look += Input::mouseDelta();
-    if (cameraCanMove) Look(look);
+    // Looking follows the hand, not the game clock: a drag made while the game is paused is not
+    // saved up to turn all at once when it resumes.
+    if (cameraCanMove) Look(look, Time::unscaledDeltaTime());
+    else lookPending = Vector2(0, 0);
     Walk(Time::deltaTime());
 }
 
-void FirstPersonController::Look(Vector2 pixels) {
-    if (pixels == Vector2(0, 0)) return;
+void FirstPersonController::Look(Vector2 pixels, float seconds) {
     const float degrees = kDegreesPerPixel * mouseSensitivity;
+    // Positive pitch looks down; dragging up looks up unless inverted.
+    lookPending += Vector2(pixels.x, invertCamera ? pixels.y : -pixels.y) * degrees;
+    if (lookPending == Vector2(0, 0)) return;
     // Angles are read back from the transforms each time, so a pose set from outside (the dump
     // pose) is where looking carries on from.
-    const float yaw = transform().localEulerAngles().y + pixels.x * degrees;
-    transform().SetLocalEulerAngles({0, yaw, 0});
-    if (!playerCamera) return;
-    // Positive pitch looks down; dragging up looks up unless inverted.
-    const float pitch = DeltaAngle(0, playerCamera->localEulerAngles().x) + (invertCamera ? pixels.y : -pixels.y) * degrees;
-    playerCamera->SetLocalEulerAngles({std::clamp(pitch, -maxLookAngle, maxLookAngle), 0, 0});
+    const float pitchNow = playerCamera ? DeltaAngle(0, playerCamera->localEulerAngles().x) : 0.0f;
+    // What lies past the limit would never be turned; dropping it keeps a drag back from the
+    // limit turning at once.
+    lookPending.y = std::clamp(pitchNow + lookPending.y, -maxLookAngle, maxLookAngle) - pitchNow;
+    // The share left after `seconds` is the same however the time is cut into frames.
+    Vector2 step = lookPending * (1 - std::exp(-std::max(seconds, 0.0f) / kLookSmoothingSeconds));
+    if (glm::length(lookPending - step) < 1e-3f) step = lookPending;
+    lookPending -= step;
+    transform().SetLocalEulerAngles({0, transform().localEulerAngles().y + step.x, 0});
+    if (playerCamera) playerCamera->SetLocalEulerAngles({std::clamp(pitchNow + step.y, -maxLookAngle, maxLookAngle), 0, 0});
 }
 
 void FirstPersonController::Walk(float seconds) {
     const bool jump = std::exchange(jumpRequested, false) || Input::GetKeyDown(Key::Space);
     if (!playerCanMove || !controller || seconds <= 0) {
         verticalSpeed = 0;
+        velocity = Vector3(0, 0, 0);
         BobHead(seconds, false);
         return;
     }
     Vector2 input = moveInput + Vector2(Axis(Key::D, Key::A), Axis(Key::W, Key::S));
     if (glm::length(input) > 1) input = glm::normalize(input);
     const bool sprinting = enableSprint && Input::GetKey(Key::LeftShift) && input.y > 0;
-    const Vector3 across = (Flat(transform().right()) * input.x + Flat(transform().forward()) * input.y) *
+    const Vector3 wanted = (Flat(transform().right()) * input.x + Flat(transform().forward()) * input.y) *
                            (sprinting ? sprintSpeed : walkSpeed);
+    velocity = MoveTowards(velocity, wanted, acceleration * seconds);
 
     if (controller->isGrounded()) {
         if (verticalSpeed < 0) verticalSpeed = kGroundedFallSpeed;
         if (jump && enableJump) verticalSpeed = jumpPower;
     }
     verticalSpeed += gravity * seconds;
-    const CollisionFlags flags = controller->Move((across + Vector3(0, verticalSpeed, 0)) * seconds);
+    const CollisionFlags flags = controller->Move((velocity + Vector3(0, verticalSpeed, 0)) * seconds);
     if (HasFlag(flags, CollisionFlags::Above) && verticalSpeed > 0) verticalSpeed = 0;
     BobHead(seconds, controller->isGrounded() && glm::length(input) > 0.1f);
 }

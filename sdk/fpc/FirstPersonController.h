@@ -24,8 +24,13 @@ class FirstPersonController final : public engine::Component {
 public:
     // The preference key of the look sensitivity.
     static constexpr const char* kLookSensitivityKey = "lookSensitivity";
-    // Mouse and touch look input arrive in pixels; one pixel turns this many degrees per unit of sensitivity.
-    static constexpr float kDegreesPerPixel = 0.1f;
+    // Mouse and touch look input arrive in pixels; one pixel turns this many degrees per unit of
+    // sensitivity. At the default sensitivity a drag across a 720-pixel-high view turns about 110
+    // degrees: far enough to look round a street corner, fine enough to aim at a can.
+    static constexpr float kDegreesPerPixel = 0.075f;
+    // Seconds in which a look drag is two thirds turned: evens out the whole-pixel steps of a mouse
+    // without a lag a player feels. Every drag is turned in full, at any frame rate.
+    static constexpr float kLookSmoothingSeconds = 0.03f;
     // The sensitivities a player can choose. Outside them the view does not turn (0) or turns
     // beyond any angle (infinity), and the player cannot finish a level.
     static constexpr float kMinLookSensitivity = 0.5f;
@@ -42,9 +47,11 @@ public:
     float mouseSensitivity = 2;
     float maxLookAngle = 50;  // degrees up and down
     bool invertCamera = false;
-    float walkSpeed = 5;      // metres per second
+    // A brisk walk: trash lies a few metres apart, and a player must be able to stop at a piece.
+    float walkSpeed = 3.2f;   // metres per second
+    float acceleration = 12;  // metres per second squared, speeding up and slowing down
     bool enableSprint = true;
-    float sprintSpeed = 7;
+    float sprintSpeed = 5.5f;
     bool enableJump = true;
     float jumpPower = 5;      // metres per second upwards
     float gravity = -9.81f;   // metres per second squared
@@ -70,12 +77,15 @@ public:
     void Update() override;
 
 private:
-    void Look(engine::Vector2 pixels);
+    void Look(engine::Vector2 pixels, float seconds);
     void Walk(float seconds);
     void BobHead(float seconds, bool walking);
 
     engine::Vector2 moveInput{0, 0};
     engine::Vector2 lookInput{0, 0};
+    // Degrees of the look drags still to turn (x yaw, y pitch), eased in over the next frames.
+    engine::Vector2 lookPending{0, 0};
+    engine::Vector3 velocity{0, 0, 0};  // across the ground
     bool jumpRequested = false;
     float verticalSpeed = 0;
     float bobTimer = 0;

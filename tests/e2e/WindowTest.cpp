@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace engine;
 
@@ -136,6 +137,38 @@ TEST(ShotCommand, TheSkyHasItsGradientAndSunAndLampsGlow) {
     const Rgb lamp = At(*image, 325, 378), plain = At(*image, 474, 378);
     EXPECT_GT(lamp.r, plain.r + 120);
     EXPECT_GT(lamp.g, plain.g + 120);
+}
+
+// The shipped street at each quality level, as a player who has answered the consent prompt sees
+// it once the screen has faded in: the sunlit pavement keeps its tiles rather than burning white,
+// and no level is much darker or brighter than the default one.
+TEST(ShotCommand, TheStreetIsExposedAlikeAtEveryQualityLevelAndNothingBurnsWhite) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    struct Exposure { double white, mean; };
+    std::vector<Exposure> levels;
+    for (const int level : {0, 1, 2}) {
+        const std::filesystem::path data = dir / ("data" + std::to_string(level)), picture = dir / "street.png";
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "consent.json") << R"({"status":"obtained","personalized":true})";
+        const std::string choose = std::string(CURBSIDE_BIN_DIR) + "/curbside prefs set GraphicQuality int " +
+                                   std::to_string(level) + " --data-dir " + data.string() + " > /dev/null 2>&1";
+        ASSERT_EQ(std::system(choose.c_str()), 0) << choose;
+        const std::string command = Curbside("shot --scene Trash --frames 60 --window 1280x720 --out " + picture.string() +
+                                             " --data-dir " + data.string() + " > /dev/null 2>&1");
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        auto image = LoadImage(picture);
+        ASSERT_TRUE(image);
+        double sum = 0;
+        for (size_t i = 0; i < image->rgba.size(); i += 4) sum += image->rgba[i] + image->rgba[i + 1] + image->rgba[i + 2];
+        const int white = Count(*image, 0, 0, image->width, image->height, [](Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; });
+        const double pixels = double(image->width) * image->height;
+        levels.push_back({white / pixels, sum / (3 * pixels)});
+    }
+    for (size_t level = 0; level < levels.size(); ++level) {
+        EXPECT_LT(levels[level].white, 0.01) << "level " << level;
+        EXPECT_NEAR(levels[level].mean, levels[1].mean, levels[1].mean * 0.1) << "level " << level;
+    }
 }
 
 // A model seen from behind shows its back face's texture (not the inside of its other faces),

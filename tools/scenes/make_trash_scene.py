@@ -525,7 +525,8 @@ def managers():
 
 def environment():
     """Late-afternoon sun: warm, but high and strong enough that the street reads bright, with a
-    generous sky-blue ambient so shaded fronts stay colourful rather than brown."""
+    generous sky-blue ambient so shaded fronts stay colourful rather than brown. That much light
+    burns pale stone white, so the scene is exposed down: the pavement keeps its tiles."""
     return [
         {"name": "Sun", "rotation": [34, -55, 0],
          "components": [{"type": "Light", "color": [1.0, 0.90, 0.74, 1], "intensity": 1.9, "shadows": True}]},
@@ -533,7 +534,8 @@ def environment():
                                                 "fogColor": [0.98, 0.86, 0.72, 1], "fogStartDistance": 45,
                                                 "fogEndDistance": 180, "sky": True,
                                                 "skyTopColor": [0.34, 0.62, 0.94, 1],
-                                                "skyHorizonColor": [0.99, 0.88, 0.74, 1], "cloudCover": 0.3}]},
+                                                "skyHorizonColor": [0.99, 0.88, 0.74, 1], "cloudCover": 0.3,
+                                                "exposure": 0.7}]},
     ]
 
 

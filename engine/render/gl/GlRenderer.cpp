@@ -179,6 +179,7 @@ GlProgram& GlRenderer::SurfaceProgram(const RenderFrame& frame, const SurfaceVie
     program.Set("uFog", frame.fog ? Vector2(frame.fogEnd, 1 / (frame.fogEnd - frame.fogStart)) : Vector2(1e30f, 1));
     program.Set("uFogColor", Vector3(frame.fogColor.r, frame.fogColor.g, frame.fogColor.b));
     program.Set("uBrightness", frame.brightness);
+    program.Set("uExposure", view.exposure);
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
     program.Set("uEmissionTexture", 2);
@@ -382,7 +383,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         const DrawCulling culling(frame.cameraPosition, frame.cameraForward,
                                   frame.fog ? frame.fogEnd : std::numeric_limits<float>::infinity(), options.minDrawSize);
         const SurfaceView view{clipFromWorld, Frustum(clipFromWorld), culling, shadowFromWorld,
-                               shadows ? std::max(options.shadowTaps, 1) : 0, focalPixels};
+                               shadows ? std::max(options.shadowTaps, 1) : 0, focalPixels, frame.exposure * options.exposure};
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
@@ -390,7 +391,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         // Our triangles turn clockwise seen from outside; the Z flip keeps that on screen.
         glFrontFace(GL_CW);
         TimePass(RenderPassTimes::Surfaces, [&] { DrawOpaque(frame, view); });
-        if (frame.sky) TimePass(RenderPassTimes::Sky, [&] { sky.Draw(frame, aspect, options.clouds); });
+        if (frame.sky) TimePass(RenderPassTimes::Sky, [&] { sky.Draw(frame, aspect, options.clouds, frame.exposure * options.exposure); });
         TimePass(RenderPassTimes::SeeThrough, [&] { DrawSeeThrough(frame, view); });
         TimePass(RenderPassTimes::Particles,
                  [&] { drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld, frame.brightness); });

@@ -64,6 +64,7 @@ private:
         glm::mat4 shadowFromWorld;
         int shadowTaps;  // 0: no shadows
         float focalPixels;
+        float exposure;
     };
 
     SubmittedGeometry Submitted() const;

@@ -31,6 +31,18 @@ std::string WithSkinning(const char* source) {
     "mat4 Skin() { return mat4(1.0); }\n"                                                               \
     "#endif\n"
 
+// The picture's exposure and its soft shoulder: colours up to the knee stay as they are; brighter
+// ones (sunlit pale stone, a lamp, the sun) roll off towards white without reaching it, so they keep
+// their detail instead of clipping. Applied to what is drawn, before it is stored in 8 bits.
+#define EXPOSURE_GLSL                                                                                   \
+    "uniform float uExposure;\n"                                                                        \
+    "vec3 Expose(vec3 color) {\n"                                                                       \
+    "    const float knee = 0.8;\n"                                                                     \
+    "    vec3 exposed = color * uExposure;\n"                                                           \
+    "    vec3 over = max(exposed - knee, 0.0);\n"                                                       \
+    "    return min(exposed, knee) + over * (1.0 - knee) / (over + (1.0 - knee));\n"                    \
+    "}\n"
+
 // Sun, sky-over-ground ambient, shadow coordinates and fog depth are worked out per vertex: the
 // art is flat-faced low-poly, where per-vertex and per-pixel light agree, and a software renderer
 // pays for every instruction per pixel.
@@ -111,6 +123,7 @@ uniform float uBrightness;  // under a veil of the UI
 uniform sampler2D uEmissionTexture;
 #endif
 out vec4 outColor;
+)" EXPOSURE_GLSL R"(
 
 #ifdef SHADOW_TAPS
 float Shadow() {
@@ -139,7 +152,7 @@ void main() {
     vec4 base = TINT;
 #endif
 #ifdef UNLIT
-    outColor = vec4(base.rgb * uBrightness, base.a);
+    outColor = vec4(Expose(base.rgb) * uBrightness, base.a);
 #else
     float sun = vSun;
 #ifdef SHADOW_TAPS
@@ -153,7 +166,7 @@ void main() {
 #endif
     vec3 color = base.rgb * (uAmbient * vSkyLight + uLightColor * sun) + emission;
     float clear = clamp((uFog.x - vFogDepth) * uFog.y, 0.0, 1.0);
-    outColor = vec4(mix(uFogColor, color, clear) * uBrightness, base.a);
+    outColor = vec4(Expose(mix(uFogColor, color, clear)) * uBrightness, base.a);
 #endif
 }
 )";
@@ -277,7 +290,8 @@ void main() {
     vec3 color = texture(uScene, vUv).rgb;
 #endif
 #ifdef BLOOM
-    color += texture(uBloom, vUv).rgb;
+    // Screened on rather than added: a glow brightens what it falls on but never burns it white.
+    color += texture(uBloom, vUv).rgb * (1.0 - color);
 #endif
     outColor = vec4(color, 1.0);
 }
@@ -335,6 +349,7 @@ uniform float uCloudCover;
 uniform sampler2D uClouds;
 uniform float uBrightness;
 out vec4 outColor;
+)" EXPOSURE_GLSL R"(
 void main() {
     vec3 ray = normalize(vRay);
     float up = max(ray.y, 0.0);
@@ -358,7 +373,7 @@ void main() {
     vec3 cloudColor = mix(vec3(0.97), uHorizon, 0.35) + uSunColor * (0.25 * near * near);
     color = mix(color, cloudColor, cloud * 0.85);
 #endif
-    outColor = vec4(color * uBrightness, 1.0);
+    outColor = vec4(Expose(color) * uBrightness, 1.0);
 }
 )";
 
