@@ -7,10 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/data/TempDir.h"
+#include "tests/support/FixedNameLookup.h"
 #include "tests/support/HeldNameLookups.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -59,6 +62,7 @@ public:
         close(listener);
     }
 
+    int Port() const { return port; }
     std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port); }
     std::string Url() const { return Origin() + "/config"; }
     // The request heads read so far, in order.
@@ -288,6 +292,44 @@ TEST(ConfigFetch, EndsByItsDeadlineWhileTheNameLookupHangs) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.failure, "timed out after 0.6 s");
     EXPECT_LT(took, 1500ms);
+}
+
+// A loopback address that takes no connection: its listener's queue is full and never accepted
+// from, so a connect to it hears nothing, as with a host that went down.
+class DeadAddress {
+public:
+    DeadAddress(const char* address, int port) : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, address, &at.sin_addr);
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+        listen(listener, 0);
+        for (int& filler : fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        }
+    }
+    ~DeadAddress() {
+        for (int filler : fillers) close(filler);
+        close(listener);
+    }
+
+private:
+    int listener;
+    int fillers[4] = {};
+};
+
+TEST(ConfigFetch, ADeadFirstAddressLeavesTimeForTheNext) {
+    TrickleServer server([](const TrickleServer::Send& send) { send(Answer("Content-Length: 19\r\n", kGoodBody)); });
+    const DeadAddress dead("127.0.0.2", server.Port());
+    const ::test::FixedNameLookup host("config.example.test", {"127.0.0.2", "127.0.0.1"});
+    Clock::duration took{};
+    const ConfigFetchResult result =
+        FetchWithin("http://config.example.test:" + std::to_string(server.Port()) + "/config", 2, took);
+    EXPECT_TRUE(result.ok) << result.failure;
+    EXPECT_EQ(result.body, kGoodBody);
+    EXPECT_GT(took, 500ms) << "the first address was tried, and waited for";
 }
 
 // One environment variable set (or unset) for a test, as it was afterwards.
