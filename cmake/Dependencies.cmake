@@ -33,8 +33,10 @@ target_link_libraries(curbside_imgui_backends PUBLIC PkgConfig::IMGUI SDL2::SDL2
 # and brotli support, and every file that includes httplib.h must see the same macros. The tests
 # make their servers' certificates with OpenSSL.
 find_package(CURL REQUIRED)
-find_package(OpenSSL REQUIRED)
-pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+if(CURBSIDE_TESTS)
+  find_package(OpenSSL REQUIRED)
+  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
 
 # Navigation. Recast, Detour and DetourCrowd ship neither CMake nor pkg-config files; their
 # headers sit under recastnavigation/ in the include path.
