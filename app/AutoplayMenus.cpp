@@ -7,6 +7,9 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRaycast.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/GoogleAdMobManager.h"
+#include "game/ads/RemoteConfigManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/LevelManager.h"
 
@@ -20,6 +23,16 @@ namespace {
 constexpr int kFramesAfterTap = 20;  // a panel's switch, a button's click sound
 constexpr int kPatienceFrames = 150;  // the greetings come after half a second, the intro lasts 2.5 s
 constexpr int kFramesAfterAd = 60;
+constexpr int kAdsPatienceFrames = 600;  // the configuration's deadline is 5 s
+
+// The switches have settled, and when they let interstitials show, one is loaded.
+bool AdsAreUp() {
+    if (!game::RemoteConfigManager::Settled()) return false;
+    const game::RemoteSwitches& switches = game::RemoteConfigManager::Switches();
+    if (!switches.isAdsEnable || !switches.isAdmobEnable || !switches.interstitialCheck) return true;
+    const game::AdManager* ads = game::AdManager::instance();
+    return ads && ads->Google_Ads_Manager && ads->Google_Ads_Manager->InterstitialAd() != nullptr;
+}
 
 }  // namespace
 
@@ -28,6 +41,10 @@ AutoplayMenus::AutoplayMenus(engine::Engine& owner, AutoplayBot& streetBot, Mode
     WaitForScene("MainMenu", "splash: the main menu is up");
     TapIfShown("Menu/Greetings/Box/Ok", "greetings: closed the welcome", "greetings: not shown (seen before)");
     TapIfShown("Menu/Skip", "main menu: skipped the intro", "main menu: the intro was over");
+    // A person reads the menu for a few seconds, by which time the remote switches have come and
+    // the first interstitial has loaded; headless the bot would be through the menus before.
+    steps.push_back({"main menu: the ads are up", [] { return AdsAreUp(); }, kAdsPatienceFrames,
+                     "main menu: the ads did not come up"});
     if (mode == Mode::Shop) IntoTheShop();
     else IntoTheStreet();
     WaitForScene("MainMenu", "back in the main menu");

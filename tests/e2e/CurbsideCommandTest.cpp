@@ -472,7 +472,7 @@ TEST_F(CurbsideCommand, AutoplayWaitsOutTheOwnerAndTheDoorCanBeKnockedAgain) {
 TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughTheExitScreen) {
     const std::vector<std::string> walk = {
         "consent: on to the splash", "splash: the main menu is up", "greetings: closed the welcome",
-        "main menu: tapped Play", "mode selection: chose the trash mode", "mode selection: continued",
+        "main menu: the ads are up", "main menu: tapped Play", "mode selection: chose the trash mode", "mode selection: continued",
         "level selection: chose the newest open level", "level selection: started", "the street is up",
         "street: played the asked levels", "street: paused", "street: went home", "back in the main menu",
         "main menu: tapped Exit", "exit screen: left the game"};
@@ -481,13 +481,11 @@ TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughT
     EXPECT_EQ(first.out.find("[error]"), std::string::npos) << first.out;
     SaysInOrder(first.out, walk);
     EXPECT_EQ(Curbside("prefs get levelsUnlocked" + DataDir()).out, "int\t1\n");
-    // The shipped configuration's menu placements: each shows its interstitial before the next step,
-    // once one has loaded (headless, the menus may be through before the configuration arrives).
+    // The shipped configuration's menu placements: each shows its interstitial before the next step.
     for (auto [asked, next] : {std::pair{"level selection: started", "the street is up"},
                                {"street: went home", "back in the main menu"},
                                {"main menu: tapped Exit", "exit screen: left the game"}}) {
         const std::size_t from = first.out.find(std::string("[bot] ") + asked);
-        if (first.out.find("[info] Interstitial ad loaded") > from) continue;
         const std::size_t shown = first.out.find("[info] Interstitial ad full screen content opened.", from);
         EXPECT_LT(shown, first.out.find(std::string("[bot] ") + next, from)) << asked << "\n" << first.out;
     }
