@@ -23,7 +23,7 @@ namespace {
 constexpr int kFramesAfterTap = 20;  // a panel's switch, a button's click sound
 constexpr int kPatienceFrames = 150;  // the greetings come after half a second, the intro lasts 2.5 s
 constexpr int kFramesAfterAd = 60;
-constexpr int kAdsPatienceFrames = 600;  // the configuration's deadline is 5 s
+constexpr double kAdsPatienceSeconds = 10;  // the configuration's deadline is 5 s
 
 // The switches have settled, and when they let interstitials show, one is loaded.
 bool AdsAreUp() {
@@ -43,8 +43,8 @@ AutoplayMenus::AutoplayMenus(engine::Engine& owner, AutoplayBot& streetBot, Mode
     TapIfShown("Menu/Skip", "main menu: skipped the intro", "main menu: the intro was over");
     // A person reads the menu for a few seconds, by which time the remote switches have come and
     // the first interstitial has loaded; headless the bot would be through the menus before.
-    steps.push_back({"main menu: the ads are up", [] { return AdsAreUp(); }, kAdsPatienceFrames,
-                     "main menu: the ads did not come up"});
+    steps.push_back({"main menu: the ads are up", [] { return AdsAreUp(); }, 0, "main menu: the ads did not come up",
+                     kAdsPatienceSeconds});
     if (mode == Mode::Shop) IntoTheShop();
     else IntoTheStreet();
     WaitForScene("MainMenu", "back in the main menu");
@@ -123,9 +123,11 @@ void AutoplayMenus::FeedInput() {
         return;
     }
     Step& step = steps[next];
-    ++framesOnStep;
+    if (framesOnStep++ == 0) stepStarted = std::chrono::steady_clock::now();
     const bool done = step.attempt();
-    const bool missed = !done && step.patienceFrames > 0 && framesOnStep >= step.patienceFrames;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStarted).count();
+    const bool missed = !done && ((step.patienceFrames > 0 && framesOnStep >= step.patienceFrames) ||
+                                  (step.patienceSeconds > 0 && seconds >= step.patienceSeconds));
     if (!done && !missed) return;
     fmt::print("[bot] {}\n", done ? step.line : step.missedLine);
     ++next;
