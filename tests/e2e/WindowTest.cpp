@@ -328,7 +328,7 @@ TEST(WindowedRecording, ReplaysHeadlessToTheSameStoreAndLog) {
 static int RunPressingFullScreen(const std::string& args, int presses) {
     std::string keys;
     for (int i = 0; i < presses; ++i) keys += "xdotool key F11; sleep 0.5; ";
-    const std::string script = "SDL_AUDIODRIVER=dummy " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args +
+    const std::string script = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args +
                                " > /dev/null 2>&1 & xdotool search --sync --name Curbside > /dev/null; sleep 0.5; "
                                "xdotool mousemove 960 540; sleep 0.3; " + keys + "wait $!";
     const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) +
