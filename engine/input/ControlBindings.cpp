@@ -1,7 +1,6 @@
 #include "engine/input/ControlBindings.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/data/DataDir.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/TextFile.h"
@@ -90,7 +89,7 @@ std::optional<Table> FromFile(const ControlsFile& file) {
 
 bool Idle() {
     const Table& table = Current();
-    return table.choosing || table.choiceEndedOnFrame == Time::frameCount();
+    return table.choosing || table.choiceEndedOnFrame == Input::State().frames;
 }
 
 }  // namespace
@@ -165,7 +164,7 @@ void ControlBindings::ResetToDefaults() {
 
 void ControlBindings::SetChoosing(bool choosing) {
     Table& table = Current();
-    if (table.choosing && !choosing) table.choiceEndedOnFrame = Time::frameCount();
+    if (table.choosing && !choosing) table.choiceEndedOnFrame = Input::State().frames;
     table.choosing = choosing;
 }
 

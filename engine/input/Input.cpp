@@ -105,6 +105,7 @@ void Apply(const Event& e) {
             std::fill(std::begin(s.mouseUp), std::end(s.mouseUp), false);
             std::fill(std::begin(s.padDown), std::end(s.padDown), false);
             std::fill(std::begin(s.padUp), std::end(s.padUp), false);
+            ++s.frames;
             s.mouseDelta = {0, 0};
             s.scrollDelta = 0;
             s.pointerOverUI = false;

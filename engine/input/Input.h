@@ -73,6 +73,7 @@ struct InputState {
     float padAxes[static_cast<int>(PadAxis::Count)] = {};
     int padsConnected = 0;
     InputDevice lastDevice = InputDevice::Touch;
+    int frames = 0;  // input frames begun, so a press can be matched to the frame it came in
 };
 
 class Input {

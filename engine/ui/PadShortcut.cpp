@@ -18,9 +18,11 @@ std::vector<Ref<PadShortcut>>& Enabled() {
 }  // namespace
 
 PointerHandler* PadShortcut::Target(PadButton button) {
-    for (const Ref<PadShortcut>& shortcut : Enabled()) {
+    const auto& shortcuts = Enabled();
+    for (auto it = shortcuts.rbegin(); it != shortcuts.rend(); ++it) {
+        const Ref<PadShortcut>& shortcut = *it;
         if (!shortcut || shortcut->padButton != button) continue;
-        PointerHandler* handler = shortcut->object().GetComponent<PointerHandler>();
+        PointerHandler* handler = shortcut->object().GetComponentInChildren<PointerHandler>();
         if (handler && IsTapReachable(*handler)) return handler;
     }
     return nullptr;
