@@ -397,7 +397,7 @@ def hud():
                                                                    {"type": "ArrowPointer", "moveDirection": "Y",
                                                                     "moveDistance": 14, "duration": 0.45}], active=False)]),
                     ui("Title", [0.5, 1], [-30, -45], [580, 70], [label("Trunk: tap a bag to take it", 36, display=True)]),
-                    ui("PadHint", [0, 0], [130, 40], [220, 44], [text_label("RB takes a bag", 28, GOLD)], active=False),
+                    ui("PadHint", [0, 0], [130, 40], [220, 44], [text_label("RB takes a bag", 30, GOLD)], active=False),
                     pad_shortcut(button("Close", [1, 1], [-50, -45], [70, 70], RED, "X",
                                         [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}]),
                                  "HUD/TrunkPanelParent/Close", "LeftShoulder")], active=False),

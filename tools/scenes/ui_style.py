@@ -58,13 +58,12 @@ PAD_GLYPHS = {"A": "A", "B": "B", "X": "X", "Y": "Y", "Start": "Start", "LeftSho
 
 
 def pad_glyph(words):
-    """A badge naming a pad button at its parent's top right corner; the game shows it only while a
-    pad is the player's device."""
+    """A badge naming a pad button astride its parent's top edge, so it hides no label, even of a
+    small button; the game shows it only while a pad is the player's device."""
     width = 56 if len(words) <= 2 else 96
     return {"name": "PadGlyph", "layer": "UI", "active": False, "components": [
-        {"type": "UIRect", "anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [-6, -6], "sizeDelta": [width, 44],
-         "pivot": [1, 1]},
-        {"type": "Image", "color": list(INK), "raycastTarget": False}, text_label(words, 28, GOLD, display=True)]}
+        {"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [width, 44]},
+        {"type": "Image", "color": list(INK), "raycastTarget": False}, text_label(words, 30, GOLD, display=True)]}
 
 
 def pad_shortcut(element, path, pad_button, glyph=True):
