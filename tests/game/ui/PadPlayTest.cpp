@@ -1,7 +1,9 @@
 // The street played with a game pad, fed as the window feeds a pad: the left stick walks, A
 // presses the button the aim shows, Start pauses and resumes, B goes back, the shoulders open the
 // trunk and take a bag, the pad's motors play the bag's pulse, and the HUD names pad buttons
-// once the pad is in use.
+// once the pad is in use. A pad run replays from its tape alone.
+#include "engine/core/Random.h"
+#include "engine/core/RunTape.h"
 #include "engine/core/Time.h"
 #include "engine/input/Rumble.h"
 #include "game/inventory/InventoryService.h"
@@ -17,7 +19,10 @@ using engine::PadButton;
 
 class PadPlayTest : public test::StreetFixture {
 protected:
-    ~PadPlayTest() override { engine::Rumble::SetMotors(nullptr); }
+    ~PadPlayTest() override {
+        engine::Rumble::SetMotors(nullptr);
+        engine::RunTape::Stop();
+    }
 
     // A pad button pressed in one frame and let go in the next, as a thumb does.
     void Press(PadButton button) {
@@ -88,6 +93,51 @@ TEST_F(PadPlayTest, TheShouldersOpenTheTrunkAndTakeABagThatBuzzes) {
     EXPECT_EQ(HapticFeedback::lastPulse(), UIFeedbackType::ImpactLight);
     Press(PadButton::LeftShoulder);
     EXPECT_FALSE(Shown("HUD/TrunkPanelParent"));
+}
+
+// The pad's taps of on-screen buttons are the game's own doing, not the tape's: played back, the
+// recorded stick and buttons alone pick the same piece and leave the player where they stood.
+TEST_F(PadPlayTest, APadRunReplaysFromItsTape) {
+    engine::Vector3 aimedFrom;
+    // Live, the pad is fed; replaying, the same frames run with nothing fed but the aim.
+    const auto run = [&](bool live) {
+        const auto press = [&](PadButton button) { live ? Press(button) : Frames(2); };
+        const auto stick = [&](PadAxis axis, float value) { if (live) InputFeed::PadAxisMoved(axis, value); };
+        engine::Random::Seed(7);
+        Play();
+        press(PadButton::LeftShoulder);
+        press(PadButton::RightShoulder);
+        press(PadButton::LeftShoulder);
+        AimAt(Spawner().trashParent->GetChild(1));
+        press(PadButton::A);
+        aimedFrom = PlayerAt();
+        stick(PadAxis::LeftX, 0.8f);
+        stick(PadAxis::RightX, 0.5f);
+        Frames(60);
+        stick(PadAxis::LeftX, 0);
+        stick(PadAxis::RightX, 0);
+        Frames(30);
+    };
+    engine::RunTape::StartRecording();
+    run(true);
+    const int frames = engine::RunTape::FramesBegun();
+    std::vector<engine::TapeEvent> tape = engine::RunTape::Stop();
+    const engine::Vector3 recordedAt = PlayerAt();
+    const float recordedTurn = Find("FirstPersonController")->transform().eulerAngles().y;
+    ASSERT_EQ(Spawner().TotalTrashPicked(), 1);
+    ASSERT_GT(glm::length(recordedAt - aimedFrom), 1.0f);  // the stick walked
+
+    // The same start, then the tape: the player is put in the aim as before; the pad is the tape's.
+    store->DeleteAll();
+    InputFeed::Reset();
+    InputFeed::SetScreenSize({1920, 1080});
+    engine::RunTape::SetReplayHandler(engine::TapeChannel::Input, InputFeed::FromTape);
+    engine::RunTape::StartReplay(std::move(tape), frames);
+    run(false);
+    EXPECT_TRUE(engine::RunTape::ReplayFinished());
+    EXPECT_EQ(Spawner().TotalTrashPicked(), 1);
+    EXPECT_LT(glm::length(PlayerAt() - recordedAt), 1e-3f);
+    EXPECT_NEAR(Find("FirstPersonController")->transform().eulerAngles().y, recordedTurn, 1e-2f);
 }
 
 }  // namespace
