@@ -126,7 +126,10 @@ void RegisterPlayScreens() {
                          {"LevelFailed", Screen::LevelFailed}, {"CuttScene", Screen::CuttScene}});
     Reflect<ControlHint>("ControlHint")
         .Field("touchHint", &ControlHint::touchHint)
-        .Field("keyboardHint", &ControlHint::keyboardHint);
+        .Field("keyboardHint", &ControlHint::keyboardHint)
+        .Field("keyboardLabel", &ControlHint::keyboardLabel)
+        .Field("keyboardText", &ControlHint::keyboardText)
+        .Field("control", &ControlHint::control);
     Reflect<UIManager>("UIManager")
         .Field("PauseButton", &UIManager::PauseButton)
         .Field("states", &UIManager::states)

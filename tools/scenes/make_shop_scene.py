@@ -195,7 +195,8 @@ def hud():
                street.hover_panel(),
                # At the counter: a button to tap on a touch screen, the key to press on a keyboard.
                ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 100],
-                  [{"type": "ControlHint", "touchHint": "HUD/ShopPrompt/Tap", "keyboardHint": "HUD/ShopPrompt/Keys"}], [
+                  [{"type": "ControlHint", "touchHint": "HUD/ShopPrompt/Tap", "keyboardHint": "HUD/ShopPrompt/Keys",
+                    "keyboardLabel": "HUD/ShopPrompt/Keys/Text", "keyboardText": "Press {0} to shop", "control": "Use"}], [
                       pad_shortcut(button("Tap", [0.5, 0.5], [0, 0], [360, 100], GREEN, "Tap To Shop",
                                           [call("ShopManager", "ShopManager.ToggleShop", True)], font=40),
                                    "HUD/ShopPrompt/Tap", "A"),
