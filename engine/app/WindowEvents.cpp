@@ -103,8 +103,6 @@ void WindowEvents::OpenPad(int deviceIndex) {
         SDL_GameControllerClose(pad);  // SDL opened it twice: it counts once
         return;
     }
-    const char* name = SDL_GameControllerName(pad);
-    Log::Info("Game pad connected: {}", name ? name : "unnamed");
     InputFeed::SetPadsConnected(static_cast<int>(pads.size()));
 }
 
@@ -113,7 +111,6 @@ void WindowEvents::ClosePad(std::int32_t instanceId) {
     if (it == pads.end()) return;
     SDL_GameControllerClose(it->second);
     pads.erase(it);
-    Log::Info("Game pad disconnected");
     InputFeed::SetPadsConnected(static_cast<int>(pads.size()));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Bytes.h"
+#include "engine/core/Log.h"
 #include "engine/core/RunTape.h"
 
 #include <algorithm>
@@ -160,6 +161,8 @@ void Apply(const Event& e) {
             if (std::abs(e.a.x) > 0.5f) s.lastDevice = InputDevice::Pad;
             break;
         case Op::PadsConnected:
+            // Said here, where a replay says it too, so a run's log is the same played back.
+            if (std::max(0, e.code) != s.padsConnected) Log::Info("Game pads connected: {}", std::max(0, e.code));
             s.padsConnected = std::max(0, e.code);
             // A pad pulled out mid-press must not leave the player walking or a button held.
             if (s.padsConnected == 0) {

@@ -61,7 +61,7 @@ TEST_F(WindowPadTest, APadPluggedInWalksLooksPressesAndIsReleasedWhenPulledOut) 
     ASSERT_TRUE(stick) << SDL_GetError();
     Frame();
     EXPECT_EQ(Input::padsConnected(), 1);
-    EXPECT_TRUE(log.ContainsFragment(LogLevel::Info, "Game pad connected"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Game pads connected: 1"));
     Rumble::Play(1, 1, 50);  // a virtual pad has no motors: nothing breaks
 
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -32767);  // pushed up, away from the player
@@ -81,10 +81,12 @@ TEST_F(WindowPadTest, APadPluggedInWalksLooksPressesAndIsReleasedWhenPulledOut) 
     ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0);
     Frame();
     EXPECT_EQ(Input::padsConnected(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Game pads connected: 0"));
     EXPECT_FALSE(Input::GetPadButton(PadButton::A));
     EXPECT_EQ(Input::padStick(PadAxis::LeftX), Vector2(0, 0));
 
-    // The pad went on the tape: played back without the pad, the frames see the same presses.
+    // The pad went on the tape: played back without the pad, the frames see the same presses and
+    // the log says the same.
     const int frames = RunTape::FramesBegun();
     std::vector<TapeEvent> tape = RunTape::Stop();
     InputFeed::Reset();
@@ -92,8 +94,10 @@ TEST_F(WindowPadTest, APadPluggedInWalksLooksPressesAndIsReleasedWhenPulledOut) 
     Engine replay;
     RunTape::SetReplayHandler(TapeChannel::Input, InputFeed::FromTape);
     RunTape::StartReplay(std::move(tape), frames);
+    LogCapture replayLog;
     replay.Frame(Engine::kHeadlessFrameTime);
     EXPECT_EQ(Input::padsConnected(), 1);
+    EXPECT_TRUE(replayLog.Contains(LogLevel::Info, "Game pads connected: 1"));
     replay.Frame(Engine::kHeadlessFrameTime);
     EXPECT_TRUE(Input::GetPadButtonDown(PadButton::A));
     EXPECT_NEAR(Input::padStick(PadAxis::LeftX).y, 1, 1e-3);
