@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/DataDir.h"
+#include "engine/input/ControlBindings.h"
 #include "engine/data/LogFile.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Settings.h"
@@ -50,6 +51,7 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     if (!session->dataDirLock) return nullptr;  // another game has it: already said who
     session->logFile = engine::LogFile::Open(dataDir / "curbside.log", beforeLogFile.Lines());
     session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
+    engine::ControlBindings::Load(dataDir / "controls.json");
     session->storeInstalled.emplace(*session->store);
     if (options.storeOpened) options.storeOpened(dataDir, *session->store);
     session->storeClosing = options.storeClosing;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PadShortcut.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
@@ -36,6 +37,13 @@ void RegisterEnums() {
                                                         {"Horizontal", Image::FillMethod::Horizontal},
                                                         {"Vertical", Image::FillMethod::Vertical},
                                                         {"Radial360", Image::FillMethod::Radial360}});
+    ReflectEnum<PadButton>("PadButton", {{"A", PadButton::A}, {"B", PadButton::B}, {"X", PadButton::X}, {"Y", PadButton::Y},
+                                         {"Back", PadButton::Back}, {"Guide", PadButton::Guide}, {"Start", PadButton::Start},
+                                         {"LeftStick", PadButton::LeftStick}, {"RightStick", PadButton::RightStick},
+                                         {"LeftShoulder", PadButton::LeftShoulder},
+                                         {"RightShoulder", PadButton::RightShoulder}, {"DPadUp", PadButton::DPadUp},
+                                         {"DPadDown", PadButton::DPadDown}, {"DPadLeft", PadButton::DPadLeft},
+                                         {"DPadRight", PadButton::DPadRight}});
     ReflectEnum<Image::Type>("Image.Type", {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}});
     ReflectEnum<TextFont>("TextFont", {{"Body", TextFont::Body}, {"Display", TextFont::Display}});
     ReflectEnum<Canvas::ScreenMatchMode>("Canvas.ScreenMatchMode",
@@ -98,6 +106,8 @@ void RegisterUITypes() {
 
     Reflect<Button> button("Button");
     SelectableFields(button).Field("onClick", &Button::onClick);
+
+    Reflect<PadShortcut>("PadShortcut").Field("padButton", &PadShortcut::padButton).Field("glyph", &PadShortcut::glyph);
 
     Reflect<Slider> slider("Slider");
     SelectableFields(slider)

@@ -9,6 +9,7 @@
 #include "game/progression/CoinHandler.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/ControlHint.h"
+#include "game/ui/ControlsPage.h"
 #include "game/ui/ExitScreen.h"
 #include "game/ui/FrameRateAndFPSDisplay.h"
 #include "game/ui/GraphicQualityManager.h"
@@ -32,6 +33,7 @@ namespace game {
 CURBSIDE_RECORD(MainMenuController::StateData, name, state, panel);
 CURBSIDE_RECORD(UIManager::InGameStateData, name, state, panel);
 CURBSIDE_RECORD(ModeSelection::ModeData, mode, clickImage);
+CURBSIDE_RECORD(ControlsPage::KeyRow, control, keyLabel);
 
 namespace {
 
@@ -124,7 +126,10 @@ void RegisterPlayScreens() {
                          {"LevelFailed", Screen::LevelFailed}, {"CuttScene", Screen::CuttScene}});
     Reflect<ControlHint>("ControlHint")
         .Field("touchHint", &ControlHint::touchHint)
-        .Field("keyboardHint", &ControlHint::keyboardHint);
+        .Field("keyboardHint", &ControlHint::keyboardHint)
+        .Field("keyboardLabel", &ControlHint::keyboardLabel)
+        .Field("keyboardText", &ControlHint::keyboardText)
+        .Field("control", &ControlHint::control);
     Reflect<UIManager>("UIManager")
         .Field("PauseButton", &UIManager::PauseButton)
         .Field("states", &UIManager::states)
@@ -153,6 +158,13 @@ void RegisterSettings() {
         .Method("TermsAndConditions", &SettingScreen::TermsAndConditions)
         .Method("RateUs", &SettingScreen::RateUs)
         .Method("ShowInterstitialAd", &SettingScreen::ShowInterstitialAd);
+    Reflect<ControlsPage>("ControlsPage")
+        .Field("rows", &ControlsPage::rows)
+        .Field("invertLabel", &ControlsPage::invertLabel)
+        .Field("messageLabel", &ControlsPage::messageLabel)
+        .Method("ChooseKey", &ControlsPage::ChooseKey)
+        .Method("ToggleInvertLook", &ControlsPage::ToggleInvertLook)
+        .Method("ResetToDefaults", &ControlsPage::ResetToDefaults);
     Reflect<GraphicQualityManager>("GraphicQualityManager")
         .Field("prevButton", &GraphicQualityManager::prevButton)
         .Field("nextButton", &GraphicQualityManager::nextButton)

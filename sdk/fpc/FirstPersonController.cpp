@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/RestoredPrefs.h"
+#include "engine/input/ControlBindings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/tween/Tweens.h"
@@ -24,8 +25,8 @@ constexpr Vector3 kDumpCameraAngles{26, 0, 0};
 // Standing on the ground still pulls down a little, so the controller stays grounded on slopes.
 constexpr float kGroundedFallSpeed = -2;
 
-float Axis(Key positive, Key negative) {
-    return (Input::GetKey(positive) ? 1.0f : 0.0f) - (Input::GetKey(negative) ? 1.0f : 0.0f);
+float Axis(Control positive, Control negative) {
+    return (ControlBindings::Held(positive) ? 1.0f : 0.0f) - (ControlBindings::Held(negative) ? 1.0f : 0.0f);
 }
 
 Vector3 Flat(const Vector3& direction) {
@@ -59,6 +60,7 @@ void FirstPersonController::Update() {
     Vector2 look = lookInput;
     lookInput = Vector2(0, 0);
     if (Input::GetMouseButton(MouseButton::Right) || Input::State().mouseCaptured) look += Input::mouseDelta();
+    look += Input::padStick(PadAxis::RightX) * kStickPixelsPerSecond * Time::unscaledDeltaTime();
     // Looking follows the hand, not the game clock: a drag made while the game is paused is not
     // saved up to turn all at once when it resumes.
     if (cameraCanMove) Look(look, Time::unscaledDeltaTime());
@@ -69,7 +71,8 @@ void FirstPersonController::Update() {
 void FirstPersonController::Look(Vector2 pixels, float seconds) {
     const float degrees = kDegreesPerPixel * mouseSensitivity;
     // Positive pitch looks down; dragging up looks up unless inverted.
-    lookPending += Vector2(pixels.x, invertCamera ? pixels.y : -pixels.y) * degrees;
+    const bool inverted = invertCamera != ControlBindings::invertLook();
+    lookPending += Vector2(pixels.x, inverted ? pixels.y : -pixels.y) * degrees;
     if (lookPending == Vector2(0, 0)) return;
     // Angles are read back from the transforms each time, so a pose set from outside (the dump
     // pose) is where looking carries on from.
@@ -86,16 +89,17 @@ void FirstPersonController::Look(Vector2 pixels, float seconds) {
 }
 
 void FirstPersonController::Walk(float seconds) {
-    const bool jump = std::exchange(jumpRequested, false) || Input::GetKeyDown(Key::Space);
+    const bool jump = std::exchange(jumpRequested, false) || ControlBindings::Down(Control::Jump);
     if (!playerCanMove || !controller || seconds <= 0) {
         verticalSpeed = 0;
         velocity = Vector3(0, 0, 0);
         BobHead(seconds, false);
         return;
     }
-    Vector2 input = moveInput + Vector2(Axis(Key::D, Key::A), Axis(Key::W, Key::S));
+    Vector2 input = moveInput + Input::padStick(PadAxis::LeftX) +
+                    Vector2(Axis(Control::MoveRight, Control::MoveLeft), Axis(Control::MoveForward, Control::MoveBack));
     if (glm::length(input) > 1) input = glm::normalize(input);
-    const bool sprinting = enableSprint && Input::GetKey(Key::LeftShift) && input.y > 0;
+    const bool sprinting = enableSprint && ControlBindings::Held(Control::Run) && input.y > 0;
     const Vector3 wanted = (Flat(transform().right()) * input.x + Flat(transform().forward()) * input.y) *
                            (sprinting ? sprintSpeed : walkSpeed);
     velocity = MoveTowards(velocity, wanted, acceleration * seconds);

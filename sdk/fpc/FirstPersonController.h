@@ -5,9 +5,10 @@
 //     Joint                          (the head: bobs while walking)
 //       PlayerCamera                 (looks up and down)
 //         HoldPosition               (where carried things sit)
-// Walking comes from WASD (sprint: left shift, jump: space) plus SetMoveInput (the touch
-// joystick, the bot). Looking comes from the mouse while its right button is held or it is
-// captured, plus AddLookInput (touch drags). Gravity is applied here, not by the controller.
+// Walking comes from the player's walk keys (ControlBindings: WASD and the arrows, run: left
+// shift, jump: space), a pad's left stick, plus SetMoveInput (the touch joystick, the bot).
+// Looking comes from the mouse while its right button is held or it is captured, a pad's right
+// stick, plus AddLookInput (touch drags). Gravity is applied here, not by the controller.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -31,6 +32,9 @@ public:
     // Seconds in which a look drag is two thirds turned: evens out the whole-pixel steps of a mouse
     // without a lag a player feels. Every drag is turned in full, at any frame rate.
     static constexpr float kLookSmoothingSeconds = 0.03f;
+    // A right stick pushed all the way turns as a drag of this many pixels a second: at the
+    // default sensitivity about 180 degrees a second, a quick turn that still lets a player aim.
+    static constexpr float kStickPixelsPerSecond = 1200;
     // The sensitivities a player can choose. Outside them the view does not turn (0) or turns
     // beyond any angle (infinity), and the player cannot finish a level.
     static constexpr float kMinLookSensitivity = 0.5f;
@@ -46,7 +50,7 @@ public:
     bool playerCanMove = true;
     float mouseSensitivity = 2;
     float maxLookAngle = 50;  // degrees up and down
-    bool invertCamera = false;
+    bool invertCamera = false;  // the player's invert choice (ControlBindings) turns it round
     // A brisk walk: trash lies a few metres apart, and a player must be able to stop at a piece.
     float walkSpeed = 3.2f;   // metres per second
     float acceleration = 12;  // metres per second squared, speeding up and slowing down

@@ -9,7 +9,7 @@ import shop_items
 import street_people
 import street_screens
 from make_trash_scene import ASSETS, TEXT, box_collider, button, filled, label, mesh, panel, solid, ui, write
-from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, skin
+from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, pad_shortcut, skin
 BAG_SPOT = (-8, 0, 6)
 SHOP_SPOT = (8, 0, 8)
 OBJECTIVES = ["Find the money bag in the bin and take the cash", "Visit the garden shop and buy something for your garden"]
@@ -195,13 +195,16 @@ def hud():
                street.hover_panel(),
                # At the counter: a button to tap on a touch screen, the key to press on a keyboard.
                ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 100],
-                  [{"type": "ControlHint", "touchHint": "HUD/ShopPrompt/Tap", "keyboardHint": "HUD/ShopPrompt/Keys"}], [
-                      button("Tap", [0.5, 0.5], [0, 0], [360, 100], GREEN, "Tap To Shop",
-                             [call("ShopManager", "ShopManager.ToggleShop", True)], font=40),
+                  [{"type": "ControlHint", "touchHint": "HUD/ShopPrompt/Tap", "keyboardHint": "HUD/ShopPrompt/Keys",
+                    "keyboardLabel": "HUD/ShopPrompt/Keys/Text", "keyboardText": "Press {0} to shop", "control": "Use"}], [
+                      pad_shortcut(button("Tap", [0.5, 0.5], [0, 0], [360, 100], GREEN, "Tap To Shop",
+                                          [call("ShopManager", "ShopManager.ToggleShop", True)], font=40),
+                                   "HUD/ShopPrompt/Tap", "A"),
                       ui("Keys", [0.5, 0.5], [0, 0], [560, 80], [panel(HUD_PANEL, raycast=False)],
                          [filled("Text", "Press E to shop", 40)], active=False)], active=False),
                # The one action button the interaction ray shows for whatever it is looking at.
-               button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
+               pad_shortcut(button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
+                            "HUD/PickButton", "A"),
                ui("InventoryUI", [0.5, 0], [0, 90], [6 * 130 + 20, 140], [panel(HUD_PANEL)], [
                    ui("Grid", [0, 0.5], [0, 0], [6 * 130, 130], [{"type": "StackLayout", "start": [75, 0], "step": [130, 0]}],
                       pivot=[0, 0.5])]),

@@ -10,7 +10,7 @@ import street_screens
 import street_town
 from street_ads import ads_objects
 from ui_style import (BLUE, BUTTON_LIP, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, ORANGE, RED, WHITE, icon,
-                      label_colour_on, skin, text_label)
+                      label_colour_on, pad_shortcut, skin, text_label)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -185,8 +185,15 @@ def button(name, anchor, pos, size, colour, text, calls=(), active=True, font=34
     return ui(name, anchor, pos, size, components, [caption], active=active)
 
 
-def slots(prefix, count, spacing, colour):
-    return [ui(f"{prefix}{i}", [0, 0.5], [90 + i * spacing, 0], [150, 150], [panel(colour)]) for i in range(count)]
+def bag_slots(prefix, count, spacing, hint=None):
+    """The bag slots of a panel. A pad's RB taps the first bag there is (the open trunk's first);
+    `hint`, the path of a line saying so, shows while a pad is in use."""
+    def slot(i):
+        shortcut = {"type": "PadShortcut", "padButton": "RightShoulder"}
+        if hint:
+            shortcut["glyph"] = hint
+        return ui(f"{prefix}{i}", [0, 0.5], [90 + i * spacing, 0], [150, 150], [panel([1, 1, 1, 0.14]), shortcut])
+    return [slot(i) for i in range(count)]
 
 
 def stretched(name, anchor_min, anchor_max, pos, size_delta, components=(), children=(), pivot=None, active=True):
@@ -353,14 +360,19 @@ def hud():
                     ui("LeftText", [0.5, 0], [0, 26], [220, 40], [label("0 left", TEXT, GOLD)])], pivot=[1, 1]),
                 crosshair(),
                 hover_panel(),
-                button("PickupButton", [1, 0], [right_column, 110], [300, 120], GREEN, "Pick up", active=False, font=44),
-                button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
-                button("DropButton", [1, 0], [right_column, 385], [300, 100], GREY, "Drop", active=False),
+                # A pad's A presses whichever of the two the aim shows: the same tap a finger makes.
+                pad_shortcut(button("PickupButton", [1, 0], [right_column, 110], [300, 120], GREEN, "Pick up", active=False,
+                                    font=44), "HUD/PickupButton", "A"),
+                pad_shortcut(button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
+                             "HUD/PickButton", "A"),
+                pad_shortcut(button("DropButton", [1, 0], [right_column, 385], [300, 100], GREY, "Drop", active=False),
+                             "HUD/DropButton", "X"),
                 button("ThrowButton", [1, 0], [right_column, 510], [300, 100], ORANGE, "Throw", active=False),
                 ui("MainPanel", [0, 0], [MARGIN, MARGIN], [500, 180], [panel(HUD_PANEL)],
-                   slots("MainSlot", 3, 160, [1, 1, 1, 0.14]), pivot=[0, 0]),
+                   bag_slots("MainSlot", 3, 160), pivot=[0, 0]),
                 trunk_hint(),
-                button("TrunkButton", [0, 0], [640, 130], [160, 110], ORANGE, "Trunk", trunk_calls),
+                pad_shortcut(button("TrunkButton", [0, 0], [640, 130], [160, 110], ORANGE, "Trunk", trunk_calls),
+                             "HUD/TrunkButton", "LeftShoulder"),
                 guide_line("TrashHint", "Walk to the marked trash, look at it and tap Pick up"),
                 guide_line("DumpHint", "Walk to the dumping area at the end of the street"),
                 guide_line("CashHint", "Bags empty! Take your cash from the machine"),
@@ -374,19 +386,21 @@ def hud():
                 # The level opens with it: the day clock runs from the player's own start.
                 ui("StartBanner", [0.5, 0.5], [0, -120], [600, 180], [panel(MENU_BOX, raycast=False)], [
                     ui("Title", [0.5, 1], [0, -35], [560, 50], [label("A new day on the street", 36, display=True)]),
-                    button("Start", [0.5, 0], [0, 55], [220, 80], GREEN, "Start",
-                           [{"target": "DayClock", "call": "DayTimerManager.StartTimerFromButton"}] + hide("HUD/StartBanner"),
-                           font=40)]),
+                    pad_shortcut(button("Start", [0.5, 0], [0, 55], [220, 80], GREEN, "Start",
+                                        [{"target": "DayClock", "call": "DayTimerManager.StartTimerFromButton"}] +
+                                        hide("HUD/StartBanner"), font=40), "HUD/StartBanner/Start", "A")]),
                 ui("TrunkPanelParent", [0.5, 0.5], [0, 0], [760, 420], [panel(MENU_BOX)], [
                     ui("TrunkPanel", [0.5, 0.5], [0, -20], [720, 260], [{"type": "TrunkPanel", "pointingArrow":
                                                                           "HUD/TrunkPanelParent/TrunkPanel/Arrow"}],
-                       slots("TrunkSlot", 3, 220, [1, 1, 1, 0.14]) +
+                       bag_slots("TrunkSlot", 3, 220, hint="HUD/TrunkPanelParent/PadHint") +
                        [ui("Arrow", [0, 0.5], [90, 135], [48, 64], [icon("Arrow", GOLD),
                                                                    {"type": "ArrowPointer", "moveDirection": "Y",
                                                                     "moveDistance": 14, "duration": 0.45}], active=False)]),
                     ui("Title", [0.5, 1], [-30, -45], [580, 70], [label("Trunk: tap a bag to take it", 36, display=True)]),
-                    button("Close", [1, 1], [-50, -45], [70, 70], RED, "X",
-                           [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}])], active=False),
+                    ui("PadHint", [0, 0], [130, 40], [220, 44], [text_label("RB takes a bag", 30, GOLD)], active=False),
+                    pad_shortcut(button("Close", [1, 1], [-50, -45], [70, 70], RED, "X",
+                                        [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}]),
+                                 "HUD/TrunkPanelParent/Close", "LeftShoulder")], active=False),
                 popup(),
                 # Last, so it covers everything while the level fades out and in.
                 {"name": "Fader", "layer": "UI",

@@ -1,5 +1,5 @@
 """The panels behind the main menu's buttons and the pause screen's settings: settings (toggles,
-look sensitivity, quality, resolution, frame rate, pages), written into a scene by the menu and
+look sensitivity, quality, resolution, frame rate, pages, the controls page), written into a scene by the menu and
 street generators. Each panel takes the path of its own object, so the same panel serves both
 scenes. Their sprites are painted by tools/art/paint_ui_sprites.py."""
 import os
@@ -52,6 +52,59 @@ def graphic_quality(root):
             "qualityLabel": f"{box}/Quality/Value"}
 
 
+# The controls page's rows: (control as the game names it, or None for a fixed row; what it does;
+# its key when fixed; mouse; pad). The keys of the rebindable rows come from the game.
+CONTROL_ROWS = [
+    ("MoveForward", "Walk forward", None, "", "Left stick"),
+    ("MoveBack", "Walk back", None, "", "Left stick"),
+    ("MoveLeft", "Walk left", None, "", "Left stick"),
+    ("MoveRight", "Walk right", None, "", "Left stick"),
+    ("Run", "Run", None, "", "Stick click"),
+    ("Jump", "Jump", None, "", "Y"),
+    ("Use", "Open the shop", None, "", "A"),
+    ("Back", "Pause and back", None, "", "B, Start"),
+    (None, "Look around", "", "Right button", "Right stick"),
+    (None, "Press a button", "", "Left click", "A"),
+    (None, "Drop", "", "Left click", "X"),
+    (None, "Open the trunk", "", "Left click", "LB"),
+    (None, "Switch bags", "", "Left click", "RB"),
+]
+
+
+def controls_page(root):
+    """The controls page at object path `root`, over the settings box; its Back closes it."""
+    def row(i, entry):
+        control, action, key, mouse, pad = entry
+        y = 300 - i * 50
+        cells = [node("Action", [rect([0.5, 0.5], [-330, 0], [300, 46]), label(action, 30, LIGHT)])]
+        if control:
+            cells.append(button("Key", [-60, 0], [200, 46], GREY, "", [call(root, "ControlsPage.ChooseKey", control)],
+                                font=30))
+        else:
+            cells.append(node("Key", [rect([0.5, 0.5], [-60, 0], [200, 46]), label(key, 30)]))
+        cells += [node("Mouse", [rect([0.5, 0.5], [170, 0], [240, 46]), label(mouse, 30)]),
+                  node("Pad", [rect([0.5, 0.5], [390, 0], [200, 46]), label(pad, 30)])]
+        return node(f"Row{i}", [rect([0.5, 0.5], [0, y], [1000, 48])], cells)
+
+    box = f"{root}/Box"
+    header = node("Header", [rect([0.5, 0.5], [0, 345], [1000, 40])], [
+        node(name, [rect([0.5, 0.5], [x, 0], [w, 40]), label(name, 30, GOLD)])
+        for name, x, w in (("Key", -60, 200), ("Mouse", 170, 240), ("Pad", 390, 200))])
+    rows = [row(i, entry) for i, entry in enumerate(CONTROL_ROWS)]
+    children = [title("Title", [0, 400], [600, 70], "Controls", 54), header] + rows + [
+        node("Message", [rect([0.5, 0.5], [0, -320], [900, 46]), label("", 30, GOLD)]),
+        button("Invert", [-320, -395], [300, 80], BLUE, "Invert look: Off", [call(root, "ControlsPage.ToggleInvertLook")],
+               font=30),
+        button("Reset", [0, -395], [260, 80], GREY, "Defaults", [call(root, "ControlsPage.ResetToDefaults")], font=34),
+        button("Back", [320, -395], [260, 80], RED, "Back", [call(root, "SceneObject.SetActive", False)], font=40)]
+    page = {"type": "ControlsPage", "invertLabel": f"{box}/Invert/Label", "messageLabel": f"{box}/Message",
+            "rows": [{"control": entry[0], "keyLabel": f"{box}/Row{i}/Key/Label"}
+                     for i, entry in enumerate(CONTROL_ROWS) if entry[0]]}
+    return node(root.rsplit("/", 1)[-1], [STRETCH, page], [
+        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+        node("Box", [rect([0.5, 0.5], [0, 0], [1060, 900]), card(DARK)], children)], active=False)
+
+
 def settings_panel(root, back_calls, name="Settings"):
     """The settings box at object path `root`; Back runs `back_calls`. Its quality stepper's
     component is `graphic_quality(root)`, for the caller to place."""
@@ -80,6 +133,8 @@ def settings_panel(root, back_calls, name="Settings"):
         node("Fps", [rect([0.5, 0.5], [0, -200], [600, 60]), label("", 32, GOLD)]),
         page("Privacy", -300, "PrivacyPolicy"), page("Terms", 0, "TermsAndConditions"), page("Rate us", 300, "RateUs"),
         button("Back", [0, -395], [280, 80], RED, "Back", back_calls, font=40),
+        button("ControlsButton", [300, -395], [280, 80], BLUE, "Controls", [call(f"{root}/Controls", "SceneObject.SetActive", True)],
+               font=34),
     ]
     components = [
         STRETCH,
@@ -93,7 +148,8 @@ def settings_panel(root, back_calls, name="Settings"):
     ]
     return node(name, components, [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), card(DARK)], children)],
+        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), card(DARK)], children),
+        controls_page(f"{root}/Controls")],
         active=False)
 
 

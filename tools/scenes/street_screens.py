@@ -6,7 +6,7 @@ Taking the cash machine's notes ends a level: the machine tells the screens, whi
 "LevelComplete" and move the level list on, while the wallet fades into the next level."""
 
 from make_menu_scenes import GREEN, GREY, STRETCH, box, button, call, canvas, node, rect, text, title
-from ui_style import BLUE, GOLD, HUD_PANEL, LIGHT
+from ui_style import BLUE, GOLD, HUD_PANEL, LIGHT, pad_shortcut
 import street_pests
 from menu_panels import first_person_hand, graphic_quality, settings_panel
 
@@ -29,8 +29,10 @@ def ui_manager(state, arg=None):
     return call(SCREENS, f"UIManager.{state}", arg)
 
 
-def home_button(pos):
-    return button("Home", pos, [300, 100], GREY, "Home", [call("HUD", "MainMenuUI.HomeBtn_OnClick")], font=44)
+def home_button(pos, screen_name=None):
+    """The home button; on a screen whose only way on it is (`screen_name`), a pad's A presses it."""
+    home = button("Home", pos, [300, 100], GREY, "Home", [call("HUD", "MainMenuUI.HomeBtn_OnClick")], font=44)
+    return pad_shortcut(home, f"{SCREENS}/{screen_name}/Box/Home", "A") if screen_name else home
 
 
 def screens(level_screens=True, pause_top=-180, waiting="The street waits for you"):
@@ -47,19 +49,20 @@ def screens(level_screens=True, pause_top=-180, waiting="The street waits for yo
     children = [
         node("Play", [STRETCH]),
         screen("Pause", "Paused", [waiting], [
-            button("Resume", [-170, -160], [300, 100], GREEN, "Resume", [ui_manager("SetActiveState", "Play")], font=44),
+            pad_shortcut(button("Resume", [-170, -160], [300, 100], GREEN, "Resume", [ui_manager("SetActiveState", "Play")],
+                                font=44), f"{SCREENS}/Pause/Box/Resume", "Start"),
             home_button([170, -160]),
             button("Settings", [0, -40], [300, 90], BLUE, "Settings", [show(PAUSE_SETTINGS, True)], font=40)])]
     if level_screens:
         children += [
             screen("LevelComplete", "Level complete!", ["+2000 bonus coins", "The next level is on its way"]),
-            screen("LevelFailed", "Level failed", ["Try the street again"], [home_button([0, -160])]),
-            screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160])]),
+            screen("LevelFailed", "Level failed", ["Try the street again"], [home_button([0, -160], "LevelFailed")]),
+            screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160], "Failed")]),
             node("CutScene", [STRETCH], cut_bars, active=False)]
     children += [
         settings_panel(PAUSE_SETTINGS, [show(PAUSE_SETTINGS, False)], name="PauseSettings"),
-        button("PauseButton", [-40, pause_top], [150, 90], HUD_PANEL, "Pause",
-               [ui_manager("SetActiveState", "Pause")], font=34, anchor=(1, 1)),
+        pad_shortcut(button("PauseButton", [-40, pause_top], [150, 90], HUD_PANEL, "Pause",
+                            [ui_manager("SetActiveState", "Pause")], font=34, anchor=(1, 1)), f"{SCREENS}/PauseButton", "Start"),
     ]
     children[-1]["components"][0]["pivot"] = [1, 1]
     return canvas(SCREENS, children, [

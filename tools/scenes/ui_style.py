@@ -51,3 +51,27 @@ def text_label(words, size, colour=WHITE, alignment="MiddleCenter", display=Fals
 def label_colour_on(colour):
     """Dark text on the light gold buttons, white on every other."""
     return INK if colour == GOLD else WHITE
+
+
+# A pad button's short name on its glyph.
+PAD_GLYPHS = {"A": "A", "B": "B", "X": "X", "Y": "Y", "Start": "Start", "LeftShoulder": "LB", "RightShoulder": "RB"}
+
+
+def pad_glyph(words):
+    """A badge naming a pad button astride its parent's top edge, so it hides no label, even of a
+    small button; the game shows it only while a pad is the player's device."""
+    width = 56 if len(words) <= 2 else 96
+    return {"name": "PadGlyph", "layer": "UI", "active": False, "components": [
+        {"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [width, 44]},
+        {"type": "Image", "color": list(INK), "raycastTarget": False}, text_label(words, 30, GOLD, display=True)]}
+
+
+def pad_shortcut(element, path, pad_button, glyph=True):
+    """Lets a pad's `pad_button` press `element` (at object path `path`; a button, or a slot whose
+    bag is one) as a tap does; with `glyph`, a badge on it names the pad button."""
+    shortcut = {"type": "PadShortcut", "padButton": pad_button}
+    if glyph:
+        element.setdefault("children", []).append(pad_glyph(PAD_GLYPHS[pad_button]))
+        shortcut["glyph"] = f"{path}/PadGlyph"
+    element["components"].append(shortcut)
+    return element
