@@ -46,7 +46,8 @@ std::unique_ptr<PrefStoreWriter> PrefStoreWriter::Start(const std::filesystem::p
     auto writer = std::unique_ptr<PrefStoreWriter>(new PrefStoreWriter(file, own, game));
     std::promise<std::string> started;
     std::future<std::string> failure = started.get_future();
-    writer->thread = std::thread([&writer = *writer, &started] { writer.Run(started); });
+    // The thread owns the promise: this call may return the moment it is kept.
+    writer->thread = std::thread([&writer = *writer, started = std::move(started)]() mutable { writer.Run(started); });
     // Waits for the log to be started, so the game's first commit need not sync it.
     if (const std::string why = failure.get(); !why.empty()) {
         Log::Error("Preference store {} cannot be saved off the game thread ({}); saving it on the game thread",
