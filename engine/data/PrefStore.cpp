@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
+#include "engine/data/PrefStoreWriter.h"
 
 #include <sqlite3.h>
 

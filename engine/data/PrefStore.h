@@ -15,10 +15,10 @@
 //
 // Not thread-safe: the game uses it from the main thread.
 #include "engine/core/Service.h"
-#include "engine/data/PrefStoreWriter.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +31,8 @@
 namespace engine {
 
 enum class PrefKind { Int, Float, String };
+
+class PrefStoreWriter;
 
 // The store the game reads and writes is the installed one (PrefStore::Scope); with none, a fresh
 // in-memory store made on first use, dropped again when a store is installed, so do not keep that

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

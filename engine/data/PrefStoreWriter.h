@@ -8,8 +8,6 @@
 // (power loss then loses nothing either), and folds it into the store file only now and then: the
 // first commit after a complete fold starts the log over, and SQLite syncs that restart on the
 // committing thread, so the writer starts the log over itself right after each fold.
-#include <sqlite3.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -20,6 +18,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+struct sqlite3;
 
 namespace engine {
 
