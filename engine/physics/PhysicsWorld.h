@@ -110,6 +110,8 @@ private:
     void CompactEntries();
     void AddToBullet(Entry& entry);
     void RemoveFromBullet(Entry& entry);
+    // Rebuilds the broadphase trees tight once many static proxies were unlinked from them.
+    void RetightenAfterRemovals();
 
     // Step internals.
     void SyncChanged();
@@ -152,6 +154,8 @@ private:
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<Entry*> moving;  // bodies, triggers and controllers, looked at every step
     size_t gaps = 0;
+    // Static proxies unlinked from the broadphase since its trees were last rebuilt tight.
+    size_t looseRemovals = 0;
     std::vector<Entry*> woken;   // static entries to look at in the next step
     std::unordered_multimap<const Transform*, Entry*> staticsAt;  // by their collider's transform, marked
     std::vector<Transform*> movedScratch;
