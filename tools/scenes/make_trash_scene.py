@@ -256,7 +256,8 @@ def guide_markers():
 def guide():
     return {"name": "FirstMinuteGuide", "components": [{
         "type": "FirstMinuteGuide", "trunkHint": "HUD/TrunkHint", "trashHint": "HUD/TrashHint",
-        "trashMarker": "GuideMarkers/TrashMarker", "dumpHint": "HUD/DumpHint", "dumpMarker": "GuideMarkers/DumpBeacon",
+        "trashMarker": "GuideMarkers/TrashMarker", "dumpHint": "HUD/DumpHint", "emptyHint": "HUD/EmptyHint",
+        "dumpMarker": "GuideMarkers/DumpBeacon",
         "cashHint": "HUD/CashHint"}]}
 
 
@@ -363,6 +364,7 @@ def hud():
                 button("TrunkButton", [0, 0], [640, 130], [160, 110], ORANGE, "Trunk", trunk_calls),
                 guide_line("TrashHint", "Walk to the marked trash, look at it and tap Pick up"),
                 guide_line("DumpHint", "Walk to the dumping area at the end of the street"),
+                guide_line("EmptyHint", "Tap a bag to empty it into the dump"),
                 guide_line("CashHint", "Bags empty! Take your cash from the machine"),
                 # The add-bag prompt says what to do in both cases (no bag in the panel, every bag
                 # full); the trunk button or its own close control put it away.
