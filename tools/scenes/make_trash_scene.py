@@ -371,7 +371,8 @@ def hud():
                 ui("AddBinPopUp", [0.5, 1], [0, -190], [400, 110], [panel(RED, raycast=False)],
                    [stretched("Text", [0, 0], [1, 1], [-40, 0], [-100, 0], [label("No bag has room. Open the Trunk.", TEXT)]),
                     button("Close", [1, 0.5], [-50, 0], [70, 70], RED, "X", hide("HUD/AddBinPopUp", "HUD/PointArrow"))], pivot=[0.5, 1], active=False),
-                arrow("DumpArrow", [290, 262], GREEN),
+                # Over the first slot: the first bag taken from the trunk always lands there.
+                arrow("DumpArrow", [130, 262], GREEN),
                 arrow("PointArrow", [640, 240], GOLD),
                 # The level opens with it: the day clock runs from the player's own start.
                 ui("StartBanner", [0.5, 0.5], [0, -120], [600, 180], [panel(MENU_BOX, raycast=False)], [

@@ -201,6 +201,12 @@ TEST_F(StreetLevelTest, TheFirstLevelGuidesANewPlayerHintByHintOnce) {
     EXPECT_TRUE(marked("GuideMarkers/DumpBeacon"));
     WalkIntoTheDumpZone();
     EXPECT_EQ(hints(), "00010") << "at the skip the way there is no help";
+    // The arrow points at the first bag, the one a new player took from the trunk.
+    const Vector2 arrow = Find("HUD/DumpArrow")->GetComponent<UIRect>()->ScreenCenter();
+    const Vector2 bag = Find("HUD/MainPanel/MainSlot0")->GetComponent<UIRect>()->ScreenCenter();
+    EXPECT_NEAR(arrow.x, bag.x, 1);
+    EXPECT_GT(arrow.y, bag.y);
+    EXPECT_LT(arrow.y - bag.y, 200);
     EmptyTheBagsAtTheDumpSite();
     Frames(240);
     EXPECT_EQ(hints(), "00001");
