@@ -8,6 +8,7 @@ import make_trash_scene as street
 import shop_items
 import street_people
 import street_screens
+from street_ads import banner_off_in_play
 from make_trash_scene import ASSETS, TEXT, box_collider, button, filled, label, mesh, panel, solid, ui, write
 from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, pad_shortcut, skin
 BAG_SPOT = (-8, 0, 6)
@@ -248,7 +249,7 @@ def managers():
 
 def main():
     scene = {"objects": street.environment() + [square(), money_bag(), shop_building(), locations(), player(), hud()] +
-             managers() + [{"template": "@Templates/SoundManager"}]}
+             managers() + [{"template": "@Templates/SoundManager"}, banner_off_in_play()]}
     street_screens.add_pause_to(scene, "The garden shop waits for you")
     write(os.path.join(ASSETS, "scenes", "Weed.json"), scene)
     resources = os.path.join(ASSETS, "resources")

@@ -263,7 +263,8 @@ def guide_markers():
 def guide():
     return {"name": "FirstMinuteGuide", "components": [{
         "type": "FirstMinuteGuide", "trunkHint": "HUD/TrunkHint", "trashHint": "HUD/TrashHint",
-        "trashMarker": "GuideMarkers/TrashMarker", "dumpHint": "HUD/DumpHint", "dumpMarker": "GuideMarkers/DumpBeacon",
+        "trashMarker": "GuideMarkers/TrashMarker", "dumpHint": "HUD/DumpHint", "emptyHint": "HUD/EmptyHint",
+        "dumpMarker": "GuideMarkers/DumpBeacon",
         "cashHint": "HUD/CashHint"}]}
 
 
@@ -375,13 +376,15 @@ def hud():
                              "HUD/TrunkButton", "LeftShoulder"),
                 guide_line("TrashHint", "Walk to the marked trash, look at it and tap Pick up"),
                 guide_line("DumpHint", "Walk to the dumping area at the end of the street"),
+                guide_line("EmptyHint", "Tap a bag to empty it into the dump"),
                 guide_line("CashHint", "Bags empty! Take your cash from the machine"),
                 # The add-bag prompt says what to do in both cases (no bag in the panel, every bag
                 # full); the trunk button or its own close control put it away.
                 ui("AddBinPopUp", [0.5, 1], [0, -190], [400, 110], [panel(RED, raycast=False)],
                    [stretched("Text", [0, 0], [1, 1], [-40, 0], [-100, 0], [label("No bag has room. Open the Trunk.", TEXT)]),
                     button("Close", [1, 0.5], [-50, 0], [70, 70], RED, "X", hide("HUD/AddBinPopUp", "HUD/PointArrow"))], pivot=[0.5, 1], active=False),
-                arrow("DumpArrow", [290, 262], GREEN),
+                # Over the first slot: the first bag taken from the trunk always lands there.
+                arrow("DumpArrow", [130, 262], GREEN),
                 arrow("PointArrow", [640, 240], GOLD),
                 # The level opens with it: the day clock runs from the player's own start.
                 ui("StartBanner", [0.5, 0.5], [0, -120], [600, 180], [panel(MENU_BOX, raycast=False)], [

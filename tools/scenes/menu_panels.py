@@ -330,7 +330,8 @@ def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(
             node("Label", [STRETCH, label(shown, 30)])]))
     buy = buy_button([call(root, f"{target}.Buy{kind}")])
     children = [
-        node("Strip", [rect([0.5, 0.5], [0, -310], [1000, 280]), card([0.08, 0.12, 0.24, 0.85])]),
+        # Tall enough to hold the top stat bar under the name.
+        node("Strip", [rect([0.5, 0.5], [0, -305], [1000, 290]), card([0.08, 0.12, 0.24, 0.85])]),
         title("Title", [0, 405], [600, 80], heading, 54),
         button("Back", [-410, 405], [170, 70], RED, "Back", back_calls, font=34),
         title("Name", [0, -120], [800, 70], "", 46),
@@ -377,7 +378,7 @@ def car_panel(root, back_calls, coins_menu, extra_buttons=()):
     box = f"{root}/Box"
     panel = shop_panel(root, "Cars", [shown for _, shown, *_ in CARS], "CharacterSelectionDifferentPos", "Car",
                        back_calls, extra_buttons,
-                       bars=[("Speed", -175, "Speed", 350), ("Handling", -215, "Handling", 10),
+                       bars=[("Speed", -185, "Speed", 350), ("Handling", -220, "Handling", 10),
                              ("Braking", -255, "Braking", 10)], coins=True)
     panel["components"].append({
         "type": "CharacterSelectionDifferentPos", "carSpawnLocations": ["Preview/CarSpot"] * len(CARS),

@@ -65,5 +65,13 @@ def ad_managers():
     ]
 
 
+def banner_off_in_play():
+    """The top banner belongs to the menu, which shows it again on opening: in play it would
+    stand over the objective."""
+    return {"name": "BannerOff", "components": [
+        {"type": "ScriptsCalling"},
+        {"type": "EventsHandler", "onEnable": [{"target": "BannerOff", "call": "ScriptsCalling.HideBannerAd"}]}]}
+
+
 def ads_objects():
-    return ad_managers() + [reward_offer()]
+    return ad_managers() + [reward_offer(), banner_off_in_play()]

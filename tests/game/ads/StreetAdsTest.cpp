@@ -6,6 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/DayTimerManager.h"
+#include "sdk/ads/BannerView.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -42,6 +45,10 @@ protected:
         }
         return OfferShown();
     }
+    bool BannerUp() const {
+        return std::any_of(ads->Banners().begin(), ads->Banners().end(),
+                           [](const sdk::BannerView* banner) { return banner->IsVisible(); });
+    }
     int Opened(const char* format) {
         const std::string line = fmt::format("{} ad full screen content opened.", format);
         int count = 0;
@@ -49,6 +56,19 @@ protected:
         return count;
     }
 };
+
+// The menu's top banner would stand over the objective panel in play; the menu brings it back.
+TEST_F(StreetAdsTest, TheMenusBannerStaysOffThePlayScreens) {
+    OpenWithAds("MainMenu");
+    for (const char* play : {"Trash", "Weed"}) {
+        engine.scenes().LoadScene("MainMenu");
+        Frames(30);
+        ASSERT_TRUE(BannerUp()) << play;
+        engine.scenes().LoadScene(play);
+        Frames(30);
+        EXPECT_FALSE(BannerUp()) << play;
+    }
+}
 
 TEST_F(StreetAdsTest, TheDayClockAndTheSoundStandStillWhileAFullScreenAdIsUp) {
     OpenWithAds("Trash");

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIRect.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/Trash.h"
@@ -120,6 +121,23 @@ TEST_F(StreetPickupTest, TheAddBagPromptShowsWithoutRoomAndClosesOrOpensTheTrunk
     EXPECT_TRUE(Find("HUD/TrunkPanelParent")->activeSelf());
     EXPECT_FALSE(Find("HUD/AddBinPopUp")->activeSelf());
     EXPECT_FALSE(Find("HUD/PointArrow")->activeSelf());
+}
+
+// The prompt's arrow is first shown long after the HUD was laid out; it must bob over the Trunk
+// button it points at, not about the middle of the screen.
+TEST_F(StreetPickupTest, TheAddBagArrowBobsOverTheTrunkButton) {
+    Play();
+    AimAt(Spawner().trashParent->GetChild(0));
+    ASSERT_TRUE(Tap("HUD/PickupButton"));
+    const Vector2 trunk = Find("HUD/TrunkButton")->GetComponent<UIRect>()->ScreenCenter();
+    UIRect& arrow = *Find("HUD/PointArrow")->GetComponent<UIRect>();
+    for (int frame = 0; frame < 60; frame += 10) {
+        Frames(10);
+        const Vector2 at = arrow.ScreenCenter();
+        EXPECT_NEAR(at.x, trunk.x, 1) << frame;
+        EXPECT_GT(at.y, trunk.y) << frame;
+        EXPECT_LT(at.y - trunk.y, 160) << frame;
+    }
 }
 
 // From 8 m in a 1280x720 window every piece of every level stands out on the pavement: the piece
