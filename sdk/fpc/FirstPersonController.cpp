@@ -59,7 +59,10 @@ void FirstPersonController::UpdateLookSensitivity(float sensitivity) {
 void FirstPersonController::Update() {
     Vector2 look = lookInput;
     lookInput = Vector2(0, 0);
-    if (Input::GetMouseButton(MouseButton::Right) || Input::State().mouseCaptured) look += Input::mouseDelta();
+    // The frame's motion before the press is the pointer finding its place, not a drag: counted, a
+    // pointer moved across the window and then held would swing the view round.
+    const bool dragging = Input::GetMouseButton(MouseButton::Right) || Input::State().mouseCaptured;
+    if (dragging && !Input::GetMouseButtonDown(MouseButton::Right)) look += Input::mouseDelta();
     look += Input::padStick(PadAxis::RightX) * kStickPixelsPerSecond * Time::unscaledDeltaTime();
     // Looking follows the hand, not the game clock: a drag made while the game is paused is not
     // saved up to turn all at once when it resumes.

@@ -120,8 +120,8 @@ TEST_F(FirstPersonControllerTest, LooksWithTheMouseHeldOrCapturedAndWithinLimits
     for (const Case& c : cases) {
         player->transform().SetLocalEulerAngles({0, 0, 0});
         camera->SetLocalEulerAngles({0, 0, 0});
+        if (c.rightButton) Frames(1, [] { InputFeed::MouseButtonDown(MouseButton::Right); });
         Frames(1, [&] {
-            if (c.rightButton) InputFeed::MouseButtonDown(MouseButton::Right);
             InputFeed::SetMouseCaptured(c.captured);
             InputFeed::MouseMove({0, 0}, c.mouse);
             fpc->AddLookInput(c.drag);
@@ -131,6 +131,23 @@ TEST_F(FirstPersonControllerTest, LooksWithTheMouseHeldOrCapturedAndWithinLimits
         EXPECT_NEAR(Yaw(), c.yaw, 0.01f) << c.what;
         EXPECT_NEAR(Pitch(), c.pitch, 0.01f) << c.what;
     }
+}
+
+// A pointer moved across the window and then pressed (in one frame, as a quick hand does) turns
+// nothing; only what it moves while held does.
+TEST_F(FirstPersonControllerTest, ThePointersWayToThePressIsNoDrag) {
+    fpc->mouseSensitivity = 2;  // 0.15 degrees a pixel
+    Frames(1, [] {
+        InputFeed::MouseMove({640, 360}, {600, 300});
+        InputFeed::MouseButtonDown(MouseButton::Right);
+        InputFeed::SetMouseCaptured(true);
+    });
+    Frames(20);
+    EXPECT_NEAR(Yaw(), 0, 0.01f);
+    EXPECT_NEAR(Pitch(), 0, 0.01f);
+    Frames(1, [] { InputFeed::MouseMove({640, 360}, {100, 0}); });
+    Frames(20);
+    EXPECT_NEAR(Yaw(), 15, 0.01f);
 }
 
 TEST_F(FirstPersonControllerTest, WalksWhereItFacesFromKeysOrJoystick) {
@@ -171,10 +188,8 @@ TEST_F(FirstPersonControllerTest, TheSameDragTurnsAndTheSameWalkGoesAsFarAtAnyFr
         player->transform().SetPosition({0, 0.02f, 0});
         player->transform().SetLocalEulerAngles({0, 0, 0});
         camera->SetLocalEulerAngles({0, 0, 0});
-        Frames(dragFrames, [&] {
-            InputFeed::MouseButtonDown(MouseButton::Right);
-            InputFeed::MouseMove({0, 0}, drag / float(dragFrames));
-        }, frame);
+        Frames(1, [] { InputFeed::MouseButtonDown(MouseButton::Right); }, frame);
+        Frames(dragFrames, [&] { InputFeed::MouseMove({0, 0}, drag / float(dragFrames)); }, frame);
         InputFeed::Reset();
         Frames(fps / 2, {}, frame);
         EXPECT_NEAR(Yaw(), 36, 0.01f) << fps << " fps";
