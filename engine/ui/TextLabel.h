@@ -19,6 +19,9 @@ class TextLabel final : public Graphic {
 public:
     // Set in the scene.
     std::string text;
+    // A key of the string table: reading it from the scene sets `text` to the key's text in the
+    // current locale. Code that writes `text` later looks its own texts up.
+    std::string textKey;
     float fontSize = 36;  // canvas units; the drawn size follows the canvas and element scale
     TextFont font = TextFont::Body;
     TextAlignment alignment = TextAlignment::MiddleCenter;

@@ -2,6 +2,7 @@
 
 #include "engine/data/JsonRecord.h"
 #include "engine/data/Reflection.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -91,6 +92,7 @@ void RegisterUITypes() {
     Reflect<TextLabel> label("TextLabel");
     GraphicFields(label)
         .Field("text", &TextLabel::text)
+        .Field("textKey", &TextLabel::textKey, [](TextLabel& read) { read.text = Text(read.textKey); })
         .Field("fontSize", &TextLabel::fontSize)
         .Field("font", &TextLabel::font)
         .Field("alignment", &TextLabel::alignment)
