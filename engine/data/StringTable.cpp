@@ -37,12 +37,13 @@ const std::map<std::string, std::string, std::less<>>& EnglishTexts() {
 }
 
 // Accented stand-ins for the ASCII letters, all inside the UI font's glyph ranges.
-constexpr std::array<const char*, 26> kAccentedLower = {"á", "ƀ", "ç", "đ", "é", "ƒ", "ğ", "ĥ", "í", "ĵ", "ķ", "ĺ", "ɱ",
-                                                       "ñ", "ö", "þ", "ǫ", "ř", "š", "ŧ", "ü", "ṽ", "ŵ", "ẋ", "ý", "ž"};
-constexpr std::array<const char*, 26> kAccentedUpper = {"Å", "Ɓ", "Ç", "Đ", "É", "Ƒ", "Ğ", "Ĥ", "Í", "Ĵ", "Ķ", "Ĺ", "Ṁ",
-                                                       "Ñ", "Ö", "Þ", "Ǫ", "Ř", "Š", "Ŧ", "Ü", "Ṽ", "Ŵ", "Ẋ", "Ý", "Ž"};
-// Padding that brings a text to 40 % longer; Greek and Cyrillic check those glyphs too.
-constexpr std::string_view kPadding = "ŀõřë ωжя ";
+constexpr std::array<const char*, 26> kAccentedLower = {"á", "b", "ç", "ď", "é", "f", "ĝ", "ĥ", "í", "ĵ", "ķ", "ĺ", "m",
+                                                       "ñ", "ö", "p", "q", "ř", "š", "ţ", "ü", "v", "ŵ", "x", "ý", "ž"};
+constexpr std::array<const char*, 26> kAccentedUpper = {"Å", "B", "Ç", "Ď", "É", "F", "Ĝ", "Ĥ", "Í", "Ĵ", "Ķ", "Ĺ", "M",
+                                                       "Ñ", "Ö", "P", "Q", "Ř", "Š", "Ţ", "Ü", "V", "Ŵ", "X", "Ý", "Ž"};
+// Padding that brings a text to 40 % longer, in words of its own as a translation's would be;
+// Greek and Cyrillic check those glyphs too.
+constexpr std::string_view kPadding = " ŀõřë ωжя";
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 

@@ -154,7 +154,7 @@ def shop_run_button():
 
 def shop_run_hint():
     """Under the mode cards while the shop is highlighted: where it starts instead."""
-    return node("StartsFromTheMenu", [rect([0.5, 0.5], [-230, -235], [900, 60])],
+    return node("StartsFromTheMenu", [rect([0.5, 0.5], [-230, -235], [900, 72])],
                 [node("Label", [STRETCH, label("The shop starts from the main menu: tap Shop run", 32, GOLD)])])
 
 
@@ -259,7 +259,7 @@ def level_panel():
 
 def greetings_panel():
     return node("Greetings", [STRETCH], box([860, 520], [
-        title("Title", [0, 170], [800, 90], "Welcome to Curbside!", 60, GOLD),
+        title("Title", [0, 180], [800, 124], "Welcome to Curbside!", 60, GOLD),
         text("Text", [0, 20], [780, 180], "Pick up the trash, empty the bags at the dump and take your cash.", 40, LIGHT),
         button("Ok", [0, -170], [300, 100], GREEN, "Let's go", [menu("Overlay", "MainMenu")], font=44)]),
         active=False)

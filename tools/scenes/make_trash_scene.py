@@ -372,8 +372,8 @@ def hud():
                 arrow("DumpArrow", [290, 262], GREEN),
                 arrow("PointArrow", [640, 240], GOLD),
                 # The level opens with it: the day clock runs from the player's own start.
-                ui("StartBanner", [0.5, 0.5], [0, -120], [600, 180], [panel(MENU_BOX, raycast=False)], [
-                    ui("Title", [0.5, 1], [0, -35], [560, 50], [label("A new day on the street", 36, display=True)]),
+                ui("StartBanner", [0.5, 0.5], [0, -120], [600, 220], [panel(MENU_BOX, raycast=False)], [
+                    ui("Title", [0.5, 1], [0, -60], [560, 90], [label("A new day on the street", 36, display=True)]),
                     button("Start", [0.5, 0], [0, 55], [220, 80], GREEN, "Start",
                            [{"target": "DayClock", "call": "DayTimerManager.StartTimerFromButton"}] + hide("HUD/StartBanner"),
                            font=40)]),
@@ -384,7 +384,7 @@ def hud():
                        [ui("Arrow", [0, 0.5], [90, 135], [48, 64], [icon("Arrow", GOLD),
                                                                    {"type": "ArrowPointer", "moveDirection": "Y",
                                                                     "moveDistance": 14, "duration": 0.45}], active=False)]),
-                    ui("Title", [0.5, 1], [-30, -45], [580, 70], [label("Trunk: tap a bag to take it", 36, display=True)]),
+                    ui("Title", [0.5, 1], [-30, -47], [580, 80], [label("Trunk: tap a bag to take it", 36, display=True)]),
                     button("Close", [1, 1], [-50, -45], [70, 70], RED, "X",
                            [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}])], active=False),
                 popup(),
