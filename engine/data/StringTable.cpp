@@ -21,8 +21,10 @@ bool ParseTexts(std::string_view json, std::string_view source, std::map<std::st
         return false;
     }
     for (const auto& [key, value] : parsed.items()) {
-        if (value.is_string()) out[key] = value.get<std::string>();
-        else Log::Warning("String table '{}': '{}' is not a text, skipped", source, key);
+        if (value.is_string())
+            out[key] = value.get<std::string>();
+        else
+            Log::Warning("String table '{}': '{}' is not a text, skipped", source, key);
     }
     return true;
 }
@@ -37,10 +39,12 @@ const std::map<std::string, std::string, std::less<>>& EnglishTexts() {
 }
 
 // Accented stand-ins for the ASCII letters, all inside the UI font's glyph ranges.
-constexpr std::array<const char*, 26> kAccentedLower = {"á", "b", "ç", "ď", "é", "f", "ĝ", "ĥ", "í", "ĵ", "ķ", "ĺ", "m",
-                                                       "ñ", "ö", "p", "q", "ř", "š", "ţ", "ü", "v", "ŵ", "x", "ý", "ž"};
-constexpr std::array<const char*, 26> kAccentedUpper = {"Å", "B", "Ç", "Ď", "É", "F", "Ĝ", "Ĥ", "Í", "Ĵ", "Ķ", "Ĺ", "M",
-                                                       "Ñ", "Ö", "P", "Q", "Ř", "Š", "Ţ", "Ü", "V", "Ŵ", "X", "Ý", "Ž"};
+constexpr std::array<const char*, 26> kAccentedLower = {"á", "b", "ç", "ď", "é", "f", "ĝ", "ĥ", "í",
+                                                        "ĵ", "ķ", "ĺ", "m", "ñ", "ö", "p", "q", "ř",
+                                                        "š", "ţ", "ü", "v", "ŵ", "x", "ý", "ž"};
+constexpr std::array<const char*, 26> kAccentedUpper = {"Å", "B", "Ç", "Ď", "É", "F", "Ĝ", "Ĥ", "Í",
+                                                        "Ĵ", "Ķ", "Ĺ", "M", "Ñ", "Ö", "P", "Q", "Ř",
+                                                        "Š", "Ţ", "Ü", "V", "Ŵ", "X", "Ý", "Ž"};
 // Padding that brings a text to 40 % longer, in words of its own as a translation's would be;
 // Greek and Cyrillic check those glyphs too.
 constexpr std::string_view kPadding = " ŀõřë ωжя";
@@ -78,9 +82,12 @@ std::string StringTable::Pseudo(std::string_view english) {
     int letters = 0, depth = 0;
     for (char c : english) {
         if (c == '{') ++depth;
-        if (depth == 0 && c >= 'a' && c <= 'z') out += kAccentedLower[std::size_t(c - 'a')];
-        else if (depth == 0 && c >= 'A' && c <= 'Z') out += kAccentedUpper[std::size_t(c - 'A')];
-        else out += c;
+        if (depth == 0 && c >= 'a' && c <= 'z')
+            out += kAccentedLower[std::size_t(c - 'a')];
+        else if (depth == 0 && c >= 'A' && c <= 'Z')
+            out += kAccentedUpper[std::size_t(c - 'A')];
+        else
+            out += c;
         if (c == '}' && depth > 0) --depth;
         if (!IsContinuationByte(c) && c != '\n') ++letters;
     }
@@ -100,12 +107,14 @@ const std::string& StringTable::Get(std::string_view key) const {
     return *reported;
 }
 
-std::string StringTable::FormatStored(std::string_view key, const fmt::dynamic_format_arg_store<fmt::format_context>& args) const {
+std::string StringTable::FormatStored(std::string_view key,
+                                      const fmt::dynamic_format_arg_store<fmt::format_context>& args) const {
     const std::string& format = Get(key);
     try {
         return fmt::vformat(format, args);
     } catch (const fmt::format_error& error) {
-        Log::Warning("Text '{}' of locale '{}' is not a format for its values ({}): showing English", key, name, error.what());
+        Log::Warning("Text '{}' of locale '{}' is not a format for its values ({}): showing English", key, name,
+                     error.what());
     }
     const auto english = EnglishTexts().find(key);
     if (english == EnglishTexts().end()) return format;

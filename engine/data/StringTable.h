@@ -49,7 +49,8 @@ public:
 private:
     using Texts = std::map<std::string, std::string, std::less<>>;
     StringTable(std::string locale, Texts localeTexts) : name(std::move(locale)), texts(std::move(localeTexts)) {}
-    std::string FormatStored(std::string_view key, const fmt::dynamic_format_arg_store<fmt::format_context>& args) const;
+    std::string FormatStored(std::string_view key,
+                             const fmt::dynamic_format_arg_store<fmt::format_context>& args) const;
 
     std::string name;
     Texts texts;

@@ -28,8 +28,8 @@ constexpr float kSharpSize = 40;
 // table may bring), plus the punctuation and currency signs game text uses (curly quotes, dashes,
 // the euro).
 const ImWchar* GlyphRanges() {
-    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0370, 0x03FF, 0x0400, 0x04FF,
-                                     0x2000, 0x206F, 0x20A0, 0x20CF, 0};
+    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0370, 0x03FF, 0x0400,
+                                     0x04FF, 0x2000, 0x206F, 0x20A0, 0x20CF, 0};
     return ranges;
 }
 

@@ -332,15 +332,16 @@ def hud():
                 objective_focus_area(),
                 # The wallet, the level and the clock each lead with their icon.
                 coin_panel(),
-                ui("PlayerLevelPanel", [0, 1], [MARGIN, -135], [280, 80], [box], [
-                    ui("Bar", [0.5, 0], [22, 14], [208, 16], [skin("Bar", [0.02, 0.04, 0.10, 0.7], raycast=False),
+                # Wider than its neighbours: "Player Level" is long in many languages.
+                ui("PlayerLevelPanel", [0, 1], [MARGIN, -135], [340, 80], [box], [
+                    ui("Bar", [0.5, 0], [22, 14], [268, 16], [skin("Bar", [0.02, 0.04, 0.10, 0.7], raycast=False),
                                                             {"type": "Slider", "interactable": False, "minValue": 0,
                                                              "maxValue": 100, "fillRect": "HUD/PlayerLevelPanel/Bar/Fill"}],
                        [{"name": "Fill", "layer": "UI", "components": [
                            {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                            skin("Bar", GOLD, raycast=False)]}], pivot=[0.5, 0]),
                     ui("Icon", [0, 0], [30, 22], [38, 38], [icon("Level")]),
-                    ui("LevelText", [0.5, 1], [0, -26], [260, 44], [label("Level 1", TEXT, display=True)])], pivot=[0, 1]),
+                    ui("LevelText", [0.5, 1], [0, -26], [330, 44], [label("Level 1", TEXT, display=True)])], pivot=[0, 1]),
                 ui("TimePanel", [0, 1], [MARGIN, -230], [280, 100], [box], [
                     ui("Icon", [0, 0.5], [44, 0], [64, 64], [icon("Clock")]),
                     ui("DayText", [0.5, 1], [38, -25], [190, 44], [label("Day 1", TEXT)]),

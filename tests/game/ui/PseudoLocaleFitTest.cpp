@@ -83,14 +83,21 @@ TEST_F(PseudoLocaleFitTest, EveryLabelOfEveryShippedSceneFitsItsBox) {
                 if (item.kind != UIDrawItem::Kind::Text || item.fontPixelSize < 1) continue;
                 ++texts;
                 const Overflow overflow = Measure(fonts, item);
-                EXPECT_FALSE(overflow) << engine.scenes().ActiveSceneName() << " " << screen.x << "x" << screen.y << ": '" << item.text << "'"
-                                       << (overflow.wider ? " is wider than its box" : "")
+                EXPECT_FALSE(overflow) << engine.scenes().ActiveSceneName() << " " << screen.x << "x" << screen.y
+                                       << ": '" << item.text << "'" << (overflow.wider ? " is wider than its box" : "")
                                        << (overflow.taller ? " is taller than its box" : "")
                                        << (overflow.wordSplit ? " breaks inside a word" : "");
             }
             EXPECT_GT(texts, 0) << scene;
         }
     }
+}
+
+TEST_F(PseudoLocaleFitTest, TextsTheCodeWritesFollowTheLocale) {
+    engine.scenes().LoadScene("MainMenu");
+    Frames(10);
+    const std::string& level = Find("Menu/MainMenu/PlayerLevel/Text")->GetComponent<TextLabel>()->text;
+    EXPECT_TRUE(level.starts_with("[Pĺáýéř Ĺévéĺ ")) << level;
 }
 
 TEST(PseudoLocale, AccentsAndLengthensTextButKeepsItsFormatFields) {
@@ -100,7 +107,8 @@ TEST(PseudoLocale, AccentsAndLengthensTextButKeepsItsFormatFields) {
     EXPECT_EQ(fmt::format(fmt::runtime(pseudo), 12).find("{0}"), std::string::npos);
     // 23 characters in English: at least 40 % more between the brackets.
     const auto characters = [](const std::string& text) {
-        return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        return std::count_if(text.begin(), text.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     };
     EXPECT_GE(characters(pseudo) - 2, 23 * 14 / 10);
 }
