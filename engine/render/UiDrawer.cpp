@@ -109,17 +109,20 @@ void UiDrawer::DrawImage(ImDrawList& out, const UIDrawItem& item, const Vector2 
 }
 
 void UiDrawer::DrawText(ImDrawList& out, const UIDrawItem& item, const Vector2 (&corners)[4], float unit) const {
-    const float size = item.fontPixelSize * unit;
-    const ImFont* font = fonts.ForSize(size, item.font);
-    if (!font || size <= 0.5f) return;
+    if (item.fontPixelSize * unit <= 0.5f) return;
 
     // Lay the text out in the rectangle's own frame (origin top-left, y down), then place it.
     const Vector2 topLeft = corners[1];
     const float width = glm::length(corners[2] - corners[1]);
     const float height = glm::length(corners[0] - corners[1]);
     thread_local std::vector<TextLine> lines;
-    lines.clear();
-    BreakTextLines(*font, size, item.text, width, item.wordWrapping, lines);
+    const FittedText fitted = FitText(fonts,
+                                      {item.text, item.font, item.fontPixelSize * unit,
+                                       item.smallestFontPixelSize * unit, width, height, item.wordWrapping},
+                                      lines);
+    const ImFont* font = fitted.font;
+    const float size = fitted.size;
+    if (!font) return;
 
     const int alignment = static_cast<int>(item.alignment);
     const int row = alignment / 3, column = alignment % 3;  // upper / middle / lower, left / centre / right

@@ -1,5 +1,7 @@
 #include "engine/render/UiTextLayout.h"
 
+#include "engine/render/UiFonts.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -28,6 +30,38 @@ void BreakTextLines(const ImFont& font, float size, std::string_view text, float
             while (at < paragraphEnd && *at == ' ') ++at;
         } while (at < paragraphEnd);
         at = paragraphEnd + 1;
+    }
+}
+
+namespace {
+
+constexpr float kRounding = 0.5f;  // pixels
+constexpr float kShrinkStep = 0.9f;
+
+bool Fits(const TextBox& box, float size, const std::vector<TextLine>& lines) {
+    const char* const textEnd = box.text.data() + box.text.size();
+    for (const TextLine& line : lines) {
+        if (line.width > box.width + kRounding) return false;
+        // A wrapped line must end where a word does; else a word was cut in two.
+        if (line.end < textEnd && *line.end != ' ' && *line.end != '\n' && *line.end != '\r') return false;
+    }
+    return size * float(lines.size()) <= box.height + kRounding;
+}
+
+}  // namespace
+
+FittedText FitText(const UiFonts& fonts, const TextBox& box, std::vector<TextLine>& lines) {
+    FittedText fitted{nullptr, box.size, false};
+    // No smallest size given: the text keeps its size.
+    const float smallest = box.smallest > 0 ? std::min(box.smallest, box.size) : box.size;
+    for (;;) {
+        fitted.font = fonts.ForSize(fitted.size, box.face);
+        if (!fitted.font) return fitted;
+        lines.clear();
+        BreakTextLines(*fitted.font, fitted.size, box.text, box.width, box.wrap, lines);
+        fitted.fits = Fits(box, fitted.size, lines);
+        if (fitted.fits || fitted.size <= smallest) return fitted;
+        fitted.size = std::max(smallest, fitted.size * kShrinkStep);
     }
 }
 

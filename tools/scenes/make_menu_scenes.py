@@ -306,7 +306,7 @@ def level_entries():
 
 
 def main_menu_scene():
-    from menu_panels import (car_panel, coins_panel, daily_reward, graphic_quality, hand_panel, preview_framing, preview_rig,
+    from menu_panels import (car_panel, coins_panel, daily_reward, settings_steppers, hand_panel, preview_framing, preview_rig,
                              settings_panel)
     from street_ads import ad_managers
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
@@ -337,7 +337,7 @@ def main_menu_scene():
         {"type": "GreetingsPanel"}, {"type": "HomeScreen"},
         {"type": "ExitScreen", "yesBtn": "Menu/Exit/Box/Yes", "noBtn": "Menu/Exit/Box/No"},
         {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},
-        daily, graphic_quality("Menu/Settings"),
+        daily, *settings_steppers("Menu/Settings"),
     ]
     # No backdrop image: the main menu stands over the drifting street, and the selection panels'
     # 3D preview shows through. The street's sky goes first: the first render settings hold.
