@@ -57,6 +57,12 @@ std::unique_ptr<StringTable> StringTable::English() {
     return std::unique_ptr<StringTable>(new StringTable(kEnglish, EnglishTexts()));
 }
 
+std::unique_ptr<StringTable> StringTable::EnglishWith(Texts extra) {
+    Texts texts = EnglishTexts();
+    for (auto& [key, text] : extra) texts[key] = std::move(text);
+    return std::unique_ptr<StringTable>(new StringTable(kEnglish, std::move(texts)));
+}
+
 std::unique_ptr<StringTable> StringTable::ForLocale(std::string_view locale, const std::filesystem::path& assetsDir) {
     if (locale == kEnglish) return English();
     Texts texts = EnglishTexts();

@@ -26,6 +26,8 @@ public:
 
     static std::unique_ptr<StringTable> MakeFallback() { return English(); }
     static std::unique_ptr<StringTable> English();
+    // English with `extra` texts added or replacing its own (a test's data, a mod).
+    static std::unique_ptr<StringTable> EnglishWith(std::map<std::string, std::string, std::less<>> extra);
     // The table of `locale`: built in for "en" and "pseudo", else read from
     // `assetsDir`/config/strings/<locale>.json. A missing or broken file gets a warning and English.
     static std::unique_ptr<StringTable> ForLocale(std::string_view locale, const std::filesystem::path& assetsDir);

@@ -73,7 +73,7 @@ void LevelManager::ContinueButton() {
 std::string LevelManager::WhyLocked() const {
     if (ref_Total_Levels.empty()) return engine::Text("locked");
     const int newestOpen = std::clamp(unlockedLevels, 0, static_cast<int>(ref_Total_Levels.size()) - 1);
-    const std::string& name = ref_Total_Levels[newestOpen].level_Name;
+    const std::string& name = engine::Text(ref_Total_Levels[newestOpen].level_Name);
     const int lockedBefore = selectedLevel - newestOpen - 1;
     if (lockedBefore <= 0) return engine::FormatText("locked_finish_first", name);
     return engine::FormatText("locked_finish_and_more", name, lockedBefore);

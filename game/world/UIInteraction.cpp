@@ -66,7 +66,8 @@ void UIInteraction::ShowInteraction(const NPCData* npcData, PatrollingNPC* patro
 
     const bool reached = Game_Controller::Instance().playerLevel >= data.requiredLevel;
     if (interactionMessageText) {
-        interactionMessageText->text = data.conversations[reached ? NPCData::kReachedLine : NPCData::kLockedLine];
+        interactionMessageText->text =
+            engine::Text(data.conversations[reached ? NPCData::kReachedLine : NPCData::kLockedLine]);
         interactionMessageText->color = reached ? kReachedColour : kLockedColour;
     }
     if (dealDoneButton) {
@@ -74,7 +75,7 @@ void UIInteraction::ShowInteraction(const NPCData* npcData, PatrollingNPC* patro
         else AnimateButtonOut(*dealDoneButton);
     }
 
-    if (questionText) questionText->text = question;
+    if (questionText) questionText->text = engine::Text(question);
     if (messagePanel) messagePanel->SetActive(true);
     if (data.npcType != NPCType::Pedestrian)
         if (DoorInteraction* door = KnockedDoor()) door->OnInteraction();

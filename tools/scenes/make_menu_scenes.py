@@ -8,7 +8,7 @@ canvas units stays whole from 9:16 portrait to 21:9 landscape."""
 import os
 
 from ui_style import (BLUE, BUTTON_LIP, CARD, GOLD, GREEN, GREY, LIGHT, MENU_BOX, ORANGE, RED, WHITE, label_colour_on,
-                      skin, text_label)
+                      skin, text_key, text_label)
 
 MENU_MATCH = 0.5
 DARK = MENU_BOX
@@ -300,7 +300,7 @@ def intro_timeline():
 
 
 def level_entries():
-    return [{"level_Name": name, "level_Image": f"Menu/LevelSelection/Levels/Level{i}",
+    return [{"level_Name": text_key(name), "level_Image": f"Menu/LevelSelection/Levels/Level{i}",
              "click_Image": f"Menu/LevelSelection/Levels/Level{i}/Highlight",
              "lock_Image": f"Menu/LevelSelection/Levels/Level{i}/Lock"} for i, name in enumerate(LEVEL_NAMES)]
 

@@ -9,7 +9,7 @@ import shop_items
 import street_people
 import street_screens
 from make_trash_scene import ASSETS, TEXT, box_collider, button, filled, label, mesh, panel, solid, ui, write
-from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, skin
+from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, skin, text_key
 BAG_SPOT = (-8, 0, 6)
 SHOP_SPOT = (8, 0, 8)
 OBJECTIVES = ["Find the money bag in the bin and take the cash", "Visit the garden shop and buy something for your garden"]
@@ -250,7 +250,8 @@ def main():
     street_screens.add_pause_to(scene, "The garden shop waits for you")
     write(os.path.join(ASSETS, "scenes", "Weed.json"), scene)
     resources = os.path.join(ASSETS, "resources")
-    write(os.path.join(resources, "GameAssets", "WeedObjectives.json"), {"type": "ObjectiveData", "objectiveTexts": OBJECTIVES})
+    write(os.path.join(resources, "GameAssets", "WeedObjectives.json"), {"type": "ObjectiveData",
+                                                                          "objectiveTexts": [text_key(t) for t in OBJECTIVES]})
     write(os.path.join(resources, "Templates", "Shop", "ItemRow.json"), row_template("ItemRow", [540, 104], True))
     write(os.path.join(resources, "Templates", "Shop", "CartRow.json"), row_template("CartRow", [400, 70], False))
     write(os.path.join(resources, "Templates", "Shop", "ShopSlot.json"), slot_template())

@@ -10,7 +10,7 @@ import street_screens
 import street_town
 from street_ads import ads_objects
 from ui_style import (BLUE, BUTTON_LIP, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, ORANGE, RED, WHITE, icon,
-                      label_colour_on, skin, text_label)
+                      label_colour_on, skin, text_key, text_label)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -280,9 +280,10 @@ def coin_panel():
 
 
 def objective_panel():
-    """Between the corner columns, as wide as the screen allows."""
+    """Between the corner columns, as wide as the screen allows; a long objective on a phone held
+    upright takes four lines."""
     return stretched("ObjectivePanel", [0, 1], [1, 1], [0, -MARGIN], [-680, 130], [panel(HUD_PANEL, raycast=False)],
-                     [filled("ObjectiveText", "", 34)], pivot=[0.5, 1])
+                     [filled("ObjectiveText", "", 32)], pivot=[0.5, 1])
 
 
 def crosshair():
@@ -473,7 +474,7 @@ def level_data(level):
         "playerPos": level_player_start(level),
         "ownerInitialPosition": pose((x, PAVEMENT_HEIGHT, BUILDING_FRONT + depth / 2), (0, 180, 0)),
         "ownerDoorPosition": pose((x, PAVEMENT_HEIGHT, BUILDING_FRONT - 0.8), (0, 180, 0)),
-        "objectiveText": [text.format(name.lower()) for text in OBJECTIVES],
+        "objectiveText": [text_key(text.format(name.lower())) for text in OBJECTIVES],
         "trashSpawns": spawns,
     }
 

@@ -7,7 +7,7 @@ import struct
 import zlib
 
 from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, card, label, node, rect, text, title
-from ui_style import BLUE, BUTTON_LIP, CARD, LIGHT, label_colour_on
+from ui_style import BLUE, BUTTON_LIP, CARD, LIGHT, label_colour_on, text_key
 from ui_style import skin as ui_skin  # "skin" is a hand's colour below
 
 SETTINGS_SPRITES = "Sprites/Settings"
@@ -226,11 +226,11 @@ def write_selection_assets(assets, write):
                                                                        "color": skin + [1]})
         write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1, skin=skin))
     write(os.path.join(res, "GameAssets", "CharacterSelection.json"), {"type": "CharacterSelction", "cars": [
-        {"vehicleName": shown, "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
+        {"vehicleName": text_key(shown), "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
          "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Effects/Spark"}
         for name, shown, price, unlocked, speed, handling, braking in CARS]})
     write(os.path.join(res, "GameAssets", "HandSelection.json"), {"type": "HandSelection", "hands": [
-        {"handName": shown, "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",
+        {"handName": text_key(shown), "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",
          "unlocked": unlocked, "price": price} for name, shown, _, price, unlocked in HANDS]})
 
 

@@ -54,14 +54,20 @@ def _keys_of_english():
 _KEYS = _keys_of_english()
 
 
+def text_key(words):
+    """The string table key of English `words`, for data the game shows a player (objectives,
+    lines, names): the game looks the key up in the player's locale."""
+    if words not in _KEYS:
+        raise SystemExit(f"'{words}' is not in {os.path.normpath(STRINGS_FILE)}: add it with a key")
+    return _KEYS[words]
+
+
 def words_field(words):
     """A label's words as scene data: by string table key, or as they are when there is nothing to
     translate (numbers, signs, the empty text code fills in)."""
     if len(words) < 2 or not re.search("[A-Za-z]", words):
         return {"text": words}
-    if words not in _KEYS:
-        raise SystemExit(f"'{words}' is not in {os.path.normpath(STRINGS_FILE)}: add it with a key")
-    return {"textKey": _KEYS[words]}
+    return {"textKey": text_key(words)}
 
 
 def text_label(words, size, colour=WHITE, alignment="MiddleCenter", display=False):

@@ -102,13 +102,17 @@ TEST_F(ShippedScreensFitTest, AtTheLargestTextSizeTextGrowsWhereItHasRoomAndStil
     EXPECT_GT(counts.grown, counts.texts / 3) << "most text has room to grow";
 }
 
-TEST_F(ShippedScreensFitTest, TextsTheCodeWritesFollowTheLocale) {
+TEST_F(ShippedScreensFitTest, TextsTheCodeAndTheDataBringFollowTheLocale) {
     const auto pseudo = StringTable::ForLocale(StringTable::kPseudo, Assets());
     StringTable::Scope installed(*pseudo);
     engine.scenes().LoadScene("MainMenu");
     Frames(10);
     const std::string& level = Find("Menu/MainMenu/PlayerLevel/Text")->GetComponent<TextLabel>()->text;
     EXPECT_TRUE(level.starts_with("[Pĺáýéř Ĺévéĺ ")) << level;
+    engine.scenes().LoadScene("Weed");
+    Frames(10);
+    const std::string& objective = Find("HUD/ObjectivePanel/ObjectiveText")->GetComponent<TextLabel>()->text;
+    EXPECT_TRUE(objective.starts_with("[Fíñď ţĥé ")) << objective;
 }
 
 TEST(PseudoLocale, AccentsAndLengthensTextButKeepsItsFormatFields) {
