@@ -5,8 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 
-#include <fmt/format.h>
-
 namespace game {
 
 void CoinsMenu::Show(int missing, std::function<void()> watchAd) {

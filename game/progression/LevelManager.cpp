@@ -10,8 +10,6 @@
 #include "game/core/PrefKeys.h"
 #include "game/ui/SoundManager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace game {

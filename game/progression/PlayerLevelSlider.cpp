@@ -7,8 +7,6 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace game {
