@@ -109,6 +109,8 @@ TEST_F(ShippedScreensFitTest, TextsTheCodeAndTheDataBringFollowTheLocale) {
     Frames(10);
     const std::string& level = Find("Menu/MainMenu/PlayerLevel/Text")->GetComponent<TextLabel>()->text;
     EXPECT_TRUE(level.starts_with("[Pĺáýéř Ĺévéĺ ")) << level;
+    const std::string& quality = Find("Menu/Settings/Box/Quality/Value")->GetComponent<TextLabel>()->text;
+    EXPECT_TRUE(quality.starts_with("[Méďíüm ")) << quality;
     engine.scenes().LoadScene("Weed");
     Frames(10);
     const std::string& objective = Find("HUD/ObjectivePanel/ObjectiveText")->GetComponent<TextLabel>()->text;
