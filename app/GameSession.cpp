@@ -76,6 +76,9 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     const std::optional<std::uint32_t> seed = options.seed ? options.seed : settings->seed();
     engine::Random::Seed(seed ? *seed : std::random_device{}());
     session->resources = std::make_unique<engine::Resources>(assetsDir);
+    session->strings =
+        engine::StringTable::ForLocale(options.locale.value_or(engine::StringTable::kEnglish), assetsDir);
+    session->stringsInstalled.emplace(*session->strings);
 
     engine::SceneManager& scenes = session->gameEngine->scenes();
     scenes.SetBuildList(settings->scenes());

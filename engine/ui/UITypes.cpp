@@ -2,6 +2,7 @@
 
 #include "engine/data/JsonRecord.h"
 #include "engine/data/Reflection.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -99,6 +100,15 @@ void RegisterUITypes() {
     Reflect<TextLabel> label("TextLabel");
     GraphicFields(label)
         .Field("text", &TextLabel::text)
+        .Field("textKey", &TextLabel::textKey,
+               [](TextLabel& read, FieldReader& reader) {
+                   if (StringTable::Current().Has(read.textKey)) {
+                       read.text = Text(read.textKey);
+                       return true;
+                   }
+                   read.text = read.textKey;  // shows itself, so the gap is plain to see
+                   return reader.Error(fmt::format("'{}' is not in the string table", read.textKey));
+               })
         .Field("fontSize", &TextLabel::fontSize)
         .Field("font", &TextLabel::font)
         .Field("alignment", &TextLabel::alignment)

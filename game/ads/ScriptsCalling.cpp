@@ -3,11 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/PrefKeys.h"
-
-#include <fmt/format.h>
 
 namespace game {
 
@@ -31,7 +30,7 @@ void ScriptsCalling::RewardAd() {
 
 void ScriptsCalling::Rewarded() {
     coin += 100;
-    if (text) text->text = fmt::format("Rewarded!{}", coin);
+    if (text) text->text = engine::FormatText("rewarded_coins", coin);
 }
 
 // There is no scene called "GamePlay": play is the chosen mode's scene, named after the mode.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -71,7 +72,7 @@ void CharacterSelectionDifferentPos::CreateAndActivateCar() {
         if (auto* burst = spark.GetComponent<engine::ParticleSystem>()) burst->Play();
         currentParticle = &spark;
     }
-    if (vehicleNameText) vehicleNameText->text = car->vehicleName;
+    if (vehicleNameText) vehicleNameText->text = engine::Text(car->vehicleName);
 }
 
 void CharacterSelectionDifferentPos::DestroyCurrentCar() {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -68,7 +69,7 @@ void HandSelectionDiffPos::CreateAndActivateHand() {
         model->SetActive(true);
         HandSelection::ApplySkin(model->transform().GetChild(0).object(), hand->handMaterial);
     }
-    if (handNameText) handNameText->text = hand->handName;
+    if (handNameText) handNameText->text = engine::Text(hand->handName);
 }
 
 void HandSelectionDiffPos::DestroyCurrentHand() {

@@ -1,11 +1,11 @@
 #include "game/ui/UiTypes.h"
 
+#include "engine/anim/PlayableDirector.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/anim/PlayableDirector.h"
 #include "game/progression/CoinHandler.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/ControlHint.h"
@@ -22,9 +22,11 @@
 #include "game/ui/ScreenResolutionManager.h"
 #include "game/ui/ScrollingBackdrop.h"
 #include "game/ui/SettingScreen.h"
+#include "game/ui/SoundCaptions.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Splash.h"
 #include "game/ui/StackLayout.h"
+#include "game/ui/TextSizeManager.h"
 #include "game/ui/TimeLineManager.h"
 #include "game/ui/UIManager.h"
 
@@ -150,6 +152,7 @@ void RegisterSettings() {
         .Field("Sound_btn", &SettingScreen::Sound_btn)
         .Field("Music_btn", &SettingScreen::Music_btn)
         .Field("Haptics_btn", &SettingScreen::Haptics_btn)
+        .Field("Captions_btn", &SettingScreen::Captions_btn)
         .Field("OnSprite", &SettingScreen::OnSprite)
         .Field("OffSprite", &SettingScreen::OffSprite)
         .Field("mainMenu", &SettingScreen::mainMenu)
@@ -165,6 +168,13 @@ void RegisterSettings() {
         .Method("ChooseKey", &ControlsPage::ChooseKey)
         .Method("ToggleInvertLook", &ControlsPage::ToggleInvertLook)
         .Method("ResetToDefaults", &ControlsPage::ResetToDefaults);
+    Reflect<TextSizeManager>("TextSizeManager")
+        .Field("prevButton", &TextSizeManager::prevButton)
+        .Field("nextButton", &TextSizeManager::nextButton)
+        .Field("sizeLabel", &TextSizeManager::sizeLabel)
+        .Method("SelectNext", &TextSizeManager::SelectNext)
+        .Method("SelectPrevious", &TextSizeManager::SelectPrevious);
+
     Reflect<GraphicQualityManager>("GraphicQualityManager")
         .Field("prevButton", &GraphicQualityManager::prevButton)
         .Field("nextButton", &GraphicQualityManager::nextButton)
@@ -197,6 +207,11 @@ void RegisterUiTypes() {
         .Field("metresPerSecond", &ScrollingBackdrop::metresPerSecond)
         .Field("wrapLength", &ScrollingBackdrop::wrapLength)
         .Field("behindZ", &ScrollingBackdrop::behindZ);
+    Reflect<SoundCaptions>("SoundCaptions")
+        .Field("panel", &SoundCaptions::panel)
+        .Field("captionText", &SoundCaptions::captionText)
+        .Field("holdSeconds", &SoundCaptions::holdSeconds);
+
     Reflect<SoundManager>("SoundManager")
         .Field("BackGroundMusic", &SoundManager::BackGroundMusic)
         .Field("BackGroundMusicOne", &SoundManager::BackGroundMusicOne)
@@ -214,6 +229,7 @@ void RegisterUiTypes() {
         .Field("gameComplete", &SoundManager::gameComplete)
         .Field("gameFailed", &SoundManager::gameFailed)
         .Field("ref_audio_BG", &SoundManager::ref_audio_BG)
+        .Field("captions", &SoundManager::captions)
         .Field("phonetalking", &SoundManager::phonetalking)
         .Field("Welcome", &SoundManager::Welcome)
         .Method("_Set_Sound_Status", &SoundManager::_Set_Sound_Status)

@@ -8,7 +8,7 @@ canvas units stays whole from 9:16 portrait to 21:9 landscape."""
 import os
 
 from ui_style import (BLUE, BUTTON_LIP, CARD, GOLD, GREEN, GREY, LIGHT, MENU_BOX, ORANGE, RED, WHITE, label_colour_on,
-                      skin, text_label)
+                      skin, text_key, text_label)
 
 MENU_MATCH = 0.5
 DARK = MENU_BOX
@@ -154,7 +154,7 @@ def shop_run_button():
 
 def shop_run_hint():
     """Under the mode cards while the shop is highlighted: where it starts instead."""
-    return node("StartsFromTheMenu", [rect([0.5, 0.5], [-230, -235], [900, 60])],
+    return node("StartsFromTheMenu", [rect([0.5, 0.5], [-230, -235], [900, 72])],
                 [node("Label", [STRETCH, label("The shop starts from the main menu: tap Shop run", 32, GOLD)])])
 
 
@@ -259,7 +259,7 @@ def level_panel():
 
 def greetings_panel():
     return node("Greetings", [STRETCH], box([860, 520], [
-        title("Title", [0, 170], [800, 90], "Welcome to Curbside!", 60, GOLD),
+        title("Title", [0, 180], [800, 124], "Welcome to Curbside!", 60, GOLD),
         text("Text", [0, 20], [780, 180], "Pick up the trash, empty the bags at the dump and take your cash.", 40, LIGHT),
         button("Ok", [0, -170], [300, 100], GREEN, "Let's go", [menu("Overlay", "MainMenu")], font=44)]),
         active=False)
@@ -300,13 +300,13 @@ def intro_timeline():
 
 
 def level_entries():
-    return [{"level_Name": name, "level_Image": f"Menu/LevelSelection/Levels/Level{i}",
+    return [{"level_Name": text_key(name), "level_Image": f"Menu/LevelSelection/Levels/Level{i}",
              "click_Image": f"Menu/LevelSelection/Levels/Level{i}/Highlight",
              "lock_Image": f"Menu/LevelSelection/Levels/Level{i}/Lock"} for i, name in enumerate(LEVEL_NAMES)]
 
 
 def main_menu_scene():
-    from menu_panels import (car_panel, coins_panel, daily_reward, graphic_quality, hand_panel, preview_framing, preview_rig,
+    from menu_panels import (car_panel, coins_panel, daily_reward, settings_steppers, hand_panel, preview_framing, preview_rig,
                              settings_panel)
     from street_ads import ad_managers
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
@@ -337,7 +337,7 @@ def main_menu_scene():
         {"type": "GreetingsPanel"}, {"type": "HomeScreen"},
         {"type": "ExitScreen", "yesBtn": "Menu/Exit/Box/Yes", "noBtn": "Menu/Exit/Box/No"},
         {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},
-        daily, graphic_quality("Menu/Settings"),
+        daily, *settings_steppers("Menu/Settings"),
     ]
     # No backdrop image: the main menu stands over the drifting street, and the selection panels'
     # 3D preview shows through. The street's sky goes first: the first render settings hold.

@@ -10,7 +10,7 @@ import street_people
 import street_screens
 from street_ads import banner_off_in_play
 from make_trash_scene import ASSETS, TEXT, box_collider, button, filled, label, mesh, panel, solid, ui, write
-from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, pad_shortcut, skin
+from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, pad_shortcut, skin, text_key
 BAG_SPOT = (-8, 0, 6)
 SHOP_SPOT = (8, 0, 8)
 OBJECTIVES = ["Find the money bag in the bin and take the cash", "Visit the garden shop and buy something for your garden"]
@@ -124,10 +124,11 @@ def player():
 def row_template(name, fields, with_icon):
     """A shop or cart row: 0 name, 1 price, 2 button, then the icon for shop rows."""
     add_or_remove = ("Add", GREEN) if with_icon else ("X", RED)
-    children = [ui("Name", [0, 0.5], [120 if with_icon else 16, 0], [250 if with_icon else 200, 60],
+    # The button and the name leave room for a translation longer than English.
+    children = [ui("Name", [0, 0.5], [120 if with_icon else 16, 0], [200, 84 if with_icon else 60],
                    [label("", TEXT, alignment="MiddleLeft")], pivot=[0, 0.5]),
-                ui("Price", [1, 0.5], [-150 if with_icon else -125, 0], [100, 60], [label("", TEXT, GOLD, display=True)]),
-                button("Button", [1, 0.5], [-55 if with_icon else -45, 0], [90 if with_icon else 70, 70], add_or_remove[1],
+                ui("Price", [1, 0.5], [-170 if with_icon else -125, 0], [100, 60], [label("", TEXT, GOLD, display=True)]),
+                button("Button", [1, 0.5], [-65 if with_icon else -45, 0], [110 if with_icon else 70, 70], add_or_remove[1],
                        add_or_remove[0], font=TEXT)]
     if with_icon:
         children.append(ui("Icon", [0, 0.5], [60, 0], [96, 96], [{"type": "Image", "raycastTarget": False}]))
@@ -169,7 +170,7 @@ def shop_panel():
     return ui("ShopPanel", [0.5, 0.5], [0, -60], [1040, 820], [panel(MENU_BOX),
               {"type": "Shop", "cashPanel": "HUD/ShopPanel/CashPanel", "freePanel": "HUD/ShopPanel/FreePanel",
                "cashButton": "HUD/ShopPanel/CashTab", "freeButton": "HUD/ShopPanel/FreeTab"}], [
-        ui("Title", [0.5, 1], [120, -45], [360, 60], [label("Garden Shop", 40, GOLD, display=True)]),
+        ui("Title", [0.5, 1], [130, -45], [440, 84], [label("Garden Shop", 40, GOLD, display=True)]),
         button("CashTab", [0, 1], [110, -45], [180, 64], tab, "Cash", [call("HUD/ShopPanel", "Shop.OpenCashPanel")], font=TEXT),
         button("FreeTab", [0, 1], [300, -45], [180, 64], tab, "Free", [call("HUD/ShopPanel", "Shop.OpenFreePanel")], font=TEXT),
         button("Close", [1, 1], [-50, -45], [70, 70], RED, "X", [call("ShopManager", "ShopManager.ToggleShop", False)]),
@@ -253,7 +254,8 @@ def main():
     street_screens.add_pause_to(scene, "The garden shop waits for you")
     write(os.path.join(ASSETS, "scenes", "Weed.json"), scene)
     resources = os.path.join(ASSETS, "resources")
-    write(os.path.join(resources, "GameAssets", "WeedObjectives.json"), {"type": "ObjectiveData", "objectiveTexts": OBJECTIVES})
+    write(os.path.join(resources, "GameAssets", "WeedObjectives.json"), {"type": "ObjectiveData",
+                                                                          "objectiveTexts": [text_key(t) for t in OBJECTIVES]})
     write(os.path.join(resources, "Templates", "Shop", "ItemRow.json"), row_template("ItemRow", [540, 104], True))
     write(os.path.join(resources, "Templates", "Shop", "CartRow.json"), row_template("CartRow", [400, 70], False))
     write(os.path.join(resources, "Templates", "Shop", "ShopSlot.json"), slot_template())

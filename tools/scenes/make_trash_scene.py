@@ -10,7 +10,7 @@ import street_screens
 import street_town
 from street_ads import ads_objects
 from ui_style import (BLUE, BUTTON_LIP, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, ORANGE, RED, WHITE, icon,
-                      label_colour_on, pad_shortcut, skin, text_label)
+                      label_colour_on, pad_shortcut, skin, text_key, text_label)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -288,9 +288,10 @@ def coin_panel():
 
 
 def objective_panel():
-    """Between the corner columns, as wide as the screen allows."""
+    """Between the corner columns, as wide as the screen allows; a long objective on a phone held
+    upright takes four lines."""
     return stretched("ObjectivePanel", [0, 1], [1, 1], [0, -MARGIN], [-680, 130], [panel(HUD_PANEL, raycast=False)],
-                     [filled("ObjectiveText", "", 34)], pivot=[0.5, 1])
+                     [filled("ObjectiveText", "", 32)], pivot=[0.5, 1])
 
 
 def crosshair():
@@ -340,15 +341,16 @@ def hud():
                 objective_focus_area(),
                 # The wallet, the level and the clock each lead with their icon.
                 coin_panel(),
-                ui("PlayerLevelPanel", [0, 1], [MARGIN, -135], [280, 80], [box], [
-                    ui("Bar", [0.5, 0], [22, 14], [208, 16], [skin("Bar", [0.02, 0.04, 0.10, 0.7], raycast=False),
+                # Wider than its neighbours: "Player Level" is long in many languages.
+                ui("PlayerLevelPanel", [0, 1], [MARGIN, -135], [340, 80], [box], [
+                    ui("Bar", [0.5, 0], [22, 14], [268, 16], [skin("Bar", [0.02, 0.04, 0.10, 0.7], raycast=False),
                                                             {"type": "Slider", "interactable": False, "minValue": 0,
                                                              "maxValue": 100, "fillRect": "HUD/PlayerLevelPanel/Bar/Fill"}],
                        [{"name": "Fill", "layer": "UI", "components": [
                            {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                            skin("Bar", GOLD, raycast=False)]}], pivot=[0.5, 0]),
                     ui("Icon", [0, 0], [30, 22], [38, 38], [icon("Level")]),
-                    ui("LevelText", [0.5, 1], [0, -26], [260, 44], [label("Level 1", TEXT, display=True)])], pivot=[0, 1]),
+                    ui("LevelText", [0.5, 1], [0, -26], [330, 44], [label("Level 1", TEXT, display=True)])], pivot=[0, 1]),
                 ui("TimePanel", [0, 1], [MARGIN, -230], [280, 100], [box], [
                     ui("Icon", [0, 0.5], [44, 0], [64, 64], [icon("Clock")]),
                     ui("DayText", [0.5, 1], [38, -25], [190, 44], [label("Day 1", TEXT)]),
@@ -387,8 +389,8 @@ def hud():
                 arrow("DumpArrow", [130, 262], GREEN),
                 arrow("PointArrow", [640, 240], GOLD),
                 # The level opens with it: the day clock runs from the player's own start.
-                ui("StartBanner", [0.5, 0.5], [0, -120], [600, 180], [panel(MENU_BOX, raycast=False)], [
-                    ui("Title", [0.5, 1], [0, -35], [560, 50], [label("A new day on the street", 36, display=True)]),
+                ui("StartBanner", [0.5, 0.5], [0, -120], [600, 220], [panel(MENU_BOX, raycast=False)], [
+                    ui("Title", [0.5, 1], [0, -60], [560, 90], [label("A new day on the street", 36, display=True)]),
                     pad_shortcut(button("Start", [0.5, 0], [0, 55], [220, 80], GREEN, "Start",
                                         [{"target": "DayClock", "call": "DayTimerManager.StartTimerFromButton"}] +
                                         hide("HUD/StartBanner"), font=40), "HUD/StartBanner/Start", "A")]),
@@ -399,7 +401,7 @@ def hud():
                        [ui("Arrow", [0, 0.5], [90, 135], [48, 64], [icon("Arrow", GOLD),
                                                                    {"type": "ArrowPointer", "moveDirection": "Y",
                                                                     "moveDistance": 14, "duration": 0.45}], active=False)]),
-                    ui("Title", [0.5, 1], [-30, -45], [580, 70], [label("Trunk: tap a bag to take it", 36, display=True)]),
+                    ui("Title", [0.5, 1], [-30, -47], [580, 80], [label("Trunk: tap a bag to take it", 36, display=True)]),
                     ui("PadHint", [0, 0], [130, 40], [220, 44], [text_label("RB takes a bag", 30, GOLD)], active=False),
                     pad_shortcut(button("Close", [1, 1], [-50, -45], [70, 70], RED, "X",
                                         [{"target": "HUD", "call": "InventoryManager.ActivateTruckPanel", "arg": False}]),
@@ -489,7 +491,7 @@ def level_data(level):
         "playerPos": level_player_start(level),
         "ownerInitialPosition": pose((x, PAVEMENT_HEIGHT, BUILDING_FRONT + depth / 2), (0, 180, 0)),
         "ownerDoorPosition": pose((x, PAVEMENT_HEIGHT, BUILDING_FRONT - 0.8), (0, 180, 0)),
-        "objectiveText": [text.format(name.lower()) for text in OBJECTIVES],
+        "objectiveText": [text_key(text.format(name.lower())) for text in OBJECTIVES],
         "trashSpawns": spawns,
     }
 

@@ -7,7 +7,7 @@ import struct
 import zlib
 
 from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, card, label, node, rect, text, title
-from ui_style import BLUE, BUTTON_LIP, CARD, LIGHT, label_colour_on
+from ui_style import BLUE, BUTTON_LIP, CARD, LIGHT, label_colour_on, text_key
 from ui_style import skin as ui_skin  # "skin" is a hand's colour below
 
 SETTINGS_SPRITES = "Sprites/Settings"
@@ -43,13 +43,15 @@ def stepper(name, y, caption, root, value):
         button("Next", [360, 0], [90, 80], GREY, ">", [], font=44)])
 
 
-def graphic_quality(root):
-    """The quality stepper's component for the settings panel at `root`. It goes on an always
-    active object of the scene: it puts the player's stored level in force when the scene starts,
-    not only once the settings are first opened."""
+def settings_steppers(root):
+    """The quality and text size steppers' components for the settings panel at `root`. They go
+    on an always active object of the scene: they put the player's stored choices in force when
+    the scene starts, not only once the settings are first opened."""
     box = f"{root}/Box"
-    return {"type": "GraphicQualityManager", "prevButton": f"{box}/Quality/Prev", "nextButton": f"{box}/Quality/Next",
-            "qualityLabel": f"{box}/Quality/Value"}
+    return [{"type": "GraphicQualityManager", "prevButton": f"{box}/Quality/Prev", "nextButton": f"{box}/Quality/Next",
+             "qualityLabel": f"{box}/Quality/Value"},
+            {"type": "TextSizeManager", "prevButton": f"{box}/TextSize/Prev", "nextButton": f"{box}/TextSize/Next",
+             "sizeLabel": f"{box}/TextSize/Value"}]
 
 
 # The controls page's rows: (control as the game names it, or None for a fixed row; what it does;
@@ -107,33 +109,34 @@ def controls_page(root):
 
 def settings_panel(root, back_calls, name="Settings"):
     """The settings box at object path `root`; Back runs `back_calls`. Its quality stepper's
-    component is `graphic_quality(root)`, for the caller to place."""
+    components are `settings_steppers(root)`, for the caller to place."""
     def toggle(setting, x):
-        return node(setting, [rect([0.5, 0.5], [x, 0], [260, 150])], [
-            node("Caption", [rect([0.5, 0.5], [0, 45], [260, 60]), label(setting, 38, LIGHT)]),
+        return node(setting, [rect([0.5, 0.5], [x, 0], [220, 150])], [
+            node("Caption", [rect([0.5, 0.5], [0, 40], [220, 76]), label(setting, 34, LIGHT)]),
             node("Switch", [rect([0.5, 0.5], [0, -30], [128, 56]),
                             {"type": "Image", "sprite": f"@{SETTINGS_SPRITES}/On"},
                             {"type": "Button", "onClick": [call(root, "SettingScreen.ButtonClicked", setting)]}])])
 
     def page(label_text, x, method):
-        return button(label_text.replace(" ", ""), [x, -300], [280, 80], GREY, label_text,
+        return button(label_text.replace(" ", ""), [x, -332], [280, 80], GREY, label_text,
                       [call(root, f"SettingScreen.{method}")], font=34)
 
     box = f"{root}/Box"
     children = [
         title("Title", [0, 385], [900, 90], "Settings", 60),
         node("Toggles", [rect([0.5, 0.5], [0, 250], [900, 150])],
-             [toggle("Music", -300), toggle("Sound", 0), toggle("Haptics", 300)]),
+             [toggle("Music", -345), toggle("Sound", -115), toggle("Haptics", 115), toggle("Captions", 345)]),
         node("Sensitivity", [rect([0.5, 0.5], [0, 100], [900, 110])], [
             node("Caption", [rect([0.5, 0.5], [-320, 0], [260, 80]), label("Look", 38, LIGHT)]),
             slider("Slider", [60, 0], [440, 40], f"{box}/Sensitivity", 0.5, 5, 2),
             node("Value", [rect([0.5, 0.5], [370, 0], [120, 80]), label("2.0", 38)])]),
         stepper("Quality", -10, "Quality", box, "Medium"),
-        stepper("Resolution", -110, "Screen", box, ""),
-        node("Fps", [rect([0.5, 0.5], [0, -200], [600, 60]), label("", 32, GOLD)]),
+        stepper("Resolution", -100, "Screen", box, ""),
+        stepper("TextSize", -190, "Text size", box, "100%"),
+        node("Fps", [rect([0.5, 0.5], [0, -262], [600, 50]), label("", 32, GOLD)]),
         page("Privacy", -300, "PrivacyPolicy"), page("Terms", 0, "TermsAndConditions"), page("Rate us", 300, "RateUs"),
-        button("Back", [0, -395], [280, 80], RED, "Back", back_calls, font=40),
-        button("ControlsButton", [300, -395], [280, 80], BLUE, "Controls", [call(f"{root}/Controls", "SceneObject.SetActive", True)],
+        button("Back", [0, -420], [280, 80], RED, "Back", back_calls, font=40),
+        button("ControlsButton", [300, -420], [280, 80], BLUE, "Controls", [call(f"{root}/Controls", "SceneObject.SetActive", True)],
                font=34),
     ]
     components = [
@@ -141,6 +144,7 @@ def settings_panel(root, back_calls, name="Settings"):
         {"type": "SettingScreen", "mainMenu": True, "sensitivitySlider": f"{box}/Sensitivity/Slider",
          "valueLabel": f"{box}/Sensitivity/Value", "Music_btn": f"{box}/Toggles/Music/Switch",
          "Sound_btn": f"{box}/Toggles/Sound/Switch", "Haptics_btn": f"{box}/Toggles/Haptics/Switch",
+         "Captions_btn": f"{box}/Toggles/Captions/Switch",
          "OnSprite": f"@{SETTINGS_SPRITES}/On", "OffSprite": f"@{SETTINGS_SPRITES}/Off"},
         {"type": "ScreenResolutionManager", "prevResButton": f"{box}/Resolution/Prev",
          "nextResButton": f"{box}/Resolution/Next", "resolutionLabel": f"{box}/Resolution/Value"},
@@ -148,7 +152,7 @@ def settings_panel(root, back_calls, name="Settings"):
     ]
     return node(name, components, [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), card(DARK)], children),
+        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 960]), card(DARK)], children),
         controls_page(f"{root}/Controls")],
         active=False)
 
@@ -278,11 +282,11 @@ def write_selection_assets(assets, write):
                                                                        "color": skin + [1]})
         write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1, skin=skin))
     write(os.path.join(res, "GameAssets", "CharacterSelection.json"), {"type": "CharacterSelction", "cars": [
-        {"vehicleName": shown, "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
+        {"vehicleName": text_key(shown), "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
          "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Effects/Spark"}
         for name, shown, price, unlocked, speed, handling, braking in CARS]})
     write(os.path.join(res, "GameAssets", "HandSelection.json"), {"type": "HandSelection", "hands": [
-        {"handName": shown, "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",
+        {"handName": text_key(shown), "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",
          "unlocked": unlocked, "price": price} for name, shown, _, price, unlocked in HANDS]})
 
 

@@ -5,6 +5,7 @@ make_trash_scene.py calls populate() on the scene it builds."""
 import os
 
 import make_trash_scene as street
+from ui_style import text_key
 import street_town
 
 PERSON_CONTROLLER = "@Animations/Person"
@@ -83,7 +84,7 @@ def person_controller():
 def npc_data(talk):
     kind, npc_name, level, questions, lines = talk
     return {"type": "NPCData", "npcType": kind, "npcName": npc_name, "requiredLevel": level,
-            "questions": questions, "conversations": lines}
+            "questions": [text_key(line) for line in questions], "conversations": [text_key(line) for line in lines]}
 
 
 def door_post(x):

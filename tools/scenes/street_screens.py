@@ -8,7 +8,7 @@ Taking the cash machine's notes ends a level: the machine tells the screens, whi
 from make_menu_scenes import GREEN, GREY, STRETCH, box, button, call, canvas, node, rect, text, title
 from ui_style import BLUE, GOLD, HUD_PANEL, LIGHT, pad_shortcut
 import street_pests
-from menu_panels import first_person_hand, graphic_quality, settings_panel
+from menu_panels import first_person_hand, settings_panel, settings_steppers
 
 SCREENS = "Screens"
 # The settings open over the pause screen, which stays the current state: the world stays stopped.
@@ -68,7 +68,7 @@ def screens(level_screens=True, pause_top=-180, waiting="The street waits for yo
     return canvas(SCREENS, children, [
         {"type": "UIManager", "PauseButton": f"{SCREENS}/PauseButton", "coinHandler": "CoinHandler",
          "states": [{"name": n, "state": k, "panel": f"{SCREENS}/{n}"} for n, k in states]},
-        graphic_quality(PAUSE_SETTINGS)], order=1)
+        *settings_steppers(PAUSE_SETTINGS)], order=1)
 
 
 def loading():

@@ -2,7 +2,14 @@
 that tools/art/paint_ui_sprites.py paints into Sprites/UI, and the two faces of text. Panels,
 buttons and labels are built through these, so the look changes in one place."""
 
+import json
+import os
+import re
+
 UI_SPRITES = "@Sprites/UI"
+# The game's English texts, key -> text: a label names its text by key, so the game shows it in
+# the player's locale.
+STRINGS_FILE = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "config", "strings", "en.json")
 
 # Border of each sliced skin in sprite pixels: it covers the skin's corner radius (and the
 # button's lip), so those never stretch. Drawn one canvas unit per sprite pixel.
@@ -39,10 +46,34 @@ def icon(name, colour=WHITE):
     return {"type": "Image", "sprite": f"{UI_SPRITES}/{name}", "color": list(colour), "raycastTarget": False}
 
 
+def _keys_of_english():
+    with open(STRINGS_FILE, encoding="utf-8") as table:
+        return {text: key for key, text in json.load(table).items()}
+
+
+_KEYS = _keys_of_english()
+
+
+def text_key(words):
+    """The string table key of English `words`, for data the game shows a player (objectives,
+    lines, names): the game looks the key up in the player's locale."""
+    if words not in _KEYS:
+        raise SystemExit(f"'{words}' is not in {os.path.normpath(STRINGS_FILE)}: add it with a key")
+    return _KEYS[words]
+
+
+def words_field(words):
+    """A label's words as scene data: by string table key, or as they are when there is nothing to
+    translate (numbers, signs, the empty text code fills in)."""
+    if len(words) < 2 or not re.search("[A-Za-z]", words):
+        return {"text": words}
+    return {"textKey": text_key(words)}
+
+
 def text_label(words, size, colour=WHITE, alignment="MiddleCenter", display=False):
     """Body text, or with `display` the bold rounded face of headings, numbers and buttons."""
-    label = {"type": "TextLabel", "text": words, "fontSize": size, "alignment": alignment, "color": list(colour),
-             "raycastTarget": False}
+    label = {"type": "TextLabel", **words_field(words), "fontSize": size, "alignment": alignment,
+             "color": list(colour), "raycastTarget": False}
     if display:
         label["font"] = "Display"
     return label
