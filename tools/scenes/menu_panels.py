@@ -78,20 +78,21 @@ def controls_page(root):
     def row(i, entry):
         control, action, key, mouse, pad = entry
         y = 300 - i * 50
-        cells = [node("Action", [rect([0.5, 0.5], [-330, 0], [300, 46]), label(action, 30, LIGHT)])]
+        cells = [node("Action", [rect([0.5, 0.5], [-350, 0], [330, 46]), label(action, 30, LIGHT)])]
         if control:
-            cells.append(button("Key", [-60, 0], [200, 46], GREY, "", [call(root, "ControlsPage.ChooseKey", control)],
+            cells.append(button("Key", [-100, 0], [160, 46], GREY, "", [call(root, "ControlsPage.ChooseKey", control)],
                                 font=30))
         else:
-            cells.append(node("Key", [rect([0.5, 0.5], [-60, 0], [200, 46]), label(key, 30)]))
-        cells += [node("Mouse", [rect([0.5, 0.5], [170, 0], [240, 46]), label(mouse, 30)]),
-                  node("Pad", [rect([0.5, 0.5], [390, 0], [200, 46]), label(pad, 30)])]
-        return node(f"Row{i}", [rect([0.5, 0.5], [0, y], [1000, 48])], cells)
+            cells.append(node("Key", [rect([0.5, 0.5], [-100, 0], [160, 46]), label(key, 30)]))
+        # Wide enough for a translation half as long again as the English.
+        cells += [node("Mouse", [rect([0.5, 0.5], [140, 0], [300, 46]), label(mouse, 30)]),
+                  node("Pad", [rect([0.5, 0.5], [410, 0], [230, 46]), label(pad, 30)])]
+        return node(f"Row{i}", [rect([0.5, 0.5], [0, y], [1060, 48])], cells)
 
     box = f"{root}/Box"
     header = node("Header", [rect([0.5, 0.5], [0, 345], [1000, 40])], [
         node(name, [rect([0.5, 0.5], [x, 0], [w, 40]), label(name, 30, GOLD)])
-        for name, x, w in (("Key", -60, 200), ("Mouse", 170, 240), ("Pad", 390, 200))])
+        for name, x, w in (("Key", -100, 160), ("Mouse", 140, 300), ("Pad", 410, 230))])
     rows = [row(i, entry) for i, entry in enumerate(CONTROL_ROWS)]
     children = [title("Title", [0, 400], [600, 70], "Controls", 54), header] + rows + [
         node("Message", [rect([0.5, 0.5], [0, -320], [900, 46]), label("", 30, GOLD)]),
