@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/data/BrowserStorage.h"
+#endif
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -471,6 +475,9 @@ void PrefStore::Flush() {
         progressNotSaved = false;
         pendingWipe = false;
         pendingKeys.clear();
+#ifdef __EMSCRIPTEN__
+        PersistBrowserFiles();
+#endif
         return;
     }
     // The changes stay pending and go with the next write or Save, in one transaction with it.

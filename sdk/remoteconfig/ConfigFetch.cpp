@@ -1,7 +1,9 @@
 #include "sdk/remoteconfig/ConfigFetch.h"
 
-#include "sdk/remoteconfig/BoundedConnection.h"
 #include "sdk/remoteconfig/ConfigAddress.h"
+#ifndef __EMSCRIPTEN__
+#include "sdk/remoteconfig/BoundedConnection.h"
+#endif
 
 #include "engine/data/JsonValue.h"
 
@@ -17,16 +19,18 @@
 namespace sdk {
 namespace {
 
-using Clock = BoundedConnection::Clock;
-
-// Redirects followed before giving up (a configuration moved once, perhaps to https).
-constexpr int kMaxRedirects = 5;
-
 ConfigFetchResult Failure(std::string why) {
     ConfigFetchResult result;
     result.failure = std::move(why);
     return result;
 }
+
+// The browser build fetches network addresses with the browser's own fetch (BrowserConfigFetch).
+#ifndef __EMSCRIPTEN__
+using Clock = BoundedConnection::Clock;
+
+// Redirects followed before giving up (a configuration moved once, perhaps to https).
+constexpr int kMaxRedirects = 5;
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) ==
@@ -272,6 +276,11 @@ ConfigFetchResult FetchFromNetwork(const ConfigFetchRequest& request) {
         return result;
     }
 }
+
+#else
+// Only an offline run asks here: online, the client hands network addresses to the browser.
+ConfigFetchResult FetchFromNetwork(const ConfigFetchRequest&) { return Failure("no network connection"); }
+#endif
 
 ConfigFetchResult FetchFromFile(const ConfigFetchRequest& request) {
     std::filesystem::path file = request.url;

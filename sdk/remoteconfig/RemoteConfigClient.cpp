@@ -6,6 +6,11 @@
 #include "engine/data/JsonRecord.h"
 #include "sdk/remoteconfig/InstallationId.h"
 
+#ifdef __EMSCRIPTEN__
+#include "sdk/remoteconfig/BrowserConfigFetch.h"
+#include "sdk/remoteconfig/ConfigAddress.h"
+#endif
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -125,6 +130,13 @@ void RemoteConfigClient::StartFetch() {
     ConfigFetchRequest request{settings.url, assetsDir, settings.timeoutSeconds, settings.offline, inbox->cancelled};
     const int number = ++fetchesStarted;
     pending.push_back({number, Clock::now() + FetchTimeout(settings.timeoutSeconds) + kReportGrace});
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: the browser fetches, and files are read from the packed assets.
+    const auto deliver = [number, box = inbox](ConfigFetchResult result) { box->results.emplace_back(number, std::move(result)); };
+    if (IsNetworkAddress(request.url) && !request.offline) StartBrowserConfigFetch(request, deliver);
+    else deliver(FetchConfigText(request));
+    return;
+#endif
     {
         std::lock_guard lock(inbox->mutex);
         ++inbox->running;
@@ -153,8 +165,9 @@ void RemoteConfigClient::Step(engine::FramePhase) {
         std::lock_guard lock(inbox->mutex);
         arrived.swap(inbox->results);
     }
-    for (const auto& [number, result] : arrived) {
+    for (const auto& [fetchNumber, result] : arrived) {
         // A fetch whose timeout was already reported has nothing more to say.
+        const int number = fetchNumber;
         if (std::erase_if(pending, [number](const PendingFetch& fetch) { return fetch.number == number; }) > 0)
             Apply(result);
     }
