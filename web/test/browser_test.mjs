@@ -116,7 +116,7 @@ const exited = () => evaluate("document.body.dataset.exitStatus !== undefined &&
 
 // 1. Two levels through the touch path, portrait.
 await phone(390, 844);
-await open(`?autoplay=1&levels=${levels}`);
+const playStarted = await open(`?autoplay=1&levels=${levels}`);
 await until(async () => (await firstFrameSeconds()) > 0, 60, "a first frame");
 console.log(`web test: first frame ${(await firstFrameSeconds()).toFixed(2)} s after the page started loading`);
 await sleep(15000);
@@ -124,6 +124,7 @@ await screenshot("portrait-390x844.png");
 await until(() => consoleLines.some(line => line.startsWith("[bot] summary:")), playSeconds, "the bot's summary");
 const summary = consoleLines.find(line => line.startsWith("[bot] summary:"));
 console.log(summary);
+console.log(`web test: the bot's run took ${((Date.now() - playStarted) / 1000).toFixed(0)} s`);
 await until(exited, 30, "the game's exit and its last save");
 
 // 2. The save survives a new load and a reload.
