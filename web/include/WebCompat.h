@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -54,7 +53,7 @@ namespace web_compat {
 template <class Number>
 from_chars_result FloatFromChars(const char* first, const char* last, Number& value) {
     const char* digits = first != last && *first == '-' ? first + 1 : first;
-    if (digits == last || *digits == ' ' || *digits == '+' || (*digits == '0' && last - digits > 1 && (digits[1] | 0x20) == 'x') ||
+    if (digits == last || *digits == '+' || (*digits == '0' && last - digits > 1 && (digits[1] | 0x20) == 'x') ||
         std::isspace(static_cast<unsigned char>(*digits)))
         return {first, errc::invalid_argument};
     const std::string text(first, last);

@@ -6,7 +6,8 @@ missing=()
 command -v emcc >/dev/null || missing+=(emscripten)
 command -v chromium >/dev/null || missing+=(chromium)
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIPPED: the browser test needs ${missing[*]}; run scripts/web --test once to install them"
+  needed="${missing[*]}"
+  echo "SKIPPED: the browser test needs ${needed// / and }; run scripts/web --test once to install them"
   exit 77
 fi
 exec "$(dirname "$0")/../../scripts/web" --test
