@@ -4,6 +4,10 @@
 #include "engine/data/DataDir.h"
 #include "engine/data/PrefStoreWriter.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/data/BrowserStorage.h"
+#endif
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -480,6 +484,9 @@ void PrefStore::Flush() {
         progressNotSaved = false;
         pendingWipe = false;
         pendingKeys.clear();
+#ifdef __EMSCRIPTEN__
+        PersistBrowserFiles();
+#endif
         return;
     }
     // The changes stay pending and go with the next write or Save, in one transaction with it.

@@ -1,7 +1,10 @@
 #include "sdk/remoteconfig/ConfigFetch.h"
 
 #include "sdk/remoteconfig/ConfigAddress.h"
+// The browser build fetches network addresses with the browser's own fetch (BrowserConfigFetch).
+#ifndef __EMSCRIPTEN__
 #include "sdk/remoteconfig/HttpConfigTransfer.h"
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +43,15 @@ ConfigFetchResult FetchConfigText(const ConfigFetchRequest& request) {
         result.failure = "no configuration address is set";
         return result;
     }
-    return IsNetworkAddress(request.url) ? HttpConfigTransfer(request).Run() : FetchFromFile(request);
+    if (!IsNetworkAddress(request.url)) return FetchFromFile(request);
+#ifndef __EMSCRIPTEN__
+    return HttpConfigTransfer(request).Run();
+#else
+    // Only an offline run asks here: online, the client hands network addresses to the browser.
+    ConfigFetchResult result;
+    result.failure = "no network connection";
+    return result;
+#endif
 }
 
 }  // namespace sdk

@@ -6,6 +6,11 @@
 #include "engine/data/JsonRecord.h"
 #include "sdk/remoteconfig/InstallationId.h"
 
+#ifdef __EMSCRIPTEN__
+#include "sdk/remoteconfig/BrowserConfigFetch.h"
+#include "sdk/remoteconfig/ConfigAddress.h"
+#endif
+
 #include <fstream>
 #include <sstream>
 
@@ -109,6 +114,16 @@ void RemoteConfigClient::StartFetch() {
     if (engine::RunTape::Replaying()) return;  // the tape delivers what the recorded fetch did
     ConfigFetchRequest request{settings.url, assetsDir, settings.timeoutSeconds, settings.offline, inbox.cancelled,
                                settings.trustedCertificates};
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: the browser fetches, and files are read from the packed assets.
+    const auto deliver = [box = &inbox](ConfigFetchResult result) {
+        std::lock_guard lock(box->mutex);
+        box->results.push_back(std::move(result));
+    };
+    if (IsNetworkAddress(request.url) && !request.offline) StartBrowserConfigFetch(request, deliver);
+    else deliver(FetchConfigText(request));
+    return;
+#endif
     workers.emplace_back([request, box = &inbox] {
         ConfigFetchResult result = FetchConfigText(request);
         std::lock_guard lock(box->mutex);
