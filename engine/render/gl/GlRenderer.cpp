@@ -302,23 +302,39 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
     glDisable(GL_BLEND);
 }
 
-void GlRenderer::Present(Vector2 windowSize, const RenderOptions& options) {
-    unsigned source = scene.color;
+void GlRenderer::BeginScreenDraw() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVertexArray);
+}
+
+unsigned GlRenderer::Smooth() {
+    BeginScreenDraw();
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothed.framebuffer);
+    glViewport(0, 0, smoothed.width, smoothed.height);
+    smoother.Use();
+    smoother.Set("uScene", 0);
+    smoother.Set("uTexel", Vector2(1.0f / float(smoothed.width), 1.0f / float(smoothed.height)));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.color);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+    return smoothed.color;
+}
+
+void GlRenderer::Present(unsigned view, Vector2 windowSize, const RenderOptions& options) {
     if (scene.samples > 1) {
         // Resolved into a texture of the same format: the window's may differ, which a
         // multisampled blit does not allow.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
         glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        source = resolved.color;
+        view = resolved.color;
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(emptyVertexArray);
-    const unsigned glow = options.bloom ? bloom.Draw(source, scene.width, scene.height) : 0;
-    if (smoothed.framebuffer) source = Smooth(source);
+    BeginScreenDraw();
+    const unsigned glow = options.bloom ? bloom.Draw(view, scene.width, scene.height) : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, int(windowSize.x), int(windowSize.y));
     GlProgram& program = PresentProgram(glow != 0);
@@ -328,22 +344,9 @@ void GlRenderer::Present(Vector2 windowSize, const RenderOptions& options) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glow);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, source);
+    glBindTexture(GL_TEXTURE_2D, view);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
-}
-
-unsigned GlRenderer::Smooth(unsigned source) {
-    glBindFramebuffer(GL_FRAMEBUFFER, smoothed.framebuffer);
-    glViewport(0, 0, smoothed.width, smoothed.height);
-    smoother.Use();
-    smoother.Set("uScene", 0);
-    smoother.Set("uTexel", Vector2(1.0f / float(smoothed.width), 1.0f / float(smoothed.height)));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, source);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls;
-    return smoothed.color;
 }
 
 GlProgram& GlRenderer::PresentProgram(bool withBloom) {
@@ -417,7 +420,11 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
     }
-    if (offscreen) TimePass(RenderPassTimes::Present, [&] { Present(windowSize, options); });
+    if (offscreen) {
+        unsigned view = scene.color;
+        if (smoothed.framebuffer) TimePass(RenderPassTimes::Smoothing, [&] { view = Smooth(); });
+        TimePass(RenderPassTimes::Present, [&] { Present(view, windowSize, options); });
+    }
 }
 
 double PassClockMilliseconds() {

@@ -81,9 +81,12 @@ private:
     void DrawOpaque(const RenderFrame& frame, const SurfaceView& view);
     void DrawSeeThrough(const RenderFrame& frame, const SurfaceView& view);
     void DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFromWorld, Vector2 viewport);
-    void Present(Vector2 windowSize, const RenderOptions& options);
-    // `source` smoothed into the smoothed target, at the view's size; returns that target's texture.
-    unsigned Smooth(unsigned source);
+    // Full-screen draws: no depth, stencil, blending or culling, the empty vertex array bound.
+    void BeginScreenDraw();
+    // The view smoothed into the smoothed target, at its own size; returns that target's texture.
+    unsigned Smooth();
+    // `view` (the view's texture, smoothed or not) onto the window, with its glow.
+    void Present(unsigned view, Vector2 windowSize, const RenderOptions& options);
     GlProgram& PresentProgram(bool bloom);
 
     GlMeshes meshes;
