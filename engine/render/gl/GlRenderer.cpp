@@ -316,7 +316,6 @@ unsigned GlRenderer::Smooth() {
     glViewport(0, 0, smoothed.width, smoothed.height);
     smoother.Use();
     smoother.Set("uScene", 0);
-    smoother.Set("uTexel", Vector2(1.0f / float(smoothed.width), 1.0f / float(smoothed.height)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.color);
     glDrawArrays(GL_TRIANGLES, 0, 3);
