@@ -38,6 +38,7 @@ void AddShotCommand(CLI::App& cli, int& exitCode) {
         run.frames = options->frames;
         run.screenshot = options->out;
         run.fixedFrameTime = true;
+        run.fixedRenderScale = true;
         run.lockSize = true;
         exitCode = RunInWindow(options->play, run, {false, true});
     });

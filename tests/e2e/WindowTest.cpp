@@ -278,18 +278,25 @@ TEST(WindowedPlay, TheWindowOpensAsThePlayerLeftIt) {
     EXPECT_FALSE(kept().fullScreen);
 }
 
-// The windowed benchmark's figures: the frame rate, then each pass's time and geometry, timed on
-// frames of their own.
-TEST(WindowedBench, PrintsTheFrameRateAndEveryPass) {
+// The windowed benchmark's figures: the frame rate and the view's scale (the sample's level is
+// Medium, whose scale follows the frame time between its floor and its own), then each pass's
+// time and geometry, timed on frames of their own; Medium's edge filter is a pass of its own.
+TEST(WindowedBench, PrintsTheFrameRateTheViewScaleAndEveryPass) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
     int status = -1;
     const std::string out = RunWithDummyAudio(
         "bench-frames --scene ShotSample" + kAssets + " --frames 3 --window 320x180 --data-dir " + (dir / "data").string(), status);
     EXPECT_EQ(status, 0) << out;
-    for (const char* figure : {"frames 3\n", "fps ", "pass_shadows_ms ", "pass_surfaces_triangles ", "pass_ui_ms ", "draw_calls "})
+    for (const char* figure : {"frames 3\n", "fps ", "render_scale ", "render_scale_min ", "render_scale_max ", "pass_shadows_ms ",
+                               "pass_smoothing_ms ", "pass_surfaces_triangles ", "pass_ui_ms ", "draw_calls "})
         EXPECT_NE(out.find(figure), std::string::npos) << figure << "\n" << out;
     EXPECT_LT(out.find("fps "), out.find("pass_shadows_ms ")) << out;
+    const size_t scaleAt = out.find("render_scale ");
+    ASSERT_NE(scaleAt, std::string::npos) << out;
+    const double scale = std::stod(out.substr(scaleAt + std::string("render_scale ").size()));
+    EXPECT_GE(scale, 0.6 - 1e-3) << out;
+    EXPECT_LE(scale, 0.8 + 1e-3) << out;
 }
 
 // Watching the bot is the demo: the same bot plays a level in the window (the doors are the
