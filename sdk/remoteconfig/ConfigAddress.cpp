@@ -24,8 +24,6 @@ std::unique_ptr<char, TextFree> Part(CURLU* url, CURLUPart part) {
 
 }  // namespace
 
-bool IsNetworkAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
-
 std::optional<std::string> NetworkAddressProblem(const std::string& url) {
     if (!IsNetworkAddress(url)) return "is not an http:// or https:// address";
     // The parser would take "https:///c.json" as the host "c.json"; a designer meant something else.
