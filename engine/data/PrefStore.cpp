@@ -400,7 +400,12 @@ std::unique_ptr<PrefStore> PrefStore::Unsaved(Values values) {
 std::unique_ptr<PrefStore> PrefStore::Opened(std::filesystem::path file, std::unique_ptr<Database> database,
                                              Values values) {
     const std::vector<std::string> repaired = database->RepairedKeys();
+#ifdef __EMSCRIPTEN__
+    // A page has no threads and no disk to wait for: each commit is copied to the browser's storage.
+    std::unique_ptr<PrefStoreWriter> writer;
+#else
     auto writer = PrefStoreWriter::Start(file, database->connection.get());
+#endif
     auto store = std::unique_ptr<PrefStore>(new PrefStore(std::move(file), std::move(database), std::move(values)));
     store->writer = std::move(writer);
     for (const std::string& key : repaired) store->SetInt(key, store->GetInt(key));
