@@ -3,13 +3,10 @@
 match the game's own screens: the rounded panel and button skins, the palette and the Display face.
 Writes assets/resources/UI/OverlayStyle.json; run it again after changing the style."""
 
-import json
 import os
 
+from asset_files import ASSETS, write
 from ui_style import BLUE, BUTTON_LIP, CARD, GOLD, GREEN, GREY, MENU_BOX, RED, SKIN_BORDERS, UI_SPRITES, WHITE
-
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "resources", "UI", "OverlayStyle.json")
 
 
 def overlay_style():
@@ -22,7 +19,4 @@ def overlay_style():
 
 
 if __name__ == "__main__":
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w") as out:
-        json.dump(overlay_style(), out, indent=1)
-        out.write("\n")
+    write(os.path.join(ASSETS, "resources", "UI", "OverlayStyle.json"), overlay_style())

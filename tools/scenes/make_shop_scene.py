@@ -4,29 +4,27 @@ hand models, the shop's row and slot templates and the mode's objectives. The fi
 the player to the money bag in its bin; its cash pays for a visit to the garden shop's counter."""
 import os
 
-import make_trash_scene as street
+import play_world
 import shop_items
 import street_people
 import street_screens
+from asset_files import ASSETS, write
+from play_hud import (TEXT, coin_handler, coin_panel, crosshair, hover_panel, objective_backdrop, objective_focus_area,
+                      objective_panel, popup, touch_controls)
 from street_ads import banner_off_in_play
-from make_trash_scene import ASSETS, TEXT, box_collider, button, filled, label, mesh, panel, solid, ui, write
-from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, pad_shortcut, skin, text_key
+from ui_style import (BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, button, call, filled, hide, label,
+                      pad_shortcut, panel, text_key, ui)
+from world_parts import box_collider, model
+
 BAG_SPOT = (-8, 0, 6)
 SHOP_SPOT = (8, 0, 8)
 OBJECTIVES = ["Find the money bag in the bin and take the cash", "Visit the garden shop and buy something for your garden"]
 SLOT_COUNT = 6
 
 
-def call(target, method, arg=None):
-    entry = {"target": target, "call": method}
-    if arg is not None:
-        entry["arg"] = arg
-    return entry
-
-
 def shop_model(name, shadows=True):
     """Draws a model of tools/art/make_shop.py ("Counter" is Models/Shop/Counter.glb)."""
-    return street.model(f"Shop/{name}", shadows=shadows)
+    return model(f"Shop/{name}", shadows=shadows)
 
 
 def prop(name, model_name, position, size=None, center=None, rotation=0, **extra):
@@ -102,9 +100,9 @@ def locations():
     ground and an arrow turning over it."""
     def marker(name, spot):
         return {"name": name, "position": [spot[0], 0.03, spot[2] - 2.5], "scale": [1.25, 1, 1.25],
-                "components": [street.model("Town/SpotMarker", shadows=False)],
+                "components": [model("Town/SpotMarker", shadows=False)],
                 "children": [{"name": "Arrow", "position": [0, 3, 2], "scale": [1.6, 2.0, 1.6],
-                              "components": [street.model("Town/Arrow", shadows=False),
+                              "components": [model("Town/Arrow", shadows=False),
                                              {"type": "Turntable", "degreesPerSecond": 120},
                                              {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 0.25,
                                               "duration": 0.45}]}]}
@@ -112,7 +110,7 @@ def locations():
 
 
 def player():
-    body = street.player()
+    body = play_world.player()
     body["position"], body["rotation"] = [0, 0, -9], [0, 0, 0]
     fpc = next(c for c in body["components"] if c["type"] == "FirstPersonController")
     del fpc["destination"]
@@ -128,8 +126,8 @@ def row_template(name, fields, with_icon):
     children = [ui("Name", [0, 0.5], [120 if with_icon else 16, 0], [200, 84 if with_icon else 60],
                    [label("", TEXT, alignment="MiddleLeft")], pivot=[0, 0.5]),
                 ui("Price", [1, 0.5], [-170 if with_icon else -125, 0], [100, 60], [label("", TEXT, GOLD, display=True)]),
-                button("Button", [1, 0.5], [-65 if with_icon else -45, 0], [110 if with_icon else 70, 70], add_or_remove[1],
-                       add_or_remove[0], font=TEXT)]
+                button("Button", [-65 if with_icon else -45, 0], [110 if with_icon else 70, 70], add_or_remove[1],
+                       add_or_remove[0], font=TEXT, anchor=[1, 0.5])]
     if with_icon:
         children.append(ui("Icon", [0, 0.5], [60, 0], [96, 96], [{"type": "Image", "raycastTarget": False}]))
     return {"name": name, "layer": "UI", "components": [{"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
@@ -146,7 +144,7 @@ def slot_template():
             "children": [
                 {"name": "Highlight", "layer": "UI", "active": False,
                  "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [10, 10]},
-                                skin("Panel", GOLD[:3] + [0.6], raycast=False)]},
+                                panel(GOLD[:3] + [0.6], raycast=False)]},
                 ui("Icon", [0.5, 0.5], [0, 0], [96, 96], [{"type": "Image", "raycastTarget": False}])]}
 
 
@@ -158,22 +156,26 @@ def shop_panel():
         ui("CartTitle", [1, 1], [-200, -25], [400, 50], [label("Cart", 36, GOLD, display=True)]),
         ui("Cart", [1, 1], [-200, -60], [400, 400], [{"type": "StackLayout", "step": [0, -76]}], pivot=[0.5, 1]),
         ui("Total", [1, 0], [-200, 200], [380, 60], [label("$0.00", 40, GOLD, display=True)]),
-        button("Purchase", [1, 0], [-300, 110], [190, 80], GREEN, "Purchase", font=TEXT),
-        button("Clear", [1, 0], [-100, 110], [180, 80], GREY, "Clear", font=TEXT)])
+        button("Purchase", [-300, 110], [190, 80], GREEN, "Purchase", font=TEXT, anchor=[1, 0]),
+        button("Clear", [-100, 110], [180, 80], GREY, "Clear", font=TEXT, anchor=[1, 0])])
     free_panel = ui("FreePanel", [0.5, 0.5], [0, -50], [1000, 680], [], [
         ui("Text", [0.5, 0.5], [0, 0], [900, 200], [label("Free seeds are on the cash shelf today: look for the $0 packet!", 36)])],
         active=False)
     less_cash = ui("LessCashPanel", [0.5, 0.5], [0, 0], [700, 300], [panel(CARD)], [
         ui("Text", [0.5, 0.5], [0, 40], [640, 140], [label("Not enough cash. Take fewer items or find more coins.", 36)]),
-        button("Close", [0.5, 0], [0, 55], [200, 80], GREEN, "OK", street.hide("HUD/ShopPanel/LessCashPanel"), font=TEXT)],
+        button("Close", [0, 55], [200, 80], GREEN, "OK", hide("HUD/ShopPanel/LessCashPanel"), font=TEXT,
+               anchor=[0.5, 0])],
         active=False)
     return ui("ShopPanel", [0.5, 0.5], [0, -60], [1040, 820], [panel(MENU_BOX),
               {"type": "Shop", "cashPanel": "HUD/ShopPanel/CashPanel", "freePanel": "HUD/ShopPanel/FreePanel",
                "cashButton": "HUD/ShopPanel/CashTab", "freeButton": "HUD/ShopPanel/FreeTab"}], [
         ui("Title", [0.5, 1], [130, -45], [440, 84], [label("Garden Shop", 40, GOLD, display=True)]),
-        button("CashTab", [0, 1], [110, -45], [180, 64], tab, "Cash", [call("HUD/ShopPanel", "Shop.OpenCashPanel")], font=TEXT),
-        button("FreeTab", [0, 1], [300, -45], [180, 64], tab, "Free", [call("HUD/ShopPanel", "Shop.OpenFreePanel")], font=TEXT),
-        button("Close", [1, 1], [-50, -45], [70, 70], RED, "X", [call("ShopManager", "ShopManager.ToggleShop", False)]),
+        button("CashTab", [110, -45], [180, 64], tab, "Cash", [call("HUD/ShopPanel", "Shop.OpenCashPanel")], font=TEXT,
+               anchor=[0, 1]),
+        button("FreeTab", [300, -45], [180, 64], tab, "Free", [call("HUD/ShopPanel", "Shop.OpenFreePanel")], font=TEXT,
+               anchor=[0, 1]),
+        button("Close", [-50, -45], [70, 70], RED, "X", [call("ShopManager", "ShopManager.ToggleShop", False)],
+               anchor=[1, 1]),
         cash_panel, free_panel, less_cash], active=False)
 
 
@@ -188,30 +190,31 @@ def hud():
                            "objectiveData": "@GameAssets/WeedObjectives", "focusArea": "HUD/ObjectiveFocusArea"},
                           {"type": "PopupManager", "popupPanel": "HUD/Popup", "popupText": "HUD/Popup/Text"}],
            "children": [
-               street.touch_controls(),
-               street.objective_backdrop(),
-               street.objective_focus_area(),
-               street.coin_panel(),
-               street.objective_panel(),
-               street.crosshair(),
-               street.hover_panel(),
+               touch_controls(),
+               objective_backdrop(),
+               objective_focus_area(),
+               coin_panel(),
+               objective_panel(),
+               crosshair(),
+               hover_panel(),
                # At the counter: a button to tap on a touch screen, the key to press on a keyboard.
                ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 100],
                   [{"type": "ControlHint", "touchHint": "HUD/ShopPrompt/Tap", "keyboardHint": "HUD/ShopPrompt/Keys",
                     "keyboardLabel": "HUD/ShopPrompt/Keys/Text", "keyboardText": "Press {0} to shop", "control": "Use"}], [
-                      pad_shortcut(button("Tap", [0.5, 0.5], [0, 0], [360, 100], GREEN, "Tap To Shop",
+                      pad_shortcut(button("Tap", [0, 0], [360, 100], GREEN, "Tap To Shop",
                                           [call("ShopManager", "ShopManager.ToggleShop", True)], font=40),
                                    "HUD/ShopPrompt/Tap", "A"),
                       ui("Keys", [0.5, 0.5], [0, 0], [560, 80], [panel(HUD_PANEL, raycast=False)],
                          [filled("Text", "Press E to shop", 40)], active=False)], active=False),
                # The one action button the interaction ray shows for whatever it is looking at.
-               pad_shortcut(button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
+               pad_shortcut(button("PickButton", [right_column, 250], [300, 110], BLUE, "Use", font=40, active=False,
+                                   anchor=[1, 0]),
                             "HUD/PickButton", "A"),
                ui("InventoryUI", [0.5, 0], [0, 90], [6 * 130 + 20, 140], [panel(HUD_PANEL)], [
                    ui("Grid", [0, 0.5], [0, 0], [6 * 130, 130], [{"type": "StackLayout", "start": [75, 0], "step": [130, 0]}],
                       pivot=[0, 0.5])]),
                shop_panel(),
-               street.popup()]}
+               popup()]}
     street_people.add_conversation(hud)
     hud["components"][-1]["shopCloseButton"] = "HUD/ShopPanel/Close"
     return hud
@@ -220,7 +223,7 @@ def hud():
 def managers():
     return [
         {"name": "GameController", "components": [{"type": "Game_Controller", "firstPersonController": "FirstPersonController"}]},
-        street.coin_handler(mode="weed"),
+        coin_handler(mode="weed"),
         {"name": "WeedGameManager", "components": [{"type": "WeedGameManager", "locations": [
             {"locationName": "MoneyBag", "locationObject": "Locations/MoneyBag"},
             {"locationName": "Shop", "locationObject": "Locations/Shop"}]}]},
@@ -249,7 +252,8 @@ def managers():
 
 
 def main():
-    scene = {"objects": street.environment() + [square(), money_bag(), shop_building(), locations(), player(), hud()] +
+    scene = {"objects": play_world.environment() +
+             [square(), money_bag(), shop_building(), locations(), player(), hud()] +
              managers() + [{"template": "@Templates/SoundManager"}, banner_off_in_play()]}
     street_screens.add_pause_to(scene, "The garden shop waits for you")
     write(os.path.join(ASSETS, "scenes", "Weed.json"), scene)

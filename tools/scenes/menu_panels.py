@@ -3,32 +3,21 @@ look sensitivity, quality, resolution, frame rate, pages, the controls page), wr
 street generators. Each panel takes the path of its own object, so the same panel serves both
 scenes. Their sprites are painted by tools/art/paint_ui_sprites.py."""
 import os
-import struct
-import zlib
 
-from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, card, label, node, rect, text, title
-from ui_style import BLUE, BUTTON_LIP, CARD, LIGHT, label_colour_on, text_key
-from ui_style import skin as ui_skin  # "skin" is a hand's colour below
+from asset_files import ASSETS, write
+from ui_style import (BLUE, BUTTON_LIP, CARD, GOLD, GREEN, GREY, LIGHT, MENU_BOX, RED, STRETCH, button, call,
+                      dialog_box, label, label_colour_on, node, panel, rect, set_active, skin, text, text_key, title)
+from world_parts import model
 
 SETTINGS_SPRITES = "Sprites/Settings"
 
 
-def png(width, height, pixel):
-    """A PNG of pixel(x, y) -> (r, g, b, a), each 0..255."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-
-
 def slider(name, pos, size, root, lowest, highest, start):
     path = f"{root}/{name}"
-    return node(name, [rect([0.5, 0.5], pos, size), ui_skin("Bar", [0, 0, 0, 0.35]),
+    return node(name, [rect([0.5, 0.5], pos, size), skin("Bar", [0, 0, 0, 0.35]),
                        {"type": "Slider", "minValue": lowest, "maxValue": highest, "value": start, "fillRect": f"{path}/Fill",
                         "handleRect": f"{path}/HandleArea/Handle"}], [
-        node("Fill", [STRETCH, ui_skin("Bar", GREEN, raycast=False)]),
+        node("Fill", [STRETCH, skin("Bar", GREEN, raycast=False)]),
         node("HandleArea", [STRETCH], [
             node("Handle", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [44, 24]},
                             {"type": "Image", "sprite": "@Sprites/UI/JoystickKnob", "raycastTarget": False}])])])
@@ -99,13 +88,11 @@ def controls_page(root):
         button("Invert", [-320, -395], [300, 80], BLUE, "Invert look: Off", [call(root, "ControlsPage.ToggleInvertLook")],
                font=30),
         button("Reset", [0, -395], [260, 80], GREY, "Defaults", [call(root, "ControlsPage.ResetToDefaults")], font=34),
-        button("Back", [320, -395], [260, 80], RED, "Back", [call(root, "SceneObject.SetActive", False)], font=40)]
+        button("Back", [320, -395], [260, 80], RED, "Back", [set_active(root, False)], font=40)]
     page = {"type": "ControlsPage", "invertLabel": f"{box}/Invert/Label", "messageLabel": f"{box}/Message",
             "rows": [{"control": entry[0], "keyLabel": f"{box}/Row{i}/Key/Label"}
                      for i, entry in enumerate(CONTROL_ROWS) if entry[0]]}
-    return node(root.rsplit("/", 1)[-1], [STRETCH, page], [
-        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [1060, 900]), card(DARK)], children)], active=False)
+    return node(root.rsplit("/", 1)[-1], [STRETCH, page], dialog_box([1060, 900], children), active=False)
 
 
 def settings_panel(root, back_calls, name="Settings"):
@@ -137,7 +124,7 @@ def settings_panel(root, back_calls, name="Settings"):
         node("Fps", [rect([0.5, 0.5], [0, -262], [600, 50]), label("", 32, GOLD)]),
         page("Privacy", -300, "PrivacyPolicy"), page("Terms", 0, "TermsAndConditions"), page("Rate us", 300, "RateUs"),
         button("Back", [0, -420], [280, 80], RED, "Back", back_calls, font=40),
-        button("ControlsButton", [300, -420], [280, 80], BLUE, "Controls", [call(f"{root}/Controls", "SceneObject.SetActive", True)],
+        button("ControlsButton", [300, -420], [280, 80], BLUE, "Controls", [set_active(f"{root}/Controls", True)],
                font=34),
     ]
     components = [
@@ -151,11 +138,7 @@ def settings_panel(root, back_calls, name="Settings"):
          "nextResButton": f"{box}/Resolution/Next", "resolutionLabel": f"{box}/Resolution/Value"},
         {"type": "FrameRateAndFPSDisplay", "targetFPS": 60, "fpsText": f"{box}/Fps"},
     ]
-    return node(name, components, [
-        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 960]), card(DARK)], children),
-        controls_page(f"{root}/Controls")],
-        active=False)
+    return node(name, components, dialog_box([1000, 960], children) + [controls_page(f"{root}/Controls")], active=False)
 
 
 # ---- Daily reward ------------------------------------------------------------------------------
@@ -190,27 +173,24 @@ def daily_reward(root, controller, hours=24):
     dialog = f"{root}/Result"
     result = node("Result", [STRETCH], [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.6]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [820, 560]), card(CARD)], [
+        node("Box", [rect([0.5, 0.5], [0, 0], [820, 560]), panel(CARD)], [
             node("Picture", [rect([0.5, 0.5], [0, 170], [120, 120]), {"type": "Image", "raycastTarget": False}]),
             title("Heading", [0, 60], [780, 90], "", 56, GOLD),
             text("Description", [0, -70], [780, 170], "", 34, LIGHT),
             button("OK", [0, -205], [260, 90], GREEN, "OK", [call(controller, "Daily_Reward.ButtonClicked", "OK")],
                    font=42)])], active=False)
-    panel = node(root.split("/")[-1], [STRETCH], [
-        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), card(DARK)], [
-            title("Title", [0, 385], [900, 90], "Daily reward", 60),
-            node("Days", [STRETCH], tiles),
-            text("Claim", [0, -300], [900, 70], "Tap today's tile to claim it", 40, GOLD),
-            text("Timer", [0, -300], [900, 70], "", 38, LIGHT),
-            button("Back", [0, -395], [280, 80], RED, "Back", [call(controller, "Daily_Reward.ButtonClicked", "Back")],
-                   font=40)]),
-        result], active=False)
+    dialog_panel = node(root.split("/")[-1], [STRETCH], dialog_box([1000, 900], [
+        title("Title", [0, 385], [900, 90], "Daily reward", 60),
+        node("Days", [STRETCH], tiles),
+        text("Claim", [0, -300], [900, 70], "Tap today's tile to claim it", 40, GOLD),
+        text("Timer", [0, -300], [900, 70], "", 38, LIGHT),
+        button("Back", [0, -395], [280, 80], RED, "Back", [call(controller, "Daily_Reward.ButtonClicked", "Back")],
+               font=40)]) + [result], active=False)
     component = {"type": "Daily_Reward", "Daily_Bonus_Dialouge": root, "Reward_Dialouge": dialog,
                  "Dialouge_Text_Heading": f"{dialog}/Box/Heading", "Dialouge_Text_Description": f"{dialog}/Box/Description",
                  "Reward_Image": f"{dialog}/Box/Picture", "claim_reward_text": f"{box}/Claim",
                  "timer_text": f"{box}/Timer", "ref_Get_Daily_Bonus": days}
-    return panel, component
+    return dialog_panel, component
 
 
 # ---- Car and hand selection --------------------------------------------------------------------
@@ -230,28 +210,16 @@ CAR_SPOT = [0, 1.15, 0.5]
 HAND_SPOT = [0, 1.98, -3.6]  # the middle of the open space between the title and the name
 
 
-def part(name, kind, position, size, color, rotation=None):
-    obj = {"name": name, "position": position,
-           "components": [{"type": "MeshRenderer", "mesh": kind, "size": size, "color": color, "castShadows": False}]}
-    if rotation:
-        obj["rotation"] = rotation
-    return obj
-
-
-def model(path, shadows=False):
-    return {"type": "ModelRenderer", "model": f"@Models/{path}", "castShadows": shadows}
-
-
 # The middle of the hand model (fingers forward, the forearm running back and down from the palm).
 HAND_MIDDLE = [0, -0.08, -0.15]
 
 
-def hand_model(name, scale, active=True, centred=False, skin=None):
+def hand_model(name, scale, active=True, centred=False, tint=None):
     """The hand and forearm model under one child (the part the chosen skin tints), turning about
     the palm, or about its middle when centred (a preview on a turntable)."""
-    arm = {"name": "Arm", "scale": [scale] * 3, "components": [model("Hand")]}
-    if skin:
-        arm["components"][0]["color"] = skin + [1]
+    arm = {"name": "Arm", "scale": [scale] * 3, "components": [model("Hand", shadows=False)]}
+    if tint:
+        arm["components"][0]["color"] = tint + [1]
     if centred:
         arm["position"] = [-v * scale for v in HAND_MIDDLE]
     obj = {"name": name, "children": [arm]}
@@ -263,7 +231,7 @@ def hand_model(name, scale, active=True, centred=False, skin=None):
 def car_model(name):
     """A turning car: its model stands on the spot, nose forward."""
     return {"name": name, "components": [{"type": "Turntable", "degreesPerSecond": 25}],
-            "children": [{"name": "Body", "components": [model(f"Cars/{name}")]}]}
+            "children": [{"name": "Body", "components": [model(f"Cars/{name}", shadows=False)]}]}
 
 
 def spark():
@@ -273,15 +241,15 @@ def spark():
                                              "endColor": [1, 0.4, 0.1, 0], "destroyWhenDone": True}]}
 
 
-def write_selection_assets(assets, write):
-    res = os.path.join(assets, "resources")
+def write_selection_assets():
+    res = os.path.join(ASSETS, "resources")
     for name, *_ in CARS:
         write(os.path.join(res, "Templates", "Cars", f"{name}.json"), car_model(name))
     write(os.path.join(res, "Templates", "Effects", "Spark.json"), spark())
-    for name, _, skin, *_ in HANDS:
+    for name, _, tint, *_ in HANDS:
         write(os.path.join(res, "Materials", "Hands", f"{name}.json"), {"type": "Material", "shader": "Standard",
-                                                                       "color": skin + [1]})
-        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1, skin=skin))
+                                                                       "color": tint + [1]})
+        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1, tint=tint))
     write(os.path.join(res, "GameAssets", "CharacterSelection.json"), {"type": "CharacterSelction", "cars": [
         {"vehicleName": text_key(shown), "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
          "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Effects/Spark"}
@@ -314,9 +282,9 @@ def bar(name, y, caption, root, highest):
     path = f"{root}/{name}"
     return node(name, [rect([0.5, 0.5], [0, y], [900, 40])], [
         node("Caption", [rect([0.5, 0.5], [-300, 0], [240, 40]), label(caption, 30, LIGHT)]),
-        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), ui_skin("Bar", [0, 0, 0, 0.35]),
+        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), skin("Bar", [0, 0, 0, 0.35]),
                      {"type": "Slider", "interactable": False, "maxValue": highest, "fillRect": f"{path}/Bar/Fill"}],
-             [node("Fill", [STRETCH, ui_skin("Bar", GOLD, raycast=False)])])])
+             [node("Fill", [STRETCH, skin("Bar", GOLD, raycast=False)])])])
 
 
 def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(), bars=(), coins=False):
@@ -328,15 +296,15 @@ def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(
     for i, shown in enumerate(entries):
         # 30 units is 20 px at 1280x720; the widest name ("Street Sweeper") still fits on one line.
         x = (i - (len(entries) - 1) / 2) * 248
-        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [240, 70]), card(DARK),
+        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [240, 70]), panel(MENU_BOX),
                                      {"type": "Button", "onClick": [call(root, f"{target}.{method}", i)]}], [
-            node("Highlight", [rect([0.5, 0.5], [0, 0], [252, 82]), card(GOLD, raycast=False)], active=False),
-            node("Face", [rect([0.5, 0.5], [0, 0], [232, 62]), card(raycast=False)]),
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [252, 82]), panel(GOLD, raycast=False)], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [232, 62]), panel(raycast=False)]),
             node("Label", [STRETCH, label(shown, 30)])]))
     buy = buy_button([call(root, f"{target}.Buy{kind}")])
     children = [
         # Tall enough to hold the top stat bar under the name.
-        node("Strip", [rect([0.5, 0.5], [0, -305], [1000, 290]), card([0.08, 0.12, 0.24, 0.85])]),
+        node("Strip", [rect([0.5, 0.5], [0, -305], [1000, 290]), panel([0.08, 0.12, 0.24, 0.85])]),
         title("Title", [0, 405], [600, 80], heading, 54),
         button("Back", [-410, 405], [170, 70], RED, "Back", back_calls, font=34),
         title("Name", [0, -120], [800, 70], "", 46),
@@ -368,15 +336,12 @@ def coins_panel(root):
     that unlocks the item instead; Back returns to the panel."""
     box = f"{root}/Box"
     return node(root.split("/")[-1], [STRETCH, {"type": "CoinsMenu", "missingText": f"{box}/Missing",
-                                                "watchAdButton": f"{box}/WatchAd"}], [
-        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [820, 460]), card(DARK)], [
-            title("Title", [0, 150], [760, 90], "Not enough coins", 58, GOLD),
-            text("Missing", [0, 50], [760, 70], "", 42, LIGHT),
-            text("Hint", [0, -20], [760, 60], "Watch an ad to unlock it now", 34, LIGHT),
-            button("WatchAd", [-160, -140], [300, 100], BLUE, "Watch ad", [], font=40),
-            button("Back", [160, -140], [300, 100], GREY, "Back", [call(root, "CoinsMenu.Close")], font=40)])],
-        active=False)
+                                                "watchAdButton": f"{box}/WatchAd"}], dialog_box([820, 460], [
+        title("Title", [0, 150], [760, 90], "Not enough coins", 58, GOLD),
+        text("Missing", [0, 50], [760, 70], "", 42, LIGHT),
+        text("Hint", [0, -20], [760, 60], "Watch an ad to unlock it now", 34, LIGHT),
+        button("WatchAd", [-160, -140], [300, 100], BLUE, "Watch ad", [], font=40),
+        button("Back", [160, -140], [300, 100], GREY, "Back", [call(root, "CoinsMenu.Close")], font=40)]), active=False)
 
 
 def car_panel(root, back_calls, coins_menu, extra_buttons=()):

@@ -1,6 +1,7 @@
-"""How the game's UI looks, for every scene generator: the palette, the sliced skins and icons
-that tools/art/paint_ui_sprites.py paints into Sprites/UI, and the two faces of text. Panels,
-buttons and labels are built through these, so the look changes in one place."""
+"""How the game's UI looks and is put together, for every scene generator: the palette, the sliced
+skins and icons that tools/art/paint_ui_sprites.py paints into Sprites/UI, the two faces of text,
+and the one kit of UI objects (nodes, rects, labels, panels, buttons, boxes, canvases) every
+screen is built from, so the look changes in one place."""
 
 import json
 import os
@@ -70,18 +71,122 @@ def words_field(words):
     return {"textKey": text_key(words)}
 
 
-def text_label(words, size, colour=WHITE, alignment="MiddleCenter", display=False):
+def label(words, size, colour=WHITE, alignment="MiddleCenter", display=False):
     """Body text, or with `display` the bold rounded face of headings, numbers and buttons."""
-    label = {"type": "TextLabel", **words_field(words), "fontSize": size, "alignment": alignment,
-             "color": list(colour), "raycastTarget": False}
+    component = {"type": "TextLabel", **words_field(words), "fontSize": size, "alignment": alignment,
+                 "color": list(colour), "raycastTarget": False}
     if display:
-        label["font"] = "Display"
-    return label
+        component["font"] = "Display"
+    return component
 
 
 def label_colour_on(colour):
     """Dark text on the light gold buttons, white on every other."""
     return INK if colour == GOLD else WHITE
+
+
+# ---- Building blocks ---------------------------------------------------------------------------
+
+def node(name, components=(), children=(), active=True):
+    """A UI object."""
+    obj = {"name": name, "layer": "UI", "components": list(components)}
+    if children:
+        obj["children"] = list(children)
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def rect(anchor, pos, size, pivot=None):
+    """A rect anchored at one point of its parent."""
+    r = {"type": "UIRect", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
+    if pivot:
+        r["pivot"] = pivot
+    return r
+
+
+STRETCH = {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}  # fills its parent
+
+
+def ui(name, anchor, pos, size, components=(), children=(), pivot=None, active=True):
+    """A UI object anchored at one point of its parent."""
+    return node(name, [rect(anchor, pos, size, pivot)] + list(components), children, active)
+
+
+def stretched(name, anchor_min, anchor_max, pos, size_delta, components=(), children=(), pivot=None, active=True):
+    """A UI object whose anchors span part of its parent: its size follows the screen."""
+    element = ui(name, anchor_min, pos, size_delta, components, children, pivot, active)
+    element["components"][0]["anchorMax"] = anchor_max
+    return element
+
+
+def inset(name, left, right, components, children=()):
+    """A child filling its parent's height, `left` units in from its left edge and `right` from its right."""
+    return stretched(name, [0, 0], [1, 1], [(left - right) / 2, 0], [-(left + right), 0], components, children)
+
+
+def filled(name, words, size, display=False, colour=WHITE):
+    """A label that fills its parent."""
+    return node(name, [STRETCH, label(words, size, colour, display=display)])
+
+
+def text(name, pos, size, words, font, colour=WHITE, display=False):
+    """A label of its own size at `pos` from its parent's middle."""
+    return node(name, [rect([0.5, 0.5], pos, size), label(words, font, colour, display=display)])
+
+
+def title(name, pos, size, words, font, colour=WHITE):
+    """A heading, in the display face."""
+    return text(name, pos, size, words, font, colour, display=True)
+
+
+def panel(colour=CARD, raycast=True):
+    """The rounded panel skin, for boxes, cards and rows."""
+    return skin("Panel", colour, raycast)
+
+
+def call(target, method, arg=None):
+    """One entry of a button's or an event's list of calls."""
+    entry = {"target": target, "call": method}
+    if arg is not None:
+        entry["arg"] = arg
+    return entry
+
+
+def set_active(path, active):
+    return call(path, "SceneObject.SetActive", active)
+
+
+def hide(*paths):
+    return [set_active(path, False) for path in paths]
+
+
+def button(name, pos, size, colour, words, calls=(), font=34, active=True, anchor=(0.5, 0.5), pivot=None):
+    """A raised button of `colour` at `pos` from its `anchor`; its bold label sits on the face above the lip."""
+    caption = {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, BUTTON_LIP / 2],
+               "sizeDelta": [0, -BUTTON_LIP]}
+    return node(name, [rect(list(anchor), pos, size, pivot), skin("Button", colour),
+                       {"type": "Button", "onClick": list(calls)}],
+                [node("Label", [caption, label(words, font, label_colour_on(colour), display=True)])], active=active)
+
+
+def dialog_box(size, children, colour=MENU_BOX):
+    """A centred box over a dim backdrop that takes every touch behind it."""
+    return [node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
+            node("Box", [rect([0.5, 0.5], [0, 0], size), panel(colour)], children)]
+
+
+# Menu canvases match width and height half and half, so one layout inside a 1000 x 900 box of
+# canvas units stays whole from 9:16 portrait to 21:9 landscape.
+MENU_MATCH = 0.5
+
+
+def canvas(name, children, components=(), order=0):
+    """A menu canvas (and the street's screens, which are laid out like menus)."""
+    return {"name": name, "layer": "UI",
+            "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": MENU_MATCH,
+                            "sortingOrder": order}] + list(components),
+            "children": children}
 
 
 # A pad button's short name on its glyph.
@@ -94,7 +199,7 @@ def pad_glyph(words):
     width = 56 if len(words) <= 2 else 96
     return {"name": "PadGlyph", "layer": "UI", "active": False, "components": [
         {"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [width, 44]},
-        {"type": "Image", "color": list(INK), "raycastTarget": False}, text_label(words, 30, GOLD, display=True)]}
+        {"type": "Image", "color": list(INK), "raycastTarget": False}, label(words, 30, GOLD, display=True)]}
 
 
 def pad_shortcut(element, path, pad_button, glyph=True):
