@@ -11,12 +11,28 @@ SOURCE_ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__
 ASSETS = os.environ.get("CURBSIDE_ASSETS_OUT") or SOURCE_ASSETS
 
 
+def is_number(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool)
+
+
+def json_text(value, depth=0):
+    """`value` as JSON, an object's fields one to a line, indented one space a level; an array of
+    numbers (a vector, a colour, a list of positions' parts) stays on one line, so a diff of a scene
+    shows which object changed, not a column of numbers."""
+    inner = " " * (depth + 1)
+    if isinstance(value, dict) and value:
+        fields = [f"{inner}{json.dumps(key)}: {json_text(item, depth + 1)}" for key, item in value.items()]
+        return "{\n" + ",\n".join(fields) + "\n" + " " * depth + "}"
+    if isinstance(value, list) and value and not all(is_number(item) for item in value):
+        return "[\n" + ",\n".join(inner + json_text(item, depth + 1) for item in value) + "\n" + " " * depth + "]"
+    return json.dumps(value)
+
+
 def write(path, data):
     """Writes `data` as JSON to `path` (under ASSETS)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as out:
-        json.dump(data, out, indent=1)
-        out.write("\n")
+        out.write(json_text(data) + "\n")
 
 
 def write_png(path, width, height, pixel):
