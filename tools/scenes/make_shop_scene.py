@@ -14,7 +14,7 @@ from play_hud import (TEXT, coin_handler, coin_panel, crosshair, hover_panel, ob
 from street_ads import banner_off_in_play
 from ui_style import (BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, button, call, filled, hide, label,
                       pad_shortcut, panel, text_key, ui)
-from world_parts import box_collider, model
+from world_parts import CASH_OUTLINE, box_collider, model
 
 BAG_SPOT = (-8, 0, 6)
 SHOP_SPOT = (8, 0, 8)
@@ -61,8 +61,7 @@ def money_bag():
     lid = {"name": "Lid", "position": [0, 1.2, 0.5], "children": [
         {"name": "Panel", "position": [0, 0.04, -0.5], "components": [shop_model("MoneyBagLid")]}]}
     bag = {"name": "CashBag", "layer": "MoneyBag", "position": [0, 0.85, 0],
-           "components": [shop_model("MoneyBag"), {"type": "MeshCollider", "enabled": False},
-                          {"type": "Outline", "enabled": False, "outlineColor": [1, 0.9, 0.3, 1], "outlineWidth": 5}]}
+           "components": [shop_model("MoneyBag"), {"type": "MeshCollider", "enabled": False}, CASH_OUTLINE]}
     return {"name": "MoneyBagBin", "position": [x, 0, z], "rotation": [0, 180, 0],
             "components": [{"type": "BagCash", "cashBag": "MoneyBagBin/CashBag", "cashOutline": "MoneyBagBin/CashBag",
                             "cashCollider": "MoneyBagBin/CashBag", "moveDistance": 0.6, "duration": 0.5}],
@@ -222,7 +221,7 @@ def hud():
 
 def managers():
     return [
-        {"name": "GameController", "components": [{"type": "Game_Controller", "firstPersonController": "FirstPersonController"}]},
+        play_world.game_controller(),
         coin_handler(mode="weed"),
         {"name": "WeedGameManager", "components": [{"type": "WeedGameManager", "locations": [
             {"locationName": "MoneyBag", "locationObject": "Locations/MoneyBag"},
@@ -241,13 +240,7 @@ def managers():
                                                 "clearButton": "HUD/ShopPanel/CashPanel/Clear",
                                                 "closeShopButton": "HUD/ShopPanel/Close", "shopItems": shop_items.shop_items()}]},
         {"name": "ObjectPooler", "components": [{"type": "ObjectPooler", "pools": shop_items.pools(), "holdParent": "ObjectPooler"}]},
-        {"name": "InteractionSystem", "components": [{"type": "InteractionSystem",
-                                                      "cameraTransform": "FirstPersonController/Joint/PlayerCamera",
-                                                      "holdParent": "FirstPersonController/Joint/PlayerCamera/HoldPosition",
-                                                      "hoverPanel": "HUD/HoverPanel", "interactionRange": 3,
-                                                      "pickupLayer": ["Pickup"], "npcLayer": ["NPC"], "doorLayer": ["Door"],
-                                                      "machineCashLayer": ["MachineCash"], "moneyBagLayer": ["MoneyBag"],
-                                                      "pickButton": "HUD/PickButton"}]},
+        play_world.interaction_system(),
     ]
 
 

@@ -10,12 +10,12 @@ import street_town
 from asset_files import ASSETS, write
 from play_hud import (MARGIN, TEXT, coin_handler, coin_panel, crosshair, hover_panel, objective_backdrop,
                       objective_focus_area, objective_panel, popup, touch_controls)
-from play_world import environment, player
+from play_world import environment, game_controller, interaction_system, player
 from street_ads import ads_objects
 from street_layout import BUILDING_FRONT, BUILDINGS, DUMP_SITE_X, PAVEMENT_HEIGHT, ground_height, level_player_start
 from ui_style import (BLUE, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, ORANGE, RED, STRETCH, button, call, hide, icon,
                       inset, label, node, pad_shortcut, panel, skin, stretched, text_key, ui)
-from world_parts import box_collider, mesh, model, pose
+from world_parts import box_collider, mesh, model, outline, pose
 
 TRASH_KINDS = {
     # name: (model size, fill value, collider size); the models are centred on their origin and
@@ -53,18 +53,15 @@ def loose_items():
     for i, (x, z) in enumerate(((-27, -6.0), (-26, 5.2), (-4, -5.8))):
         items.append({"name": f"Cone{i}", "layer": "Pickup", "position": [x, PAVEMENT_HEIGHT + 0.3, z],
                       "components": [mesh("Cylinder", [0.35, 0.6, 0.35], [0.95, 0.45, 0.10, 1]), box_collider([0.35, 0.6, 0.35]),
-                                     {"type": "Rigidbody", "mass": 1.5},
-                                     {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]})
+                                     {"type": "Rigidbody", "mass": 1.5}, outline()]})
     # Off the spots where levels lay their trash, so a crate never hides a piece.
     for i, (x, z) in enumerate(((-20, -5.5), (38.5, 5.4))):
         items.append({"name": f"Crate{i}", "layer": "Pickup", "position": [x, PAVEMENT_HEIGHT + 0.25, z],
                       "components": [mesh("Box", [0.5, 0.5, 0.5], [0.62, 0.45, 0.27, 1]), box_collider([0.5, 0.5, 0.5]),
-                                     {"type": "Rigidbody", "mass": 4},
-                                     {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]})
+                                     {"type": "Rigidbody", "mass": 4}, outline()]})
     items.append({"name": "Ball", "layer": "Pickup", "position": [-31, 0.2, -2.0],
                   "components": [mesh("Sphere", [0.4, 0.4, 0.4], [0.90, 0.15, 0.20, 1]),
-                                 {"type": "SphereCollider", "radius": 0.2}, {"type": "Rigidbody", "mass": 0.4},
-                                 {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}]})
+                                 {"type": "SphereCollider", "radius": 0.2}, {"type": "Rigidbody", "mass": 0.4}, outline()]})
     return {"name": "LooseItems", "children": items}
 
 
@@ -289,19 +286,11 @@ def managers():
                                                  "levelText": "HUD/PlayerLevelPanel/LevelText"}]},
         {"name": "DayClock", "components": [{"type": "DayTimerManager", "dayText": "HUD/TimePanel/DayText",
                                               "timerText": "HUD/TimePanel/TimerText"}]},
-        {"name": "GameController", "components": [{"type": "Game_Controller",
-                                                    "firstPersonController": "FirstPersonController"}]},
+        game_controller(),
         {"name": "TrashParent"},
         {"name": "TrashSpawner", "components": [{"type": "TrashSpawner", "allTrashData": levels, "trashParent": "TrashParent",
                                                   "binInHandPos": "FirstPersonController/Joint/PlayerCamera/BinInHand"}]},
-        {"name": "InteractionSystem", "components": [{"type": "InteractionSystem",
-                                                       "cameraTransform": "FirstPersonController/Joint/PlayerCamera",
-                                                       "holdParent": "FirstPersonController/Joint/PlayerCamera/HoldPosition",
-                                                       "hoverPanel": "HUD/HoverPanel", "interactionRange": 3,
-                                                       "pickupLayer": ["Pickup"], "npcLayer": ["NPC"], "doorLayer": ["Door"],
-                                                       "machineCashLayer": ["MachineCash"], "moneyBagLayer": ["MoneyBag"],
-                                                       "pickButton": "HUD/PickButton", "dropButton": "HUD/DropButton",
-                                                       "throwButton": "HUD/ThrowButton"}]},
+        interaction_system(dropButton="HUD/DropButton", throwButton="HUD/ThrowButton"),
         {"name": "GameManager", "components": [{"type": "GameManager", "allLevelTrashData": levels, "levelHandler": handlers,
                                                  "objective": "HUD/ObjectivePanel/ObjectiveText",
                                                  "player": "FirstPersonController", "canvas": "HUD", "trashSpawner": "TrashSpawner",
@@ -329,7 +318,7 @@ def trash_template(kind):
     return {"name": kind, "layer": "Trash", "tag": "Trash",
             "components": [model(f"Trash/{kind}"), box_collider(collider),
                            {"type": "Trash", "basketFillValue": fill},
-                           {"type": "Outline", "enabled": False, "outlineColor": [1, 1, 1, 1], "outlineWidth": 4}],
+                           outline()],
             "children": [halo]}
 
 

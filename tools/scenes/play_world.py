@@ -1,5 +1,5 @@
 """What both play scenes (the trash street and the shop square) stand in: the late-afternoon light
-and sky, and the first-person player with its camera."""
+and sky, the first-person player with its camera, the game controller and the interaction ray."""
 from street_layout import level_player_start
 from world_parts import model
 
@@ -38,3 +38,17 @@ def environment():
                                                 "skyHorizonColor": [0.99, 0.88, 0.74, 1], "cloudCover": 0.3,
                                                 "exposure": 0.7}]},
     ]
+
+
+def game_controller():
+    return {"name": "GameController", "components": [{"type": "Game_Controller",
+                                                       "firstPersonController": "FirstPersonController"}]}
+
+
+def interaction_system(**buttons):
+    """What the player's aim reaches and the buttons it shows; the square has no drop or throw."""
+    return {"name": "InteractionSystem", "components": [dict({
+        "type": "InteractionSystem", "cameraTransform": "FirstPersonController/Joint/PlayerCamera",
+        "holdParent": "FirstPersonController/Joint/PlayerCamera/HoldPosition", "hoverPanel": "HUD/HoverPanel",
+        "interactionRange": 3, "pickupLayer": ["Pickup"], "npcLayer": ["NPC"], "doorLayer": ["Door"],
+        "machineCashLayer": ["MachineCash"], "moneyBagLayer": ["MoneyBag"], "pickButton": "HUD/PickButton"}, **buttons)]}

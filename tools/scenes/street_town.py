@@ -6,7 +6,7 @@ simple whatever the model looks like. A model faces its object's +Z."""
 import world_parts
 from street_layout import (BUILDING_FRONT, BUILDINGS, DUMP_SITE_X, PAVEMENT_EDGE, PAVEMENT_HEIGHT,
                            ROAD_HALF_WIDTH)
-from world_parts import box_collider, mesh
+from world_parts import CASH_OUTLINE, box_collider, mesh
 
 NORTH_FACING_STREET = [0, 180, 0]  # a model north of the road, turned to face it
 TOWN = "@Models/Town/"
@@ -206,8 +206,7 @@ def dump_site():
                "children": [
         collider_box("Cabinet", (1.0, 1.8, 0.8), (0, 0.9, 0)),
         {"name": "CashBundle", "active": False, "layer": "MachineCash", "position": [0, 0.98, 0.2],
-         "components": [model("CashBundle"), box_collider([0.45, 0.2, 0.3]),
-                        {"type": "Outline", "enabled": False, "outlineColor": [1, 0.9, 0.3, 1], "outlineWidth": 5}]},
+         "components": [model("CashBundle"), box_collider([0.45, 0.2, 0.3]), CASH_OUTLINE]},
         {"name": "Arrow", "active": False, "position": [0, 2.4, 0.3], "components": [model("Arrow", shadows=False)]}]}
     return {"name": "DumpSite", "children": [bin_, zone, dump_pose, machine]}
 

@@ -33,5 +33,14 @@ def box_collider(size, center=None, trigger=False):
     return collider
 
 
+def outline(colour=(1, 1, 1, 1), width=4):
+    """The glow round something the player can take, off until the aim is on it."""
+    return {"type": "Outline", "enabled": False, "outlineColor": list(colour), "outlineWidth": width}
+
+
+# The glow of the cash the player takes.
+CASH_OUTLINE = outline((1, 0.9, 0.3, 1), 5)
+
+
 def pose(position, euler=(0, 0, 0)):
     return {"position": [round(v, 3) for v in position], "eulerAngles": list(euler)}
