@@ -1,7 +1,7 @@
 // The remote configuration: `curbside remote-config check`, and a served one steering the ads of a run.
 #include "tests/e2e/CurbsideCommand.h"
 
-#include "tests/support/ConfigServer.h"
+#include "tests/support/LocalServer.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using namespace test;
 TEST_F(CurbsideCommand, AgainstALocalServerTheTrashCountInterstitialShowsAfterItsPickups) {
     engine::Json config = engine::Json::parse(SampleConfig());
     config["TrashCountNumber"] = 5;  // the first level's five pieces
-    ::test::ConfigServer server({200, config.dump()});
+    ::test::LocalServer server({200, config.dump()});
     engine::test::TempDir settings;
     Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" + SettingsWithConfigAt(settings, server.Url()) +
                             DataDir());

@@ -2,7 +2,7 @@
 #include "tests/e2e/CurbsideCommand.h"
 
 #include "engine/app/RunRecording.h"
-#include "tests/support/ConfigServer.h"
+#include "tests/support/LocalServer.h"
 
 #include <optional>
 
@@ -19,7 +19,7 @@ TEST_F(CurbsideCommand, ARecordedBotRunReplaysToTheSameStoreAndLog) {
     engine::test::TempDir work;
     const std::string file = Quoted(work / "run.cbr");
     {
-        ::test::ConfigServer server({200, SampleConfig()});
+        ::test::LocalServer server({200, SampleConfig()});
         Outcome record = Curbside("autoplay --levels 2 --headless --record " + file +
                                   SettingsWithConfigAt(work, server.Url()) + DataDir());
         ASSERT_EQ(record.status, 0) << record.out;
