@@ -3,17 +3,16 @@
 // door and, by its mode, talks to the owner and takes the deal when offered (deal), opens the
 // conversation and leaves (leave), or waits for the owner to go back inside (timeout). It also
 // steps out of any conversation it opened by mistake, say by tapping a passer-by.
-#include "engine/core/Ref.h"
-
 #include <string>
 
 namespace game {
 class DoorInteraction;
-}
+class GameManager;
+}  // namespace game
 
 namespace app {
 
-class AutoplayBot;
+class BotHands;
 
 enum class DoorsMode { Deal, Timeout, Leave, None };
 // "deal", "timeout", "leave" or "none"; false for anything else.
@@ -21,26 +20,25 @@ bool ParseDoorsMode(const std::string& text, DoorsMode& mode);
 
 class AutoplayDoors {
 public:
-    AutoplayDoors(AutoplayBot& driver, DoorsMode doorsMode) : bot(driver), mode(doorsMode) {}
+    AutoplayDoors(BotHands& botHands, DoorsMode doorsMode) : hands(botHands), mode(doorsMode) {}
 
     // A new level: its door is still to be visited.
     void NewLevel();
     // Takes this frame when the doors want it; false leaves the frame to the rest of the bot.
-    bool Step();
+    bool Step(game::GameManager& session);
 
 private:
     enum class Phase { Pending, Knock, OwnerComing, TalkToOwner, InConversation, WaitForTimeout, Done };
 
     bool LeaveStrayConversation();
     void Knock(game::DoorInteraction& door);
-    void WaitForOwner();
-    void TalkToOwner();
+    void WaitForOwner(const game::GameManager& session);
+    void TalkToOwner(const game::GameManager& session);
     void Converse();
-    void WaitForTimeout(game::DoorInteraction& door);
-    bool AimAndTap(const std::string& button, bool ready);
-    game::DoorInteraction* LevelDoor() const;
+    void WaitForTimeout(const game::GameManager& session, game::DoorInteraction& door);
+    bool AimAndTap(bool ready);
 
-    AutoplayBot& bot;
+    BotHands& hands;
     DoorsMode mode;
     Phase phase = Phase::Pending;
     int phaseFrames = 0;

@@ -6,17 +6,12 @@
 // taps and reads; each step prints a line.
 #include "app/AutoplayBot.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Math.h"
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
-
-namespace engine {
-class PointerHandler;
-}
 
 namespace app {
 
@@ -42,28 +37,23 @@ private:
         // wall clock, since headless frames run faster than it. 0: no such limit.
         double patienceSeconds = 0;
     };
-    void WaitForScene(const std::string& scene, std::string line);
-    void TapWhenShown(const std::string& path, std::string line);
-    void TapIfShown(const std::string& path, std::string line, std::string missedLine);
-    bool Tap(const std::string& path);
-    bool Tap(engine::PointerHandler& handler);
-    // Taps the button a player would read `words` on, wherever the scene keeps it.
-    bool TapLabelled(const std::string& words);
+    void WaitForScene(std::string_view scene, std::string line);
+    void TapWhenShown(std::string_view path, std::string line);
+    void TapIfShown(std::string_view path, std::string line, std::string missedLine);
     void IntoTheStreet();
     void IntoTheShop();
     void LetTheStreetBotPlay(std::string line);
     void HomeAndOut(const std::string& where);
-    std::string NewestOpenLevel() const;
+    std::string NewestOpenLevel();
 
     engine::Engine& engine;
     AutoplayBot& street;
+    BotHands& hands;
     std::vector<Step> steps;
     std::size_t next = 0;
     int framesOnStep = 0;
     std::chrono::steady_clock::time_point stepStarted = std::chrono::steady_clock::now();
-    int waitFrames = 0;
     bool adWasUp = false;
-    std::optional<engine::Vector2> pendingTouchUp;
 };
 
 }  // namespace app

@@ -3,19 +3,13 @@
 // talks to the store keeper, opens the shop, puts two items in the cart, buys them, closes the
 // panel and uses the first slot so the item appears in the hand. It uses the bot's own hands
 // (walking, turning, tapping) and reads game state only to decide.
-#include <string>
-
-namespace engine {
-class PointerHandler;
-}
-
 namespace app {
 
-class AutoplayBot;
+class BotHands;
 
 class AutoplayShop {
 public:
-    explicit AutoplayShop(AutoplayBot& driver) : bot(driver) {}
+    explicit AutoplayShop(BotHands& botHands) : hands(botHands) {}
 
     // Takes the frame once the square has loaded.
     void Step();
@@ -31,10 +25,9 @@ private:
     void TalkToTheKeeper();
     void FillTheCart();
     void UseTheFirstSlot();
-    bool TapChild(const std::string& list, int index, const std::string& part);
     void Next(Phase next, int waitFrames);
 
-    AutoplayBot& bot;
+    BotHands& hands;
     Phase phase = Phase::MoneyBag;
     int aimFrames = 0;
     int bought = 0;

@@ -48,9 +48,8 @@ curbside_web_interface(PkgConfig::BULLET INCLUDES ${web_include}/bullet
   LIBS "${web_lib}/libBulletDynamics.a;${web_lib}/libBulletCollision.a;${web_lib}/libLinearMath.a")
 curbside_web_interface(curbside_recast INCLUDES ${web_include}
   LIBS "${web_lib}/libDetourCrowd.a;${web_lib}/libDetour.a;${web_lib}/libRecast.a")
-# The browser fetches the remote configuration itself: no TLS library, no test server.
+# The browser fetches the remote configuration itself: no TLS library.
 curbside_web_interface(OpenSSL::SSL)
-curbside_web_interface(PkgConfig::CPP_HTTPLIB)
 
 set(imgui_dir ${CURBSIDE_IMGUI_SOURCES})
 add_library(curbside_web_imgui STATIC ${imgui_dir}/imgui.cpp ${imgui_dir}/imgui_draw.cpp

@@ -10,6 +10,7 @@
 #include "game/core/LevelTrashData.h"
 #include "game/trash/Trash.h"
 #include "game/trash/TrashSpawner.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,10 @@
 
 namespace game::test {
 
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public ::test::EngineFixture {
 protected:
     static constexpr int kLevels = 5;
 
-    engine::Engine engine;
-    std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
-    engine::PrefStore::Scope storeInstalled{*store};
-    engine::Scene templates{"Templates"};
     std::vector<std::unique_ptr<LevelTrashData>> levels;
     engine::Scene* scene = nullptr;
     GameManager* manager = nullptr;
@@ -40,7 +37,6 @@ protected:
     engine::StringTable::Scope stringsInstalled{*strings};
 
     LevelFixture() {
-        templates.MarkAsTemplateStore();
         engine::SceneObject& bottle = templates.CreateObject("Bottle");
         bottle.AddComponent<Trash>();
         for (int level = 0; level < kLevels; ++level) {

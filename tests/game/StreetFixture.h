@@ -19,6 +19,7 @@
 #include "game/GameTypes.h"
 #include "game/trash/TrashSpawner.h"
 #include "sdk/SdkTypes.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/UITap.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +33,11 @@
 
 namespace game::test {
 
-class StreetFixture : public ::testing::Test {
+class StreetFixture : public ::test::EngineFixture {
 protected:
     static std::filesystem::path Assets() { return std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets"; }
 
-    std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
-    engine::PrefStore::Scope storeInstalled{*store};
     engine::SettingsInUse settingsInUse{*engine::Settings::Load(Assets() / "config/settings.json")};
-    engine::Engine engine;
     engine::PhysicsWorld physics{engine};
     engine::TweenSystem tweens{engine};
     engine::UIInputSystem ui;

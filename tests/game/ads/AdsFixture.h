@@ -19,6 +19,7 @@
 #include "sdk/consent/ConsentInformation.h"
 #include "sdk/remoteconfig/RemoteConfigClient.h"
 #include "tests/engine/data/TempDir.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ inline engine::Json OpenConfig() {
     return engine::Json::parse(in);
 }
 
-class AdsHarness {
+class AdsHarness : public ::test::StoreAndEngine {
 public:
     AdsHarness() {
         GoogleAdMobManager::ForgetInitialisation();
@@ -142,9 +143,6 @@ public:
     }
 
     std::optional<engine::SettingsInUse> settingsInUse;
-    engine::Engine engine;
-    std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
-    engine::PrefStore::Scope storeInstalled{*store};
     engine::test::TempDir dir;
     std::filesystem::path configFile = dir.Path() / "remote_config.json";
     engine::LogCapture capture;

@@ -1,7 +1,7 @@
 #include "game/ads/RemoteConfigManager.h"
 
 #include "tests/game/ads/AdsFixture.h"
-#include "tests/support/ConfigServer.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/SelfSignedCertificate.h"
 
 namespace game::test {
@@ -42,7 +42,7 @@ TEST(RemoteConfigFetch, EveryServerAnswerEndsInOneOutcomeAndTheGameGoesOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AdsHarness game;  // a process of its own: no cache, no managers yet
-        ::test::ConfigServer server({c.status, c.body, c.hang});
+        ::test::LocalServer server({c.status, c.body, c.hang});
         sdk::RemoteConfigSettings settings;
         settings.timeoutSeconds = 0.5f;
         game.OpenKits(server.Url(), settings);
@@ -70,8 +70,8 @@ TEST(RemoteConfigFetch, EveryServerAnswerEndsInOneOutcomeAndTheGameGoesOn) {
 // A configuration asked for over https is never one a plain connection handed over.
 TEST_F(AdsFixture, AnHttpsConfigurationRedirectedToHttpIsRefusedAndNotCached) {
     const ::test::SelfSignedCertificate certificate(dir.Path(), "IP:127.0.0.1");
-    ::test::ConfigServer plain({200, OpenConfig().dump()});
-    ::test::ConfigServer secure({302, "", false, plain.Url()}, &certificate);
+    ::test::LocalServer plain({200, OpenConfig().dump()});
+    ::test::LocalServer secure({302, "", false, plain.Url()}, &certificate);
     sdk::RemoteConfigSettings settings;
     settings.trustedCertificates = certificate.CertificateFile().string();
     OpenKits(secure.Url(), settings);

@@ -6,6 +6,7 @@
 #include "game/core/events/ButtonController.h"
 #include "game/core/events/DelayEventSystem.h"
 #include "game/core/events/GameEventListenerWithDelay.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,8 @@ using namespace engine;
 namespace game {
 namespace {
 
-class EventHelpersTest : public ::testing::Test {
+class EventHelpersTest : public ::test::EngineFixture {
 protected:
-    Engine engine;
     Scene& scene = engine.scenes().CreateEmptyScene("Test");
     std::vector<std::string> fired;
 
@@ -74,8 +74,6 @@ TEST_F(EventHelpersTest, AssignPutsTheTargetAboveTheSource) {
 }
 
 TEST_F(EventHelpersTest, ButtonControllerFiresTheSelectedLevelsActionOnly) {
-    auto store = PrefStore::InMemory();
-    PrefStore::Scope storeInstalled(*store);
     struct Case { int selectedLevel; std::vector<std::string> expected; };
     for (const Case& c : {Case{1, {"action1@0"}}, Case{5, {}}}) {
         fired.clear();

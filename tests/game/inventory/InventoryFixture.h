@@ -19,6 +19,7 @@
 #include "game/inventory/InventoryTypes.h"
 #include "game/inventory/ItemData.h"
 #include "game/inventory/SaveManager.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,9 @@ namespace game::test {
 
 inline constexpr engine::Color kTextColor{0.2f, 0.2f, 0.2f, 1};
 
-class InventoryFixture : public ::testing::Test {
+class InventoryFixture : public ::test::EngineFixture {
 protected:
-    engine::Engine engine;
     engine::TweenSystem tweens{engine};
-    std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
-    engine::PrefStore::Scope storeInstalled{*store};
-    engine::Scene templates{"Templates"};
     engine::SceneObject* bagTemplate = nullptr;
     std::vector<std::unique_ptr<ItemData>> kinds;
     int trunkSlots = 4;
@@ -55,7 +52,6 @@ protected:
             kind.itemName = name;
             kind.sliderValue = fill;
         }
-        templates.MarkAsTemplateStore();
         bagTemplate = &templates.CreateObject("Bag");
         bagTemplate->AddComponent<engine::UIRect>();
         bagTemplate->AddComponent<engine::Image>();

@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/DayTimerManager.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,8 @@ namespace {
 
 constexpr std::int64_t kSavedAt = 1'767'000'000'000;  // ms since 1970
 
-class DayTimerManagerTest : public ::testing::Test {
+class DayTimerManagerTest : public ::test::EngineFixture {
 protected:
-    std::unique_ptr<PrefStore> store = PrefStore::InMemory();
-    PrefStore::Scope storeInstalled{*store};
-    Engine engine;
     std::int64_t now = kSavedAt;
     DayTimerManager* clock = nullptr;
     TextLabel* day = nullptr;

@@ -9,6 +9,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/PlayerLevelSlider.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,10 @@ using namespace engine;
 namespace game {
 namespace {
 
-class LevelProgressTest : public ::testing::Test {
+class LevelProgressTest : public ::test::EngineFixture {
 protected:
     static constexpr int kEntries = 5;
 
-    std::unique_ptr<PrefStore> store = PrefStore::InMemory();
-    PrefStore::Scope storeInstalled{*store};
-    Engine engine;
     LevelManager* levels = nullptr;
     PlayerLevelSlider* bar = nullptr;
 

@@ -3,6 +3,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 #include "game/progression/TimeCounter.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,8 @@ using namespace engine;
 namespace game {
 namespace {
 
-class TimeCounterTest : public ::testing::Test {
+class TimeCounterTest : public ::test::EngineFixture {
 protected:
-    Engine engine;
     TimeCounter* counter = nullptr;
     TextLabel* text = nullptr;
     std::string fired;

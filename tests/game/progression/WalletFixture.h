@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
 #include "game/progression/CoinHandler.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,9 @@
 
 namespace game::test {
 
-class WalletFixture : public ::testing::Test {
+class WalletFixture : public ::test::EngineFixture {
 protected:
-    std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
-    engine::PrefStore::Scope storeInstalled{*store};
-    engine::Engine engine;
     engine::TweenSystem tweens{engine};
-    engine::Scene templates{"Templates"};
     engine::SceneObject* canvas = nullptr;
     engine::TextLabel* label = nullptr;
     CoinHandler* wallet = nullptr;
@@ -58,7 +55,6 @@ protected:
 
 private:
     engine::SceneObject& FloatingNumberTemplate() {
-        templates.MarkAsTemplateStore();
         engine::SceneObject& root = templates.CreateObject("FloatingNumberUI");
         root.AddComponent<engine::UIRect>();
         root.AddComponent<engine::CanvasGroup>();

@@ -19,6 +19,7 @@
 #include "game/shop/WeedInventoryManager.h"
 #include "game/shop/WeedItemData.h"
 #include "game/ui/effects/PopupManager.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,9 @@
 
 namespace game::test {
 
-class ShopFixture : public ::testing::Test {
+class ShopFixture : public ::test::EngineFixture {
 protected:
-    std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
-    engine::PrefStore::Scope storeInstalled{*store};
-    engine::Engine engine;
     engine::TweenSystem tweens{engine};
-    engine::Scene templates{"Templates"};
     std::vector<std::unique_ptr<WeedItemData>> items;
     ShopManager* shop = nullptr;
     WeedInventoryManager* inventory = nullptr;
@@ -63,7 +60,6 @@ protected:
     void Build(int coins) {
         if (CoinHandler* old = CoinHandler::instance()) engine.DestroyNow(old->object());
         store->SetInt(keys::CurrentCoins, coins);
-        templates.MarkAsTemplateStore();
         engine::Scene& scene = engine.scenes().CreateEmptyScene("Weed");
         scene.BeginConstruction();
         wallet = &scene.CreateObject("CoinHandler").AddComponent<CoinHandler>();

@@ -10,6 +10,7 @@
 #include "game/trash/BagCash.h"
 #include "game/trash/MachineCash.h"
 #include "game/trash/MoneyBagArea.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,8 @@ namespace {
 const Vector3 kAreaCentre{0, 1, 10};
 const Vector3 kAway{0, 1, -10};
 
-class CashPointTest : public ::testing::Test {
+class CashPointTest : public ::test::EngineFixture {
 protected:
-    Engine engine;
     PhysicsWorld physics{engine};
     TweenSystem tweens{engine};
     Scene& scene = engine.scenes().CreateEmptyScene("Cash");

@@ -4,6 +4,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/trash/Trash.h"
 #include "game/trash/TrashPooler.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,14 @@ namespace {
 const Vector3 kBin{0, 1, 0};
 const Vector3 kDumpPoint{4, 0, 0};
 
-class DumpPoolerTest : public ::testing::Test {
+class DumpPoolerTest : public ::test::EngineFixture {
 protected:
-    Engine engine;
     TweenSystem tweens{engine};
-    Scene templates{"Templates"};
     Scene& scene = engine.scenes().CreateEmptyScene("Trash");
     TrashPooler* pooler = nullptr;
     SceneObject* can = nullptr;
 
     DumpPoolerTest() {
-        templates.MarkAsTemplateStore();
         can = &templates.CreateObject("Can");
         can->AddComponent<Trash>();
         pooler = &scene.CreateObject("TrashPooler").AddComponent<TrashPooler>();

@@ -16,6 +16,7 @@
 #include "game/ui/SoundManager.h"
 #include "sdk/SdkTypes.h"
 #include "tests/support/RecordingAudioDevice.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +30,11 @@ using namespace engine;
 namespace game {
 namespace {
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public ::test::EngineFixture {
 protected:
-    std::unique_ptr<PrefStore> store = PrefStore::InMemory();
-    PrefStore::Scope storeInstalled{*store};
     std::vector<std::string> played;
     ::test::RecordingAudioDevice sound{played};
     AudioDevice::Scope soundInstalled{sound};
-    Engine engine;
     Resources resources{std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets"};
 
     SoundManagerTest() {

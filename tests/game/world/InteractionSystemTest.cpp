@@ -16,6 +16,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/world/HoverPanel.h"
 #include "game/world/InteractionSystem.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,8 @@ constexpr int kNpc = 8, kItem = 9, kDoor = 10, kMachineCash = 11, kMoneyBag = 12
 constexpr int kDoorAndBag = 14;   // in the door and the money-bag masks
 constexpr int kNpcAndItem = 15;   // in the NPC and the item masks
 
-class InteractionSystemTest : public ::testing::Test {
+class InteractionSystemTest : public ::test::EngineFixture {
 protected:
-    Engine engine;
     PhysicsWorld physics{engine};
     TweenSystem tweens{engine};
     UIInputSystem ui;

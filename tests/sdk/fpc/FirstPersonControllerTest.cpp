@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenSystem.h"
 #include "sdk/fpc/FirstPersonController.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,8 @@ using sdk::FirstPersonController;
 namespace {
 
 // The player as scenes build it, on a floor, with a dump pose to go to.
-class FirstPersonControllerTest : public ::testing::Test {
+class FirstPersonControllerTest : public ::test::EngineFixture {
 protected:
-    std::unique_ptr<PrefStore> prefs = PrefStore::InMemory();
-    PrefStore::Scope prefsInstalled{*prefs};
-    Engine engine;
     PhysicsWorld physics;
     TweenSystem tweens;
     Scene& scene = engine.scenes().CreateEmptyScene("Fpc");
@@ -219,7 +217,7 @@ TEST_F(FirstPersonControllerTest, FallsUnderGravityAndJumpsFromTheGround) {
 TEST_F(FirstPersonControllerTest, LookSensitivityIsStoredAndReadByTheNextController) {
     fpc->UpdateLookSensitivity(3.5f);
     EXPECT_EQ(fpc->mouseSensitivity, 3.5f);
-    EXPECT_EQ(prefs->GetFloat("lookSensitivity"), 3.5f);
+    EXPECT_EQ(store->GetFloat("lookSensitivity"), 3.5f);
 
     auto& next = scene.CreateObject("Next").AddComponent<FirstPersonController>();
     EXPECT_EQ(next.mouseSensitivity, 3.5f);

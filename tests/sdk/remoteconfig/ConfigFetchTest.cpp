@@ -1,5 +1,5 @@
-// The fetch against servers that misbehave on purpose: a raw socket on 127.0.0.1 that answers as
-// slowly or as much as a test asks, so only the fetch's own bounds can end it.
+// The fetch against servers that misbehave on purpose: a local server that answers as slowly or as
+// much as a test asks, so only the fetch's own bounds can end it.
 #include "sdk/remoteconfig/ConfigFetch.h"
 #include "sdk/remoteconfig/ConfigAddress.h"
 #include "sdk/remoteconfig/RemoteConfigClient.h"
@@ -9,20 +9,18 @@
 #include "tests/engine/data/TempDir.h"
 #include "tests/support/FixedNameLookup.h"
 #include "tests/support/HeldNameLookups.h"
+#include "tests/support/LocalServer.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,97 +32,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Accepts connections one after another, reads the request (unless told not to wait for one) and
-// hands each to `answer`, which writes through Send. Every wait is short and the server stops when
-// the test is done with it, whatever the client did.
-class TrickleServer {
-public:
-    // Sends `bytes` (false once the client has gone or the server is stopping).
-    using Send = std::function<bool(const std::string& bytes)>;
-
-    explicit TrickleServer(std::function<void(const Send&)> reply, bool readsFirst = true)
-        : answer(std::move(reply)), readsRequest(readsFirst) {
-        listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener, 4);
-        socklen_t length = sizeof address;
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-        thread = std::thread([this] { Serve(); });
-    }
-    ~TrickleServer() {
-        stopping = true;
-        thread.join();
-        close(listener);
-    }
-
-    int Port() const { return port; }
-    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port); }
-    std::string Url() const { return Origin() + "/config"; }
-    // The request heads read so far, in order.
-    std::vector<std::string> Requests() const {
-        std::lock_guard lock(mutex);
-        return requests;
-    }
-
-    // Waits `pause` unless the server is told to stop first.
-    bool Pause(std::chrono::milliseconds pause) const {
-        for (auto until = Clock::now() + pause; Clock::now() < until;) {
-            if (stopping) return false;
-            std::this_thread::sleep_for(5ms);
-        }
-        return !stopping;
-    }
-
-private:
-    void Serve() {
-        while (!stopping) {
-            pollfd waiting{listener, POLLIN, 0};
-            if (poll(&waiting, 1, 20) <= 0) continue;
-            const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0) continue;
-            if (readsRequest) SkipRequest(client);
-            answer([&](const std::string& bytes) {
-                for (size_t sent = 0; sent < bytes.size();) {
-                    pollfd writable{client, POLLOUT, 0};
-                    if (stopping) return false;
-                    if (poll(&writable, 1, 20) <= 0) continue;
-                    const ssize_t n = send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-                    if (n <= 0) return false;
-                    sent += static_cast<size_t>(n);
-                }
-                return true;
-            });
-            close(client);
-        }
-    }
-    // Reads the request up to its blank line (the fetch sends no body).
-    void SkipRequest(int client) {
-        std::string request;
-        char buffer[1024];
-        while (request.find("\r\n\r\n") == std::string::npos && !stopping) {
-            pollfd readable{client, POLLIN, 0};
-            if (poll(&readable, 1, 20) <= 0) continue;
-            const ssize_t n = recv(client, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            request.append(buffer, static_cast<size_t>(n));
-        }
-        std::lock_guard lock(mutex);
-        requests.push_back(std::move(request));
-    }
-
-    std::function<void(const Send&)> answer;
-    bool readsRequest;
-    int listener = -1;
-    int port = 0;
-    std::atomic<bool> stopping{false};
-    mutable std::mutex mutex;
-    std::vector<std::string> requests;
-    std::thread thread;
-};
+using ::test::LocalServer;
 
 constexpr const char* kGoodBody = R"({"EnableAds": true})";
 
@@ -143,55 +51,55 @@ TEST(ConfigFetch, EndsByItsTimeoutHoweverSlowlyOrMuchTheServerAnswers) {
     const std::string full = Answer("Content-Length: 19\r\n", kGoodBody);
     struct Case {
         const char* server;
-        std::function<void(TrickleServer&, const TrickleServer::Send&)> answer;
+        std::function<void(LocalServer&, const LocalServer::Send&)> answer;
         const char* failure;
     };
     const Case cases[] = {
         {"a byte at a time",
-         [&](TrickleServer& server, const TrickleServer::Send& send) {
+         [&](LocalServer& server, const LocalServer::Send& send) {
              for (char c : full)
                  if (!send(std::string(1, c)) || !server.Pause(100ms)) return;
          },
          "timed out after 0.6 s"},
         {"a header at a time",
-         [](TrickleServer& server, const TrickleServer::Send& send) {
+         [](LocalServer& server, const LocalServer::Send& send) {
              if (!send("HTTP/1.1 200 OK\r\n")) return;
              for (int i = 0; send("X-Slow-" + std::to_string(i) + ": 1\r\n") && server.Pause(100ms); ++i) {}
          },
          "timed out after 0.6 s"},
         {"200,000 headers",
-         [](TrickleServer&, const TrickleServer::Send& send) {
+         [](LocalServer&, const LocalServer::Send& send) {
              std::string headers = "HTTP/1.1 200 OK\r\n";
              for (int i = 0; i < 200000; ++i) headers += "X-" + std::to_string(i) + ": 1\r\n";
              send(headers + "\r\n" + kGoodBody);
          },
          "more headers than a configuration needs"},
         {"one endless header line",
-         [](TrickleServer&, const TrickleServer::Send& send) {
+         [](LocalServer&, const LocalServer::Send& send) {
              send("HTTP/1.1 200 OK\r\nX-Long: " + std::string(1 << 20, 'a'));
          },
          "header line too long"},
         {"a huge announced body",
-         [](TrickleServer&, const TrickleServer::Send& send) {
+         [](LocalServer&, const LocalServer::Send& send) {
              if (!send("HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n")) return;
              for (std::string block(1 << 16, 'x'); send(block);) {}
          },
          "larger than a configuration can be"},
         {"a huge body until close",
-         [](TrickleServer&, const TrickleServer::Send& send) {
+         [](LocalServer&, const LocalServer::Send& send) {
              if (!send("HTTP/1.1 200 OK\r\n\r\n")) return;
              for (std::string block(1 << 16, 'x'); send(block);) {}
          },
          "larger than a configuration can be"},
         {"huge chunks",
-         [](TrickleServer&, const TrickleServer::Send& send) {
+         [](LocalServer&, const LocalServer::Send& send) {
              if (!send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")) return;
              for (std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n"; send(chunk);) {}
          },
          "larger than a configuration can be"},
     };
     for (const Case& bad : cases) {
-        TrickleServer server([&](const TrickleServer::Send& send) { bad.answer(server, send); });
+        LocalServer server([&](const LocalServer::Send& send) { bad.answer(server, send); });
         Clock::duration took{};
         const ConfigFetchResult result = FetchWithin(server.Url(), 0.6f, took);
         EXPECT_FALSE(result.ok) << bad.server;
@@ -213,7 +121,7 @@ TEST(ConfigFetch, ReadsEveryWayAnAnswerMayEnd) {
         {"interim answer first", "HTTP/1.1 100 Continue\r\n\r\n" + Answer("content-length: 19\r\n", kGoodBody)},
     };
     for (const Case& good : cases) {
-        TrickleServer server([&](const TrickleServer::Send& send) { send(good.answer); });
+        LocalServer server([&](const LocalServer::Send& send) { send(good.answer); });
         Clock::duration took{};
         const ConfigFetchResult result = FetchWithin(server.Url(), 2, took);
         EXPECT_TRUE(result.ok) << good.server << ": " << result.failure;
@@ -224,7 +132,7 @@ TEST(ConfigFetch, ReadsEveryWayAnAnswerMayEnd) {
 
 TEST(ConfigFetch, FollowsARedirectOnTheSameServer) {
     int requests = 0;
-    TrickleServer server([&](const TrickleServer::Send& send) {
+    LocalServer server([&](const LocalServer::Send& send) {
         send(++requests == 1 ? "HTTP/1.1 302 Found\r\nLocation: /moved\r\nContent-Length: 0\r\n\r\n"
                              : Answer("Content-Length: 19\r\n", kGoodBody));
     });
@@ -238,17 +146,17 @@ TEST(ConfigFetch, FollowsARedirectOnTheSameServer) {
 TEST(ConfigFetch, SecureFetchFromAServerThatIsNoneFailsInTime) {
     struct Case {
         const char* server;
-        std::function<void(TrickleServer&, const TrickleServer::Send&)> answer;
+        std::function<void(LocalServer&, const LocalServer::Send&)> answer;
         const char* failure;
     };
     const Case cases[] = {
-        {"plain HTTP", [](TrickleServer&, const TrickleServer::Send& send) { send(Answer("", kGoodBody)); },
+        {"plain HTTP", [](LocalServer&, const LocalServer::Send& send) { send(Answer("", kGoodBody)); },
          "secure connection failed"},
-        {"silence", [](TrickleServer& server, const TrickleServer::Send&) { server.Pause(5s); }, "timed out"},
+        {"silence", [](LocalServer& server, const LocalServer::Send&) { server.Pause(5s); }, "timed out"},
     };
     for (const Case& bad : cases) {
         // A TLS greeting has no blank line to wait for.
-        TrickleServer server([&](const TrickleServer::Send& send) { bad.answer(server, send); }, false);
+        LocalServer server([&](const LocalServer::Send& send) { bad.answer(server, send); }, false);
         std::string url = server.Url();
         url.replace(0, 4, "https");
         Clock::duration took{};
@@ -273,7 +181,7 @@ TEST(ConfigFetch, RefusesAnAnswerThatSaysTwoThingsAtOnce) {
          "two different lengths"},
     };
     for (const Case& bad : cases) {
-        TrickleServer server([&](const TrickleServer::Send& send) { send(bad.answer); });
+        LocalServer server([&](const LocalServer::Send& send) { send(bad.answer); });
         Clock::duration took{};
         const ConfigFetchResult result = FetchWithin(server.Url(), 2, took);
         EXPECT_FALSE(result.ok) << bad.server;
@@ -320,7 +228,7 @@ private:
 };
 
 TEST(ConfigFetch, ADeadFirstAddressLeavesTimeForTheNext) {
-    TrickleServer server([](const TrickleServer::Send& send) { send(Answer("Content-Length: 19\r\n", kGoodBody)); });
+    LocalServer server([](const LocalServer::Send& send) { send(Answer("Content-Length: 19\r\n", kGoodBody)); });
     const DeadAddress dead("127.0.0.2", server.Port());
     const ::test::FixedNameLookup host("config.example.test", {"127.0.0.2", "127.0.0.1"});
     Clock::duration took{};
@@ -350,7 +258,7 @@ private:
 };
 
 TEST(ConfigFetch, GoesThroughTheSystemsProxy) {
-    TrickleServer proxy([](const TrickleServer::Send& send) { send(Answer("Content-Length: 19\r\n", kGoodBody)); });
+    LocalServer proxy([](const LocalServer::Send& send) { send(Answer("Content-Length: 19\r\n", kGoodBody)); });
     const ScopedEnvironment through("http_proxy", proxy.Origin().c_str());
     const ScopedEnvironment noExceptions("no_proxy", nullptr), noExceptionsUpper("NO_PROXY", nullptr);
     // A name nobody resolves: only the proxy can fetch it.
@@ -387,7 +295,7 @@ TEST(ConfigAddress, NamesWhatMakesAnAddressUnfit) {
 }
 
 TEST(RemoteConfigClientShutdown, QuitDuringASlowFetchWaitsAFractionOfASecond) {
-    TrickleServer trickle([&](const TrickleServer::Send& send) {
+    LocalServer trickle([&](const LocalServer::Send& send) {
         for (int i = 0; send("X") && trickle.Pause(100ms); ++i) {}
     });
     ::test::HeldNameLookups held;

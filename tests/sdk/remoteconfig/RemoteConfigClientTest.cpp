@@ -5,7 +5,7 @@
 #include "tests/engine/data/TempDir.h"
 
 #include <gtest/gtest.h>
-#include "tests/support/ConfigServer.h"
+#include "tests/support/LocalServer.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -24,20 +24,20 @@ using engine::LogLevel;
 
 struct NoAttributes {};
 
-using ::test::ConfigServer;
+using ::test::LocalServer;
 
 // The answers the configuration server is switched between per test.
-ConfigServer::Answer Good() {
+LocalServer::Answer Good() {
     return {200, R"({"EnableAds": true, "TrashCountNumber": 5, "Banner_AD_ID": "unit-1"})"};
 }
-ConfigServer::Answer Typed() {
+LocalServer::Answer Typed() {
     return {200, R"({"EnableAds": 1.5, "Play": [true], "TrashCountNumber": 7,
                      "Huge": 4294967296, "Whole": 3.0})"};
 }
-ConfigServer::Answer ServerError() { return {500, ""}; }
-ConfigServer::Answer NotJson() { return {200, "<html>maintenance</html>"}; }
-ConfigServer::Answer NotObject() { return {200, "[1, 2]"}; }
-ConfigServer::Answer Hang() { return {200, "", true}; }
+LocalServer::Answer ServerError() { return {500, ""}; }
+LocalServer::Answer NotJson() { return {200, "<html>maintenance</html>"}; }
+LocalServer::Answer NotObject() { return {200, "[1, 2]"}; }
+LocalServer::Answer Hang() { return {200, "", true}; }
 
 // A port on 127.0.0.1 that is bound but never listens, so connecting is refused for sure.
 class RefusingPort {
@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(RemoteConfigFixture, FetchAppliesTypedValuesAndCachesThemPrivately) {
-    ConfigServer server(Good());
+    LocalServer server(Good());
     auto client = MakeClient(server.Url());
     EXPECT_FALSE(client->appConfig().GetBool("EnableAds")) << "nothing before a fetch";
 
@@ -112,7 +112,7 @@ TEST_F(RemoteConfigFixture, FetchAppliesTypedValuesAndCachesThemPrivately) {
 }
 
 TEST_F(RemoteConfigFixture, CompletionIsDeliveredOnTheMainThreadFromTheFrameLoop) {
-    ConfigServer server(Good());
+    LocalServer server(Good());
     auto client = MakeClient(server.Url());
     std::optional<std::thread::id> deliveredOn;
     client->fetchCompleted.AddListener([&](const ConfigResponse&) { deliveredOn = std::this_thread::get_id(); });
@@ -126,12 +126,12 @@ TEST_F(RemoteConfigFixture, CompletionIsDeliveredOnTheMainThreadFromTheFrameLoop
 }
 
 TEST_F(RemoteConfigFixture, FailedFetchWarnsKeepsPreviousValuesAndStillCompletes) {
-    struct Case { ConfigServer::Answer answer; const char* warning; };
+    struct Case { LocalServer::Answer answer; const char* warning; };
     for (const auto& [answer, warning] : {Case{ServerError(), "HTTP 500"},
                                           {NotJson(), "the answer is not JSON"},
                                           {NotObject(), "JSON but not an object"},
                                           {Hang(), "timed out"}}) {
-        ConfigServer server(Good());
+        LocalServer server(Good());
         auto client = MakeClient(server.Url(), 0.3f);
         ASSERT_TRUE(Fetch(*client));
         server.SetAnswer(answer);
@@ -149,7 +149,7 @@ TEST_F(RemoteConfigFixture, FailedFetchWarnsKeepsPreviousValuesAndStillCompletes
 }
 
 TEST_F(RemoteConfigFixture, WronglyTypedValuesKeepTheirPreviousValue) {
-    ConfigServer server(Good());
+    LocalServer server(Good());
     auto client = MakeClient(server.Url());
     ASSERT_TRUE(Fetch(*client));
     server.SetAnswer(Typed());
@@ -170,7 +170,7 @@ TEST_F(RemoteConfigFixture, WronglyTypedValuesKeepTheirPreviousValue) {
 
 TEST_F(RemoteConfigFixture, RefusedConnectionStartsFromTheCachedConfigurationOnce) {
     {
-        ConfigServer server(Good());
+        LocalServer server(Good());
         auto online = MakeClient(server.Url());
         ASSERT_TRUE(Fetch(*online));
     }

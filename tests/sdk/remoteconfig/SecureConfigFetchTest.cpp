@@ -3,7 +3,7 @@
 #include "sdk/remoteconfig/ConfigFetch.h"
 
 #include "tests/engine/data/TempDir.h"
-#include "tests/support/ConfigServer.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/SelfSignedCertificate.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace sdk {
 namespace {
 
-using ::test::ConfigServer;
+using ::test::LocalServer;
 using ::test::SelfSignedCertificate;
 
 constexpr const char* kGoodBody = R"({"EnableAds": true})";
@@ -44,7 +44,7 @@ TEST(SecureConfigFetch, TakesTheConfigurationOnlyFromTheServerTheAddressNames) {
         {"a trusted certificate for another name", otherName, otherName.CertificateFile(), false},
     };
     for (const Case& c : cases) {
-        ConfigServer server({200, kGoodBody}, &c.presented);
+        LocalServer server({200, kGoodBody}, &c.presented);
         const ConfigFetchResult result = Fetch(server.Url(), c.trusted);
         EXPECT_EQ(result.ok, c.ok) << c.what << ": " << result.failure;
         if (c.ok) EXPECT_EQ(result.body, kGoodBody) << c.what;
@@ -55,8 +55,8 @@ TEST(SecureConfigFetch, TakesTheConfigurationOnlyFromTheServerTheAddressNames) {
 TEST(SecureConfigFetch, FollowsRedirectsOnlyWhileTheyStayOnHttps) {
     engine::test::TempDir folder;
     const SelfSignedCertificate certificate(folder.Path(), "IP:127.0.0.1");
-    ConfigServer plainTarget({200, kGoodBody});
-    ConfigServer secureTarget({200, kGoodBody}, &certificate);
+    LocalServer plainTarget({200, kGoodBody});
+    LocalServer secureTarget({200, kGoodBody}, &certificate);
     struct Case {
         const char* what;
         std::string target;
@@ -68,7 +68,7 @@ TEST(SecureConfigFetch, FollowsRedirectsOnlyWhileTheyStayOnHttps) {
         {"to a file", "file:///etc/hostname", false},
     };
     for (const Case& c : cases) {
-        ConfigServer moved({302, "", false, c.target}, &certificate);
+        LocalServer moved({302, "", false, c.target}, &certificate);
         const ConfigFetchResult result = Fetch(moved.Url(), certificate.CertificateFile());
         EXPECT_EQ(result.ok, c.ok) << c.what << ": " << result.failure;
         if (c.ok) EXPECT_EQ(result.body, kGoodBody) << c.what;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/PrefStore.h"
 #include "engine/tween/TweenSystem.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,9 @@
 
 namespace game::testing {
 
-class EffectsFixture : public ::testing::Test {
+class EffectsFixture : public ::test::EngineFixture {
 protected:
-    engine::Engine engine;
     engine::TweenSystem tweens{engine};
-    std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
-    engine::PrefStore::Scope storeInstalled{*store};
 
 
     void Build(const std::function<void(engine::Scene&)>& build) {
