@@ -73,6 +73,10 @@ CONTROL_ROWS = [
 ]
 
 
+# The controls whose pad button is the player's to choose; the shop's is its Tap To Shop button's.
+PAD_CONTROLS = ("MoveForward", "MoveBack", "MoveLeft", "MoveRight", "Run", "Jump", "Back")
+
+
 def controls_page(root):
     """The controls page at object path `root`, over the settings box; its Back closes it."""
     def row(i, entry):
@@ -85,8 +89,12 @@ def controls_page(root):
         else:
             cells.append(node("Key", [rect([0.5, 0.5], [-100, 0], [160, 46]), label(key, 30)]))
         # Wide enough for a translation half as long again as the English.
-        cells += [node("Mouse", [rect([0.5, 0.5], [140, 0], [300, 46]), label(mouse, 30)]),
-                  node("Pad", [rect([0.5, 0.5], [410, 0], [230, 46]), label(pad, 30)])]
+        cells.append(node("Mouse", [rect([0.5, 0.5], [140, 0], [300, 46]), label(mouse, 30)]))
+        if control in PAD_CONTROLS:
+            cells.append(button("Pad", [410, 0], [230, 46], GREY, "", [call(root, "ControlsPage.ChoosePadButton", control)],
+                                font=30))
+        else:
+            cells.append(node("Pad", [rect([0.5, 0.5], [410, 0], [230, 46]), label(pad, 30)]))
         return node(f"Row{i}", [rect([0.5, 0.5], [0, y], [1060, 48])], cells)
 
     box = f"{root}/Box"
@@ -101,9 +109,11 @@ def controls_page(root):
         button("Reset", [0, -395], [260, 80], GREY, "Defaults", [call(root, "ControlsPage.ResetToDefaults")], font=34),
         button("Back", [320, -395], [260, 80], RED, "Back", [call(root, "SceneObject.SetActive", False)], font=40)]
     page = {"type": "ControlsPage", "invertLabel": f"{box}/Invert/Label", "messageLabel": f"{box}/Message",
-            "rows": [{"control": entry[0], "keyLabel": f"{box}/Row{i}/Key/Label"}
+            "rows": [{"control": entry[0], "keyLabel": f"{box}/Row{i}/Key/Label",
+                      **({"padLabel": f"{box}/Row{i}/Pad/Label"} if entry[0] in PAD_CONTROLS else {})}
                      for i, entry in enumerate(CONTROL_ROWS) if entry[0]]}
-    return node(root.rsplit("/", 1)[-1], [STRETCH, page], [
+    pad = {"type": "PadNavigation", "firstFocus": f"{box}/Back"}
+    return node(root.rsplit("/", 1)[-1], [STRETCH, page, pad], [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
         node("Box", [rect([0.5, 0.5], [0, 0], [1060, 900]), card(DARK)], children)], active=False)
 
@@ -150,6 +160,7 @@ def settings_panel(root, back_calls, name="Settings"):
         {"type": "ScreenResolutionManager", "prevResButton": f"{box}/Resolution/Prev",
          "nextResButton": f"{box}/Resolution/Next", "resolutionLabel": f"{box}/Resolution/Value"},
         {"type": "FrameRateAndFPSDisplay", "targetFPS": 60, "fpsText": f"{box}/Fps"},
+        {"type": "PadNavigation", "firstFocus": f"{box}/Back"},
     ]
     return node(name, components, [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
