@@ -29,6 +29,7 @@ struct Navigation {
     std::vector<Ref<PadNavigation>> enabled;  // in the order they were enabled
     Ref<Selectable> focus;
     Ref<SceneObject> frame;
+    Ref<Selectable> namedFirst;  // last frame's NamedFirstFocus
     bool stickHeld = false;
 };
 
@@ -59,12 +60,17 @@ std::vector<Selectable*> Candidates() {
     return found;
 }
 
-// The screen opened last names where the mark starts; else the top-most button, then the left-most.
-Selectable* FirstFocus(const std::vector<Selectable*>& candidates) {
+// Where the screen opened last starts the mark, when it names a button a tap can reach now.
+Selectable* NamedFirstFocus() {
     const auto& screens = State().enabled;
     for (auto it = screens.rbegin(); it != screens.rend(); ++it)
         if (*it && (*it)->object().activeInHierarchy() && Reachable((*it)->firstFocus.get()))
             return (*it)->firstFocus.get();
+    return nullptr;
+}
+
+// The top-most button, then the left-most.
+Selectable* TopLeft(const std::vector<Selectable*>& candidates) {
     Selectable* best = nullptr;
     for (Selectable* candidate : candidates) {
         if (!best) {
@@ -190,12 +196,17 @@ Selectable* PadNavigation::Step() {
     // A player choosing a control's button is not moving the mark.
     if (!anyScreen || Input::lastDevice() != InputDevice::Pad || ControlBindings::IsChoosing()) {
         if (state.focus || state.frame) MarkFocus(nullptr);
+        state.namedFirst = Ref<Selectable>();
         return nullptr;
     }
-    // A mark that only now appears is where the player's first press lands: it shows the mark,
-    // so the press never acts on a button the player could not see marked.
-    if (!Reachable(state.focus.get()) || !state.frame) {
-        MarkFocus(FirstFocus(Candidates()));
+    // A screen's own first button takes the mark as it appears (a panel opening, an ad's close
+    // button showing up late). A mark that only now appears is where the player's first press
+    // lands: it shows the mark, so no press acts on a button the player could not see marked.
+    Selectable* named = NamedFirstFocus();
+    const bool namedAppeared = named && named != state.namedFirst.get();
+    state.namedFirst = named;
+    if (namedAppeared || !Reachable(state.focus.get()) || !state.frame) {
+        MarkFocus(named ? named : TopLeft(Candidates()));
         return nullptr;
     }
     Selectable* focus = state.focus.get();
