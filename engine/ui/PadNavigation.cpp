@@ -193,12 +193,13 @@ Selectable* PadNavigation::Step() {
     const bool anyScreen =
         std::any_of(state.enabled.begin(), state.enabled.end(),
                     [](const Ref<PadNavigation>& screen) { return screen && screen->object().activeInHierarchy(); });
-    // A player choosing a control's button is not moving the mark.
-    if (!anyScreen || Input::lastDevice() != InputDevice::Pad || ControlBindings::IsChoosing()) {
+    if (!anyScreen || Input::lastDevice() != InputDevice::Pad) {
         if (state.focus || state.frame) MarkFocus(nullptr);
         state.namedFirst = Ref<Selectable>();
         return nullptr;
     }
+    // A player choosing a control's button is not moving the mark: the press is the new button.
+    if (ControlBindings::IsChoosing()) return nullptr;
     // A screen's own first button takes the mark as it appears (a panel opening, an ad's close
     // button showing up late). A mark that only now appears is where the player's first press
     // lands: it shows the mark, so no press acts on a button the player could not see marked.
