@@ -20,18 +20,18 @@ int Index(PadAxis axis) { return static_cast<int>(axis); }
 // Below this a stick rests: worn sticks never centre exactly.
 constexpr float kStickDeadZone = 0.2f;
 
+// clang-format off
 constexpr std::array<const char*, static_cast<int>(Key::Count)> kKeyNames = {
-    "W",          "A",   "S",           "D",         "Q",          "E",        "F",         "R",    "Space",
-    "Left Shift", "Esc", "Enter",       "Tab",       "F1",         "Up",       "Down",      "Left", "Right",
-    "1",          "2",   "3",           "4",         "5",          "Back",     "B",         "C",    "G",
-    "H",          "I",   "J",           "K",         "L",          "M",        "N",         "O",    "P",
-    "T",          "U",   "V",           "X",         "Y",          "Z",        "0",         "6",    "7",
-    "8",          "9",   "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Backspace", "F11"};
+    "W", "A", "S", "D", "Q", "E", "F", "R", "Space", "Left Shift", "Esc", "Enter", "Tab", "F1",
+    "Up", "Down", "Left", "Right", "1", "2", "3", "4", "5", "Back",
+    "B", "C", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "T", "U", "V", "X", "Y", "Z", "0", "6", "7", "8", "9",
+    "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Backspace", "F11"};
 static_assert(kKeyNames.back() != nullptr, "every key has a name");
 
 constexpr std::array<const char*, static_cast<int>(PadButton::Count)> kPadButtonNames = {
-    "A",           "B",  "X",  "Y",        "Back",       "Guide",      "Start",      "Left stick",
-    "Right stick", "LB", "RB", "D-pad up", "D-pad down", "D-pad left", "D-pad right"};
+    "A", "B", "X", "Y", "Back", "Guide", "Start", "Left stick", "Right stick", "LB", "RB",
+    "D-pad up", "D-pad down", "D-pad left", "D-pad right"};
+// clang-format on
 static_assert(kPadButtonNames.back() != nullptr, "every pad button has a name");
 
 Touch* FindTouch(int fingerId) {

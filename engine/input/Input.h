@@ -11,63 +11,18 @@
 namespace engine {
 
 // Keys the game uses; the window layer maps its scan codes onto these.
+// clang-format off
 enum class Key {
-    W,
-    A,
-    S,
-    D,
-    Q,
-    E,
-    F,
-    R,
-    Space,
-    LeftShift,
-    Escape,
-    Enter,
-    Tab,
-    F1,
-    Up,
-    Down,
-    Left,
-    Right,
-    Num1,
-    Num2,
-    Num3,
-    Num4,
-    Num5,
+    W, A, S, D, Q, E, F, R, Space, LeftShift, Escape, Enter, Tab, F1,
+    Up, Down, Left, Right, Num1, Num2, Num3, Num4, Num5,
     Back,  // the phone's back key (AC Back)
     // The rest of the keyboard a player may bind a control to.
-    B,
-    C,
-    G,
-    H,
-    I,
-    J,
-    K,
-    L,
-    M,
-    N,
-    O,
-    P,
-    T,
-    U,
-    V,
-    X,
-    Y,
-    Z,
-    Num0,
-    Num6,
-    Num7,
-    Num8,
-    Num9,
-    RightShift,
-    LeftControl,
-    RightControl,
-    LeftAlt,
-    Backspace,
+    B, C, G, H, I, J, K, L, M, N, O, P, T, U, V, X, Y, Z, Num0, Num6, Num7, Num8, Num9,
+    RightShift, LeftControl, RightControl, LeftAlt, Backspace,
     F11,
     Count
 };
+// clang-format on
 
 // The name a player reads ("W", "Left Shift", "Up"); also how a key is written in files.
 const char* KeyName(Key key);

@@ -169,7 +169,8 @@ def shop_panel():
         active=False)
     return ui("ShopPanel", [0.5, 0.5], [0, -60], [1040, 820], [panel(MENU_BOX),
               {"type": "Shop", "cashPanel": "HUD/ShopPanel/CashPanel", "freePanel": "HUD/ShopPanel/FreePanel",
-               "cashButton": "HUD/ShopPanel/CashTab", "freeButton": "HUD/ShopPanel/FreeTab"}], [
+               "cashButton": "HUD/ShopPanel/CashTab", "freeButton": "HUD/ShopPanel/FreeTab"},
+              {"type": "PadNavigation"}], [
         ui("Title", [0.5, 1], [130, -45], [440, 84], [label("Garden Shop", 40, GOLD, display=True)]),
         button("CashTab", [0, 1], [110, -45], [180, 64], tab, "Cash", [call("HUD/ShopPanel", "Shop.OpenCashPanel")], font=TEXT),
         button("FreeTab", [0, 1], [300, -45], [180, 64], tab, "Free", [call("HUD/ShopPanel", "Shop.OpenFreePanel")], font=TEXT),
