@@ -109,9 +109,10 @@ void ControlsPage::Refresh() {
         const bool choosingKey = choosing && choosing->control == *control && !choosing->padButton;
         const bool choosingPad = choosing && choosing->control == *control && choosing->padButton;
         if (row.keyLabel) {
+            // The chosen key and the first that always works beside it: the cell has room for two.
             std::string keys = engine::KeyName(ControlBindings::KeyFor(*control));
-            for (engine::Key fixed : ControlBindings::FixedKeysFor(*control))
-                keys += fmt::format(" / {}", engine::KeyName(fixed));
+            if (const std::vector<engine::Key> fixed = ControlBindings::FixedKeysFor(*control); !fixed.empty())
+                keys += fmt::format(" / {}", engine::KeyName(fixed.front()));
             row.keyLabel->text = choosingKey ? "..." : keys;
         }
         if (row.padLabel) {

@@ -84,12 +84,14 @@ def controls_page(root):
         y = 300 - i * 50
         cells = [node("Action", [rect([0.5, 0.5], [-350, 0], [330, 46]), label(action, 30, LIGHT)])]
         if control:
-            cells.append(button("Key", [-100, 0], [160, 46], GREY, "", [call(root, "ControlsPage.ChooseKey", control)],
+            # Its mouse cell is empty: the key takes the room, for a long key beside the one that always works.
+            cells.append(button("Key", [-40, 0], [280, 46], GREY, "", [call(root, "ControlsPage.ChooseKey", control)],
                                 font=30))
         else:
             cells.append(node("Key", [rect([0.5, 0.5], [-100, 0], [160, 46]), label(key, 30)]))
         # Wide enough for a translation half as long again as the English.
-        cells.append(node("Mouse", [rect([0.5, 0.5], [140, 0], [300, 46]), label(mouse, 30)]))
+        if not control:
+            cells.append(node("Mouse", [rect([0.5, 0.5], [140, 0], [300, 46]), label(mouse, 30)]))
         if control in PAD_CONTROLS:
             cells.append(button("Pad", [410, 0], [230, 46], GREY, "", [call(root, "ControlsPage.ChoosePadButton", control)],
                                 font=30))
@@ -100,7 +102,7 @@ def controls_page(root):
     box = f"{root}/Box"
     header = node("Header", [rect([0.5, 0.5], [0, 345], [1000, 40])], [
         node(name, [rect([0.5, 0.5], [x, 0], [w, 40]), label(name, 30, GOLD)])
-        for name, x, w in (("Key", -100, 160), ("Mouse", 140, 300), ("Pad", 410, 230))])
+        for name, x, w in (("Key", -40, 160), ("Mouse", 140, 300), ("Pad", 410, 230))])
     rows = [row(i, entry) for i, entry in enumerate(CONTROL_ROWS)]
     children = [title("Title", [0, 400], [600, 70], "Controls", 54), header] + rows + [
         node("Message", [rect([0.5, 0.5], [0, -320], [900, 46]), label("", 30, GOLD)]),

@@ -121,7 +121,7 @@ TEST_F(ControlsPageTest, AKeyAnotherControlHasIsRefusedWithAMessage) {
         EXPECT_EQ(Text("Row5/Key/Label"), "Space");
     }
     Choose(7, Key::P);
-    EXPECT_EQ(Text("Row7/Key/Label"), "P / Esc / Back");  // Esc still goes back
+    EXPECT_EQ(Text("Row7/Key/Label"), "P / Esc");  // Esc still goes back
     Choose(7, Key::Escape);  // Pause and back keeps its own key: nothing to refuse
     EXPECT_EQ(Text("Row7/Key/Label"), "Esc / Back");
     EXPECT_EQ(Text("Message"), "Pause and back: Esc");
