@@ -19,6 +19,7 @@ namespace {
 
 // Our key for an SDL scan code; nullopt for keys the game does not use.
 std::optional<Key> KeyForScancode(int scancode) {
+    // clang-format off
     static constexpr std::array<std::pair<SDL_Scancode, Key>, static_cast<int>(Key::Count)> kKeys = {{
         {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_S, Key::S},
         {SDL_SCANCODE_D, Key::D},         {SDL_SCANCODE_Q, Key::Q},          {SDL_SCANCODE_E, Key::E},
@@ -37,8 +38,9 @@ std::optional<Key> KeyForScancode(int scancode) {
         {SDL_SCANCODE_0, Key::Num0},      {SDL_SCANCODE_6, Key::Num6},       {SDL_SCANCODE_7, Key::Num7},
         {SDL_SCANCODE_8, Key::Num8},      {SDL_SCANCODE_9, Key::Num9},       {SDL_SCANCODE_RSHIFT, Key::RightShift},
         {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl},
-        {SDL_SCANCODE_LALT, Key::LeftAlt}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_LALT, Key::LeftAlt}, {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_F11, Key::F11},
     }};
+    // clang-format on
     for (const auto& [code, key] : kKeys)
         if (code == scancode) return key;
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "engine/data/PrefStore.h"
 #include "engine/render/ScreenDims.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -125,12 +126,25 @@ bool WindowedRun::Frame(float delta, bool quitAfter, const std::filesystem::path
         written = WritePng(screenshot, window.ReadBackBuffer());
         if (written) Log::Info("Screenshot written: {}", screenshot.string());
     }
+    NoteSight();
     if (!events.outOfSight()) {
         window.Swap();
         // Through the swap: a software renderer draws the frame's pixels there.
         if (!viewScaleFixed) viewScale.AddFrame(float(Seconds() - start) * 1000, DisplayPeriodMilliseconds(window));
     }
     return written;
+}
+
+// The window's own lines, not the game's log: a recorded run replays headless, without a window,
+// and must end with the same log.
+void WindowedRun::NoteSight() {
+    if (events.outOfSight()) {
+        if (framesOutOfSight < 0) fmt::print("[window] out of sight: the game pauses and nothing is drawn\n");
+        ++framesOutOfSight;
+    } else if (framesOutOfSight >= 0) {
+        fmt::print("[window] back in sight after {} frames, none of them drawn\n", framesOutOfSight);
+        framesOutOfSight = -1;
+    }
 }
 
 bool WindowedRun::Run(const WindowedRunOptions& options) {

@@ -69,6 +69,8 @@ private:
     static void Pace(double frameStartSeconds, double framesPerSecond);
     // The window's size and place into the player's display choice, for the next run.
     void KeepWindow(const std::filesystem::path& choiceFile) const;
+    // Says when the window goes out of sight and, back in sight, how many frames went undrawn.
+    void NoteSight();
 
     std::function<void()> beforeEngineFrame;
 
@@ -86,6 +88,8 @@ private:
     DynamicRenderScale viewScale;
     bool viewScaleFixed = false;
     double previousFrameStart = 0;
+    // Frames run since the window went out of sight, none of them drawn; -1 while in sight.
+    int framesOutOfSight = -1;
 };
 
 }  // namespace engine

@@ -4,12 +4,16 @@
 // kept in a small file of the data dir beside the preference store (so a game-over wipe of the
 // store does not forget it), like the display choice.
 //
-// Each control has one key the player chooses and, for some, a second key that always works
-// (the arrow keys walk, the phone's back key goes back). Two controls never share a key.
+// Each control has one key the player chooses and, for some, keys that always work (the arrow
+// keys walk, Esc and the phone's back key go back), and a pad button the player chooses. Two
+// controls never share a key or a button, and the keys and buttons the game itself answers to
+// (F1, F11, Alt+Enter; the pad's A, X, shoulders, Start and Guide) are never given to a control.
 #include "engine/input/Input.h"
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,11 +28,12 @@ public:
     static void UseDefaults();
 
     // The name a player reads ("Walk forward") and the one the file uses ("MoveForward").
-    static const char* Title(Control control);
+    static const std::string& Title(Control control);
     static const char* FileName(Control control);
 
     static Key KeyFor(Control control);
-    static std::optional<Key> FixedKeyFor(Control control);
+    // The keys that work besides the chosen one, chosen one left out.
+    static std::vector<Key> FixedKeysFor(Control control);
     static std::optional<PadButton> PadButtonFor(Control control);
 
     // Held or pressed this frame by its key, its fixed key or its pad button. Nothing reads as
@@ -41,12 +46,16 @@ public:
     // Binds `key` to `control`. Refused, returning the control that already has the key (or the
     // control itself for a key kept for the game, such as F1), with nothing changed.
     static std::optional<Control> Rebind(Control control, Key key);
+    // The same for a pad button.
+    static std::optional<Control> ControlOf(PadButton button);
+    static std::optional<Control> Rebind(Control control, PadButton button);
     static bool invertLook();
     static void SetInvertLook(bool inverted);
     static void ResetToDefaults();
 
     // While the player is choosing a key, controls read as idle (see Held).
     static void SetChoosing(bool choosing);
+    static bool IsChoosing();
 
 private:
     static void Keep();

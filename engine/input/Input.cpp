@@ -20,12 +20,19 @@ int Index(PadAxis axis) { return static_cast<int>(axis); }
 // Below this a stick rests: worn sticks never centre exactly.
 constexpr float kStickDeadZone = 0.2f;
 
+// clang-format off
 constexpr std::array<const char*, static_cast<int>(Key::Count)> kKeyNames = {
     "W", "A", "S", "D", "Q", "E", "F", "R", "Space", "Left Shift", "Esc", "Enter", "Tab", "F1",
     "Up", "Down", "Left", "Right", "1", "2", "3", "4", "5", "Back",
     "B", "C", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "T", "U", "V", "X", "Y", "Z", "0", "6", "7", "8", "9",
-    "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Backspace"};
+    "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Backspace", "F11"};
 static_assert(kKeyNames.back() != nullptr, "every key has a name");
+
+constexpr std::array<const char*, static_cast<int>(PadButton::Count)> kPadButtonNames = {
+    "A", "B", "X", "Y", "Back", "Guide", "Start", "Left stick", "Right stick", "LB", "RB",
+    "D-pad up", "D-pad down", "D-pad left", "D-pad right"};
+// clang-format on
+static_assert(kPadButtonNames.back() != nullptr, "every pad button has a name");
 
 Touch* FindTouch(int fingerId) {
     auto& touches = Input::State().touches;
@@ -229,6 +236,17 @@ std::optional<Key> KeyNamed(std::string_view name) {
 }
 
 void InputFeed::BeginFrame() { Feed({Op::BeginFrame}); }
+const char* PadButtonName(PadButton button) {
+    const int index = static_cast<int>(button);
+    return index >= 0 && index < static_cast<int>(PadButton::Count) ? kPadButtonNames[index] : "?";
+}
+
+std::optional<PadButton> PadButtonNamed(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(PadButton::Count); ++i)
+        if (name == kPadButtonNames[i]) return static_cast<PadButton>(i);
+    return std::nullopt;
+}
+
 void InputFeed::KeyDown(Key key) { Feed({Op::KeyDown, Index(key)}); }
 void InputFeed::KeyUp(Key key) { Feed({Op::KeyUp, Index(key)}); }
 void InputFeed::MouseMove(const Vector2& position, const Vector2& delta) { Feed({Op::MouseMove, 0, position, delta}); }

@@ -11,6 +11,7 @@
 namespace engine {
 
 // Keys the game uses; the window layer maps its scan codes onto these.
+// clang-format off
 enum class Key {
     W, A, S, D, Q, E, F, R, Space, LeftShift, Escape, Enter, Tab, F1,
     Up, Down, Left, Right, Num1, Num2, Num3, Num4, Num5,
@@ -18,8 +19,10 @@ enum class Key {
     // The rest of the keyboard a player may bind a control to.
     B, C, G, H, I, J, K, L, M, N, O, P, T, U, V, X, Y, Z, Num0, Num6, Num7, Num8, Num9,
     RightShift, LeftControl, RightControl, LeftAlt, Backspace,
+    F11,
     Count
 };
+// clang-format on
 
 // The name a player reads ("W", "Left Shift", "Up"); also how a key is written in files.
 const char* KeyName(Key key);
@@ -32,6 +35,10 @@ enum class PadButton {
     DPadUp, DPadDown, DPadLeft, DPadRight,
     Count
 };
+// The name a player reads ("A", "LB", "D-pad up"); also how a button is written in files.
+const char* PadButtonName(PadButton button);
+std::optional<PadButton> PadButtonNamed(std::string_view name);
+
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
 // What the player touched last: hints and glyphs name that device's controls.

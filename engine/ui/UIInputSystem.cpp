@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PadNavigation.h"
 #include "engine/ui/PadShortcut.h"
 #include "engine/ui/UILayoutWalk.h"
 #include "engine/ui/UIRaycast.h"
@@ -27,12 +28,14 @@ void UIInputSystem::CollectSamples() {
         const bool pressed = touch.phase == TouchPhase::Began || (ended && !cancelled && !IsTracked(touch.fingerId));
         samples.push_back({touch.fingerId, touch.position, pressed, ended, cancelled});
     }
-    // A pad's press and release of an on-screen button: a quick tap at its tap point.
+    // A pad's press and release of an on-screen button: a quick tap at its tap point. A button's
+    // own shortcut goes before the mark a menu's pad navigation moves.
+    PointerHandler* marked = PadNavigation::Step();
     for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
         if (!state.padDown[b] || IsTracked(kPadPointerId)) continue;
-        Vector2 at;
-        if (PointerHandler* target = PadShortcut::Target(static_cast<PadButton>(b)); target && TapPoint(*target, at))
-            samples.push_back({kPadPointerId, at, true, true, false});
+        PointerHandler* target = PadShortcut::Target(static_cast<PadButton>(b));
+        if (!target && static_cast<PadButton>(b) == PadButton::A) target = marked;
+        if (Vector2 at; target && TapPoint(*target, at)) samples.push_back({kPadPointerId, at, true, true, false});
     }
     // Pointers that vanished without lifting (input reset, mouse captured mid-press) are cancelled.
     for (const Pointer& pointer : pointers)

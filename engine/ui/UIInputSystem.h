@@ -14,7 +14,8 @@
 // until it lifts: OnPointerDown, OnPointerDrag each later frame, OnPointerUp.
 //
 // A press and release inside one frame (a quick tap) counts as both. A pad button with a
-// PadShortcut taps its button that way, as pointer kPadPointerId. The bot taps like a person:
+// PadShortcut taps its button that way, as pointer kPadPointerId, and so does A on the button a
+// PadNavigation screen marks. The bot taps like a person:
 // InputFeed::TouchDown(finger, point) in one frame and TouchUp in a later one, at TapPoint(button).
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"

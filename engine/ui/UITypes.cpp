@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PadNavigation.h"
 #include "engine/ui/PadShortcut.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
@@ -116,6 +117,8 @@ void RegisterUITypes() {
 
     Reflect<Button> button("Button");
     SelectableFields(button).Field("onClick", &Button::onClick);
+
+    Reflect<PadNavigation>("PadNavigation").Field("firstFocus", &PadNavigation::firstFocus);
 
     Reflect<PadShortcut>("PadShortcut").Field("padButton", &PadShortcut::padButton).Field("glyph", &PadShortcut::glyph);
 

@@ -1,6 +1,7 @@
 #include "game/ui/ControlsPage.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/StringTable.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextLabel.h"
 
@@ -19,10 +20,17 @@ std::optional<Control> ControlNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// The key went down this frame, if any; the first of several.
+// The key that went down this frame, if any; the first of several.
 std::optional<engine::Key> KeyPressed() {
     for (int i = 0; i < static_cast<int>(engine::Key::Count); ++i)
         if (engine::Input::GetKeyDown(static_cast<engine::Key>(i))) return static_cast<engine::Key>(i);
+    return std::nullopt;
+}
+
+std::optional<engine::PadButton> PadButtonPressed() {
+    for (int i = 0; i < static_cast<int>(engine::PadButton::Count); ++i)
+        if (engine::Input::GetPadButtonDown(static_cast<engine::PadButton>(i)))
+            return static_cast<engine::PadButton>(i);
     return std::nullopt;
 }
 
@@ -35,33 +43,46 @@ void ControlsPage::OnEnable() {
 
 void ControlsPage::OnDisable() { StopChoosing(); }
 
-void ControlsPage::ChooseKey(const std::string& name) {
+void ControlsPage::ChooseKey(const std::string& name) { Choose(name, false); }
+void ControlsPage::ChoosePadButton(const std::string& name) { Choose(name, true); }
+
+void ControlsPage::Choose(const std::string& name, bool padButton) {
     const std::optional<Control> control = ControlNamed(name);
     if (!control) {
         engine::Log::Warning("ControlsPage: no control named '{}'", name);
         return;
     }
-    choosing = control;
+    choosing = Choice{*control, padButton, engine::Input::State().frames};
     ControlBindings::SetChoosing(true);
     Refresh();
-    Say(fmt::format("Press a key for {}", ControlBindings::Title(*control)));
+    Say(engine::FormatText(padButton ? "press_a_pad_button_for" : "press_a_key_for", ControlBindings::Title(*control)));
 }
 
 void ControlsPage::Update() {
-    if (!choosing) return;
+    if (!choosing || choosing->sinceFrame == engine::Input::State().frames) return;
     const std::optional<engine::Key> key = KeyPressed();
-    if (!key) return;
-    const Control control = *choosing;
+    const std::optional<engine::PadButton> button = PadButtonPressed();
+    if (!key && !button) return;
+    const Choice choice = *choosing;
     StopChoosing();
-    if (const std::optional<Control> holder = ControlBindings::Rebind(control, *key)) {
-        Say(*holder == control ? fmt::format("{} is kept for the game", engine::KeyName(*key))
-                               : fmt::format("{} is already the key for {}", engine::KeyName(*key),
-                                             ControlBindings::Title(*holder)));
-    } else {
-        engine::Log::Info("Controls: {} is now {}", ControlBindings::FileName(control), engine::KeyName(*key));
-        Say(fmt::format("{}: {}", ControlBindings::Title(control), engine::KeyName(*key)));
-    }
+    if (choice.padButton && button)
+        SayRebound(choice.control, engine::PadButtonName(*button), ControlBindings::Rebind(choice.control, *button));
+    else if (!choice.padButton && key)
+        SayRebound(choice.control, engine::KeyName(*key), ControlBindings::Rebind(choice.control, *key));
+    else
+        Say(engine::FormatText("control_unchanged", ControlBindings::Title(choice.control)));
     Refresh();
+}
+
+void ControlsPage::SayRebound(Control control, const std::string& name, std::optional<Control> holder) {
+    if (!holder) {
+        engine::Log::Info("Controls: {} is now {}", ControlBindings::FileName(control), name);
+        Say(engine::FormatText("control_is_now", ControlBindings::Title(control), name));
+    } else if (*holder == control) {
+        Say(engine::FormatText("is_kept_for_the_game", name));
+    } else {
+        Say(engine::FormatText("is_already_the_key_for", name, ControlBindings::Title(*holder)));
+    }
 }
 
 void ControlsPage::ToggleInvertLook() {
@@ -72,7 +93,7 @@ void ControlsPage::ToggleInvertLook() {
 void ControlsPage::ResetToDefaults() {
     StopChoosing();
     ControlBindings::ResetToDefaults();
-    Say("The default controls are back");
+    Say(engine::Text("the_default_controls_are_back"));
     Refresh();
 }
 
@@ -84,17 +105,23 @@ void ControlsPage::StopChoosing() {
 void ControlsPage::Refresh() {
     for (const KeyRow& row : rows) {
         const std::optional<Control> control = ControlNamed(row.control);
-        if (!row.keyLabel || !control) continue;
-        if (control == choosing) {
-            row.keyLabel->text = "...";
-            continue;
+        if (!control) continue;
+        const bool choosingKey = choosing && choosing->control == *control && !choosing->padButton;
+        const bool choosingPad = choosing && choosing->control == *control && choosing->padButton;
+        if (row.keyLabel) {
+            // The chosen key and the first that always works beside it: the cell has room for two.
+            std::string keys = engine::KeyName(ControlBindings::KeyFor(*control));
+            if (const std::vector<engine::Key> fixed = ControlBindings::FixedKeysFor(*control); !fixed.empty())
+                keys += fmt::format(" / {}", engine::KeyName(fixed.front()));
+            row.keyLabel->text = choosingKey ? "..." : keys;
         }
-        const engine::Key key = ControlBindings::KeyFor(*control);
-        const std::optional<engine::Key> fixed = ControlBindings::FixedKeyFor(*control);
-        row.keyLabel->text = fixed && *fixed != key ? fmt::format("{} / {}", engine::KeyName(key), engine::KeyName(*fixed))
-                                                    : engine::KeyName(key);
+        if (row.padLabel) {
+            const std::optional<engine::PadButton> button = ControlBindings::PadButtonFor(*control);
+            row.padLabel->text = choosingPad ? "..." : button ? engine::PadButtonName(*button) : "";
+        }
     }
-    if (invertLabel) invertLabel->text = ControlBindings::invertLook() ? "Invert look: On" : "Invert look: Off";
+    if (invertLabel)
+        invertLabel->text = engine::Text(ControlBindings::invertLook() ? "invert_look_on" : "invert_look_off");
 }
 
 void ControlsPage::Say(const std::string& message) {

@@ -44,7 +44,9 @@ void UIManager::Update() {
 // A player who leaves the game (another window, the phone's home screen) comes back to the pause
 // screen with the world stopped, not to a street that went on without them.
 void UIManager::OnApplicationPause(bool paused) {
-    if (paused && currentState == kPlay) SetActiveState(kPause);
+    if (!paused || currentState != kPlay) return;
+    engine::Log::Info("Paused while the player was away");
+    SetActiveState(kPause);
 }
 
 void UIManager::SetActiveState(const std::string& stateName) {

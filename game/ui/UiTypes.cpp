@@ -35,7 +35,7 @@ namespace game {
 CURBSIDE_RECORD(MainMenuController::StateData, name, state, panel);
 CURBSIDE_RECORD(UIManager::InGameStateData, name, state, panel);
 CURBSIDE_RECORD(ModeSelection::ModeData, mode, clickImage);
-CURBSIDE_RECORD(ControlsPage::KeyRow, control, keyLabel);
+CURBSIDE_RECORD(ControlsPage::KeyRow, control, keyLabel, padLabel);
 
 namespace {
 
@@ -166,6 +166,7 @@ void RegisterSettings() {
         .Field("invertLabel", &ControlsPage::invertLabel)
         .Field("messageLabel", &ControlsPage::messageLabel)
         .Method("ChooseKey", &ControlsPage::ChooseKey)
+        .Method("ChoosePadButton", &ControlsPage::ChoosePadButton)
         .Method("ToggleInvertLook", &ControlsPage::ToggleInvertLook)
         .Method("ResetToDefaults", &ControlsPage::ResetToDefaults);
     Reflect<TextSizeManager>("TextSizeManager")

@@ -1,15 +1,15 @@
 #include "sdk/ads/AdOverlay.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PadNavigation.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/ads/BannerView.h"
 #include "sdk/ads/FullScreenAd.h"
 #include "sdk/ads/OverlayWidgets.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -62,12 +62,14 @@ void AdOverlay::BuildCard() {
     title = overlay::Label(creative, "Title", Box{.position = {0, 80}, .size = {880, 120}}, "", 64, style.text,
                            style.headingFont);
     detail = overlay::Label(creative, "Detail", Box{.position = {0, -70}, .size = {880, 160}}, "", 36, style.text);
-    overlay::Label(body.transform(), "Badge", Box{{0, 1}, {0, 1}, {0, 1}, {30, -20}, {300, 60}}, "Ad", 36, style.accent,
-                   style.headingFont)
+    overlay::Label(body.transform(), "Badge", Box{{0, 1}, {0, 1}, {0, 1}, {30, -20}, {300, 60}},
+                   engine::Text("ad_badge"), 36, style.accent, style.headingFont)
         .alignment = engine::TextAlignment::MiddleLeft;
     close = overlay::CaptionButton(body.transform(), "Close", Box{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X",
                                    style.closeButton, style, [] { AdNetwork::Current().CloseShowingAd(); })
                 .object();
+    // A pad closes the ad as a finger would; the banners stay out of the pad's way.
+    dim.AddComponent<engine::PadNavigation>().firstFocus = close->GetComponent<engine::Button>();
     dim.SetActive(false);
 }
 
@@ -82,15 +84,19 @@ void AdOverlay::SyncCard() {
     if (!card) return;
     card->SetActive(ad != nullptr);
     if (!ad) return;
-    if (title) title->text = (AdNetwork::IsTestUnit(ad->adUnitId()) ? "Test " : "") + ad->formatName() + " ad";
+    if (title)
+        title->text =
+            engine::FormatText(AdNetwork::IsTestUnit(ad->adUnitId()) ? "test_ad_title" : "ad_title", ad->formatName());
     // A rewarded ad may be left early, giving up the reward; any other ad is closable once watched.
     const bool watched = network.ShowingAdWatched();
     if (close) close->SetActive(ad->IsRewarded() || watched);
     if (!detail) return;
     if (!ad->IsRewarded())
-        detail->text = watched ? "A simulated ad. Tap it to click it, or close it." : "A simulated ad. You can close it in a moment.";
-    else if (watched) detail->text = "Reward earned. Close the ad to go on.";
-    else detail->text = "Watch to the end to earn the reward, or close it and go without.";
+        detail->text = engine::Text(watched ? "a_simulated_ad_tap_it" : "a_simulated_ad_you_can_close");
+    else if (watched)
+        detail->text = engine::Text("reward_earned_close_the_ad");
+    else
+        detail->text = engine::Text("watch_to_the_end_to_earn");
 }
 
 void AdOverlay::SyncBanners() {
@@ -107,8 +113,9 @@ void AdOverlay::SyncBanners() {
             rect->sizeDelta = engine::Vector2(banner->size().width, banner->size().height) * kUnitsPerPoint;
         }
         if (strip.caption)
-            strip.caption->text = fmt::format("{}ad {} x {}", AdNetwork::IsTestUnit(banner->adUnitId()) ? "Test " : "",
-                                              banner->size().width, banner->size().height);
+            strip.caption->text =
+                engine::FormatText(AdNetwork::IsTestUnit(banner->adUnitId()) ? "test_banner_caption" : "banner_caption",
+                                   banner->size().width, banner->size().height);
     }
     for (std::size_t i = used; i < strips.size(); ++i) {
         strips[i].banner = nullptr;

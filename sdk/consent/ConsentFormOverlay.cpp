@@ -1,6 +1,9 @@
 #include "sdk/consent/ConsentFormOverlay.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/StringTable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PadNavigation.h"
 #include "sdk/ads/OverlayWidgets.h"
 #include "sdk/consent/ConsentInformation.h"
 
@@ -26,18 +29,19 @@ void ConsentFormOverlay::OnCreate() {
     engine::SceneObject& dim = overlay::Panel(transform(), "ConsentForm", overlay::Fill(), style.dim);
     form = dim;
     engine::Transform& card = overlay::Card(dim.transform(), "Card", Box{.size = {1000, 700}}, style.card, style).transform();
-    overlay::Label(card, "Title", Box{.position = {0, 230}, .size = {900, 100}}, "Your privacy choices", 60, style.text,
-                   style.headingFont);
+    overlay::Label(card, "Title", Box{.position = {0, 230}, .size = {900, 100}}, engine::Text("your_privacy_choices"),
+                   60, style.text, style.headingFont);
     overlay::Label(card, "Body", Box{.position = {0, 40}, .size = {880, 260}},
-                   "We and our partners use data from this device to show you ads, personalised to you if you "
-                   "consent. You can change your choice at any time in the settings.",
-                   36, style.text);
-    overlay::CaptionButton(card, "Consent", Box{.position = {-235, -220}, .size = {420, 120}}, "Consent", style.primary,
-                           style, [] { Answer(ConsentAnswer::Consent); });
-    overlay::CaptionButton(card, "DoNotConsent", Box{.position = {235, -220}, .size = {420, 120}}, "Do not consent",
-                           style.secondary, style, [] { Answer(ConsentAnswer::DoNotConsent); });
+                   engine::Text("we_and_our_partners_use_data"), 36, style.text);
+    engine::Button& consent =
+        overlay::CaptionButton(card, "Consent", Box{.position = {-235, -220}, .size = {420, 120}},
+                               engine::Text("consent"), style.primary, style, [] { Answer(ConsentAnswer::Consent); });
+    overlay::CaptionButton(card, "DoNotConsent", Box{.position = {235, -220}, .size = {420, 120}},
+                           engine::Text("do_not_consent"), style.secondary, style,
+                           [] { Answer(ConsentAnswer::DoNotConsent); });
     overlay::CaptionButton(card, "Close", Box{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X", style.closeButton, style,
                            [] { Answer(ConsentAnswer::Dismiss); });
+    dim.AddComponent<engine::PadNavigation>().firstFocus = consent;
     dim.SetActive(false);
 }
 

@@ -330,14 +330,16 @@ TEST(WindowedRecording, ReplaysHeadlessToTheSameStoreAndLog) {
     }
 }
 
-// F11 pressed by xdotool on a 1920x1080 display while `curbside args` runs; the exit status. The
-// pointer rests on the window so the keys go to it (no window manager gives it the focus).
-static int RunPressingFullScreen(const std::string& args, int presses) {
-    std::string keys;
-    for (int i = 0; i < presses; ++i) keys += "xdotool key F11; sleep 0.5; ";
-    const std::string script = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args +
-                               " > /dev/null 2>&1 & xdotool search --sync --name Curbside > /dev/null; sleep 0.5; "
-                               "xdotool mousemove 960 540; sleep 0.3; " + keys + "wait $!";
+// `curbside args` on a 1920x1080 display, its output into `output`, while the shell commands
+// `actions` run once its window is up; the exit status. The pointer rests on the window so keys
+// go to it (no window manager gives it the focus).
+static int RunWithXdotool(const std::string& args, const std::string& actions,
+                          const std::string& output = "/dev/null") {
+    const std::string script = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " + std::string(CURBSIDE_BIN_DIR) +
+                               "/curbside " + args + " > " + output +
+                               " 2>&1 & xdotool search --sync --name Curbside > /dev/null; sleep 0.5; "
+                               "xdotool mousemove 960 540; sleep 0.3; " +
+                               actions + "wait $!";
     const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) +
                                 " -s '-screen 0 1920x1080x24' sh -c '" + [&] {
                                     std::string quoted;
@@ -345,6 +347,13 @@ static int RunPressingFullScreen(const std::string& args, int presses) {
                                     return quoted;
                                 }() + "'";
     return std::system(command.c_str());
+}
+
+// F11 pressed by xdotool `presses` times while `curbside args` runs; the exit status.
+static int RunPressingFullScreen(const std::string& args, int presses) {
+    std::string keys;
+    for (int i = 0; i < presses; ++i) keys += "xdotool key F11; sleep 0.5; ";
+    return RunWithXdotool(args, keys);
 }
 
 // Out of full screen the window takes its own size back and everything on it is laid out for that
@@ -403,4 +412,31 @@ TEST(ShotCommand, AFreshGameStoresTheQualityLevelThatSuitsTheMachineAndKeepsTheP
     ASSERT_EQ(std::system((std::string(CURBSIDE_BIN_DIR) + "/curbside prefs set GraphicQuality int 2" + data).c_str()), 0);
     ASSERT_EQ(std::system(shot.c_str()), 0);
     EXPECT_EQ(storedLevel(), "int\t2\n");
+}
+
+// A window nobody can see (unmapped, as a minimised one is without a window manager to draw its
+// icon) draws nothing and pauses the game, which shows its pause screen when the window is back.
+TEST(WindowedPlay, AHiddenWindowDrawsNothingAndThePlayerComesBackToThePauseScreen) {
+    if (!HaveXvfb() || std::system("command -v xdotool > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    test::TempDir dir;
+    const std::string output = (dir / "out.txt").string();
+    ASSERT_EQ(RunWithXdotool("play --scene Trash --frames 200 --window 640x360 --data-dir " + (dir / "data").string(),
+                             "sleep 1; xdotool search --name Curbside windowunmap; sleep 2; "
+                             "xdotool search --name Curbside windowmap; ",
+                             output),
+              0);
+    std::ifstream in(output);
+    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t hidden = out.find("[window] out of sight: the game pauses and nothing is drawn");
+    const size_t paused = out.find("[info] Paused while the player was away");
+    const size_t back = out.find("[window] back in sight after ");
+    ASSERT_NE(hidden, std::string::npos) << out;
+    ASSERT_NE(back, std::string::npos) << out;
+    EXPECT_NE(paused, std::string::npos) << out;
+    // Paced to a few frames a second out of sight: two seconds are some frames, far fewer than
+    // the display would have drawn.
+    const int undrawn = std::atoi(out.c_str() + back + std::string("[window] back in sight after ").size());
+    EXPECT_GT(undrawn, 0) << out;
+    EXPECT_LT(undrawn, 60) << out;
 }

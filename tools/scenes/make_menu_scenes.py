@@ -252,6 +252,15 @@ def main_menu_scene():
                daily_panel, car_panel("Menu/Shop", [menu("Overlay", "MainMenu")], "Menu/Cash", [to_hands]),
                hand_panel("Menu/Hands", [menu("Overlay", "Shop")], "Menu/Cash")] +
               [coins_panel("Menu/Cash")] + [placeholder(name) for name, _ in PLACEHOLDERS if name != "Cash"] + intro() + [greetings_panel(), exit_panel()])
+    # A pad works every panel; where its mark starts on each (elsewhere: the top-left button).
+    first_focus = {"MainMenu": "MainMenu/Play", "ModeSelection": "ModeSelection/Trash",
+                   "LevelSelection": "LevelSelection/Continue", "Greetings": "Greetings/Box/Ok", "Exit": "Exit/Box/No"}
+    for panel in panels:
+        if panel["name"] in dict(states) and panel["name"] != "Settings":
+            pad = {"type": "PadNavigation"}
+            if panel["name"] in first_focus:
+                pad["firstFocus"] = f"Menu/{first_focus[panel['name']]}"
+            panel["components"].append(pad)
     components = [
         {"type": "MainMenuController", "rewardButton": "Menu/MainMenu/RewardButton",
          "states": [{"name": n, "state": k, "panel": f"Menu/{n}"} for n, k in states],

@@ -167,7 +167,8 @@ def shop_panel():
         active=False)
     return ui("ShopPanel", [0.5, 0.5], [0, -60], [1040, 820], [panel(MENU_BOX),
               {"type": "Shop", "cashPanel": "HUD/ShopPanel/CashPanel", "freePanel": "HUD/ShopPanel/FreePanel",
-               "cashButton": "HUD/ShopPanel/CashTab", "freeButton": "HUD/ShopPanel/FreeTab"}], [
+               "cashButton": "HUD/ShopPanel/CashTab", "freeButton": "HUD/ShopPanel/FreeTab"},
+              {"type": "PadNavigation"}], [
         ui("Title", [0.5, 1], [130, -45], [440, 84], [label("Garden Shop", 40, GOLD, display=True)]),
         button("CashTab", [110, -45], [180, 64], tab, "Cash", [call("HUD/ShopPanel", "Shop.OpenCashPanel")], font=TEXT,
                anchor=[0, 1]),

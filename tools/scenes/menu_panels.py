@@ -62,6 +62,10 @@ CONTROL_ROWS = [
 ]
 
 
+# The controls whose pad button is the player's to choose; the shop's is its Tap To Shop button's.
+PAD_CONTROLS = ("MoveForward", "MoveBack", "MoveLeft", "MoveRight", "Run", "Jump", "Back")
+
+
 def controls_page(root):
     """The controls page at object path `root`, over the settings box; its Back closes it."""
     def row(i, entry):
@@ -69,19 +73,25 @@ def controls_page(root):
         y = 300 - i * 50
         cells = [node("Action", [rect([0.5, 0.5], [-350, 0], [330, 46]), label(action, 30, LIGHT)])]
         if control:
-            cells.append(button("Key", [-100, 0], [160, 46], GREY, "", [call(root, "ControlsPage.ChooseKey", control)],
+            # Its mouse cell is empty: the key takes the room, for a long key beside the one that always works.
+            cells.append(button("Key", [-40, 0], [280, 46], GREY, "", [call(root, "ControlsPage.ChooseKey", control)],
                                 font=30))
         else:
             cells.append(node("Key", [rect([0.5, 0.5], [-100, 0], [160, 46]), label(key, 30)]))
         # Wide enough for a translation half as long again as the English.
-        cells += [node("Mouse", [rect([0.5, 0.5], [140, 0], [300, 46]), label(mouse, 30)]),
-                  node("Pad", [rect([0.5, 0.5], [410, 0], [230, 46]), label(pad, 30)])]
+        if not control:
+            cells.append(node("Mouse", [rect([0.5, 0.5], [140, 0], [300, 46]), label(mouse, 30)]))
+        if control in PAD_CONTROLS:
+            cells.append(button("Pad", [410, 0], [230, 46], GREY, "", [call(root, "ControlsPage.ChoosePadButton", control)],
+                                font=30))
+        else:
+            cells.append(node("Pad", [rect([0.5, 0.5], [410, 0], [230, 46]), label(pad, 30)]))
         return node(f"Row{i}", [rect([0.5, 0.5], [0, y], [1060, 48])], cells)
 
     box = f"{root}/Box"
     header = node("Header", [rect([0.5, 0.5], [0, 345], [1000, 40])], [
         node(name, [rect([0.5, 0.5], [x, 0], [w, 40]), label(name, 30, GOLD)])
-        for name, x, w in (("Key", -100, 160), ("Mouse", 140, 300), ("Pad", 410, 230))])
+        for name, x, w in (("Key", -40, 160), ("Mouse", 140, 300), ("Pad", 410, 230))])
     rows = [row(i, entry) for i, entry in enumerate(CONTROL_ROWS)]
     children = [title("Title", [0, 400], [600, 70], "Controls", 54), header] + rows + [
         node("Message", [rect([0.5, 0.5], [0, -320], [900, 46]), label("", 30, GOLD)]),
@@ -90,9 +100,11 @@ def controls_page(root):
         button("Reset", [0, -395], [260, 80], GREY, "Defaults", [call(root, "ControlsPage.ResetToDefaults")], font=34),
         button("Back", [320, -395], [260, 80], RED, "Back", [set_active(root, False)], font=40)]
     page = {"type": "ControlsPage", "invertLabel": f"{box}/Invert/Label", "messageLabel": f"{box}/Message",
-            "rows": [{"control": entry[0], "keyLabel": f"{box}/Row{i}/Key/Label"}
+            "rows": [{"control": entry[0], "keyLabel": f"{box}/Row{i}/Key/Label",
+                      **({"padLabel": f"{box}/Row{i}/Pad/Label"} if entry[0] in PAD_CONTROLS else {})}
                      for i, entry in enumerate(CONTROL_ROWS) if entry[0]]}
-    return node(root.rsplit("/", 1)[-1], [STRETCH, page], dialog_box([1060, 900], children), active=False)
+    pad = {"type": "PadNavigation", "firstFocus": f"{box}/Back"}
+    return node(root.rsplit("/", 1)[-1], [STRETCH, page, pad], dialog_box([1060, 900], children), active=False)
 
 
 def settings_panel(root, back_calls, name="Settings"):
@@ -137,6 +149,7 @@ def settings_panel(root, back_calls, name="Settings"):
         {"type": "ScreenResolutionManager", "prevResButton": f"{box}/Resolution/Prev",
          "nextResButton": f"{box}/Resolution/Next", "resolutionLabel": f"{box}/Resolution/Value"},
         {"type": "FrameRateAndFPSDisplay", "targetFPS": 60, "fpsText": f"{box}/Fps"},
+        {"type": "PadNavigation", "firstFocus": f"{box}/Back"},
     ]
     return node(name, components, dialog_box([1000, 960], children) + [controls_page(f"{root}/Controls")], active=False)
 

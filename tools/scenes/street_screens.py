@@ -42,13 +42,14 @@ def screens(level_screens=True, pause_top=-180, waiting="The street waits for yo
                              {"type": "Image", "color": [0, 0, 0, 1]}]),
                 node("Bottom", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 0.12], "sizeDelta": [0, 0]},
                                 {"type": "Image", "color": [0, 0, 0, 1]}])]
-    children = [
-        node("Play", [STRETCH]),
-        screen("Pause", "Paused", [waiting], [
+    pause = screen("Pause", "Paused", [waiting], [
             pad_shortcut(button("Resume", [-170, -160], [300, 100], GREEN, "Resume", [ui_manager("SetActiveState", "Play")],
                                 font=44), f"{SCREENS}/Pause/Box/Resume", "Start"),
             home_button([170, -160]),
-            button("Settings", [0, -40], [300, 90], BLUE, "Settings", [set_active(PAUSE_SETTINGS, True)], font=40)])]
+            button("Settings", [0, -40], [300, 90], BLUE, "Settings", [set_active(PAUSE_SETTINGS, True)], font=40)])
+    # With a pad the player marks Home or Settings and presses A.
+    pause["components"].append({"type": "PadNavigation", "firstFocus": f"{SCREENS}/Pause/Box/Resume"})
+    children = [node("Play", [STRETCH]), pause]
     if level_screens:
         children += [
             screen("LevelComplete", "Level complete!", ["+2000 bonus coins", "The next level is on its way"]),

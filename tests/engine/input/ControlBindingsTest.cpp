@@ -50,17 +50,20 @@ TEST_F(ControlBindingsTest, AKeyAnotherControlUsesIsRefusedAndNothingChanges) {
     for (auto [control, key, holder] : {Case{Control::Jump, Key::W, Control::MoveForward},
                                         {Control::Jump, Key::Down, Control::MoveBack},  // an arrow always walks
                                         {Control::Run, Key::Back, Control::Back},
-                                        {Control::Use, Key::F1, Control::Use}}) {       // the overlay's
+                                        {Control::Jump, Key::Escape, Control::Back},  // always goes back
+                                        {Control::Use, Key::F1, Control::Use},        // the overlay's
+                                        {Control::Use, Key::F11, Control::Use}}) {    // full screen's
         EXPECT_EQ(ControlBindings::Rebind(control, key), holder) << KeyName(key);
-        EXPECT_EQ(ControlBindings::ControlOf(key), key == Key::F1 ? std::nullopt : std::optional(holder));
+        EXPECT_EQ(ControlBindings::ControlOf(key), holder == control ? std::nullopt : std::optional(holder));
     }
     EXPECT_EQ(ControlBindings::KeyFor(Control::Jump), Key::Space);
     EXPECT_EQ(ControlBindings::Rebind(Control::Jump, Key::Space), std::nullopt);  // its own key again
 }
 
 TEST_F(ControlBindingsTest, AFileThatCannotBeTrustedGivesTheDefaults) {
-    for (const char* broken : {"not json", R"({"MoveForward": "Nope"})", R"({"MoveForward": "S"})",
-                               R"({"Jump": "Up"})", R"({"Use": "F1"})"}) {
+    for (const char* broken : {"not json", R"({"MoveForward": "Nope"})", R"({"MoveForward": "S"})", R"({"Jump": "Up"})",
+                               R"({"Use": "F1"})", R"({"Jump": "Esc"})", R"({"pad": {"Jump": "Nope"}})",
+                               R"({"pad": {"Jump": "B"}})", R"({"pad": {"Run": "A"}})"}) {
         ASSERT_TRUE(WritePrivateFile(file, broken));
         LogCapture capture;
         ControlBindings::Load(file);

@@ -5,11 +5,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/StringTable.h"
+#include "engine/input/ControlBindings.h"
 #include "engine/render/UiFonts.h"
 #include "engine/render/UiTextLayout.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/core/PrefKeys.h"
+#include "game/ui/ControlsPage.h"
+#include "sdk/ads/AdNetwork.h"
+#include "sdk/ads/AdOverlay.h"
+#include "sdk/ads/RewardedAd.h"
+#include "sdk/consent/ConsentFormOverlay.h"
+#include "sdk/consent/ConsentInformation.h"
+#include "tests/engine/data/TempDir.h"
 #include "tests/game/StreetFixture.h"
 
 #include <imgui.h>
@@ -58,32 +66,36 @@ protected:
                 engine.scenes().LoadScene(scene);
                 Frames(3);
                 ShowEveryLabel();
-                UIDrawList list;
-                BuildDrawList(list);
-                int texts = 0;
-                for (const UIDrawItem& item : list.items) {
-                    if (item.kind != UIDrawItem::Kind::Text || item.fontPixelSize < 1) continue;
-                    ++texts;
-                    std::vector<TextLine> lines;
-                    const float width = glm::length(item.corners[2] - item.corners[1]);
-                    const float height = glm::length(item.corners[1] - item.corners[0]);
-                    const FittedText fitted = FitText(fonts,
-                                                      {item.text, item.font, item.fontPixelSize,
-                                                       item.smallestFontPixelSize, width, height, item.wordWrapping},
-                                                      lines);
-                    if (fitted.size > item.smallestFontPixelSize + 0.5f) ++counts.grown;
-                    const float widest = std::max_element(lines.begin(), lines.end(), [](auto& a, auto& b) {
-                                             return a.width < b.width;
-                                         })->width;
-                    EXPECT_TRUE(fitted.fits) << engine.scenes().ActiveSceneName() << " " << screen.x << "x" << screen.y
-                                             << ": '" << item.text << "' takes " << lines.size() << " lines, " << widest
-                                             << " px wide, in a " << width << " x " << height << " box";
-                }
+                const int texts = CheckDrawnTextsFit(screen, counts);
                 EXPECT_GT(texts, 0) << scene;
                 counts.texts += texts;
             }
         }
         return counts;
+    }
+    // Every text drawn now fits its box; how many there are.
+    int CheckDrawnTextsFit(Vector2 screen, Counts& counts) {
+        UIDrawList list;
+        BuildDrawList(list);
+        int texts = 0;
+        for (const UIDrawItem& item : list.items) {
+            if (item.kind != UIDrawItem::Kind::Text || item.fontPixelSize < 1) continue;
+            ++texts;
+            std::vector<TextLine> lines;
+            const float width = glm::length(item.corners[2] - item.corners[1]);
+            const float height = glm::length(item.corners[1] - item.corners[0]);
+            const FittedText fitted = FitText(fonts,
+                                              {item.text, item.font, item.fontPixelSize, item.smallestFontPixelSize,
+                                               width, height, item.wordWrapping},
+                                              lines);
+            if (fitted.size > item.smallestFontPixelSize + 0.5f) ++counts.grown;
+            const float widest =
+                std::max_element(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.width < b.width; })->width;
+            EXPECT_TRUE(fitted.fits) << engine.scenes().ActiveSceneName() << " " << screen.x << "x" << screen.y << ": '"
+                                     << item.text << "' takes " << lines.size() << " lines, " << widest
+                                     << " px wide, in a " << width << " x " << height << " box";
+        }
+        return texts;
     }
 
     UiFonts fonts;
@@ -115,6 +127,99 @@ TEST_F(ShippedScreensFitTest, TextsTheCodeAndTheDataBringFollowTheLocale) {
     Frames(10);
     const std::string& objective = Find("HUD/ObjectivePanel/ObjectiveText")->GetComponent<TextLabel>()->text;
     EXPECT_TRUE(objective.starts_with("[Fíñď ţĥé ")) << objective;
+}
+
+// The kits' cards draw the game's texts too: the consent form, and a rewarded ad's card with its
+// longest line, over the street.
+TEST_F(ShippedScreensFitTest, TheConsentAndAdCardsFollowTheLocaleAndFit) {
+    const auto pseudo = StringTable::ForLocale(StringTable::kPseudo, Assets());
+    StringTable::Scope installed(*pseudo);
+    engine::test::TempDir dataDir;
+    sdk::ConsentInformation consent(engine, sdk::ConsentSettings{}, dataDir.Path());
+    sdk::AdNetwork network(engine, sdk::AdNetworkSettings{});
+    sdk::ConsentFormOverlay::Install();
+    sdk::AdOverlay::Install();
+    engine.scenes().LoadScene("Trash");
+    Frames(3);
+
+    sdk::ConsentRequestParameters request;
+    request.consentDebugSettings.debugGeography = sdk::DebugGeography::EEA;
+    consent.Update(request, [](const sdk::FormError*) {});
+    Frames(30);
+    sdk::ConsentForm::LoadAndShowConsentFormIfRequired([](const sdk::FormError*) {});
+    std::shared_ptr<sdk::RewardedAd> ad;
+    sdk::RewardedAd::Load(
+        "ca-app-pub-3940256099942544/5224354917", sdk::AdRequest{},
+        [&](std::shared_ptr<sdk::RewardedAd> loaded, const sdk::AdError*) { ad = std::move(loaded); });
+    Frames(40);
+    ASSERT_TRUE(ad);
+    ad->Show([](const sdk::Reward&) {});
+    Frames(2);
+    ASSERT_TRUE(consent.IsFormShowing());
+    ASSERT_NE(network.ShowingAd(), nullptr);
+
+    const auto text = [&](std::string_view path) {
+        return engine.scenes().PersistentScene().Find(path)->GetComponent<TextLabel>()->text;
+    };
+    EXPECT_EQ(text("ConsentFormOverlay/ConsentForm/Card/Title"), pseudo->Get("your_privacy_choices"));
+    EXPECT_EQ(text("AdOverlay/AdCard/Card/Creative/Detail"), pseudo->Get("watch_to_the_end_to_earn"));
+    Counts counts;
+    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{720, 1280}}) {
+        InputFeed::SetScreenSize(screen);
+        Frames(2);
+        EXPECT_GT(CheckDrawnTextsFit(screen, counts), 0);
+    }
+}
+
+// What the controls page says as the player chooses: asked for a key, refused, taken, reset.
+TEST_F(ShippedScreensFitTest, TheControlsPageMessagesFollowTheLocaleAndFit) {
+    const auto pseudo = StringTable::ForLocale(StringTable::kPseudo, Assets());
+    StringTable::Scope installed(*pseudo);
+    ControlBindings::UseDefaults();
+    engine.scenes().LoadScene("Trash");
+    Frames(3);
+    ShowEveryLabel();
+    auto* page = engine.scenes().FindObjectOfType<ControlsPage>();
+    ASSERT_NE(page, nullptr);
+    const auto message = [&] { return page->messageLabel->text; };
+    const auto press = [&](Key key) {
+        InputFeed::BeginFrame();
+        InputFeed::KeyDown(key);
+        engine.Frame(Engine::kHeadlessFrameTime);
+        InputFeed::BeginFrame();
+        InputFeed::KeyUp(key);
+        engine.Frame(Engine::kHeadlessFrameTime);
+    };
+    Counts counts;
+    const Vector2 screen{720, 1280};
+    InputFeed::SetScreenSize(screen);
+    page->ChoosePadButton("Back");
+    Frames(1);
+    EXPECT_EQ(message(), pseudo->Format("press_a_pad_button_for", pseudo->Get("pause_and_back")));
+    CheckDrawnTextsFit(screen, counts);
+    press(Key::Escape);
+    EXPECT_EQ(message(), pseudo->Format("control_unchanged", pseudo->Get("pause_and_back")));
+    CheckDrawnTextsFit(screen, counts);
+    page->ChooseKey("MoveForward");
+    press(Key::Back);
+    EXPECT_EQ(message(), pseudo->Format("is_already_the_key_for", "Back", pseudo->Get("pause_and_back")));
+    CheckDrawnTextsFit(screen, counts);
+    page->ChooseKey("MoveForward");
+    press(Key::Backspace);
+    EXPECT_EQ(message(), pseudo->Format("control_is_now", pseudo->Get("walk_forward"), "Backspace"));
+    CheckDrawnTextsFit(screen, counts);
+    page->ChooseKey("Back");
+    press(Key::RightShift);
+    EXPECT_EQ(page->rows.back().keyLabel->text, "Right Shift / Esc");
+    CheckDrawnTextsFit(screen, counts);
+    page->ChooseKey("MoveForward");
+    press(Key::LeftAlt);
+    EXPECT_EQ(message(), pseudo->Format("is_kept_for_the_game", "Left Alt"));
+    CheckDrawnTextsFit(screen, counts);
+    page->ResetToDefaults();
+    EXPECT_EQ(message(), pseudo->Get("the_default_controls_are_back"));
+    CheckDrawnTextsFit(screen, counts);
+    ControlBindings::UseDefaults();
 }
 
 TEST(PseudoLocale, AccentsAndLengthensTextButKeepsItsFormatFields) {

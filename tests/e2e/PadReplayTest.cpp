@@ -1,0 +1,115 @@
+// A run with a game pad on its tape, replayed by the built game: the pad's events (plugged in, A
+// starting the day, the stick walking, Start pausing, the pause screen's mark moved to Home and
+// pressed), put on a recorded street run's tape as the window feeds them, play back headless and
+// end the same way every time, so `replay --check` holds a pad run to its digests.
+#include "engine/app/RunRecording.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RunTape.h"
+#include "engine/data/DataDir.h"
+#include "engine/data/TextFile.h"
+#include "engine/input/Input.h"
+#include "tests/engine/data/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+// `curbside args`: its standard output and error, and its exit status in `status`.
+std::string Curbside(const std::string& args, int& status) {
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+    status = WEXITSTATUS(pclose(pipe));
+    return out;
+}
+
+// The word after `label` in `out` ("" when it is not there).
+std::string After(const std::string& out, const std::string& label) {
+    const size_t at = out.find(label);
+    if (at == std::string::npos) return "";
+    const size_t start = at + label.size();
+    return out.substr(start, out.find(' ', start) - start);
+}
+
+// What a window feeds while a player plugs a pad in, starts the day, walks, pauses and goes home,
+// stamped from frame `from` on.
+std::vector<TapeEvent> PadEvents(int from) {
+    RunTape::StartRecording();
+    const auto frame = [](auto feed) {
+        InputFeed::BeginFrame();
+        feed();
+        RunTape::BeginFrame(Engine::kHeadlessFrameTime);
+        RunTape::EndFrame();
+    };
+    frame([] { InputFeed::SetPadsConnected(1); });
+    frame([] { InputFeed::PadButtonDown(PadButton::A); });  // the day's Start
+    frame([] { InputFeed::PadButtonUp(PadButton::A); });
+    frame([] { InputFeed::PadAxisMoved(PadAxis::LeftY, 1); });
+    for (int i = 0; i < 40; ++i) frame([] {});
+    frame([] { InputFeed::PadAxisMoved(PadAxis::LeftY, 0); });
+    frame([] { InputFeed::PadButtonDown(PadButton::Start); });
+    frame([] { InputFeed::PadButtonUp(PadButton::Start); });
+    for (PadButton button : {PadButton::DPadRight, PadButton::A}) {  // Home, marked on the pause screen
+        frame([&] { InputFeed::PadButtonDown(button); });
+        frame([&] { InputFeed::PadButtonUp(button); });
+    }
+    frame([] {});
+    std::vector<TapeEvent> events = RunTape::Stop();
+    InputFeed::Reset();
+    std::erase_if(events, [](const TapeEvent& event) { return event.channel != TapeChannel::Input; });
+    for (TapeEvent& event : events) event.frame += from;
+    return events;
+}
+
+TEST(PadReplay, AStreetRunWithAPadOnItsTapeReplaysToTheSameDigests) {
+    test::TempDir dir;
+    int status = -1;
+    const std::string base = (dir / "base.cbr").string();
+    Curbside("play --headless --scene Trash --frames 240 --record " + base + " --data-dir " + (dir / "data").string(),
+             status);
+    ASSERT_EQ(status, 0);
+    std::string bytes, whyNot, error;
+    ASSERT_TRUE(ReadTextFile(base, bytes, whyNot)) << whyNot;
+    std::optional<RunRecording> run = RunRecording::Read(bytes, error);
+    ASSERT_TRUE(run) << error;
+    const std::string withoutPadLog = run->logDigest, withoutPadStore = run->storeDigest;
+
+    const std::vector<TapeEvent> pad = PadEvents(60);
+    run->events.insert(run->events.end(), pad.begin(), pad.end());
+    std::stable_sort(run->events.begin(), run->events.end(),
+                     [](const TapeEvent& a, const TapeEvent& b) { return a.frame < b.frame; });
+    run->storeDigest = run->logDigest = "unknown";
+    const std::string file = (dir / "pad.cbr").string();
+    ASSERT_TRUE(WritePrivateFile(file, run->Write()));
+
+    // The first replay tells how the pad's run ends; the pad is in it.
+    const std::string lines = (dir / "lines.log").string();
+    const std::string first = Curbside("replay --headless " + file + " --digested-log " + lines, status);
+    ASSERT_EQ(status, 0) << first;
+    std::string digested;
+    ASSERT_TRUE(ReadTextFile(lines, digested, whyNot)) << whyNot;
+    EXPECT_NE(digested.find("Game pads connected: 1"), std::string::npos) << digested;
+    run->storeDigest = After(first, "[replay] store digest ");
+    run->logDigest = After(first, "[replay] log digest ");
+    EXPECT_NE(run->logDigest, withoutPadLog);
+    EXPECT_NE(run->storeDigest, withoutPadStore);  // the day started, the player went home
+    ASSERT_TRUE(WritePrivateFile(file, run->Write()));
+
+    const std::string again = Curbside("replay --headless --check " + file, status);
+    EXPECT_EQ(status, 0) << again;
+    EXPECT_NE(again.find("[replay] the replay ended as the recorded run did"), std::string::npos) << again;
+}
+
+}  // namespace
