@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/GameManager.h"
+#include "game/trash/GameManager.h"
 #include "game/world/DoorInteraction.h"
 #include "game/world/InteractionSystem.h"
 

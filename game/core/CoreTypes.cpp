@@ -3,23 +3,17 @@
 #include "engine/data/JsonRecord.h"
 #include "engine/data/Reflection.h"
 #include "engine/physics/LayerMaskField.h"
-#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
-#include "game/core/LevelTrashData.h"
 #include "game/core/events/AssignModifyTransform.h"
 #include "game/core/events/ButtonController.h"
 #include "game/core/events/DelayEventSystem.h"
 #include "game/core/events/EventsHandler.h"
 #include "game/core/events/GameEventListenerWithDelay.h"
 #include "game/core/events/TriggerHandler.h"
-#include "game/trash/TrashSpawner.h"
 #include "sdk/fpc/FirstPersonController.h"
 
 namespace game {
 
-CURBSIDE_RECORD(Pose, position, eulerAngles);
-CURBSIDE_RECORD(LevelTrashData::TrashSpawnData, spawnPoint, trashPrefab);
-CURBSIDE_RECORD(GameManager::LevelsHandler, shopPosition, dumpingArea, door, simpleDoor);
 CURBSIDE_RECORD(DelayEventSystem::DelayedEvent, delay, unityEvent);
 
 void RegisterCoreTypes() {
@@ -29,32 +23,6 @@ void RegisterCoreTypes() {
         .Field("firstPersonController", &Game_Controller::firstPersonController)
         .Field("ref_Time", &Game_Controller::ref_Time)
         .Field("ref_Coins", &Game_Controller::ref_Coins);
-
-    Reflect<LevelTrashData>("LevelTrashData")
-        .Field("levelId", &LevelTrashData::levelId)
-        .Field("playerPos", &LevelTrashData::playerPos)
-        .Field("ownerInitialPosition", &LevelTrashData::ownerInitialPosition)
-        .Field("ownerDoorPosition", &LevelTrashData::ownerDoorPosition)
-        .Field("objectiveText", &LevelTrashData::objectiveText)
-        .Field("trashSpawns", &LevelTrashData::trashSpawns);
-
-    Reflect<GameManager>("GameManager")
-        .Field("allLevelTrashData", &GameManager::allLevelTrashData)
-        .Field("levelHandler", &GameManager::levelHandler)
-        .Field("objective", &GameManager::objective)
-        .Field("player", &GameManager::player)
-        .Field("canvas", &GameManager::canvas)
-        .Field("trashSpawner", &GameManager::trashSpawner)
-        .Field("allOwners", &GameManager::allOwners)
-        .Field("resetPosition", &GameManager::resetPosition)
-        .Field("resetRotation", &GameManager::resetRotation)
-        .Method("StartLevel", &GameManager::StartLevel)
-        .Method("SaveGameState", &GameManager::SaveGameState)
-        .Method("ProceedToDumpingPhase", &GameManager::ProceedToDumpingPhase)
-        .Method("ProceedToCashPhase", &GameManager::ProceedToCashPhase)
-        .Method("ToggleOwnerPosition", &GameManager::ToggleOwnerPosition)
-        .Method("PositionReset", &GameManager::PositionReset)
-        .Method("ResetTrashStates", &GameManager::ResetTrashStates);
 
     Reflect<GameEvent>("GameEvent").Method("Raise", &GameEvent::Raise);
     Reflect<GameEventListener>("GameEventListener")

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/Guid.h"
@@ -27,10 +26,7 @@ void InventoryService::OnCreate() {
 void InventoryService::Start() { BuildInventory(); }
 
 void InventoryService::OnApplicationQuit() {
-    // Between the cash and the reload the store already holds the next level, or a wiped game:
-    // saving these bags now would carry this level into it.
-    if (auto& level = Game_Controller::Instance().gameManager; level && level->LevelEnded()) return;
-    SaveInventory();
+    if (savesOnQuit) SaveInventory();
 }
 
 void InventoryService::BuildInventory() {

@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
-#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/DumpZone.h"
+#include "game/trash/GameManager.h"
 #include "game/trash/TrashSpawner.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/PrefTransaction.h"
-#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
+#include "game/trash/GameManager.h"
 #include "game/trash/TrashBinHandler.h"
 
 #include <algorithm>

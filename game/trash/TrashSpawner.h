@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/core/LevelTrashData.h"
+#include "game/trash/LevelTrashData.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,13 @@
 #include "game/trash/TrashTypes.h"
 
+#include "engine/data/JsonRecord.h"
 #include "engine/data/Reflection.h"
 #include "engine/physics/LayerMaskField.h"
 #include "game/trash/BagCash.h"
 #include "game/trash/DumpZone.h"
 #include "game/trash/FirstMinuteGuide.h"
+#include "game/trash/GameManager.h"
+#include "game/trash/LevelTrashData.h"
 #include "game/trash/MachineCash.h"
 #include "game/trash/MoneyBagArea.h"
 #include "game/trash/Trash.h"
@@ -15,8 +18,38 @@
 
 namespace game {
 
+CURBSIDE_RECORD(Pose, position, eulerAngles);
+CURBSIDE_RECORD(LevelTrashData::TrashSpawnData, spawnPoint, trashPrefab);
+CURBSIDE_RECORD(GameManager::LevelsHandler, shopPosition, dumpingArea, door, simpleDoor);
+
 void RegisterTrashTypes() {
     using engine::Reflect;
+
+    Reflect<LevelTrashData>("LevelTrashData")
+        .Field("levelId", &LevelTrashData::levelId)
+        .Field("playerPos", &LevelTrashData::playerPos)
+        .Field("ownerInitialPosition", &LevelTrashData::ownerInitialPosition)
+        .Field("ownerDoorPosition", &LevelTrashData::ownerDoorPosition)
+        .Field("objectiveText", &LevelTrashData::objectiveText)
+        .Field("trashSpawns", &LevelTrashData::trashSpawns);
+
+    Reflect<GameManager>("GameManager")
+        .Field("allLevelTrashData", &GameManager::allLevelTrashData)
+        .Field("levelHandler", &GameManager::levelHandler)
+        .Field("objective", &GameManager::objective)
+        .Field("player", &GameManager::player)
+        .Field("canvas", &GameManager::canvas)
+        .Field("trashSpawner", &GameManager::trashSpawner)
+        .Field("allOwners", &GameManager::allOwners)
+        .Field("resetPosition", &GameManager::resetPosition)
+        .Field("resetRotation", &GameManager::resetRotation)
+        .Method("StartLevel", &GameManager::StartLevel)
+        .Method("SaveGameState", &GameManager::SaveGameState)
+        .Method("ProceedToDumpingPhase", &GameManager::ProceedToDumpingPhase)
+        .Method("ProceedToCashPhase", &GameManager::ProceedToCashPhase)
+        .Method("ToggleOwnerPosition", &GameManager::ToggleOwnerPosition)
+        .Method("PositionReset", &GameManager::PositionReset)
+        .Method("ResetTrashStates", &GameManager::ResetTrashStates);
 
     Reflect<Trash>("Trash").Field("basketFillValue", &Trash::basketFillValue);
     Reflect<TrashSpawner>("TrashSpawner")

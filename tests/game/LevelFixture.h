@@ -6,8 +6,8 @@
 #include "engine/data/PrefStore.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelTrashData.h"
+#include "game/trash/GameManager.h"
+#include "game/trash/LevelTrashData.h"
 #include "game/trash/Trash.h"
 #include "game/trash/TrashSpawner.h"
 

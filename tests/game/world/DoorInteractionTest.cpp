@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameSaveManager.h"
+#include "game/trash/GameManager.h"
 #include "game/world/DoorInteraction.h"
 #include "game/world/ShopOwner.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/trash/GameManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
@@ -184,7 +184,7 @@ engine::Routine GameManager::ResumeLevel() {
     Game_Controller& registry = Game_Controller::Instance();
     if (engine::PrefStore::Current().GetInt(LevelKey(keys::CashTakenSuffix), 0) == 1) {
         // Paid before the game closed, not yet advanced: the advance happens, the pay does not again.
-        levelEnded = true;
+        MarkLevelEnded();
         engine::Log::Info("Level {} was paid before the game closed; going on to the next one", selectedLevel);
         if (auto& wallet = registry.coinHandler) wallet->NextLevel();
         co_return;
@@ -241,7 +241,12 @@ void GameManager::EndLevel() {
     engine::PrefStore& store = engine::PrefStore::Current();
     store.SetInt(LevelKey(keys::CashTakenSuffix), 1);
     store.Save();
+    MarkLevelEnded();
+}
+
+void GameManager::MarkLevelEnded() {
     levelEnded = true;
+    if (auto& inventory = Game_Controller::Instance().inventoryService) inventory->StopSavingOnQuit();
 }
 
 void GameManager::SaveGameState() {

@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/LevelTrashData.h"
+#include "game/trash/LevelTrashData.h"
 
 #include <string>
 #include <vector>
@@ -77,6 +77,8 @@ private:
     void RestorePlayerPose();
     engine::Routine ResumeLevel();
     void DropPiecesNoBagHolds();
+    // From here to the reload nothing of this level is saved, the bags included.
+    void MarkLevelEnded();
 
     bool levelEnded = false;
 };
