@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/progression/ProgressionTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterTrashTypes();
     RegisterInventoryTypes();
+    RegisterAudioTypes();
     RegisterUiTypes();
     RegisterEffectsTypes();
     RegisterWorldTypes();

@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/InventoryService.h"
-#include "game/ui/SoundManager.h"
 
 #include <fmt/format.h>
 

@@ -3,12 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/Guid.h"
 #include "game/inventory/InventoryItemView.h"
 #include "game/inventory/SaveManager.h"
-#include "game/ui/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>

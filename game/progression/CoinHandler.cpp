@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/PrefTransaction.h"
-#include "engine/data/RestoredPrefs.h"
 #include "engine/data/Resources.h"
+#include "engine/data/RestoredPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,10 +14,10 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/DayTimerManager.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/effects/ImageFader.h"
 
 #include <fmt/format.h>

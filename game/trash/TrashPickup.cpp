@@ -9,12 +9,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RemoteConfigManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/ArcFlight.h"
 #include "game/trash/DumpZone.h"
 #include "game/trash/TrashSpawner.h"
-#include "game/ui/SoundManager.h"
 
 #include <fmt/format.h>
 

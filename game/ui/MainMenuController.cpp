@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RewardHandler.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/ExternalPages.h"
-#include "game/ui/SoundManager.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include "engine/data/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/SceneNames.h"
-#include "game/ui/SoundManager.h"
 
 namespace game {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/audio/SoundCaptions.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/ExternalPages.h"
-#include "game/ui/SoundCaptions.h"
-#include "game/ui/SoundManager.h"
 #include "sdk/fpc/FirstPersonController.h"
 
 #include <fmt/format.h>

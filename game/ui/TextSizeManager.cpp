@@ -5,8 +5,8 @@
 #include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/ui/SoundManager.h"
 
 #include <cstdlib>
 

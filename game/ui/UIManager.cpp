@@ -5,12 +5,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CoinHandler.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/SceneNames.h"
-#include "game/ui/SoundManager.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
-#include "game/ui/SoundManager.h"
 
 namespace game {
 

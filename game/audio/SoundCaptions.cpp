@@ -1,4 +1,4 @@
-#include "game/ui/SoundCaptions.h"
+#include "game/audio/SoundCaptions.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -1,19 +1,19 @@
 // The shipped sound manager template on a recording audio device: the settings, which cues a
 // setting silences, the one persistent instance across scene loads, and the pause.
+#include "engine/app/EngineTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/app/EngineTypes.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "game/GameTypes.h"
+#include "game/audio/HapticFeedback.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
-#include "game/ui/HapticFeedback.h"
-#include "game/ui/SoundManager.h"
 #include "sdk/SdkTypes.h"
 #include "tests/support/RecordingAudioDevice.h"
 

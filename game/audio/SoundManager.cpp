@@ -1,4 +1,4 @@
-#include "game/ui/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -6,9 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/PrefStore.h"
+#include "game/audio/HapticFeedback.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
-#include "game/ui/HapticFeedback.h"
 
 #include <algorithm>
 

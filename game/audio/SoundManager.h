@@ -7,8 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/audio/SoundCaptions.h"
 #include "game/core/ProcessWide.h"
-#include "game/ui/SoundCaptions.h"
 
 #include <string_view>
 #include <vector>
