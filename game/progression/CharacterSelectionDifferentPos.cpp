@@ -21,8 +21,16 @@ namespace game {
 
 void CharacterSelectionDifferentPos::OnCreate() {
     Game_Controller::Instance().characterSelectionDifferentPos = this;
+    rewardListener = RewardHandler::rewardEarned.AddListener(
+        [self = engine::Ref<CharacterSelectionDifferentPos>(*this)](const AdReward& reward) {
+            if (self && reward.placement == RewardHandler::kCarUnlockReward) self->BuyCarThroughAd();
+        });
     const CharacterSelction* data = CharacterSelction::instance();
     carIndex = data ? data->InUse() : 0;
+}
+
+void CharacterSelectionDifferentPos::OnDestroy() {
+    if (rewardListener) RewardHandler::rewardEarned.RemoveListener(rewardListener);
 }
 
 // Each opening shows the car in use (not the first one: that would forget the choice).

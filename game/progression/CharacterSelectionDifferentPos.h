@@ -4,6 +4,7 @@
 // and a select button once owned. The chosen car is "SelectedPlayerCarIndex": looking at a car
 // the player does not own is only a preview and changes no choice.
 #include "engine/core/Component.h"
+#include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -49,7 +50,7 @@ public:
     // Shows the car; an owned one also becomes the choice.
     void SelectCar(int index);
     void BuyCar();
-    // Asks for a rewarded ad for "CarUnlock"; the ad layer calls BuyCarThroughAd once it is watched.
+    // Asks for a rewarded ad for "CarUnlock"; the watched ad's reward calls BuyCarThroughAd.
     void WatchAdToUnlock();
     // The unlock step after a watched rewarded ad.
     void BuyCarThroughAd();
@@ -59,6 +60,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
     // A closed panel leaves nothing on show.
     void OnDisable() override { DestroyCurrentCar(); }
     void Update() override;
@@ -66,6 +68,8 @@ public:
 private:
     // The shown car becomes the choice once the player owns it.
     void ChooseIfOwned();
+
+    engine::ListenerId rewardListener = 0;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/ads/RewardHandler.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -78,12 +79,22 @@ void SaveDayClock() {
 }  // namespace
 
 void CoinHandler::OnCreate() {
-    if (ClaimProcessWide()) return;
+    if (ClaimProcessWide()) {
+        rewardListener =
+            RewardHandler::rewardEarned.AddListener([self = Ref<CoinHandler>(*this)](const AdReward& reward) {
+                if (self && reward.coins > 0) self->AddCoins(reward.coins);
+            });
+        return;
+    }
     // A reloaded scene brings its own wallet: the persistent one keeps the balance and takes
     // over this scene's label before this one goes.
     CoinHandler& kept = *instance();
     if (coinTextUIRect) kept.coinTextUIRect = coinTextUIRect;
     if (coinText) kept.SetCoinTextTarget(coinText.get());
+}
+
+void CoinHandler::OnDestroy() {
+    if (rewardListener) RewardHandler::rewardEarned.RemoveListener(rewardListener);
 }
 
 void CoinHandler::Start() {

@@ -58,6 +58,7 @@ public:
 
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void LoadCoins();
@@ -69,6 +70,7 @@ private:
     static void ClearPreferencesExcept(std::span<const std::string_view> keysToKeep);
 
     int coins = 0;
+    engine::ListenerId rewardListener = 0;
 };
 
 }  // namespace game

@@ -28,8 +28,16 @@ const HandSelection::Hands* HandAt(int index) {
 
 void HandSelectionDiffPos::OnCreate() {
     Game_Controller::Instance().handSelectionDiffPos = this;
+    rewardListener = RewardHandler::rewardEarned.AddListener(
+        [self = engine::Ref<HandSelectionDiffPos>(*this)](const AdReward& reward) {
+            if (self && reward.placement == RewardHandler::kHandUnlockReward) self->BuyHandThroughAd();
+        });
     const HandSelection* data = HandSelection::instance();
     handIndex = data ? data->InUse() : 0;
+}
+
+void HandSelectionDiffPos::OnDestroy() {
+    if (rewardListener) RewardHandler::rewardEarned.RemoveListener(rewardListener);
 }
 
 // Each opening shows the hand in use (not the first one: that would forget the choice).

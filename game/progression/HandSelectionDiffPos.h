@@ -4,6 +4,7 @@
 // with coins or unlocked with a rewarded ad. The chosen skin is "SelectedPlayerHandIndex": trying
 // on a skin the player does not own is only a preview and changes no choice.
 #include "engine/core/Component.h"
+#include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -43,7 +44,7 @@ public:
     // Shows the hand; an owned one also becomes the choice.
     void SelectHand(int index);
     void BuyHand();
-    // Asks for a rewarded ad for "HandUnlock"; the ad layer calls BuyHandThroughAd once it is watched.
+    // Asks for a rewarded ad for "HandUnlock"; the watched ad's reward calls BuyHandThroughAd.
     void WatchAdToUnlock();
     void BuyHandThroughAd();
     void CreateAndActivateHand();
@@ -53,6 +54,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
     // A closed panel leaves nothing on show.
     void OnDisable() override { DestroyCurrentHand(); }
 
@@ -60,6 +62,8 @@ private:
     engine::SceneObject* HandModel() const;
     // The shown hand becomes the choice once the player owns it.
     void ChooseIfOwned();
+
+    engine::ListenerId rewardListener = 0;
 };
 
 }  // namespace game
