@@ -1,6 +1,7 @@
 #include "game/ads/RewardHandler.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 
 namespace game {
@@ -15,6 +16,10 @@ void RewardHandler::GiveReward() {
         return;
     }
     rewardEarned.Invoke(AdReward{state, unlock ? 0 : kRewardCoins});
+}
+
+void RewardHandler::Reflect() {
+    engine::Reflect<RewardHandler>("RewardHandler").Method("GiveReward", &RewardHandler::GiveReward);
 }
 
 }  // namespace game

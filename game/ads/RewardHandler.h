@@ -31,6 +31,8 @@ public:
     void GiveReward();
 
     void OnCreate() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

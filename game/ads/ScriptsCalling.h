@@ -22,6 +22,8 @@ public:
     void Rewarded();
     // Into the chosen mode's play scene.
     void ChangeScene();
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -97,6 +97,8 @@ public:
     void Start() override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     static void StoreSetting(std::string_view key, int value);
     void SwapClipAndPlay(const Ref<engine::AudioClip>& clip, std::string_view captionKey);

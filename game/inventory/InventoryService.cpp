@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
@@ -192,6 +193,15 @@ int InventoryService::FindFirstFreeSlot(const std::vector<engine::Ref<engine::Tr
         if (!occupied) return index;
     }
     return -1;
+}
+
+void InventoryService::Reflect() {
+    engine::Reflect<InventoryService>("InventoryService")
+        .Field("TrunkSlots", &InventoryService::TrunkSlots)
+        .Field("MainSlots", &InventoryService::MainSlots)
+        .Field("ItemPrefab", &InventoryService::ItemPrefab)
+        .Field("ItemsToSpawn", &InventoryService::ItemsToSpawn)
+        .Method("SaveInventory", &InventoryService::SaveInventory);
 }
 
 }  // namespace game

@@ -60,6 +60,8 @@ public:
     // All bags, in creation order.
     const std::vector<std::unique_ptr<InventoryItemModel>>& models() const { return bagModels; }
 
+    static void Reflect();
+
 private:
     void BuildInventory();
     // Makes the bag's view from ItemPrefab and binds it to the model.

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -65,11 +66,14 @@ public:
     void OnDisable() override { DestroyCurrentCar(); }
     void Update() override;
 
+    static void Reflect();
+
 private:
     // The shown car becomes the choice once the player owns it.
     void ChooseIfOwned();
 
     engine::ListenerId rewardListener = 0;
 };
+CURBSIDE_RECORD(CharacterSelectionDifferentPos::Characters_Data, character_Image, click_Image);
 
 }  // namespace game

@@ -47,6 +47,8 @@ public:
 
     void OnCreate() override;
     void Update() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/PrefTransaction.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/Resources.h"
 #include "engine/data/RestoredPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -288,6 +289,22 @@ void CoinHandler::ClearPreferencesExcept(std::span<const std::string_view> keysT
     engine::Log::Info("value of FirstTime {}", ValueText(kept, keys::FirstTime));
     engine::Log::Info("value of CurrentCoins{}", ValueText(kept, keys::CurrentCoins));
     store.Save();
+}
+
+void CoinHandler::Reflect() {
+    engine::ReflectEnum<Mode>("CoinHandler.Mode", {{"trash", Mode::trash}, {"weed", Mode::weed}});
+    engine::Reflect<CoinHandler>("CoinHandler")
+        .Field("mode", &CoinHandler::mode)
+        .Field("coinText", &CoinHandler::coinText)
+        .Field("coinTextUIRect", &CoinHandler::coinTextUIRect)
+        .Field("textBaseColor", &CoinHandler::textBaseColor)
+        .Field("floatingNumberPrefab", &CoinHandler::floatingNumberPrefab)
+        .Method("AddCoins", &CoinHandler::AddCoins)
+        .Method("DeductCoins", &CoinHandler::DeductCoins)
+        .Method("BuyItem", &CoinHandler::BuyItem)
+        .Method("ResetCoins", &CoinHandler::ResetCoins)
+        .Method("SetCoinTextTarget", &CoinHandler::SetCoinTextTarget)
+        .Method("NextLevel", &CoinHandler::NextLevel);
 }
 
 }  // namespace game

@@ -60,6 +60,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    static void Reflect();
+
 private:
     void LoadCoins();
     void SaveCoins();

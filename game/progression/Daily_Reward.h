@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/data/Sprite.h"
 
 #include <string>
@@ -76,6 +77,8 @@ public:
     void Start() override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     void CheckDailyBonus();
     void changeSprite();
@@ -91,5 +94,7 @@ private:
     bool timeRunningLogged = false;
     bool tilesClaimable = false;  // the claimability the tiles show, redrawn when it changes
 };
+CURBSIDE_RECORD(Daily_Reward::Get_Daily_Bonus, selected_Item, bonus_Quantity, bonus_Button, bonus_day_string,
+                bonus_day_Text, bonus_Quantity_Text, noraml_Sprite, claim_Sprite, reward_Sprite);
 
 }  // namespace game

@@ -48,6 +48,8 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    static void Reflect();
+
 private:
     void LoadData();
     void UpdateUI();

@@ -29,6 +29,8 @@ public:
 
     void Start() override;
 
+    static void Reflect();
+
 private:
     void Die();
 };

@@ -25,6 +25,8 @@ public:
     void EnemyKilled(const std::string& enemyType, int killsRequired);
 
     void Start() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -114,6 +115,24 @@ void HandSelectionDiffPos::ChooseIfOwned() {
 
 void HandSelectionDiffPos::ChangeToScene(const std::string& sceneName) {
     engine::Engine::Current().scenes().LoadScene(sceneName);
+}
+
+void HandSelectionDiffPos::Reflect() {
+    engine::Reflect<HandSelectionDiffPos>("HandSelectionDiffPos")
+        .Field("handNameText", &HandSelectionDiffPos::handNameText)
+        .Field("HandPriceText", &HandSelectionDiffPos::HandPriceText)
+        .Field("selectHandButton", &HandSelectionDiffPos::selectHandButton)
+        .Field("buyHandButton", &HandSelectionDiffPos::buyHandButton)
+        .Field("coinsMenu", &HandSelectionDiffPos::coinsMenu)
+        .Field("rewardBtn", &HandSelectionDiffPos::rewardBtn)
+        .Field("hands_Buttons", &HandSelectionDiffPos::hands_Buttons)
+        .Method("SelectHand", &HandSelectionDiffPos::SelectHand)
+        .Method("BuyHand", &HandSelectionDiffPos::BuyHand)
+        .Method("WatchAdToUnlock", &HandSelectionDiffPos::WatchAdToUnlock)
+        .Method("BuyHandThroughAd", &HandSelectionDiffPos::BuyHandThroughAd)
+        .Method("CreateAndActivateHand", &HandSelectionDiffPos::CreateAndActivateHand)
+        .Method("DestroyCurrentHand", &HandSelectionDiffPos::DestroyCurrentHand)
+        .Method("ChangeToScene", &HandSelectionDiffPos::ChangeToScene);
 }
 
 }  // namespace game

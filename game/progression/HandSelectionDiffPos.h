@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     // A closed panel leaves nothing on show.
     void OnDisable() override { DestroyCurrentHand(); }
 
+    static void Reflect();
+
 private:
     engine::SceneObject* HandModel() const;
     // The shown hand becomes the choice once the player owns it.
@@ -65,5 +68,6 @@ private:
 
     engine::ListenerId rewardListener = 0;
 };
+CURBSIDE_RECORD(HandSelectionDiffPos::Hands_Data, hand_Image, click_Image);
 
 }  // namespace game

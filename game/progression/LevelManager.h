@@ -5,6 +5,7 @@
 // separate from the trash mode's "SelectedLevel" and "TotalLevels".
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -59,9 +60,12 @@ public:
     void OnEnable() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     void UpdateUI();
     void LockedLevels();
 };
+CURBSIDE_RECORD(LevelManager::Levels_Data, level_Name, level_Image, click_Image, lock_Image);
 
 }  // namespace game

@@ -37,6 +37,8 @@ public:
     void OnCreate() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     void Show();
 };

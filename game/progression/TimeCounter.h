@@ -26,6 +26,8 @@ public:
 
     void Start() override;
     void Update() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

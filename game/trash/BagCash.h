@@ -36,6 +36,8 @@ public:
     // Shows or hides the bag.
     void MoneyBagStatus(bool status);
 
+    static void Reflect();
+
 private:
     void SlideTo(float localY);
     void FitColliderToBag();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
@@ -132,6 +133,17 @@ void FirstMinuteGuide::MarkNearestTrash() {
         }
     }
     if (markedPiece) trashMarker->SetPosition(markedPiece->position());
+}
+
+void FirstMinuteGuide::Reflect() {
+    engine::Reflect<FirstMinuteGuide>("FirstMinuteGuide")
+        .Field("trunkHint", &FirstMinuteGuide::trunkHint)
+        .Field("trashHint", &FirstMinuteGuide::trashHint)
+        .Field("trashMarker", &FirstMinuteGuide::trashMarker)
+        .Field("dumpHint", &FirstMinuteGuide::dumpHint)
+        .Field("emptyHint", &FirstMinuteGuide::emptyHint)
+        .Field("dumpMarker", &FirstMinuteGuide::dumpMarker)
+        .Field("cashHint", &FirstMinuteGuide::cashHint);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/RestoredPrefs.h"
 #include "engine/data/StringTable.h"
 #include "engine/physics/BoxCollider.h"
@@ -314,6 +315,26 @@ void GameManager::PositionReset() {
 
 void GameManager::ResetTrashStates() {
     if (trashSpawner) trashSpawner->ResetTrash();
+}
+
+void GameManager::Reflect() {
+    engine::Reflect<GameManager>("GameManager")
+        .Field("allLevelTrashData", &GameManager::allLevelTrashData)
+        .Field("levelHandler", &GameManager::levelHandler)
+        .Field("objective", &GameManager::objective)
+        .Field("player", &GameManager::player)
+        .Field("canvas", &GameManager::canvas)
+        .Field("trashSpawner", &GameManager::trashSpawner)
+        .Field("allOwners", &GameManager::allOwners)
+        .Field("resetPosition", &GameManager::resetPosition)
+        .Field("resetRotation", &GameManager::resetRotation)
+        .Method("StartLevel", &GameManager::StartLevel)
+        .Method("SaveGameState", &GameManager::SaveGameState)
+        .Method("ProceedToDumpingPhase", &GameManager::ProceedToDumpingPhase)
+        .Method("ProceedToCashPhase", &GameManager::ProceedToCashPhase)
+        .Method("ToggleOwnerPosition", &GameManager::ToggleOwnerPosition)
+        .Method("PositionReset", &GameManager::PositionReset)
+        .Method("ResetTrashStates", &GameManager::ResetTrashStates);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/ui/TextLabel.h"
 #include "game/trash/LevelTrashData.h"
 
@@ -67,6 +68,8 @@ public:
     // The level was paid for: from here to the reload its state is the next level's business.
     bool LevelEnded() const { return levelEnded; }
 
+    static void Reflect();
+
 private:
     std::string LevelKey(std::string_view suffix) const;
     // The selected level's marker objects, or nullptr when the list does not reach it.
@@ -82,5 +85,6 @@ private:
 
     bool levelEnded = false;
 };
+CURBSIDE_RECORD(GameManager::LevelsHandler, shopPosition, dumpingArea, door, simpleDoor);
 
 }  // namespace game

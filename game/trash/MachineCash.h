@@ -32,6 +32,8 @@ public:
     void CashOut();
     // Slides the bundle back in and takes it off the ray at once.
     void CashIn();
+
+    static void Reflect();
 };
 
 }  // namespace game

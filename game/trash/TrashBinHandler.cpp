@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 #include "game/progression/PlayerLevelSlider.h"
 #include "game/trash/DumpZone.h"
@@ -53,6 +54,13 @@ void TrashBinHandler::LogTrashInBin() {
 void TrashBinHandler::ClearAllTrashFromBin() {
     for (engine::SceneObject* piece : TrashChildren(transform())) engine::Destroy(*piece);
     engine::Log::Info("[TrashBinHandler] Cleared all trash from bin.");
+}
+
+void TrashBinHandler::Reflect() {
+    engine::Reflect<TrashBinHandler>("TrashBinHandler")
+        .Method("CheckIfBinIsEmpty", &TrashBinHandler::CheckIfBinIsEmpty)
+        .Method("LogTrashInBin", &TrashBinHandler::LogTrashInBin)
+        .Method("ClearAllTrashFromBin", &TrashBinHandler::ClearAllTrashFromBin);
 }
 
 }  // namespace game

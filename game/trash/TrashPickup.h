@@ -57,6 +57,8 @@ public:
     void DumpTrashForModel(const std::string& itemId, float valueToDump);
     bool IsDumping() const { return isDumping; }
 
+    static void Reflect();
+
 private:
     void ViewTrash();
     void LoseSight();

@@ -43,6 +43,8 @@ public:
     int ActiveTrashCount() const { return trashParent ? trashParent->childCount() : 0; }
     int TotalSpawnedCount() const { return static_cast<int>(spawnedTrash.size()); }
 
+    static void Reflect();
+
 private:
     struct Spawned {
         engine::Ref<engine::SceneObject> object;

@@ -6,6 +6,7 @@
 // the scene.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/input/ControlBindings.h"
 
 #include <optional>
@@ -40,6 +41,8 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     void Refresh();
     void Say(const std::string& message);
@@ -47,5 +50,6 @@ private:
 
     std::optional<engine::Control> choosing;
 };
+CURBSIDE_RECORD(ControlsPage::KeyRow, control, keyLabel);
 
 }  // namespace game

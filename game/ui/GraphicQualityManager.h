@@ -36,6 +36,8 @@ public:
     // The level's name as the player reads it, in their language.
     static std::string ShownName(const std::string& level);
 
+    static void Reflect();
+
 private:
     int FirstStartIndex() const;
     void Apply(int index);

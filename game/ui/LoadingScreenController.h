@@ -42,6 +42,8 @@ public:
 
     void OnEnable() override;
 
+    static void Reflect();
+
 private:
     void FillBar();
     void Finish();

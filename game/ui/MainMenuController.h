@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <map>
 #include <string>
@@ -62,6 +63,9 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
+
+    static void Reflect();
 };
+CURBSIDE_RECORD(MainMenuController::StateData, name, state, panel);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // The shop mode can be highlighted but not started from here: its continue stays disabled.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+
+    static void Reflect();
 };
+CURBSIDE_RECORD(ModeSelection::ModeData, mode, clickImage);
 
 }  // namespace game

@@ -36,6 +36,8 @@ public:
 
     void Start() override;
 
+    static void Reflect();
+
 private:
     int WindowEntry();
     void Apply(int index);

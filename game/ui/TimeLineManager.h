@@ -30,6 +30,8 @@ public:
     void OnCreate() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     void OnTimelineStopped(engine::PlayableDirector& director);
     void HideSkipButton();

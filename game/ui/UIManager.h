@@ -6,6 +6,7 @@
 // losing focus pause play.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <map>
 #include <string>
@@ -64,8 +65,11 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
+    static void Reflect();
+
 private:
     static inline engine::Ref<UIManager> _instance;
 };
+CURBSIDE_RECORD(UIManager::InGameStateData, name, state, panel);
 
 }  // namespace game

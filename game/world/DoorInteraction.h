@@ -57,6 +57,8 @@ public:
     void OpenDoor();
     void CloseDoor();
 
+    static void Reflect();
+
 private:
     engine::Routine OwnerAtDoor();
     void SaveAllStates() const;

@@ -52,6 +52,8 @@ public:
     // Takes the item in view into the hand; nothing without one.
     void PickupItem();
 
+    static void Reflect();
+
 private:
     void CheckInteractionRaycast();
     // The panel is shown again only when the state changes.

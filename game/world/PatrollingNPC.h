@@ -51,6 +51,8 @@ public:
     void ColliderState(bool state);
     void ToggleIdleState(engine::Transform* interactor);
 
+    static void Reflect();
+
 private:
     void Restore();
     void BeginPatrol();

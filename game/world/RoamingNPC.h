@@ -32,6 +32,8 @@ public:
     // Where the next walk goes: a walkable point near startPos, or startPos when there is none.
     engine::Vector3 ChooseTarget() const;
 
+    static void Reflect();
+
 private:
     engine::Routine Roam();
     engine::Routine IdleAfterTap();

@@ -47,6 +47,8 @@ public:
     void Start() override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     struct Obstacle {
         const engine::Collider* collider = nullptr;  // nothing: the path is clear

@@ -27,6 +27,8 @@ public:
 
     // Runtime: the controller drawn last.
     int temp = 0;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -31,6 +31,8 @@ public:
     // Runtime.
     engine::Ref<engine::TextLabel> textMesh;  // the label on the handler's own object
 
+    static void Reflect();
+
 private:
     void Type(std::string message);
     engine::Routine TypeText(std::string message);
