@@ -207,7 +207,7 @@ void AutoplayBot::CollectTrash() {
 void AutoplayBot::DumpBags() {
     engine::SceneObject* zone = engine.scenes().Find("DumpSite/DumpZone");
     if (!zone) return Stop();
-    if (auto* inside = zone->GetComponent<game::DumpZone>(); !inside || !inside->isPlayerInDumpZone) {
+    if (auto* inside = zone->GetComponent<game::DumpZone>(); !inside || !inside->IsPlayerInDumpZone()) {
         WalkTo(zone->transform().position(), 0.5f);
         return;
     }

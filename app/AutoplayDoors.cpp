@@ -65,7 +65,7 @@ bool AutoplayDoors::Step() {
     switch (phase) {
         case Phase::Pending:
             doorName = game::DoorTypeName(door->doorType);
-            if (door->isOpen) {
+            if (door->IsOpen()) {
                 bot.Say(fmt::format("the {} door is open already", doorName));
                 phase = Phase::Done;
                 return false;
@@ -106,7 +106,7 @@ void AutoplayDoors::Knock(game::DoorInteraction& door) {
     }
     bot.Face(front);
     auto* ray = bot.engine.scenes().FindObjectOfType<game::InteractionSystem>();
-    const bool aimed = ray && ray->currentHover == game::InteractionSystem::HoverState::Door;
+    const bool aimed = ray && ray->CurrentHover() == game::InteractionSystem::HoverState::Door;
     if (!AimAndTap("HUD/PickButton", aimed)) return;
     bot.Say(fmt::format("knocked on the {} door", doorName));
     phase = mode == DoorsMode::Timeout ? Phase::WaitForTimeout : Phase::OwnerComing;
@@ -132,7 +132,7 @@ void AutoplayDoors::TalkToOwner() {
     const engine::Vector3 at = owner->transform().position();
     bot.Face({at.x, at.y + kOwnerAimHeight, at.z});
     auto* ray = bot.engine.scenes().FindObjectOfType<game::InteractionSystem>();
-    const bool aimed = ray && ray->currentHover == game::InteractionSystem::HoverState::NPC;
+    const bool aimed = ray && ray->CurrentHover() == game::InteractionSystem::HoverState::NPC;
     if (!AimAndTap("HUD/PickButton", aimed)) return;
     bot.Say(fmt::format("talking to the {} owner", doorName));
     phase = Phase::InConversation;

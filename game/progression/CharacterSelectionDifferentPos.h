@@ -43,11 +43,6 @@ public:
     engine::Ref<engine::Slider> brakeBar;
     std::vector<Characters_Data> characters_Buttons;
 
-    // Runtime.
-    engine::Ref<engine::SceneObject> currentCar;
-    engine::Ref<engine::SceneObject> currentParticle;
-    int carIndex = 0;
-
     // Shows the car; an owned one also becomes the choice.
     void SelectCar(int index);
     void BuyCar();
@@ -66,6 +61,8 @@ public:
     void OnDisable() override { DestroyCurrentCar(); }
     void Update() override;
 
+    const engine::Ref<engine::SceneObject>& CurrentCar() const { return currentCar; }
+
     static void Reflect();
 
 private:
@@ -73,6 +70,11 @@ private:
     void ChooseIfOwned();
 
     engine::ListenerId rewardListener = 0;
+
+    // Runtime.
+    engine::Ref<engine::SceneObject> currentCar;
+    engine::Ref<engine::SceneObject> currentParticle;
+    int carIndex = 0;
 };
 CURBSIDE_RECORD(CharacterSelectionDifferentPos::Characters_Data, character_Image, click_Image);
 

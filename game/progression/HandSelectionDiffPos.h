@@ -38,10 +38,6 @@ public:
     engine::Ref<engine::Button> rewardBtn;
     std::vector<Hands_Data> hands_Buttons;
 
-    // Runtime.
-    int handIndex = 0;
-    int carIndex = 0;  // the chosen car, read as the panel opens
-
     // Shows the hand; an owned one also becomes the choice.
     void SelectHand(int index);
     void BuyHand();
@@ -67,6 +63,10 @@ private:
     void ChooseIfOwned();
 
     engine::ListenerId rewardListener = 0;
+
+    // Runtime.
+    int handIndex = 0;
+    int carIndex = 0;  // the chosen car, read as the panel opens
 };
 CURBSIDE_RECORD(HandSelectionDiffPos::Hands_Data, hand_Image, click_Image);
 

@@ -26,10 +26,6 @@ public:
     engine::Ref<engine::Slider> levelSlider;
     engine::Ref<engine::TextLabel> levelText;
 
-    // Runtime.
-    int currentLevel = 0;
-    float currentSliderValue = 0;
-
     // One step: the bar grows; the level rises too when asked (and below the top). Saved at once.
     void UpdateLevelProgress(bool shouldUpdateLevel);
     int GetCurrentLevel() const { return currentLevel; }
@@ -41,6 +37,10 @@ public:
 
 private:
     void Show();
+
+    // Runtime.
+    int currentLevel = 0;
+    float currentSliderValue = 0;
 };
 
 }  // namespace game

@@ -98,7 +98,7 @@ void FirstMinuteGuide::Show(Step hint, bool shown) {
     case Step::Dump: {
         // The way there is no help once there: the dump pose waits for a bag to be tapped.
         const auto& zone = Game_Controller::Instance().dumpZone;
-        const bool atTheSite = zone && zone->isPlayerInDumpZone;
+        const bool atTheSite = zone && zone->IsPlayerInDumpZone();
         if (dumpHint) dumpHint->SetActive(shown && !atTheSite);
         if (emptyHint) emptyHint->SetActive(shown && atTheSite);
         set(dumpMarker);

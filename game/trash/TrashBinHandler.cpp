@@ -44,7 +44,7 @@ void TrashBinHandler::CheckIfBinIsEmpty() {
     if (auto& manager = registry.gameManager) manager->ProceedToCashPhase(kCashObjective);
     if (auto& levelBar = registry.playerLevelSlider) levelBar->UpdateLevelProgress(true);
     // Bags tapped from now on move between the panels again.
-    if (auto& zone = registry.dumpZone) zone->isPlayerInDumpZone = false;
+    if (auto& zone = registry.dumpZone) zone->ClearPlayerInDumpZone();
 }
 
 void TrashBinHandler::LogTrashInBin() {

@@ -183,7 +183,7 @@ void TrashPickup::DumpTrashForModel([[maybe_unused]] const std::string& itemId, 
 
 void TrashPickup::OnBagTapped(BagTap& tap) {
     Game_Controller& registry = Game_Controller::Instance();
-    if (!registry.dumpZone || !registry.dumpZone->isPlayerInDumpZone || !registry.inventoryService) return;
+    if (!registry.dumpZone || !registry.dumpZone->IsPlayerInDumpZone() || !registry.inventoryService) return;
     tap.taken = true;
     InventoryService& inventory = *registry.inventoryService;
     if (isDumping) {

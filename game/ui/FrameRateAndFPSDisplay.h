@@ -18,9 +18,6 @@ public:
     int targetFPS = 60;
     engine::Ref<engine::TextLabel> fpsText;  // optional
 
-    // Runtime: seconds per frame, smoothed.
-    float deltaTime = 0;
-
     // "58 FPS".
     static std::string FpsText(float smoothedFrameTime);
 
@@ -28,6 +25,10 @@ public:
     void Update() override;
 
     static void Reflect();
+
+private:
+    // Runtime: seconds per frame, smoothed.
+    float deltaTime = 0;
 };
 
 }  // namespace game

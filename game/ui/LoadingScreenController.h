@@ -31,9 +31,6 @@ public:
     SceneType ref_selectSceneType = SceneType::none;  // nothing reads it
     std::string scene_type = "none";
 
-    // Runtime.
-    std::string ScenarioName;  // nothing reads it
-
     void DetermineScenario(const std::string& name) { ScenarioName = name; }
     void SetPerformFadeOut(bool perform) { performFadeOut = perform; }
 
@@ -49,6 +46,9 @@ private:
     void Finish();
 
     engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    // Runtime.
+    std::string ScenarioName;  // nothing reads it
 };
 
 }  // namespace game

@@ -39,13 +39,6 @@ public:
     engine::Ref<engine::Button> rewardButton;  // the home-screen rewarded ad
     engine::EventSlot<> invokeOnEnable;
 
-    // Runtime.
-    std::map<std::string, engine::Ref<engine::SceneObject>> statePanels;
-    std::map<std::string, MenuState> stateEnums;
-    MenuState State = MenuState::MainMenu;
-    std::string currentStateName;  // the name shown last, for the back key
-    bool onMainMenu = false;
-
     void SetActiveState(const std::string& stateName, bool deactivateOthers);
     void Overlay(const std::string& stateName) { SetActiveState(stateName, true); }
     void NoOverlay(const std::string& stateName) { SetActiveState(stateName, false); }
@@ -64,7 +57,17 @@ public:
     void Start() override;
     void Update() override;
 
+    MenuState CurrentState() const { return State; }
+
     static void Reflect();
+
+private:
+    // Runtime.
+    std::map<std::string, engine::Ref<engine::SceneObject>> statePanels;
+    std::map<std::string, MenuState> stateEnums;
+    MenuState State = MenuState::MainMenu;
+    std::string currentStateName;  // the name shown last, for the back key
+    bool onMainMenu = false;
 };
 CURBSIDE_RECORD(MainMenuController::StateData, name, state, panel);
 

@@ -32,10 +32,6 @@ public:
     engine::Ref<engine::Button> continueBtn;
     std::vector<ModeData> modeDataList;
 
-    // Runtime.
-    GameMode selectedMode = GameMode::Trash;
-    bool playPressed = false;  // mutes the click of the automatic selection when the screen opens
-
     void SelectTrash();
     void SelectWeed();
     void SelectMode(GameMode mode);
@@ -50,6 +46,11 @@ public:
     void OnEnable() override;
 
     static void Reflect();
+
+private:
+    // Runtime.
+    GameMode selectedMode = GameMode::Trash;
+    bool playPressed = false;  // mutes the click of the automatic selection when the screen opens
 };
 CURBSIDE_RECORD(ModeSelection::ModeData, mode, clickImage);
 

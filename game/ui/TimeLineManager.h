@@ -20,15 +20,14 @@ public:
     std::vector<engine::Ref<engine::PlayableDirector>> timelines;
     engine::Ref<engine::Button> skipButton;
 
-    // Runtime: -1 until one was started.
-    int currentTimelineIndex = -1;
-
     void StartTimeline(int timelineIndex);
     void StopAllTimelines();
     void SkipTimeline();
 
     void OnCreate() override;
     void Start() override;
+
+    int CurrentTimelineIndex() const { return currentTimelineIndex; }
 
     static void Reflect();
 
@@ -38,6 +37,9 @@ private:
 
     // Our listener on each timeline we subscribed to, by index.
     std::vector<engine::ListenerId> subscriptions;
+
+    // Runtime: -1 until one was started.
+    int currentTimelineIndex = -1;
 };
 
 }  // namespace game

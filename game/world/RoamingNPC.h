@@ -17,12 +17,6 @@ public:
     float minPause = 1;        // seconds at each point
     float maxPause = 3;
 
-    // Runtime.
-    engine::Ref<engine::NavMeshAgent> agent;
-    engine::Ref<engine::Animator> anim;
-    engine::Vector3 startPos{0, 0, 0};
-    bool isIdleByClick = false;
-
     void OnCreate() override;
     void Start() override;
     void Update() override;
@@ -40,6 +34,12 @@ private:
     void SetWalking(bool walking);
 
     bool wasWalking = false;
+
+    // Runtime.
+    engine::Ref<engine::NavMeshAgent> agent;
+    engine::Ref<engine::Animator> anim;
+    engine::Vector3 startPos{0, 0, 0};
+    bool isIdleByClick = false;
 };
 
 }  // namespace game

@@ -25,10 +25,11 @@ public:
 
     void OnEnable() override;
 
+    static void Reflect();
+
+private:
     // Runtime: the controller drawn last.
     int temp = 0;
-
-    static void Reflect();
 };
 
 }  // namespace game

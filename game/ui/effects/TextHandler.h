@@ -28,9 +28,6 @@ public:
 
     static inline engine::Ref<TextHandler> instance;
 
-    // Runtime.
-    engine::Ref<engine::TextLabel> textMesh;  // the label on the handler's own object
-
     static void Reflect();
 
 private:
@@ -38,6 +35,9 @@ private:
     engine::Routine TypeText(std::string message);
 
     std::optional<engine::RoutineId> typing;
+
+    // Runtime.
+    engine::Ref<engine::TextLabel> textMesh;  // the label on the handler's own object
 };
 
 }  // namespace game

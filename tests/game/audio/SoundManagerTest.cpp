@@ -103,7 +103,7 @@ TEST_F(SoundManagerTest, SoundOffSilencesTheCuesButNotTheMusic) {
     manager.PlayWalk();
     EXPECT_TRUE(played.empty());
     manager.StopWalk();
-    EXPECT_FALSE(manager.walkSource->isPlaying());  // footsteps stop whatever the setting
+    EXPECT_FALSE(manager.WalkSource()->isPlaying());  // footsteps stop whatever the setting
     manager.playOneShot(manager.cash.get());        // designer one-shots ignore the setting
     manager.Play_backGroundMusicOne();
     EXPECT_EQ(played, (std::vector<std::string>{"Cash", "MusicOne"}));
@@ -113,7 +113,7 @@ TEST_F(SoundManagerTest, SoundOffSilencesTheCuesButNotTheMusic) {
     manager.PlayCash();
     manager.playGameFailed();  // swaps the clip of the manager's own source
     EXPECT_EQ(played, (std::vector<std::string>{"ButtonClick", "Cash", "LevelFailed"}));
-    EXPECT_EQ(manager.ref_audio->clip.get(), manager.gameFailed.get());
+    EXPECT_EQ(manager.CueSource()->clip.get(), manager.gameFailed.get());
 }
 
 TEST_F(SoundManagerTest, MusicOffStopsTheMusicButNotTheCues) {
@@ -168,7 +168,7 @@ TEST_F(SoundManagerTest, ATimeScaleOfZeroHoldsAllSound) {
     engine.RunFrames(1);
     EXPECT_TRUE(AudioListener::paused());
     EXPECT_TRUE(manager.ref_audio_BG->isPlaying());  // held, not stopped
-    EXPECT_EQ(manager.AudioListners.size(), 3u);      // cue, footstep and music sources
+    EXPECT_EQ(manager.SceneSources().size(), 3u);    // cue, footstep and music sources
     Time::SetTimeScale(1);
     engine.RunFrames(1);
     EXPECT_FALSE(AudioListener::paused());
