@@ -2,9 +2,9 @@
 
 #include "app/BotPaths.h"
 #include "engine/core/Transform.h"
-#include "game/core/GameManager.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/DumpZone.h"
+#include "game/trash/GameManager.h"
 #include "game/trash/TrashPickup.h"
 #include "game/trash/TrashSpawner.h"
 #include "sdk/ads/AdNetwork.h"
@@ -136,7 +136,7 @@ void AutoplayBot::CollectTrash() {
 void AutoplayBot::DumpBags() {
     engine::SceneObject* zone = hands.Find(paths::kDumpZone);
     if (!zone) return hands.Stop();
-    if (auto* inside = zone->GetComponent<game::DumpZone>(); !inside || !inside->isPlayerInDumpZone) {
+    if (auto* inside = zone->GetComponent<game::DumpZone>(); !inside || !inside->IsPlayerInDumpZone()) {
         hands.WalkTo(zone->transform().position(), 0.5f);
         return;
     }

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/GameManager.h"
+#include "game/trash/GameManager.h"
 #include "game/world/DoorInteraction.h"
 #include "game/world/InteractionSystem.h"
 
@@ -63,7 +63,7 @@ bool AutoplayDoors::Step(game::GameManager& session) {
     switch (phase) {
         case Phase::Pending:
             doorName = game::DoorTypeName(door->doorType);
-            if (door->isOpen) {
+            if (door->IsOpen()) {
                 BotSays(fmt::format("the {} door is open already", doorName));
                 phase = Phase::Done;
                 return false;
@@ -105,7 +105,7 @@ void AutoplayDoors::Knock(game::DoorInteraction& door) {
     }
     hands.Face(front);
     auto* ray = hands.FindOfType<game::InteractionSystem>();
-    const bool aimed = ray && ray->currentHover == game::InteractionSystem::HoverState::Door;
+    const bool aimed = ray && ray->CurrentHover() == game::InteractionSystem::HoverState::Door;
     if (!AimAndTap(aimed)) return;
     BotSays(fmt::format("knocked on the {} door", doorName));
     phase = mode == DoorsMode::Timeout ? Phase::WaitForTimeout : Phase::OwnerComing;
@@ -131,7 +131,7 @@ void AutoplayDoors::TalkToOwner(const game::GameManager& session) {
     const engine::Vector3 at = owner->transform().position();
     hands.Face({at.x, at.y + kOwnerAimHeight, at.z});
     auto* ray = hands.FindOfType<game::InteractionSystem>();
-    const bool aimed = ray && ray->currentHover == game::InteractionSystem::HoverState::NPC;
+    const bool aimed = ray && ray->CurrentHover() == game::InteractionSystem::HoverState::NPC;
     if (!AimAndTap(aimed)) return;
     BotSays(fmt::format("talking to the {} owner", doorName));
     phase = Phase::InConversation;

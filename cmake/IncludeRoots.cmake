@@ -2,9 +2,12 @@
 # include what it is built on and nothing above it: an engine file that includes a game header
 # fails to compile. The roots are folders of symbolic links in the build tree; the sources stay
 # where they are and every include keeps its "layer/folder/File.h" form.
+# A layer may be a folder inside another ("game/core"): its root holds that folder alone.
 function(curbside_include_root target layer)
-  set(root ${CMAKE_BINARY_DIR}/include-roots/${layer})
-  file(MAKE_DIRECTORY ${root})
+  string(REPLACE "/" "-" root_name ${layer})
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${root_name})
+  get_filename_component(parent ${root}/${layer} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${layer} ${root}/${layer} SYMBOLIC)
   get_target_property(kind ${target} TYPE)
   if(kind STREQUAL "INTERFACE_LIBRARY")

@@ -1,12 +1,13 @@
 #include "game/GameTypes.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/core/CoreTypes.h"
-#include "game/core/LevelRules.h"
 #include "game/inventory/InventoryTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/shop/ShopRules.h"
 #include "game/shop/ShopTypes.h"
+#include "game/trash/LevelRules.h"
 #include "game/trash/TrashTypes.h"
 #include "game/ui/SceneNameRules.h"
 #include "game/ui/UiTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterTrashTypes();
     RegisterInventoryTypes();
+    RegisterAudioTypes();
     RegisterUiTypes();
     RegisterEffectsTypes();
     RegisterWorldTypes();

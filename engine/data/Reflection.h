@@ -1,15 +1,18 @@
 #pragma once
 // Reflection: what scene data may set and call on a type. One readable block per type, under
 // the names the scenes use, inside a registration function that start-up calls explicitly (a
-// static registrar in a static library would be dropped by the linker):
+// static registrar in a static library would be dropped by the linker), such as a type's own:
 //
-//     void RegisterTrashTypes() {
-//         Reflect<TrashSpawner>("TrashSpawner")
+//     void TrashSpawner::Reflect() {
+//         engine::Reflect<TrashSpawner>("TrashSpawner")
 //             .Field("allTrashData", &TrashSpawner::allTrashData)   // std::vector<Ref<LevelTrashData>>
 //             .Field("trashParent", &TrashSpawner::trashParent)     // Ref<Transform>
 //             .Method("SpawnTrashForLevel", &TrashSpawner::SpawnTrashForLevel);
-//         ReflectEnum<InteractionSystem::HoverState>("InteractionSystem.HoverState",
+//     }
+//     void InteractionSystem::Reflect() {
+//         engine::ReflectEnum<HoverState>("InteractionSystem.HoverState",
 //             {{"None", HoverState::None}, {"Hovering", HoverState::Hovering}});
+//         ...
 //     }
 //
 // Engine subsystems register from RegisterEngineTypes() (engine/app/EngineTypes.h); game code

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/ads/AdsSettings.h"
 #include "game/ads/GoogleAdMobManager.h"
 #include "game/ads/RemoteConfigManager.h"
@@ -118,6 +119,24 @@ bool AdManager::rewardCheck() const {
     if (!Google_Ads_Manager) return false;
     const auto& ad = Google_Ads_Manager->RewardedAd();
     return ad && ad->CanShowAd();
+}
+
+void AdManager::Reflect() {
+    engine::Reflect<AdManager>("AdManager")
+        .Field("GoogleAds", &AdManager::GoogleAds)
+        .Method("Show_AdMob_Banner", &AdManager::Show_AdMob_Banner)
+        .Method("Show_Admob_RightBanner", &AdManager::Show_Admob_RightBanner)
+        .Method("Hide_Admob_LeftBanner", &AdManager::Hide_Admob_LeftBanner)
+        .Method("Show_AdMob_RectangleBanner", &AdManager::Show_AdMob_RectangleBanner)
+        .Method("Hide_AdMob_Banner", &AdManager::Hide_AdMob_Banner)
+        .Method("HideBothBanner", &AdManager::HideBothBanner)
+        .Method("Hide_AdMob_RectangleBanner", &AdManager::Hide_AdMob_RectangleBanner)
+        .Method("Destroy_AdMob_Banner", &AdManager::Destroy_AdMob_Banner)
+        .Method("Show_AdMob_Interstitial", &AdManager::Show_AdMob_Interstitial)
+        .Method("Show_AdMob_Rewarded", &AdManager::Show_AdMob_Rewarded)
+        .Method("OnInterstialOpening", &AdManager::OnInterstialOpening)
+        .Method("OnInterstialClosed", &AdManager::OnInterstialClosed)
+        .Method("AdsInit", &AdManager::AdsInit);
 }
 
 }  // namespace game

@@ -53,6 +53,8 @@ public:
     void OnCreate() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     engine::Routine StartUp();
     void UseTestUnits();

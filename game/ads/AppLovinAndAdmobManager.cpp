@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/RemoteConfigManager.h"
 
@@ -129,6 +130,16 @@ void AppLovinAndAdmobManager::ShowSquare() {
 
 void AppLovinAndAdmobManager::HideSquare() {
     if (isAdmobAdsEnable && AdManager::instance()) AdManager::instance()->Hide_AdMob_RectangleBanner();
+}
+
+void AppLovinAndAdmobManager::Reflect() {
+    engine::Reflect<AppLovinAndAdmobManager>("AppLovinAndAdmobManager")
+        .Field("rewards", &AppLovinAndAdmobManager::rewards)
+        .Method("ShowRewardAd", &AppLovinAndAdmobManager::ShowRewardAd)
+        .Method("ShowBanner", &AppLovinAndAdmobManager::ShowBanner)
+        .Method("HideBanner", &AppLovinAndAdmobManager::HideBanner)
+        .Method("ShowSquare", &AppLovinAndAdmobManager::ShowSquare)
+        .Method("HideSquare", &AppLovinAndAdmobManager::HideSquare);
 }
 
 }  // namespace game

@@ -52,6 +52,8 @@ public:
     void OnCreate() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     engine::Routine TakeSwitches();
 

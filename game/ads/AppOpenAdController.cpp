@@ -1,6 +1,7 @@
 #include "game/ads/AppOpenAdController.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/ads/AdManager.h"
 #include "game/core/Game_Controller.h"
 #include "sdk/ads/AdNetwork.h"
@@ -64,6 +65,12 @@ void AppOpenAdController::ShowAppOpenAd() {
     }
     engine::Log::Info("Showing app open ad.");
     appOpenAd->Show();
+}
+
+void AppOpenAdController::Reflect() {
+    engine::Reflect<AppOpenAdController>("AppOpenAdController")
+        .Method("LoadAppOpenAd", &AppOpenAdController::LoadAppOpenAd)
+        .Method("ShowAppOpenAd", &AppOpenAdController::ShowAppOpenAd);
 }
 
 }  // namespace game

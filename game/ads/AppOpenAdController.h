@@ -26,6 +26,8 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+    static void Reflect();
+
 private:
     engine::ListenerId appStateListener = 0;
 };

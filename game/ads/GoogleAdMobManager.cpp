@@ -1,6 +1,7 @@
 #include "game/ads/GoogleAdMobManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdsSettings.h"
 #include "game/ads/AppOpenAdController.h"
@@ -373,6 +374,21 @@ void GoogleAdMobManager::OpenPrivacyOptions() {
         if (error) engine::Log::Error("Failed to show consent privacy form with error: {}", error->message);
         else engine::Log::Info("Privacy form opened successfully.");
     });
+}
+
+void GoogleAdMobManager::Reflect() {
+    engine::Reflect<GoogleAdMobManager>("GoogleAdMobManager")
+        .Field("OnAdLoadedEvent", &GoogleAdMobManager::OnAdLoadedEvent)
+        .Field("OnAdFailedToLoadEvent", &GoogleAdMobManager::OnAdFailedToLoadEvent)
+        .Field("OnAdOpeningEvent", &GoogleAdMobManager::OnAdOpeningEvent)
+        .Field("OnAdFailedToShowEvent", &GoogleAdMobManager::OnAdFailedToShowEvent)
+        .Field("OnUserEarnedRewardEvent", &GoogleAdMobManager::OnUserEarnedRewardEvent)
+        .Field("OnAdClosedEvent", &GoogleAdMobManager::OnAdClosedEvent)
+        .Method("ShowInterstitialAd", &GoogleAdMobManager::ShowInterstitialAd)
+        .Method("ShowRewardedAd", &GoogleAdMobManager::ShowRewardedAd)
+        .Method("ShowRewardedInterstitialAd", &GoogleAdMobManager::ShowRewardedInterstitialAd)
+        .Method("OpenAdInspector", &GoogleAdMobManager::OpenAdInspector)
+        .Method("OpenPrivacyOptions", &GoogleAdMobManager::OpenPrivacyOptions);
 }
 
 }  // namespace game

@@ -77,6 +77,8 @@ public:
     void OnCreate() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     struct BannerKind;
     using Request = void (GoogleAdMobManager::*)();

@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/AppOpenAdController.h"
 #include "game/ads/GoogleAdMobManager.h"
 #include "sdk/remoteconfig/RemoteConfigClient.h"
 
@@ -130,6 +132,17 @@ std::vector<std::string> RemoteConfigManager::GetAdsList(std::string_view identi
     std::vector<std::string> list;
     for (int i = 0; i < count; ++i) list.push_back(config.GetString(fmt::format("{0}({1})", identifier, i), ""));
     return list;
+}
+
+void RemoteConfigManager::Reflect() {
+    engine::Reflect<RemoteConfigManager>("RemoteConfigManager")
+        .Field("googleAdMobManager", &RemoteConfigManager::googleAdMobManager)
+        .Field("appOpenAdController", &RemoteConfigManager::appOpenAdController)
+        .Field("GoogleAdmobAdsManager", &RemoteConfigManager::GoogleAdmobAdsManager)
+        .Field("AppOpenAdManager", &RemoteConfigManager::AppOpenAdManager)
+        .Field("ads_manager", &RemoteConfigManager::ads_manager)
+        .Field("OnEnableDelayEvent", &RemoteConfigManager::OnEnableDelayEvent)
+        .Field("delayToEnableAds", &RemoteConfigManager::delayToEnableAds);
 }
 
 }  // namespace game

@@ -65,6 +65,8 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+    static void Reflect();
+
 private:
     engine::Routine StartUp();
     // Without a fetch the defaults stand for the rest of the process.

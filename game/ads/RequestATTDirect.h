@@ -7,6 +7,8 @@ namespace game {
 class RequestATTDirect final : public engine::Component {
 public:
     void Start() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

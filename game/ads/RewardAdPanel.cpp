@@ -1,6 +1,7 @@
 #include "game/ads/RewardAdPanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/ads/RewardHandler.h"
@@ -76,6 +77,16 @@ void RewardAdPanel::NoThanksButton() {
 
 void RewardAdPanel::SetPanelShown(bool shown) {
     if (rewardAdPanel) rewardAdPanel->SetActive(shown);
+}
+
+void RewardAdPanel::Reflect() {
+    engine::Reflect<RewardAdPanel>("RewardAdPanel")
+        .Field("rewardAdPanel", &RewardAdPanel::rewardAdPanel)
+        .Field("noThanksButton", &RewardAdPanel::noThanksButton)
+        .Field("rewardButton", &RewardAdPanel::rewardButton)
+        .Field("blockingScreens", &RewardAdPanel::blockingScreens)
+        .Method("NoThanksButton", &RewardAdPanel::NoThanksButton)
+        .Method("ShowRewardedAd", &RewardAdPanel::ShowRewardedAd);
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     engine::Routine CheckEvery();
     void AdAvailableCheck();

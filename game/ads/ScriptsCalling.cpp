@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
@@ -41,6 +42,18 @@ void ScriptsCalling::ChangeScene() {
         return;
     }
     engine::Engine::Current().scenes().LoadScene(mode);
+}
+
+void ScriptsCalling::Reflect() {
+    engine::Reflect<ScriptsCalling>("ScriptsCalling")
+        .Field("text", &ScriptsCalling::text)
+        .Field("coin", &ScriptsCalling::coin)
+        .Method("BannerAd", &ScriptsCalling::BannerAd)
+        .Method("HideBannerAd", &ScriptsCalling::HideBannerAd)
+        .Method("InterstitialAd", &ScriptsCalling::InterstitialAd)
+        .Method("RewardAd", &ScriptsCalling::RewardAd)
+        .Method("Rewarded", &ScriptsCalling::Rewarded)
+        .Method("ChangeScene", &ScriptsCalling::ChangeScene);
 }
 
 }  // namespace game

@@ -11,9 +11,6 @@ class ScriptsCalling final : public engine::Component {
 public:
     // Set in the scene.
     engine::Ref<engine::TextLabel> text;
-    // Runtime.
-    int coin = 0;
-
     void BannerAd();
     void HideBannerAd();
     void InterstitialAd();
@@ -22,6 +19,12 @@ public:
     void Rewarded();
     // Into the chosen mode's play scene.
     void ChangeScene();
+
+    static void Reflect();
+
+private:
+    // Runtime.
+    int coin = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ads/ShowAds.h"
 
+#include "engine/data/Reflection.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 
 namespace game {
@@ -24,6 +25,15 @@ void ShowAds::HideSquare() {
 
 void ShowAds::ShowRewarded() {
     Policy::RequestRewardAd();
+}
+
+void ShowAds::Reflect() {
+    engine::Reflect<ShowAds>("ShowAds")
+        .Method("ShowBanner", &ShowAds::ShowBanner)
+        .Method("ShowIntertital", &ShowAds::ShowIntertital)
+        .Method("ShowSquare", &ShowAds::ShowSquare)
+        .Method("HideSquare", &ShowAds::HideSquare)
+        .Method("ShowRewarded", &ShowAds::ShowRewarded);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ public:
     void ShowSquare();
     void HideSquare();
     void ShowRewarded();
+
+    static void Reflect();
 };
 
 }  // namespace game

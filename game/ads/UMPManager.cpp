@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/ads/AdsSettings.h"
 #include "sdk/consent/ConsentInformation.h"
 
@@ -47,6 +48,10 @@ void UMPManager::ShowFormIfRequired() {
             engine::Log::Warning("Cannot request ads due to missing consent.");
         LoadNextScene();
     });
+}
+
+void UMPManager::Reflect() {
+    engine::Reflect<UMPManager>("UMPManager").Field("testDeviceIds", &UMPManager::testDeviceIds);
 }
 
 }  // namespace game

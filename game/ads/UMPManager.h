@@ -20,6 +20,8 @@ public:
 
     void Start() override;
 
+    static void Reflect();
+
 private:
     void ShowFormIfRequired();
 };

@@ -1,5 +1,6 @@
 #include "game/ads/iOSReviewRequest.h"
 
+#include "engine/data/Reflection.h"
 #include "sdk/prompts/InAppReview.h"
 
 namespace game {
@@ -7,5 +8,7 @@ namespace game {
 void iOSReviewRequest::Start() {
     if (sdk::InAppReview::IsSupported()) sdk::InAppReview::RequestReview();
 }
+
+void iOSReviewRequest::Reflect() { engine::Reflect<iOSReviewRequest>("iOSReviewRequest"); }
 
 }  // namespace game

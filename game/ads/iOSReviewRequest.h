@@ -7,6 +7,8 @@ namespace game {
 class iOSReviewRequest final : public engine::Component {
 public:
     void Start() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -125,6 +125,8 @@ public:
     float ref_Time = 0;         // set in the scene
     int ref_Coins = 0;          // set in the scene
     int playerLevel = 1;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -2,13 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/InventoryService.h"
-#include "game/ui/SoundManager.h"
 
 #include <fmt/format.h>
 
@@ -134,6 +135,15 @@ void InventoryItemView::OnClick() {
     Game_Controller& registry = Game_Controller::Instance();
     if (registry.inventoryService) registry.inventoryService->OnItemClicked(*model);
     if (registry.soundManager) registry.soundManager->Play_Haptics();
+}
+
+void InventoryItemView::Reflect() {
+    engine::Reflect<InventoryItemView>("InventoryItemView")
+        .Field("iconImage", &InventoryItemView::iconImage)
+        .Field("slider", &InventoryItemView::slider)
+        .Field("percentText", &InventoryItemView::percentText)
+        .Method("PlayIconAnimation", &InventoryItemView::PlayIconAnimation)
+        .Method("OnClick", &InventoryItemView::OnClick);
 }
 
 }  // namespace game

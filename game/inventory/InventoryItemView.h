@@ -35,6 +35,8 @@ public:
 
     const engine::Ref<InventoryItemModel>& BoundModel() const { return model; }
 
+    static void Reflect();
+
 private:
     void UpdateParent();
     void PlayPopup();

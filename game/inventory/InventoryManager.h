@@ -12,6 +12,8 @@ public:
     engine::Ref<engine::Transform> trunkPanelParent;
 
     void ActivateTruckPanel(bool state);
+
+    static void Reflect();
 };
 
 }  // namespace game

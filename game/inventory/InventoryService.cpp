@@ -2,14 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/Guid.h"
 #include "game/inventory/InventoryItemView.h"
 #include "game/inventory/SaveManager.h"
-#include "game/ui/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +27,7 @@ void InventoryService::OnCreate() {
 void InventoryService::Start() { BuildInventory(); }
 
 void InventoryService::OnApplicationQuit() {
-    // Between the cash and the reload the store already holds the next level, or a wiped game:
-    // saving these bags now would carry this level into it.
-    if (auto& level = Game_Controller::Instance().gameManager; level && level->LevelEnded()) return;
-    SaveInventory();
+    if (savesOnQuit) SaveInventory();
 }
 
 void InventoryService::BuildInventory() {
@@ -196,6 +193,15 @@ int InventoryService::FindFirstFreeSlot(const std::vector<engine::Ref<engine::Tr
         if (!occupied) return index;
     }
     return -1;
+}
+
+void InventoryService::Reflect() {
+    engine::Reflect<InventoryService>("InventoryService")
+        .Field("TrunkSlots", &InventoryService::TrunkSlots)
+        .Field("MainSlots", &InventoryService::MainSlots)
+        .Field("ItemPrefab", &InventoryService::ItemPrefab)
+        .Field("ItemsToSpawn", &InventoryService::ItemsToSpawn)
+        .Method("SaveInventory", &InventoryService::SaveInventory);
 }
 
 }  // namespace game

@@ -49,6 +49,9 @@ public:
     // listener of mainBagTapped took the tap of a main-panel bag.
     void OnItemClicked(InventoryItemModel& m);
     void SaveInventory();
+    // The level was paid for: between the cash and the reload the store already holds the next
+    // level, or a wiped game, so a quit must not carry this level's bags into it.
+    void StopSavingOnQuit() { savesOnQuit = false; }
     // Empties the bag for a dump, pulsing its view, saves, and returns the worth it held.
     float EmptyBag(InventoryItemModel& m);
     // A tap that cannot be used now (a dump is running): the bag's view shakes.
@@ -56,6 +59,8 @@ public:
 
     // All bags, in creation order.
     const std::vector<std::unique_ptr<InventoryItemModel>>& models() const { return bagModels; }
+
+    static void Reflect();
 
 private:
     void BuildInventory();
@@ -68,6 +73,7 @@ private:
 
     std::vector<std::unique_ptr<InventoryItemModel>> bagModels;
     engine::Ref<SaveManager> saver;
+    bool savesOnQuit = true;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/inventory/InventoryTypes.h"
 
-#include "engine/data/Reflection.h"
 #include "game/inventory/InventoryItemView.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/InventoryService.h"
@@ -11,29 +10,12 @@
 namespace game {
 
 void RegisterInventoryTypes() {
-    using engine::Reflect;
-
-    Reflect<ItemData>("ItemData")
-        .Field("itemName", &ItemData::itemName)
-        .Field("icon", &ItemData::icon)
-        .Field("sliderValue", &ItemData::sliderValue);
-    Reflect<SaveManager>("SaveManager");
-    Reflect<InventoryService>("InventoryService")
-        .Field("TrunkSlots", &InventoryService::TrunkSlots)
-        .Field("MainSlots", &InventoryService::MainSlots)
-        .Field("ItemPrefab", &InventoryService::ItemPrefab)
-        .Field("ItemsToSpawn", &InventoryService::ItemsToSpawn)
-        .Method("SaveInventory", &InventoryService::SaveInventory);
-    Reflect<InventoryItemView>("InventoryItemView")
-        .Field("iconImage", &InventoryItemView::iconImage)
-        .Field("slider", &InventoryItemView::slider)
-        .Field("percentText", &InventoryItemView::percentText)
-        .Method("PlayIconAnimation", &InventoryItemView::PlayIconAnimation)
-        .Method("OnClick", &InventoryItemView::OnClick);
-    Reflect<TrunkPanel>("TrunkPanel").Field("pointingArrow", &TrunkPanel::pointingArrow);
-    Reflect<InventoryManager>("InventoryManager")
-        .Field("trunkPanelParent", &InventoryManager::trunkPanelParent)
-        .Method("ActivateTruckPanel", &InventoryManager::ActivateTruckPanel);
+    ItemData::Reflect();
+    SaveManager::Reflect();
+    InventoryService::Reflect();
+    InventoryItemView::Reflect();
+    TrunkPanel::Reflect();
+    InventoryManager::Reflect();
 }
 
 }  // namespace game

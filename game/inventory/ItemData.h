@@ -14,6 +14,8 @@ public:
     std::string itemName;
     engine::Ref<engine::Sprite> icon;
     float sliderValue = 0;  // fill of a newly created bag, 0..100
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 
 #include <fmt/format.h>
 
@@ -66,5 +67,7 @@ void SaveManager::KeepUnreadable(std::string_view text) {
     }
     engine::Log::Error("[SaveManager] The unreadable inventory was: {}", text);
 }
+
+void SaveManager::Reflect() { engine::Reflect<SaveManager>("SaveManager"); }
 
 }  // namespace game

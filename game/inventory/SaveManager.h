@@ -18,6 +18,8 @@ public:
     // bags instead of losing the text to the next save.
     InventorySaveWrapper LoadInventory();
 
+    static void Reflect();
+
 private:
     static void KeepUnreadable(std::string_view text);
 };

@@ -1,6 +1,7 @@
 #include "game/inventory/TrunkPanel.h"
 
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "game/core/PrefKeys.h"
 
 namespace game {
@@ -24,6 +25,10 @@ void TrunkPanel::OnEnable() {
 engine::Routine TrunkPanel::HideArrowLater() {
     co_await engine::Wait(kArrowSeconds);
     if (pointingArrow) pointingArrow->SetActive(false);
+}
+
+void TrunkPanel::Reflect() {
+    engine::Reflect<TrunkPanel>("TrunkPanel").Field("pointingArrow", &TrunkPanel::pointingArrow);
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
 
     void OnEnable() override;
 
+    static void Reflect();
+
 private:
     engine::Routine HideArrowLater();
 };

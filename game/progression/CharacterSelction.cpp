@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/Resources.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/SelectionShop.h"
@@ -24,6 +25,10 @@ int CharacterSelction::InUse() const {
     for (const Cars& car : cars)
         owned.push_back(car.playerCar && selection::Owns(car.playerCar->name, car.price, car.unlocked));
     return selection::InUse(engine::PrefStore::Current().GetInt(keys::SelectedPlayerCarIndex, 0), owned);
+}
+
+void CharacterSelction::Reflect() {
+    engine::Reflect<CharacterSelction>("CharacterSelction").Field("cars", &CharacterSelction::cars);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The cars a player can buy and drive, loaded on first use from "GameAssets/CharacterSelection".
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -37,8 +38,12 @@ public:
     // The car the player has in use: "SelectedPlayerCarIndex" when owned, else the first owned.
     int InUse() const;
 
+    static void Reflect();
+
 private:
     static inline engine::Ref<CharacterSelction> loaded;
 };
+CURBSIDE_RECORD(CharacterSelction::Cars, vehicleName, playerCar, maxSpeed, maxHandling, maxBraking, unlocked, price,
+                Spark);
 
 }  // namespace game

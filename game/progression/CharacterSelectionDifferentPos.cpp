@@ -6,9 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RewardHandler.h"
@@ -21,8 +23,16 @@ namespace game {
 
 void CharacterSelectionDifferentPos::OnCreate() {
     Game_Controller::Instance().characterSelectionDifferentPos = this;
+    rewardListener = RewardHandler::rewardEarned.AddListener(
+        [self = engine::Ref<CharacterSelectionDifferentPos>(*this)](const AdReward& reward) {
+            if (self && reward.placement == RewardHandler::kCarUnlockReward) self->BuyCarThroughAd();
+        });
     const CharacterSelction* data = CharacterSelction::instance();
     carIndex = data ? data->InUse() : 0;
+}
+
+void CharacterSelectionDifferentPos::OnDestroy() {
+    if (rewardListener) RewardHandler::rewardEarned.RemoveListener(rewardListener);
 }
 
 // Each opening shows the car in use (not the first one: that would forget the choice).
@@ -109,6 +119,29 @@ void CharacterSelectionDifferentPos::ChooseIfOwned() {
 
 void CharacterSelectionDifferentPos::ChangeToScene(const std::string& sceneName) {
     engine::Engine::Current().scenes().LoadScene(sceneName);
+}
+
+void CharacterSelectionDifferentPos::Reflect() {
+    engine::Reflect<CharacterSelectionDifferentPos>("CharacterSelectionDifferentPos")
+        .Field("carSpawnLocations", &CharacterSelectionDifferentPos::carSpawnLocations)
+        .Field("particleSpawnLocation", &CharacterSelectionDifferentPos::particleSpawnLocation)
+        .Field("vehicleNameText", &CharacterSelectionDifferentPos::vehicleNameText)
+        .Field("CarPriceText", &CharacterSelectionDifferentPos::CarPriceText)
+        .Field("selectCarButton", &CharacterSelectionDifferentPos::selectCarButton)
+        .Field("buyCarButton", &CharacterSelectionDifferentPos::buyCarButton)
+        .Field("coinsMenu", &CharacterSelectionDifferentPos::coinsMenu)
+        .Field("rewardBtn", &CharacterSelectionDifferentPos::rewardBtn)
+        .Field("speedBar", &CharacterSelectionDifferentPos::speedBar)
+        .Field("handlingBar", &CharacterSelectionDifferentPos::handlingBar)
+        .Field("brakeBar", &CharacterSelectionDifferentPos::brakeBar)
+        .Field("characters_Buttons", &CharacterSelectionDifferentPos::characters_Buttons)
+        .Method("SelectCar", &CharacterSelectionDifferentPos::SelectCar)
+        .Method("BuyCar", &CharacterSelectionDifferentPos::BuyCar)
+        .Method("WatchAdToUnlock", &CharacterSelectionDifferentPos::WatchAdToUnlock)
+        .Method("BuyCarThroughAd", &CharacterSelectionDifferentPos::BuyCarThroughAd)
+        .Method("CreateAndActivateCar", &CharacterSelectionDifferentPos::CreateAndActivateCar)
+        .Method("DestroyCurrentCar", &CharacterSelectionDifferentPos::DestroyCurrentCar)
+        .Method("ChangeToScene", &CharacterSelectionDifferentPos::ChangeToScene);
 }
 
 }  // namespace game

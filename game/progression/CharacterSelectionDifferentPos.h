@@ -4,7 +4,9 @@
 // and a select button once owned. The chosen car is "SelectedPlayerCarIndex": looking at a car
 // the player does not own is only a preview and changes no choice.
 #include "engine/core/Component.h"
+#include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -41,15 +43,10 @@ public:
     engine::Ref<engine::Slider> brakeBar;
     std::vector<Characters_Data> characters_Buttons;
 
-    // Runtime.
-    engine::Ref<engine::SceneObject> currentCar;
-    engine::Ref<engine::SceneObject> currentParticle;
-    int carIndex = 0;
-
     // Shows the car; an owned one also becomes the choice.
     void SelectCar(int index);
     void BuyCar();
-    // Asks for a rewarded ad for "CarUnlock"; the ad layer calls BuyCarThroughAd once it is watched.
+    // Asks for a rewarded ad for "CarUnlock"; the watched ad's reward calls BuyCarThroughAd.
     void WatchAdToUnlock();
     // The unlock step after a watched rewarded ad.
     void BuyCarThroughAd();
@@ -59,13 +56,26 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
     // A closed panel leaves nothing on show.
     void OnDisable() override { DestroyCurrentCar(); }
     void Update() override;
 
+    const engine::Ref<engine::SceneObject>& CurrentCar() const { return currentCar; }
+
+    static void Reflect();
+
 private:
     // The shown car becomes the choice once the player owns it.
     void ChooseIfOwned();
+
+    engine::ListenerId rewardListener = 0;
+
+    // Runtime.
+    engine::Ref<engine::SceneObject> currentCar;
+    engine::Ref<engine::SceneObject> currentParticle;
+    int carIndex = 0;
 };
+CURBSIDE_RECORD(CharacterSelectionDifferentPos::Characters_Data, character_Image, click_Image);
 
 }  // namespace game

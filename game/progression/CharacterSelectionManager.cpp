@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -86,6 +88,25 @@ void CharacterSelectionManager::BuyCar() {
 
 void CharacterSelectionManager::ChangeToScene(const std::string& sceneName) {
     engine::Engine::Current().scenes().LoadScene(sceneName);
+}
+
+void CharacterSelectionManager::Reflect() {
+    engine::Reflect<CharacterSelectionManager>("CharacterSelectionManager")
+        .Field("carSpawnLocation", &CharacterSelectionManager::carSpawnLocation)
+        .Field("vehicleNameText", &CharacterSelectionManager::vehicleNameText)
+        .Field("CarPriceText", &CharacterSelectionManager::CarPriceText)
+        .Field("selectCarButton", &CharacterSelectionManager::selectCarButton)
+        .Field("buyCarButton", &CharacterSelectionManager::buyCarButton)
+        .Field("coinsMenu", &CharacterSelectionManager::coinsMenu)
+        .Field("speedBar", &CharacterSelectionManager::speedBar)
+        .Field("handlingBar", &CharacterSelectionManager::handlingBar)
+        .Field("brakeBar", &CharacterSelectionManager::brakeBar)
+        .Method("PositiveCarIndex", &CharacterSelectionManager::PositiveCarIndex)
+        .Method("NegativeCarIndex", &CharacterSelectionManager::NegativeCarIndex)
+        .Method("SpawnCar", &CharacterSelectionManager::SpawnCar)
+        .Method("SelectCar", &CharacterSelectionManager::SelectCar)
+        .Method("BuyCar", &CharacterSelectionManager::BuyCar)
+        .Method("ChangeToScene", &CharacterSelectionManager::ChangeToScene);
 }
 
 }  // namespace game

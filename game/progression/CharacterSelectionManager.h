@@ -33,10 +33,6 @@ public:
     engine::Ref<engine::Slider> handlingBar;
     engine::Ref<engine::Slider> brakeBar;
 
-    // Runtime.
-    std::vector<engine::Ref<engine::SceneObject>> createdCars;
-    int carIndex = 0;
-
     // Step with wrap-around, show and store.
     void PositiveCarIndex();
     void NegativeCarIndex();
@@ -47,6 +43,16 @@ public:
 
     void OnCreate() override;
     void Update() override;
+
+    int CarIndex() const { return carIndex; }
+    const std::vector<engine::Ref<engine::SceneObject>>& CreatedCars() const { return createdCars; }
+
+    static void Reflect();
+
+private:
+    // Runtime.
+    std::vector<engine::Ref<engine::SceneObject>> createdCars;
+    int carIndex = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/progression/CoinBalanceLabel.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 #include "game/progression/CoinHandler.h"
@@ -26,6 +27,10 @@ void CoinBalanceLabel::OnDisable() {
 
 void CoinBalanceLabel::Show(int coins) {
     if (balanceText) balanceText->text = std::to_string(coins);
+}
+
+void CoinBalanceLabel::Reflect() {
+    engine::Reflect<CoinBalanceLabel>("CoinBalanceLabel").Field("balanceText", &CoinBalanceLabel::balanceText);
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void Reflect();
+
 private:
     void Show(int coins);
 

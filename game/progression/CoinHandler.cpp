@@ -5,8 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/PrefTransaction.h"
-#include "engine/data/RestoredPrefs.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/Resources.h"
+#include "engine/data/RestoredPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,10 +15,11 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/ads/RewardHandler.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/DayTimerManager.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/effects/ImageFader.h"
 
 #include <fmt/format.h>
@@ -78,12 +80,22 @@ void SaveDayClock() {
 }  // namespace
 
 void CoinHandler::OnCreate() {
-    if (ClaimProcessWide()) return;
+    if (ClaimProcessWide()) {
+        rewardListener =
+            RewardHandler::rewardEarned.AddListener([self = Ref<CoinHandler>(*this)](const AdReward& reward) {
+                if (self && reward.coins > 0) self->AddCoins(reward.coins);
+            });
+        return;
+    }
     // A reloaded scene brings its own wallet: the persistent one keeps the balance and takes
     // over this scene's label before this one goes.
     CoinHandler& kept = *instance();
     if (coinTextUIRect) kept.coinTextUIRect = coinTextUIRect;
     if (coinText) kept.SetCoinTextTarget(coinText.get());
+}
+
+void CoinHandler::OnDestroy() {
+    if (rewardListener) RewardHandler::rewardEarned.RemoveListener(rewardListener);
 }
 
 void CoinHandler::Start() {
@@ -277,6 +289,22 @@ void CoinHandler::ClearPreferencesExcept(std::span<const std::string_view> keysT
     engine::Log::Info("value of FirstTime {}", ValueText(kept, keys::FirstTime));
     engine::Log::Info("value of CurrentCoins{}", ValueText(kept, keys::CurrentCoins));
     store.Save();
+}
+
+void CoinHandler::Reflect() {
+    engine::ReflectEnum<Mode>("CoinHandler.Mode", {{"trash", Mode::trash}, {"weed", Mode::weed}});
+    engine::Reflect<CoinHandler>("CoinHandler")
+        .Field("mode", &CoinHandler::mode)
+        .Field("coinText", &CoinHandler::coinText)
+        .Field("coinTextUIRect", &CoinHandler::coinTextUIRect)
+        .Field("textBaseColor", &CoinHandler::textBaseColor)
+        .Field("floatingNumberPrefab", &CoinHandler::floatingNumberPrefab)
+        .Method("AddCoins", &CoinHandler::AddCoins)
+        .Method("DeductCoins", &CoinHandler::DeductCoins)
+        .Method("BuyItem", &CoinHandler::BuyItem)
+        .Method("ResetCoins", &CoinHandler::ResetCoins)
+        .Method("SetCoinTextTarget", &CoinHandler::SetCoinTextTarget)
+        .Method("NextLevel", &CoinHandler::NextLevel);
 }
 
 }  // namespace game

@@ -58,6 +58,9 @@ public:
 
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
+
+    static void Reflect();
 
 private:
     void LoadCoins();
@@ -69,6 +72,7 @@ private:
     static void ClearPreferencesExcept(std::span<const std::string_view> keysToKeep);
 
     int coins = 0;
+    engine::ListenerId rewardListener = 0;
 };
 
 }  // namespace game

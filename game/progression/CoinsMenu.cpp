@@ -1,6 +1,7 @@
 #include "game/progression/CoinsMenu.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -22,5 +23,12 @@ void CoinsMenu::Show(int missing, std::function<void()> watchAd) {
 }
 
 void CoinsMenu::Close() { object().SetActive(false); }
+
+void CoinsMenu::Reflect() {
+    engine::Reflect<CoinsMenu>("CoinsMenu")
+        .Field("missingText", &CoinsMenu::missingText)
+        .Field("watchAdButton", &CoinsMenu::watchAdButton)
+        .Method("Close", &CoinsMenu::Close);
+}
 
 }  // namespace game

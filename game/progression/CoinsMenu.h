@@ -27,6 +27,8 @@ public:
     void Show(int missing, std::function<void()> watchAd);
     // Bound to the panel's Back button.
     void Close();
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -201,5 +202,30 @@ void Daily_Reward::Set_Reward_Item(int value) {
 }
 
 int Daily_Reward::Get_Reward_Item() { return engine::PrefStore::Current().GetInt(keys::CurrentItem, 0); }
+
+void Daily_Reward::Reflect() {
+    engine::ReflectEnum<item_Type>("Daily_Reward.item_Type", {{"None", item_Type::None},
+                                                              {"Coins", item_Type::Coins},
+                                                              {"Cash", item_Type::Cash},
+                                                              {"Gems", item_Type::Gems},
+                                                              {"Medikit", item_Type::Medikit},
+                                                              {"Armors", item_Type::Armors},
+                                                              {"Missiles", item_Type::Missiles},
+                                                              {"AirStrikes", item_Type::AirStrikes}});
+    engine::Reflect<Daily_Reward>("Daily_Reward")
+        .Field("Daily_Bonus_Dialouge", &Daily_Reward::Daily_Bonus_Dialouge)
+        .Field("Reward_Dialouge", &Daily_Reward::Reward_Dialouge)
+        .Field("Dialouge_Text_Heading", &Daily_Reward::Dialouge_Text_Heading)
+        .Field("Dialouge_Text_Description", &Daily_Reward::Dialouge_Text_Description)
+        .Field("Reward_Image", &Daily_Reward::Reward_Image)
+        .Field("claim_reward_text", &Daily_Reward::claim_reward_text)
+        .Field("timer_text", &Daily_Reward::timer_text)
+        .Field("ref_Get_Daily_Bonus", &Daily_Reward::ref_Get_Daily_Bonus)
+        .Field("ref_Dialogue", &Daily_Reward::ref_Dialogue)
+        .Method("ButtonId", &Daily_Reward::ButtonId)
+        .Method("StartCounter", &Daily_Reward::StartCounter)
+        .Method("ButtonClicked", &Daily_Reward::ButtonClicked)
+        .Method("Set_Reward_Item", &Daily_Reward::Set_Reward_Item);
+}
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/data/Sprite.h"
 
 #include <string>
@@ -53,14 +54,6 @@ public:
     std::vector<Get_Daily_Bonus> ref_Get_Daily_Bonus;
     engine::Ref<engine::Animator> ref_Dialogue;  // plays "Backward" as the dialog closes
 
-    // Runtime.
-    engine::LocalDateTime FutureDate;  // the end of the cool-down
-    engine::LocalDateTime CurrentDate;
-    bool canClaimReward = false;
-    bool isrewardClaimed = false;
-    bool isRewardedDialougeActive = true;  // false while a success dialog waits for OK
-    int button_Clicked_Id = 0;
-
     // Bound to the dialog's buttons.
     void ButtonId(int iD);
     // The claim; `hours` is the cool-down length.
@@ -76,6 +69,8 @@ public:
     void Start() override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     void CheckDailyBonus();
     void changeSprite();
@@ -90,6 +85,16 @@ private:
 
     bool timeRunningLogged = false;
     bool tilesClaimable = false;  // the claimability the tiles show, redrawn when it changes
+
+    // Runtime.
+    engine::LocalDateTime FutureDate;  // the end of the cool-down
+    engine::LocalDateTime CurrentDate;
+    bool canClaimReward = false;
+    bool isrewardClaimed = false;
+    bool isRewardedDialougeActive = true;  // false while a success dialog waits for OK
+    int button_Clicked_Id = 0;
 };
+CURBSIDE_RECORD(Daily_Reward::Get_Daily_Bonus, selected_Item, bonus_Quantity, bonus_Button, bonus_day_string,
+                bonus_day_Text, bonus_Quantity_Text, noraml_Sprite, claim_Sprite, reward_Sprite);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/RestoredPrefs.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/TextLabel.h"
@@ -129,6 +130,14 @@ void DayTimerManager::UpdateUI() {
         timerText->text = TwoDigits(static_cast<int>(wholeSeconds / 60 % 60)) + ":" +
                           TwoDigits(static_cast<int>(wholeSeconds % 60));
     }
+}
+
+void DayTimerManager::Reflect() {
+    engine::Reflect<DayTimerManager>("DayTimerManager")
+        .Field("dayText", &DayTimerManager::dayText)
+        .Field("timerText", &DayTimerManager::timerText)
+        .Method("StartTimerFromButton", &DayTimerManager::StartTimerFromButton)
+        .Method("SaveData", &DayTimerManager::SaveData);
 }
 
 }  // namespace game

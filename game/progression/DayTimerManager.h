@@ -25,12 +25,6 @@ public:
     Ref<engine::TextLabel> dayText;    // "Day: 01"
     Ref<engine::TextLabel> timerText;  // minutes and seconds into the day, "07:05"
 
-    // Runtime.
-    int currentDay = 1;
-    float elapsedTime = 0;               // seconds into the current day; negative after a clock set back
-    std::int64_t lastSavedTime = 0;      // the save moment read back, ms since 1970 UTC
-    bool timerStarted = false;
-
     // Bound to a button: starts the clock the first time it is pressed.
     void StartTimerFromButton();
     // Stores the day, the time into it and the wall-clock stamp, and flushes.
@@ -48,10 +42,20 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // Runtime; tests start the clock mid-day.
+    int currentDay = 1;
+    float elapsedTime = 0;  // seconds into the current day; negative after a clock set back
+
+    static void Reflect();
+
 private:
     void LoadData();
     void UpdateUI();
     void CheckDayUpdate();
+
+    // Runtime.
+    std::int64_t lastSavedTime = 0;  // the save moment read back, ms since 1970 UTC
+    bool timerStarted = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "game/progression/EnemyKillCounter.h"
 
 namespace game {
@@ -16,6 +17,14 @@ void Enemy::EnemyKilled() { StartRoutine(HideAfterDelay()); }
 engine::Routine Enemy::HideAfterDelay() {
     co_await engine::Wait(1.0f);
     object().SetActive(false);
+}
+
+void Enemy::Reflect() {
+    engine::Reflect<Enemy>("Enemy")
+        .Field("enemyType", &Enemy::enemyType)
+        .Field("killsRequired", &Enemy::killsRequired)
+        .Method("Die", &Enemy::Die)
+        .Method("EnemyKilled", &Enemy::EnemyKilled);
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ public:
     // Hides the enemy one second of game time from now.
     void EnemyKilled();
 
+    static void Reflect();
+
 private:
     engine::Routine HideAfterDelay();
 };

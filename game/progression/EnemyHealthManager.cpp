@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Slider.h"
 
 namespace game {
@@ -28,6 +29,15 @@ void EnemyHealthManager::Die() {
     if (deathEffect) engine::Engine::Current().Instantiate(*deathEffect, transform().position(), engine::IdentityRotation());
     onDied.Invoke();
     object().SetActive(false);
+}
+
+void EnemyHealthManager::Reflect() {
+    engine::Reflect<EnemyHealthManager>("EnemyHealthManager")
+        .Field("maxHealth", &EnemyHealthManager::maxHealth)
+        .Field("healthSlider", &EnemyHealthManager::healthSlider)
+        .Field("deathEffect", &EnemyHealthManager::deathEffect)
+        .Field("onDied", &EnemyHealthManager::onDied)
+        .Method("TakeDamage", &EnemyHealthManager::TakeDamage);
 }
 
 }  // namespace game

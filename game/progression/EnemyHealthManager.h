@@ -20,17 +20,22 @@ public:
     engine::Ref<engine::SceneObject> deathEffect;  // template, optional
     engine::EventSlot<> onDied;
 
-    // Runtime.
-    float currentHealth = 0;
-    bool isDead = false;
-
     // Ignored once dead; negative damage heals past maxHealth (the bar stays in its range).
     void TakeDamage(float damage);
 
     void Start() override;
 
+    bool IsDead() const { return isDead; }
+    float CurrentHealth() const { return currentHealth; }
+
+    static void Reflect();
+
 private:
     void Die();
+
+    // Runtime.
+    float currentHealth = 0;
+    bool isDead = false;
 };
 
 }  // namespace game

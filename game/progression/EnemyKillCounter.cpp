@@ -1,5 +1,7 @@
 #include "game/progression/EnemyKillCounter.h"
 
+#include "engine/data/Reflection.h"
+
 namespace game {
 
 void EnemyKillCounter::Start() {
@@ -10,6 +12,12 @@ void EnemyKillCounter::EnemyKilled(const std::string& enemyType, int killsRequir
     auto count = killCounts.find(enemyType);
     if (count == killCounts.end()) return;
     if (++count->second == killsRequired) onAllEnemyKilled.Invoke(enemyType);
+}
+
+void EnemyKillCounter::Reflect() {
+    engine::Reflect<EnemyKillCounter>("EnemyKillCounter")
+        .Field("enemyTypes", &EnemyKillCounter::enemyTypes)
+        .Field("onAllEnemyKilled", &EnemyKillCounter::onAllEnemyKilled);
 }
 
 }  // namespace game

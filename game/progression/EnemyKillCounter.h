@@ -19,12 +19,17 @@ public:
     std::vector<EnemyTypeData> enemyTypes;
     EnemyKilledEvent onAllEnemyKilled;
 
-    // Runtime: kills per listed kind, from the first frame.
-    std::map<std::string, int> killCounts;
-
     void EnemyKilled(const std::string& enemyType, int killsRequired);
 
     void Start() override;
+
+    const std::map<std::string, int>& KillCounts() const { return killCounts; }
+
+    static void Reflect();
+
+private:
+    // Runtime: kills per listed kind, from the first frame.
+    std::map<std::string, int> killCounts;
 };
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "game/progression/HandSelection.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/data/Resources.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
+#include "engine/data/Resources.h"
 #include "engine/render/ModelRenderer.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/SelectionShop.h"
@@ -25,5 +26,7 @@ void HandSelection::ApplySkin(engine::SceneObject& handModel, const engine::Ref<
     const engine::Color tint = skin ? skin->color : engine::Color{1, 1, 1, 1};
     for (engine::ModelRenderer* part : handModel.GetComponentsInChildren<engine::ModelRenderer>(true)) part->color = tint;
 }
+
+void HandSelection::Reflect() { engine::Reflect<HandSelection>("HandSelection").Field("hands", &HandSelection::hands); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The hand skins a player can buy and wear, loaded on first use from "GameAssets/HandSelection".
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/render/Material.h"
 
 #include <string>
@@ -36,8 +37,11 @@ public:
     // no skin shows it untinted.
     static void ApplySkin(engine::SceneObject& handModel, const engine::Ref<engine::Material>& skin);
 
+    static void Reflect();
+
 private:
     static inline engine::Ref<HandSelection> loaded;
 };
+CURBSIDE_RECORD(HandSelection::Hands, handName, playerHand, handMaterial, unlocked, price);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,8 +29,16 @@ const HandSelection::Hands* HandAt(int index) {
 
 void HandSelectionDiffPos::OnCreate() {
     Game_Controller::Instance().handSelectionDiffPos = this;
+    rewardListener = RewardHandler::rewardEarned.AddListener(
+        [self = engine::Ref<HandSelectionDiffPos>(*this)](const AdReward& reward) {
+            if (self && reward.placement == RewardHandler::kHandUnlockReward) self->BuyHandThroughAd();
+        });
     const HandSelection* data = HandSelection::instance();
     handIndex = data ? data->InUse() : 0;
+}
+
+void HandSelectionDiffPos::OnDestroy() {
+    if (rewardListener) RewardHandler::rewardEarned.RemoveListener(rewardListener);
 }
 
 // Each opening shows the hand in use (not the first one: that would forget the choice).
@@ -106,6 +115,24 @@ void HandSelectionDiffPos::ChooseIfOwned() {
 
 void HandSelectionDiffPos::ChangeToScene(const std::string& sceneName) {
     engine::Engine::Current().scenes().LoadScene(sceneName);
+}
+
+void HandSelectionDiffPos::Reflect() {
+    engine::Reflect<HandSelectionDiffPos>("HandSelectionDiffPos")
+        .Field("handNameText", &HandSelectionDiffPos::handNameText)
+        .Field("HandPriceText", &HandSelectionDiffPos::HandPriceText)
+        .Field("selectHandButton", &HandSelectionDiffPos::selectHandButton)
+        .Field("buyHandButton", &HandSelectionDiffPos::buyHandButton)
+        .Field("coinsMenu", &HandSelectionDiffPos::coinsMenu)
+        .Field("rewardBtn", &HandSelectionDiffPos::rewardBtn)
+        .Field("hands_Buttons", &HandSelectionDiffPos::hands_Buttons)
+        .Method("SelectHand", &HandSelectionDiffPos::SelectHand)
+        .Method("BuyHand", &HandSelectionDiffPos::BuyHand)
+        .Method("WatchAdToUnlock", &HandSelectionDiffPos::WatchAdToUnlock)
+        .Method("BuyHandThroughAd", &HandSelectionDiffPos::BuyHandThroughAd)
+        .Method("CreateAndActivateHand", &HandSelectionDiffPos::CreateAndActivateHand)
+        .Method("DestroyCurrentHand", &HandSelectionDiffPos::DestroyCurrentHand)
+        .Method("ChangeToScene", &HandSelectionDiffPos::ChangeToScene);
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 // with coins or unlocked with a rewarded ad. The chosen skin is "SelectedPlayerHandIndex": trying
 // on a skin the player does not own is only a preview and changes no choice.
 #include "engine/core/Component.h"
+#include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -36,14 +38,10 @@ public:
     engine::Ref<engine::Button> rewardBtn;
     std::vector<Hands_Data> hands_Buttons;
 
-    // Runtime.
-    int handIndex = 0;
-    int carIndex = 0;  // the chosen car, read as the panel opens
-
     // Shows the hand; an owned one also becomes the choice.
     void SelectHand(int index);
     void BuyHand();
-    // Asks for a rewarded ad for "HandUnlock"; the ad layer calls BuyHandThroughAd once it is watched.
+    // Asks for a rewarded ad for "HandUnlock"; the watched ad's reward calls BuyHandThroughAd.
     void WatchAdToUnlock();
     void BuyHandThroughAd();
     void CreateAndActivateHand();
@@ -53,13 +51,23 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
     // A closed panel leaves nothing on show.
     void OnDisable() override { DestroyCurrentHand(); }
+
+    static void Reflect();
 
 private:
     engine::SceneObject* HandModel() const;
     // The shown hand becomes the choice once the player owns it.
     void ChooseIfOwned();
+
+    engine::ListenerId rewardListener = 0;
+
+    // Runtime.
+    int handIndex = 0;
+    int carIndex = 0;  // the chosen car, read as the panel opens
 };
+CURBSIDE_RECORD(HandSelectionDiffPos::Hands_Data, hand_Image, click_Image);
 
 }  // namespace game

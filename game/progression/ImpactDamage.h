@@ -17,6 +17,8 @@ public:
     float minSpeed = 3;  // metres per second
 
     void OnTriggerEnter(engine::Collider& other) override;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -2,13 +2,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
-#include "game/ui/SoundManager.h"
 
 #include <algorithm>
 
@@ -86,6 +87,17 @@ void LevelManager::CompleteLevel() {
 
 void LevelManager::UnlockAllLevels() {
     engine::PrefStore::Current().SetInt(keys::LevelsUnlocked, GetTotalLevels());
+}
+
+void LevelManager::Reflect() {
+    engine::Reflect<LevelManager>("LevelManager")
+        .Field("ref_Total_Levels", &LevelManager::ref_Total_Levels)
+        .Field("continueButton", &LevelManager::continueButton)
+        .Field("lockedText", &LevelManager::lockedText)
+        .Method("SelectLevel", &LevelManager::SelectLevel)
+        .Method("ContinueButton", &LevelManager::ContinueButton)
+        .Method("CompleteLevel", &LevelManager::CompleteLevel)
+        .Method("UnlockAllLevels", &LevelManager::UnlockAllLevels);
 }
 
 }  // namespace game

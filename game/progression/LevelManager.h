@@ -5,6 +5,7 @@
 // separate from the trash mode's "SelectedLevel" and "TotalLevels".
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -37,11 +38,6 @@ public:
     // Shown in the continue button's place while a locked entry is highlighted: what opens it.
     Ref<engine::TextLabel> lockedText;
 
-    // Runtime.
-    int selectedLevel = 0;   // the highlighted entry
-    int unlockedLevels = 0;  // the highest open index
-    int totalLevels = 0;     // the last index
-
     // Bound to the entries' buttons.
     void SelectLevel(int levelIndex);
     // Shows the continue button exactly when the highlighted entry is open, else why it is locked.
@@ -59,9 +55,17 @@ public:
     void OnEnable() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     void UpdateUI();
     void LockedLevels();
+
+    // Runtime.
+    int selectedLevel = 0;   // the highlighted entry
+    int unlockedLevels = 0;  // the highest open index
+    int totalLevels = 0;     // the last index
 };
+CURBSIDE_RECORD(LevelManager::Levels_Data, level_Name, level_Image, click_Image, lock_Image);
 
 }  // namespace game

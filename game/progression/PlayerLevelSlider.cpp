@@ -1,6 +1,7 @@
 #include "game/progression/PlayerLevelSlider.h"
 
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/RestoredPrefs.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/Slider.h"
@@ -36,6 +37,13 @@ void PlayerLevelSlider::Show() {
     Game_Controller::Instance().playerLevel = std::max(1, currentLevel);
     if (levelSlider) levelSlider->SetValue(currentSliderValue);
     if (levelText) levelText->text = engine::FormatText("player_level", currentLevel);
+}
+
+void PlayerLevelSlider::Reflect() {
+    engine::Reflect<PlayerLevelSlider>("PlayerLevelSlider")
+        .Field("levelSlider", &PlayerLevelSlider::levelSlider)
+        .Field("levelText", &PlayerLevelSlider::levelText)
+        .Method("UpdateLevelProgress", &PlayerLevelSlider::UpdateLevelProgress);
 }
 
 }  // namespace game

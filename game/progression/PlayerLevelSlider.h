@@ -26,10 +26,6 @@ public:
     engine::Ref<engine::Slider> levelSlider;
     engine::Ref<engine::TextLabel> levelText;
 
-    // Runtime.
-    int currentLevel = 0;
-    float currentSliderValue = 0;
-
     // One step: the bar grows; the level rises too when asked (and below the top). Saved at once.
     void UpdateLevelProgress(bool shouldUpdateLevel);
     int GetCurrentLevel() const { return currentLevel; }
@@ -37,8 +33,14 @@ public:
     void OnCreate() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     void Show();
+
+    // Runtime.
+    int currentLevel = 0;
+    float currentSliderValue = 0;
 };
 
 }  // namespace game

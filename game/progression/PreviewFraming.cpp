@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,12 @@ void PreviewFraming::Update() {
     if (!camera || !canvas) return;
     camera->fieldOfView = FieldOfViewFor(referenceFieldOfView, canvas->referenceResolution.y, engine::Input::screenSize().y,
                                          canvas->scaleFactor());
+}
+
+void PreviewFraming::Reflect() {
+    engine::Reflect<PreviewFraming>("PreviewFraming")
+        .Field("canvas", &PreviewFraming::canvas)
+        .Field("referenceFieldOfView", &PreviewFraming::referenceFieldOfView);
 }
 
 }  // namespace game

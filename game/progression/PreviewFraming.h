@@ -23,6 +23,8 @@ public:
 
     void Start() override { Update(); }
     void Update() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

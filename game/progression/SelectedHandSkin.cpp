@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/HandSelection.h"
 
@@ -18,5 +19,7 @@ void SelectedHandSkin::Start() {
     if (worn != chosen) engine::Log::Info("Hand {} is not owned; the street wears hand {}", chosen, worn);
     HandSelection::ApplySkin(object(), data->hands[size_t(worn)].handMaterial);
 }
+
+void SelectedHandSkin::Reflect() { engine::Reflect<SelectedHandSkin>("SelectedHandSkin"); }
 
 }  // namespace game

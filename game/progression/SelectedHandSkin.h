@@ -8,6 +8,8 @@ namespace game {
 class SelectedHandSkin final : public engine::Component {
 public:
     void Start() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/progression/TimeCounter.h"
 
 #include "engine/core/Time.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 
@@ -33,6 +34,13 @@ void TimeCounter::Update() {
         endTimeEventTriggered = true;
         onEndTimeEvent.Invoke();
     }
+}
+
+void TimeCounter::Reflect() {
+    engine::Reflect<TimeCounter>("TimeCounter")
+        .Field("timeText", &TimeCounter::timeText)
+        .Field("onHalfTimeEvent", &TimeCounter::onHalfTimeEvent)
+        .Field("onEndTimeEvent", &TimeCounter::onEndTimeEvent);
 }
 
 }  // namespace game

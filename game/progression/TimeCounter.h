@@ -18,14 +18,19 @@ public:
     engine::EventSlot<> onHalfTimeEvent;
     engine::EventSlot<> onEndTimeEvent;
 
+    void Start() override;
+    void Update() override;
+
+    float CurrentTime() const { return currentTime; }
+
+    static void Reflect();
+
+private:
     // Runtime, seconds.
     float totalTimeInSeconds = 0;
     float currentTime = 0;  // left; never below 0
     bool halfTimeEventTriggered = false;
     bool endTimeEventTriggered = false;
-
-    void Start() override;
-    void Update() override;
 };
 
 }  // namespace game

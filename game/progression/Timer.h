@@ -14,6 +14,8 @@ public:
     // Set in the scene.
     engine::Ref<engine::TextLabel> timerText;
     engine::Ref<engine::TextLabel> dayText;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ public:
     float degreesPerSecond = 30;
 
     void Update() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -61,6 +62,14 @@ void InventorySlot::UseItem() {
     engine::Tweens::Kill(tf);
     engine::Tweens::MoveLocal(tf, item->localMoveTarget, item->tweenDuration).SetEase(engine::Ease::OutBack).SetLink(*copy);
     engine::Tweens::RotateLocal(tf, item->localRotateTarget, item->tweenDuration).SetEase(engine::Ease::OutCubic).SetLink(*copy);
+}
+
+void InventorySlot::Reflect() {
+    engine::Reflect<InventorySlot>("InventorySlot")
+        .Field("icon", &InventorySlot::icon)
+        .Field("useButton", &InventorySlot::useButton)
+        .Field("clickHighlight", &InventorySlot::clickHighlight)
+        .Method("UseItem", &InventorySlot::UseItem);
 }
 
 }  // namespace game

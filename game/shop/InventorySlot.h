@@ -35,6 +35,8 @@ public:
 
     const engine::Ref<WeedItemData>& Item() const { return item; }
 
+    static void Reflect();
+
 private:
     engine::Ref<WeedItemData> item;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 
 namespace game {
 
@@ -44,6 +45,12 @@ engine::SceneObject* ObjectPooler::SpawnFromPool(const std::string& tag, const e
     queue.push_back(copy);
     copy->SetActive(true);
     return copy.get();
+}
+
+void ObjectPooler::Reflect() {
+    engine::Reflect<ObjectPooler>("ObjectPooler")
+        .Field("pools", &ObjectPooler::pools)
+        .Field("holdParent", &ObjectPooler::holdParent);
 }
 
 }  // namespace game

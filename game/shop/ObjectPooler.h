@@ -7,9 +7,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/JsonRecord.h"
 
 #include <deque>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -37,8 +39,17 @@ public:
     void OnCreate() override { Instance = this; }
     void Start() override;
 
+    static void Reflect();
+
 private:
     std::unordered_map<std::string, std::deque<engine::Ref<engine::SceneObject>>> poolDictionary;
 };
+
+// Written out by hand: the scene's field name "template" cannot be a member name.
+[[maybe_unused]] constexpr auto CurbsideRecordFields(const ObjectPooler::Pool*) {
+    return std::make_tuple(engine::MakeRecordField("tag", &ObjectPooler::Pool::tag),
+                           engine::MakeRecordField("template", &ObjectPooler::Pool::prefab),
+                           engine::MakeRecordField("size", &ObjectPooler::Pool::size));
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/shop/Shop.h"
 
+#include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -14,6 +15,16 @@ void Shop::Open(bool cash) {
     // The open tab's button is the selected one: its tint marks it, and tapping it again does nothing.
     if (cashButton) cashButton->interactable = !cash;
     if (freeButton) freeButton->interactable = cash;
+}
+
+void Shop::Reflect() {
+    engine::Reflect<Shop>("Shop")
+        .Field("cashPanel", &Shop::cashPanel)
+        .Field("freePanel", &Shop::freePanel)
+        .Field("cashButton", &Shop::cashButton)
+        .Field("freeButton", &Shop::freeButton)
+        .Method("OpenCashPanel", &Shop::OpenCashPanel)
+        .Method("OpenFreePanel", &Shop::OpenFreePanel);
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     void OpenCashPanel();
     void OpenFreePanel();
 
+    static void Reflect();
+
 private:
     void Open(bool cash);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -175,6 +176,24 @@ void ShopManager::ClearCart() {
 
 void ShopManager::SetPurchasable(bool state) {
     if (purchaseButton) purchaseButton->interactable = state;
+}
+
+void ShopManager::Reflect() {
+    engine::Reflect<ShopManager>("ShopManager")
+        .Field("shopPanel", &ShopManager::shopPanel)
+        .Field("itemContainer", &ShopManager::itemContainer)
+        .Field("itemButtonTemplate", &ShopManager::itemButtonTemplate)
+        .Field("lessCashPanel", &ShopManager::lessCashPanel)
+        .Field("cartListContainer", &ShopManager::cartListContainer)
+        .Field("cartItemTemplate", &ShopManager::cartItemTemplate)
+        .Field("totalText", &ShopManager::totalText)
+        .Field("purchaseButton", &ShopManager::purchaseButton)
+        .Field("clearButton", &ShopManager::clearButton)
+        .Field("closeShopButton", &ShopManager::closeShopButton)
+        .Field("shopItems", &ShopManager::shopItems)
+        .Method("Purchase", &ShopManager::Purchase)
+        .Method("ClearCart", &ShopManager::ClearCart)
+        .Method("ToggleShop", &ShopManager::ToggleShop);
 }
 
 }  // namespace game

@@ -69,6 +69,8 @@ public:
     void OnCreate() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     void PopulateShop();
     void AddToCart(const Ref<WeedItemData>& item);

@@ -1,6 +1,7 @@
 #include "game/shop/ShopTrigger.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Reflection.h"
 #include "engine/input/ControlBindings.h"
 #include "game/shop/ShopManager.h"
 #include "game/trash/BinLid.h"
@@ -23,6 +24,10 @@ void ShopTrigger::Update() {
 void ShopTrigger::SetInRange(bool state) {
     inRange = state;
     if (interactionPrompt) interactionPrompt->SetActive(state);
+}
+
+void ShopTrigger::Reflect() {
+    engine::Reflect<ShopTrigger>("ShopTrigger").Field("interactionPrompt", &ShopTrigger::interactionPrompt);
 }
 
 }  // namespace game

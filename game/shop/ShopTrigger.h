@@ -18,6 +18,8 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     void SetInRange(bool state);
 };

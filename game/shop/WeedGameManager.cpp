@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/effects/ObjectivePanelHighlighter.h"
@@ -28,6 +29,12 @@ void WeedGameManager::ActivateLocationByName(const std::string& locationName) {
         return;
     }
     engine::Log::Warning("Location with name '" + locationName + "' not found.");
+}
+
+void WeedGameManager::Reflect() {
+    engine::Reflect<WeedGameManager>("WeedGameManager")
+        .Field("locations", &WeedGameManager::locations)
+        .Method("ActivateLocationByName", &WeedGameManager::ActivateLocationByName);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
 
     void OnCreate() override;
     void Start() override;
+
+    static void Reflect();
 };
+CURBSIDE_RECORD(WeedGameManager::LocationData, locationName, locationObject);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 #include "game/shop/InventorySlot.h"
 
@@ -46,6 +47,15 @@ int WeedInventoryManager::GetEmptySlotCount() const {
 
 void WeedInventoryManager::ToggleInventory() {
     if (inventoryUI) inventoryUI->SetActive(!inventoryUI->activeSelf());
+}
+
+void WeedInventoryManager::Reflect() {
+    engine::Reflect<WeedInventoryManager>("WeedInventoryManager")
+        .Field("inventoryUI", &WeedInventoryManager::inventoryUI)
+        .Field("inventoryGrid", &WeedInventoryManager::inventoryGrid)
+        .Field("inventorySlotTemplate", &WeedInventoryManager::inventorySlotTemplate)
+        .Field("slotCount", &WeedInventoryManager::slotCount)
+        .Method("ToggleInventory", &WeedInventoryManager::ToggleInventory);
 }
 
 }  // namespace game

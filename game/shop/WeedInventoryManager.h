@@ -31,6 +31,8 @@ public:
 
     void OnCreate() override;
 
+    static void Reflect();
+
 private:
     std::vector<engine::Ref<InventorySlot>> slots;
 };

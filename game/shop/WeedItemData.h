@@ -27,6 +27,8 @@ public:
 
     // A negative cost in a broken asset would pay the player; it sells for nothing instead.
     int Price() const { return cost < 0 ? 0 : cost; }
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
@@ -79,6 +80,18 @@ void BagCash::SlideTo(float localY) {
     // Leaving mid-rise sinks the bag from wherever it is.
     engine::Tweens::Kill(cashBag->transform());
     engine::Tweens::MoveLocalY(cashBag->transform(), localY, duration).SetLink(*this);
+}
+
+void BagCash::Reflect() {
+    engine::Reflect<BagCash>("BagCash")
+        .Field("cashBag", &BagCash::cashBag)
+        .Field("cashOutline", &BagCash::cashOutline)
+        .Field("cashCollider", &BagCash::cashCollider)
+        .Field("moveDistance", &BagCash::moveDistance)
+        .Field("duration", &BagCash::duration)
+        .Method("CashOut", &BagCash::CashOut)
+        .Method("CashIn", &BagCash::CashIn)
+        .Method("MoneyBagStatus", &BagCash::MoneyBagStatus);
 }
 
 }  // namespace game

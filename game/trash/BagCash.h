@@ -23,9 +23,6 @@ public:
     float moveDistance = 0.5f;                        // metres up along the bag's local y
     float duration = 0.5f;                            // seconds to rise or sink
 
-    // Runtime: the bag's local position on the first frame, down in the bin.
-    engine::Vector3 originalLocalPos{0, 0, 0};
-
     void OnCreate() override;
     void Start() override;
 
@@ -36,11 +33,16 @@ public:
     // Shows or hides the bag.
     void MoneyBagStatus(bool status);
 
+    static void Reflect();
+
 private:
     void SlideTo(float localY);
     void FitColliderToBag();
     // The box about a model's triangles at rest, in the model's space; false for a model without any.
     static bool ModelBounds(const engine::Model& model, engine::Vector3& low, engine::Vector3& high);
+
+    // Runtime: the bag's local position on the first frame, down in the bin.
+    engine::Vector3 originalLocalPos{0, 0, 0};
 };
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #include "game/trash/DumpZone.h"
 
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/InventoryItemView.h"
-#include "game/ui/MainMenuUI.h"
 #include "game/trash/BinLid.h"
 #include "game/trash/TrashBinHandler.h"
+#include "game/ui/MainMenuUI.h"
 #include "sdk/fpc/FirstPersonController.h"
 
 namespace game {
@@ -31,6 +32,14 @@ void DumpZone::OnTriggerExit(engine::Collider& other) {
     isPlayerInDumpZone = false;
     if (binCap) SwingBinLid(*binCap, 0, animationDuration, *this);
     if (auto& hud = Game_Controller::Instance().mainMenuUI) hud->OnClick_ShowMenu_WithoutMainPanel();
+}
+
+void DumpZone::Reflect() {
+    engine::Reflect<DumpZone>("DumpZone")
+        .Field("binCap", &DumpZone::binCap)
+        .Field("openAngle", &DumpZone::openAngle)
+        .Field("animationDuration", &DumpZone::animationDuration)
+        .Field("pointArrow", &DumpZone::pointArrow);
 }
 
 }  // namespace game

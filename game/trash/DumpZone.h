@@ -18,12 +18,18 @@ public:
     float animationDuration = 0.5f;         // seconds to open or close the lid
     engine::Ref<engine::SceneObject> pointArrow;  // shown when the player enters
 
-    // Runtime, gone with the scene: the bag inventory reads it, the bin clears it once empty.
-    bool isPlayerInDumpZone = false;
-
     void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+
+    // Gone with the scene: the bag inventory reads it, the bin clears it once empty.
+    bool IsPlayerInDumpZone() const { return isPlayerInDumpZone; }
+    void ClearPlayerInDumpZone() { isPlayerInDumpZone = false; }
+
+    static void Reflect();
+
+private:
+    bool isPlayerInDumpZone = false;
 };
 
 }  // namespace game

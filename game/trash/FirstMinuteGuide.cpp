@@ -2,11 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
-#include "game/core/GameManager.h"
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/DumpZone.h"
+#include "game/trash/GameManager.h"
 #include "game/trash/TrashSpawner.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ void FirstMinuteGuide::Show(Step hint, bool shown) {
     case Step::Dump: {
         // The way there is no help once there: the dump pose waits for a bag to be tapped.
         const auto& zone = Game_Controller::Instance().dumpZone;
-        const bool atTheSite = zone && zone->isPlayerInDumpZone;
+        const bool atTheSite = zone && zone->IsPlayerInDumpZone();
         if (dumpHint) dumpHint->SetActive(shown && !atTheSite);
         if (emptyHint) emptyHint->SetActive(shown && atTheSite);
         set(dumpMarker);
@@ -132,6 +133,17 @@ void FirstMinuteGuide::MarkNearestTrash() {
         }
     }
     if (markedPiece) trashMarker->SetPosition(markedPiece->position());
+}
+
+void FirstMinuteGuide::Reflect() {
+    engine::Reflect<FirstMinuteGuide>("FirstMinuteGuide")
+        .Field("trunkHint", &FirstMinuteGuide::trunkHint)
+        .Field("trashHint", &FirstMinuteGuide::trashHint)
+        .Field("trashMarker", &FirstMinuteGuide::trashMarker)
+        .Field("dumpHint", &FirstMinuteGuide::dumpHint)
+        .Field("emptyHint", &FirstMinuteGuide::emptyHint)
+        .Field("dumpMarker", &FirstMinuteGuide::dumpMarker)
+        .Field("cashHint", &FirstMinuteGuide::cashHint);
 }
 
 }  // namespace game

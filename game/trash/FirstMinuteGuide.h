@@ -29,6 +29,8 @@ public:
 
     Step CurrentStep() const { return step; }
 
+    static void Reflect();
+
 private:
     bool Followed(Step hint) const;
     // The game has come to where the hint makes sense (the dump hint waits for the last piece).

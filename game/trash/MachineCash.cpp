@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Game_Controller.h"
 
@@ -46,6 +47,19 @@ void MachineCash::CashIn() {
     if (cashCollider) cashCollider->SetEnabled(false);
     if (pointArrow) pointArrow->SetActive(false);
     onCashTaken.Invoke();
+}
+
+void MachineCash::Reflect() {
+    engine::Reflect<MachineCash>("MachineCash")
+        .Field("cash", &MachineCash::cash)
+        .Field("cashOutline", &MachineCash::cashOutline)
+        .Field("cashCollider", &MachineCash::cashCollider)
+        .Field("moveDistance", &MachineCash::moveDistance)
+        .Field("duration", &MachineCash::duration)
+        .Field("pointArrow", &MachineCash::pointArrow)
+        .Field("onCashTaken", &MachineCash::onCashTaken)
+        .Method("CashOut", &MachineCash::CashOut)
+        .Method("CashIn", &MachineCash::CashIn);
 }
 
 }  // namespace game

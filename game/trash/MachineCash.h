@@ -22,9 +22,6 @@ public:
     engine::Ref<engine::SceneObject> pointArrow;     // points at the machine while cash is out
     engine::EventSlot<> onCashTaken;                 // the bundle went back in: the level's end
 
-    // Runtime: the bundle's local position on the first frame, where it sits inside the machine.
-    engine::Vector3 originalLocalPos{0, 0, 0};
-
     void OnCreate() override;
     void Start() override;
 
@@ -32,6 +29,12 @@ public:
     void CashOut();
     // Slides the bundle back in and takes it off the ray at once.
     void CashIn();
+
+    static void Reflect();
+
+private:
+    // Runtime: the bundle's local position on the first frame, where it sits inside the machine.
+    engine::Vector3 originalLocalPos{0, 0, 0};
 };
 
 }  // namespace game

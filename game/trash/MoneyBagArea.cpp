@@ -1,5 +1,6 @@
 #include "game/trash/MoneyBagArea.h"
 
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 #include "game/trash/BagCash.h"
 #include "game/trash/BinLid.h"
@@ -18,6 +19,13 @@ void MoneyBagArea::OnTriggerExit(engine::Collider& other) {
     if (!IsPlayerCollider(other)) return;
     if (binCap) SwingBinLid(*binCap, 0, animationDuration, *this);
     if (auto& bag = Game_Controller::Instance().bagCash) bag->CashIn();
+}
+
+void MoneyBagArea::Reflect() {
+    engine::Reflect<MoneyBagArea>("MoneyBagArea")
+        .Field("binCap", &MoneyBagArea::binCap)
+        .Field("openAngle", &MoneyBagArea::openAngle)
+        .Field("animationDuration", &MoneyBagArea::animationDuration);
 }
 
 }  // namespace game

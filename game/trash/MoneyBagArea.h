@@ -18,6 +18,8 @@ public:
     void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+
+    static void Reflect();
 };
 
 }  // namespace game

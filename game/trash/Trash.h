@@ -12,6 +12,8 @@ public:
     float basketFillValue = 10;
 
     std::string itemId;  // the bag that took this piece, once it reached the bin
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -3,11 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/core/GameManager.h"
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
-#include "game/trash/DumpZone.h"
-#include "game/trash/MachineCash.h"
 #include "game/progression/PlayerLevelSlider.h"
+#include "game/trash/DumpZone.h"
+#include "game/trash/GameManager.h"
+#include "game/trash/MachineCash.h"
 #include "game/trash/Trash.h"
 #include "game/ui/MainMenuUI.h"
 #include "sdk/fpc/FirstPersonController.h"
@@ -43,7 +44,7 @@ void TrashBinHandler::CheckIfBinIsEmpty() {
     if (auto& manager = registry.gameManager) manager->ProceedToCashPhase(kCashObjective);
     if (auto& levelBar = registry.playerLevelSlider) levelBar->UpdateLevelProgress(true);
     // Bags tapped from now on move between the panels again.
-    if (auto& zone = registry.dumpZone) zone->isPlayerInDumpZone = false;
+    if (auto& zone = registry.dumpZone) zone->ClearPlayerInDumpZone();
 }
 
 void TrashBinHandler::LogTrashInBin() {
@@ -53,6 +54,13 @@ void TrashBinHandler::LogTrashInBin() {
 void TrashBinHandler::ClearAllTrashFromBin() {
     for (engine::SceneObject* piece : TrashChildren(transform())) engine::Destroy(*piece);
     engine::Log::Info("[TrashBinHandler] Cleared all trash from bin.");
+}
+
+void TrashBinHandler::Reflect() {
+    engine::Reflect<TrashBinHandler>("TrashBinHandler")
+        .Method("CheckIfBinIsEmpty", &TrashBinHandler::CheckIfBinIsEmpty)
+        .Method("LogTrashInBin", &TrashBinHandler::LogTrashInBin)
+        .Method("ClearAllTrashFromBin", &TrashBinHandler::ClearAllTrashFromBin);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ public:
     // Designer aids: count, or throw away, the pieces in the bin.
     void LogTrashInBin();
     void ClearAllTrashFromBin();
+
+    static void Reflect();
 };
 
 }  // namespace game

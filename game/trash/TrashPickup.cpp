@@ -3,18 +3,20 @@
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/PrefTransaction.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMaskField.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RemoteConfigManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/ArcFlight.h"
 #include "game/trash/DumpZone.h"
 #include "game/trash/TrashSpawner.h"
-#include "game/ui/SoundManager.h"
 
 #include <fmt/format.h>
 
@@ -181,7 +183,7 @@ void TrashPickup::DumpTrashForModel([[maybe_unused]] const std::string& itemId, 
 
 void TrashPickup::OnBagTapped(BagTap& tap) {
     Game_Controller& registry = Game_Controller::Instance();
-    if (!registry.dumpZone || !registry.dumpZone->isPlayerInDumpZone || !registry.inventoryService) return;
+    if (!registry.dumpZone || !registry.dumpZone->IsPlayerInDumpZone() || !registry.inventoryService) return;
     tap.taken = true;
     InventoryService& inventory = *registry.inventoryService;
     if (isDumping) {
@@ -255,6 +257,26 @@ void TrashPickup::UpdateTrashCounterUI() {
     const int spawned = spawner ? spawner->TotalTrashSpawned() : 0;
     trashCounterText->text = fmt::format("{} / {}", picked, spawned);
     if (trashLeftText) trashLeftText->text = engine::FormatText("trash_left", std::max(spawned - picked, 0));
+}
+
+void TrashPickup::Reflect() {
+    engine::Reflect<TrashPickup>("TrashPickup")
+        .Field("playerCamera", &TrashPickup::playerCamera)
+        .Field("pickupRange", &TrashPickup::pickupRange)
+        .Field("raycastBlockingLayers", &TrashPickup::raycastBlockingLayers)
+        .Field("pickupButton", &TrashPickup::pickupButton)
+        .Field("addBinPopUp", &TrashPickup::addBinPopUp)
+        .Field("pointArrow", &TrashPickup::pointArrow)
+        .Field("binInHandPos", &TrashPickup::binInHandPos)
+        .Field("moveDuration", &TrashPickup::moveDuration)
+        .Field("arcHeight", &TrashPickup::arcHeight)
+        .Field("trashCounterText", &TrashPickup::trashCounterText)
+        .Field("trashLeftText", &TrashPickup::trashLeftText)
+        .Field("trashPoint", &TrashPickup::trashPoint)
+        .Field("dumpDuration", &TrashPickup::dumpDuration)
+        .Field("dumpArcHeight", &TrashPickup::dumpArcHeight)
+        .Method("OnPickupButtonClicked", &TrashPickup::OnPickupButtonClicked)
+        .Method("UpdateTrashCounterUI", &TrashPickup::UpdateTrashCounterUI);
 }
 
 }  // namespace game

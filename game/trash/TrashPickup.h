@@ -39,12 +39,6 @@ public:
     float dumpDuration = 1;                     // seconds
     float dumpArcHeight = 1;                    // metres
 
-    // Runtime.
-    engine::Ref<Trash> currentTrash;     // the piece in view
-    LookTarget currentOutline;           // the piece whose outline is switched on
-    int trashCount = 0;                  // pickups since the last interstitial request
-    int trashCountNumberRemoteConfig = 0;  // pickups per interstitial request; 0 or less: never
-
     void OnCreate() override;
     void Start() override;
     void Update() override;
@@ -56,6 +50,13 @@ public:
     // trashPoint; refused while a dump runs. Which bag is dumped does not pick the pieces.
     void DumpTrashForModel(const std::string& itemId, float valueToDump);
     bool IsDumping() const { return isDumping; }
+    const engine::Ref<Trash>& CurrentTrash() const { return currentTrash; }
+    int TrashCount() const { return trashCount; }
+
+    // Runtime; tests set their own pacing.
+    int trashCountNumberRemoteConfig = 0;  // pickups per interstitial request; 0 or less: never
+
+    static void Reflect();
 
 private:
     void ViewTrash();
@@ -75,6 +76,11 @@ private:
     engine::Routine DumpOne(engine::Ref<engine::Transform> piece);
 
     bool isDumping = false;
+
+    // Runtime.
+    engine::Ref<Trash> currentTrash;  // the piece in view
+    LookTarget currentOutline;        // the piece whose outline is switched on
+    int trashCount = 0;               // pickups since the last interstitial request
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Game_Controller.h"
 #include "game/trash/ArcFlight.h"
@@ -53,6 +54,15 @@ void TrashPooler::ProcessNext() {
             }
             ProcessNext();
         });
+}
+
+void TrashPooler::Reflect() {
+    engine::Reflect<TrashPooler>("TrashPooler")
+        .Field("binInHandPos", &TrashPooler::binInHandPos)
+        .Field("trashPoint", &TrashPooler::trashPoint)
+        .Field("moveDuration", &TrashPooler::moveDuration)
+        .Field("arcHeight", &TrashPooler::arcHeight)
+        .Method("EnqueueTrash", &TrashPooler::EnqueueTrash);
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
     // Queues a copy of the template for a flight; flights run one at a time.
     void EnqueueTrash(engine::SceneObject& trashTemplate);
 
+    static void Reflect();
+
 private:
     void ProcessNext();
 

@@ -4,9 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/PrefTransaction.h"
-#include "game/core/GameManager.h"
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
+#include "game/trash/GameManager.h"
 #include "game/trash/TrashBinHandler.h"
 
 #include <algorithm>
@@ -111,6 +112,16 @@ void TrashSpawner::ClearSpawnedTrash() {
     for (const Spawned& spawned : spawnedTrash)
         if (spawned.object) engine::Destroy(*spawned.object);
     spawnedTrash.clear();
+}
+
+void TrashSpawner::Reflect() {
+    engine::Reflect<TrashSpawner>("TrashSpawner")
+        .Field("allTrashData", &TrashSpawner::allTrashData)
+        .Field("trashParent", &TrashSpawner::trashParent)
+        .Field("binInHandPos", &TrashSpawner::binInHandPos)
+        .Method("SpawnTrashForLevel", &TrashSpawner::SpawnTrashForLevel)
+        .Method("CheckTrashStatusAndProceed", &TrashSpawner::CheckTrashStatusAndProceed)
+        .Method("ResetTrash", &TrashSpawner::ResetTrash);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/core/LevelTrashData.h"
+#include "game/trash/LevelTrashData.h"
 
 #include <string>
 #include <vector>
@@ -42,6 +42,8 @@ public:
     void IncrementPickedCount() { ++totalTrashPicked; }
     int ActiveTrashCount() const { return trashParent ? trashParent->childCount() : 0; }
     int TotalSpawnedCount() const { return static_cast<int>(spawnedTrash.size()); }
+
+    static void Reflect();
 
 private:
     struct Spawned {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/SceneNames.h"
 #include "sdk/loading/LoadingScreen.h"
@@ -17,6 +18,11 @@ void AdvancedLoadingController::StartLoading(const std::string& sceneType) {
 
 void AdvancedLoadingController::StartLoadingType(const std::string& sceneType, const std::string& loadingType) {
     sdk::LoadingScreen::LoadScene(sceneType, loadingType);
+}
+
+void AdvancedLoadingController::Reflect() {
+    engine::Reflect<AdvancedLoadingController>("AdvancedLoadingController")
+        .Method("StartLoading", &AdvancedLoadingController::StartLoading);
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     // loads nothing. A scene missing from the build list logs an error and the current one stays.
     void StartLoading(const std::string& sceneType);
     void StartLoadingType(const std::string& sceneType, const std::string& loadingType);
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/ControlHint.h"
 
+#include "engine/data/Reflection.h"
 #include "engine/input/ControlBindings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextLabel.h"
@@ -27,6 +28,15 @@ void ControlHint::ShowFor(bool keyboard) {
             text.replace(at, 3, engine::KeyName(engine::ControlBindings::KeyFor(each)));
         keyboardLabel->text = std::move(text);
     }
+}
+
+void ControlHint::Reflect() {
+    engine::Reflect<ControlHint>("ControlHint")
+        .Field("touchHint", &ControlHint::touchHint)
+        .Field("keyboardHint", &ControlHint::keyboardHint)
+        .Field("keyboardLabel", &ControlHint::keyboardLabel)
+        .Field("keyboardText", &ControlHint::keyboardText)
+        .Field("control", &ControlHint::control);
 }
 
 }  // namespace game

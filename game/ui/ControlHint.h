@@ -26,6 +26,8 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     void ShowFor(bool keyboard);
 

@@ -1,6 +1,7 @@
 #include "game/ui/ControlsPage.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextLabel.h"
@@ -126,6 +127,17 @@ void ControlsPage::Refresh() {
 
 void ControlsPage::Say(const std::string& message) {
     if (messageLabel) messageLabel->text = message;
+}
+
+void ControlsPage::Reflect() {
+    engine::Reflect<ControlsPage>("ControlsPage")
+        .Field("rows", &ControlsPage::rows)
+        .Field("invertLabel", &ControlsPage::invertLabel)
+        .Field("messageLabel", &ControlsPage::messageLabel)
+        .Method("ChooseKey", &ControlsPage::ChooseKey)
+        .Method("ChoosePadButton", &ControlsPage::ChoosePadButton)
+        .Method("ToggleInvertLook", &ControlsPage::ToggleInvertLook)
+        .Method("ResetToDefaults", &ControlsPage::ResetToDefaults);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 // the scene.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/input/ControlBindings.h"
 
 #include <optional>
@@ -45,6 +46,8 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     struct Choice {
         engine::Control control;
@@ -61,5 +64,6 @@ private:
 
     std::optional<Choice> choosing;
 };
+CURBSIDE_RECORD(ControlsPage::KeyRow, control, keyLabel, padLabel);
 
 }  // namespace game

@@ -20,6 +20,8 @@ public:
     void NoBtn_OnClick();
 
     void OnCreate() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

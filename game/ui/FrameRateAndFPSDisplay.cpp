@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/TextLabel.h"
 
 #include <fmt/format.h>
@@ -18,6 +19,12 @@ void FrameRateAndFPSDisplay::Start() { engine::Application::SetTargetFrameRate(t
 void FrameRateAndFPSDisplay::Update() {
     deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f;
     if (fpsText) fpsText->text = FpsText(deltaTime);
+}
+
+void FrameRateAndFPSDisplay::Reflect() {
+    engine::Reflect<FrameRateAndFPSDisplay>("FrameRateAndFPSDisplay")
+        .Field("targetFPS", &FrameRateAndFPSDisplay::targetFPS)
+        .Field("fpsText", &FrameRateAndFPSDisplay::fpsText);
 }
 
 }  // namespace game

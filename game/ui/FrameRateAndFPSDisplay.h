@@ -18,14 +18,17 @@ public:
     int targetFPS = 60;
     engine::Ref<engine::TextLabel> fpsText;  // optional
 
-    // Runtime: seconds per frame, smoothed.
-    float deltaTime = 0;
-
     // "58 FPS".
     static std::string FpsText(float smoothedFrameTime);
 
     void Start() override;
     void Update() override;
+
+    static void Reflect();
+
+private:
+    // Runtime: seconds per frame, smoothed.
+    float deltaTime = 0;
 };
 
 }  // namespace game

@@ -4,11 +4,12 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/ui/SoundManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -64,6 +65,15 @@ void GraphicQualityManager::SelectPrevious() {
     if (count == 0) return;
     Apply((currentIndex + count - 1) % count);
     if (auto* sound = SoundManager::instance()) sound->_BtnSound();
+}
+
+void GraphicQualityManager::Reflect() {
+    engine::Reflect<GraphicQualityManager>("GraphicQualityManager")
+        .Field("prevButton", &GraphicQualityManager::prevButton)
+        .Field("nextButton", &GraphicQualityManager::nextButton)
+        .Field("qualityLabel", &GraphicQualityManager::qualityLabel)
+        .Method("SelectNext", &GraphicQualityManager::SelectNext)
+        .Method("SelectPrevious", &GraphicQualityManager::SelectPrevious);
 }
 
 }  // namespace game

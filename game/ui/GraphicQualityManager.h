@@ -23,10 +23,6 @@ public:
     engine::Ref<engine::Button> nextButton;
     engine::Ref<engine::TextLabel> qualityLabel;
 
-    // Runtime.
-    std::vector<std::string> qualityNames;
-    int currentIndex = 0;
-
     // Wrap around at either end; each plays the click cue.
     void SelectNext();
     void SelectPrevious();
@@ -36,9 +32,17 @@ public:
     // The level's name as the player reads it, in their language.
     static std::string ShownName(const std::string& level);
 
+    int CurrentIndex() const { return currentIndex; }
+
+    static void Reflect();
+
 private:
     int FirstStartIndex() const;
     void Apply(int index);
+
+    // Runtime.
+    std::vector<std::string> qualityNames;
+    int currentIndex = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/GreetingsPanel.h"
 
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/MainMenuController.h"
@@ -21,6 +22,10 @@ engine::Routine GreetingsPanel::ShowAfterDelay() {
 void GreetingsPanel::ShowGreetings() {
     if (auto& menu = Game_Controller::Instance().mainMenuController) menu->NoOverlay(kGreetingsState);
     engine::PrefStore::Current().SetInt(keys::FirstTime, 1);
+}
+
+void GreetingsPanel::Reflect() {
+    engine::Reflect<GreetingsPanel>("GreetingsPanel").Method("ShowGreetings", &GreetingsPanel::ShowGreetings);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ public:
     void OnCreate() override;
     void Start() override;
 
+    static void Reflect();
+
 private:
     engine::Routine ShowAfterDelay();
 };

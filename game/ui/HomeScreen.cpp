@@ -1,5 +1,6 @@
 #include "game/ui/HomeScreen.h"
 
+#include "engine/data/Reflection.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/Game_Controller.h"
 
@@ -10,5 +11,7 @@ void HomeScreen::OnCreate() { Game_Controller::Instance().homeScreen = this; }
 void HomeScreen::ShowBanner() {
     if (auto* policy = AppLovinAndAdmobManager::instance()) policy->ShowBanner();
 }
+
+void HomeScreen::Reflect() { engine::Reflect<HomeScreen>("HomeScreen").Method("ShowBanner", &HomeScreen::ShowBanner); }
 
 }  // namespace game

@@ -10,6 +10,8 @@ public:
 
     void OnCreate() override;
     void Start() override { ShowBanner(); }
+
+    static void Reflect();
 };
 
 }  // namespace game

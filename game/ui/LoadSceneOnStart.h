@@ -14,6 +14,8 @@ public:
     std::string sceneName;
 
     void Start() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

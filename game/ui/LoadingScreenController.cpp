@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
@@ -78,6 +79,30 @@ void LoadingScreenController::Finish() {
     } else if (scene_type == "CutScene") {
         loader.LoadScene(loader.ActiveSceneBuildIndex());
     }
+}
+
+void LoadingScreenController::Reflect() {
+    engine::ReflectEnum<SceneType>("LoadingScreenController.SceneType", {{"none", SceneType::none},
+                                                                         {"home", SceneType::home},
+                                                                         {"restart", SceneType::restart},
+                                                                         {"next", SceneType::next},
+                                                                         {"play", SceneType::play},
+                                                                         {"level", SceneType::level},
+                                                                         {"splash", SceneType::splash},
+                                                                         {"free", SceneType::free},
+                                                                         {"cutscene", SceneType::cutscene},
+                                                                         {"MainMenu", SceneType::MainMenu}});
+    engine::Reflect<LoadingScreenController>("LoadingScreenController")
+        .Field("loadingSlider", &LoadingScreenController::loadingSlider)
+        .Field("loadingDuration", &LoadingScreenController::loadingDuration)
+        .Field("fadeInDuration", &LoadingScreenController::fadeInDuration)
+        .Field("fadeOutDuration", &LoadingScreenController::fadeOutDuration)
+        .Field("progressText", &LoadingScreenController::progressText)
+        .Field("performFadeOut", &LoadingScreenController::performFadeOut)
+        .Field("ref_selectSceneType", &LoadingScreenController::ref_selectSceneType)
+        .Field("scene_type", &LoadingScreenController::scene_type)
+        .Method("DetermineScenario", &LoadingScreenController::DetermineScenario)
+        .Method("SetPerformFadeOut", &LoadingScreenController::SetPerformFadeOut);
 }
 
 }  // namespace game

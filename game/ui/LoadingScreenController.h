@@ -31,9 +31,6 @@ public:
     SceneType ref_selectSceneType = SceneType::none;  // nothing reads it
     std::string scene_type = "none";
 
-    // Runtime.
-    std::string ScenarioName;  // nothing reads it
-
     void DetermineScenario(const std::string& name) { ScenarioName = name; }
     void SetPerformFadeOut(bool perform) { performFadeOut = perform; }
 
@@ -42,11 +39,16 @@ public:
 
     void OnEnable() override;
 
+    static void Reflect();
+
 private:
     void FillBar();
     void Finish();
 
     engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    // Runtime.
+    std::string ScenarioName;  // nothing reads it
 };
 
 }  // namespace game

@@ -4,13 +4,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RewardHandler.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/ExternalPages.h"
-#include "game/ui/SoundManager.h"
 
 namespace game {
 
@@ -86,5 +87,32 @@ void MainMenuController::MoreGames() { pages::Open(pages::kMoreGames); }
 void MainMenuController::PrivacyPolicy() { pages::Open(pages::kPrivacyPolicy); }
 
 void MainMenuController::RateUs() { pages::OpenStorePage(); }
+
+void MainMenuController::Reflect() {
+    engine::ReflectEnum<MenuState>("MainMenuController.MenuState", {{"MainMenu", MenuState::MainMenu},
+                                                                    {"ModeSelection", MenuState::ModeSelection},
+                                                                    {"Settings", MenuState::Settings},
+                                                                    {"Shop", MenuState::Shop},
+                                                                    {"Cash", MenuState::Cash},
+                                                                    {"Free", MenuState::Free},
+                                                                    {"Greetings", MenuState::Greetings},
+                                                                    {"Trunk", MenuState::Trunk},
+                                                                    {"Mobile", MenuState::Mobile},
+                                                                    {"Exit", MenuState::Exit},
+                                                                    {"RewardAdPanel", MenuState::RewardAdPanel}});
+    engine::Reflect<MainMenuController>("MainMenuController")
+        .Field("states", &MainMenuController::states)
+        .Field("rewardButton", &MainMenuController::rewardButton)
+        .Field("invokeOnEnable", &MainMenuController::invokeOnEnable)
+        .Method("Overlay", &MainMenuController::Overlay)
+        .Method("NoOverlay", &MainMenuController::NoOverlay)
+        .Method("Quit", &MainMenuController::Quit)
+        .Method("ShowInterstitialAd", &MainMenuController::ShowInterstitialAd)
+        .Method("AdAvailableCheck", &MainMenuController::AdAvailableCheck)
+        .Method("ShowRewardAd", &MainMenuController::ShowRewardAd)
+        .Method("MoreGames", &MainMenuController::MoreGames)
+        .Method("PrivacyPolicy", &MainMenuController::PrivacyPolicy)
+        .Method("RateUs", &MainMenuController::RateUs);
+}
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventSlot.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <map>
 #include <string>
@@ -38,13 +39,6 @@ public:
     engine::Ref<engine::Button> rewardButton;  // the home-screen rewarded ad
     engine::EventSlot<> invokeOnEnable;
 
-    // Runtime.
-    std::map<std::string, engine::Ref<engine::SceneObject>> statePanels;
-    std::map<std::string, MenuState> stateEnums;
-    MenuState State = MenuState::MainMenu;
-    std::string currentStateName;  // the name shown last, for the back key
-    bool onMainMenu = false;
-
     void SetActiveState(const std::string& stateName, bool deactivateOthers);
     void Overlay(const std::string& stateName) { SetActiveState(stateName, true); }
     void NoOverlay(const std::string& stateName) { SetActiveState(stateName, false); }
@@ -62,6 +56,19 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
+
+    MenuState CurrentState() const { return State; }
+
+    static void Reflect();
+
+private:
+    // Runtime.
+    std::map<std::string, engine::Ref<engine::SceneObject>> statePanels;
+    std::map<std::string, MenuState> stateEnums;
+    MenuState State = MenuState::MainMenu;
+    std::string currentStateName;  // the name shown last, for the back key
+    bool onMainMenu = false;
 };
+CURBSIDE_RECORD(MainMenuController::StateData, name, state, panel);
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/ui/MainMenuUI.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
@@ -8,7 +10,6 @@
 #include "game/core/Game_Controller.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/SceneNames.h"
-#include "engine/core/Log.h"
 
 #include <cmath>
 
@@ -110,5 +111,40 @@ void MainMenuUI::AnimateOutAll_ExceptMainAndTrunkButton() {
     SlideOut({.mainPanel = true, .trunkButton = true}, moveDuration);
 }
 void MainMenuUI::AnimateInAll_ExceptMainAndTrunkButton() { SlideBack({.mainPanel = true, .trunkButton = true}); }
+
+void MainMenuUI::Reflect() {
+    engine::Reflect<MainMenuUI>("MainMenuUI")
+        .Field("trunkButton", &MainMenuUI::trunkButton)
+        .Field("settingsButton", &MainMenuUI::settingsButton)
+        .Field("mobileButton", &MainMenuUI::mobileButton)
+        .Field("cartButton", &MainMenuUI::cartButton)
+        .Field("homeButton", &MainMenuUI::homeButton)
+        .Field("objectPanel", &MainMenuUI::objectPanel)
+        .Field("timePanel", &MainMenuUI::timePanel)
+        .Field("cashPanel", &MainMenuUI::cashPanel)
+        .Field("trashcounterPanel", &MainMenuUI::trashcounterPanel)
+        .Field("playerLevelPanel", &MainMenuUI::playerLevelPanel)
+        .Field("mainPanel", &MainMenuUI::mainPanel)
+        .Field("cf2Panel", &MainMenuUI::cf2Panel)
+        .Field("moveDuration", &MainMenuUI::moveDuration)
+        .Field("offscreenOffset", &MainMenuUI::offscreenOffset)
+        .Field("easeOutType", &MainMenuUI::easeOutType)
+        .Field("easeInType", &MainMenuUI::easeInType)
+        .Field("advancedLoadingController", &MainMenuUI::advancedLoadingController)
+        .Method("HomeBtn_OnClick", &MainMenuUI::HomeBtn_OnClick)
+        .Method("ShowInterstitialAd", &MainMenuUI::ShowInterstitialAd)
+        .Method("AnimateOutAll", &MainMenuUI::AnimateOutAll)
+        .Method("AnimateInAll", &MainMenuUI::AnimateInAll)
+        .Method("AnimateOutAll_ExceptMain", &MainMenuUI::AnimateOutAll_ExceptMain)
+        .Method("AnimateInAll_ExceptMain", &MainMenuUI::AnimateInAll_ExceptMain)
+        .Method("AnimateOutAll_ExceptTrunkButton", &MainMenuUI::AnimateOutAll_ExceptTrunkButton)
+        .Method("AnimateInAll_ExceptTrunkButton", &MainMenuUI::AnimateInAll_ExceptTrunkButton)
+        .Method("AnimateOutAll_ExceptMainAndTrunkButton", &MainMenuUI::AnimateOutAll_ExceptMainAndTrunkButton)
+        .Method("AnimateInAll_ExceptMainAndTrunkButton", &MainMenuUI::AnimateInAll_ExceptMainAndTrunkButton)
+        .Method("OnClick_HideMenu", &MainMenuUI::OnClick_HideMenu)
+        .Method("OnClick_ShowMenu", &MainMenuUI::OnClick_ShowMenu)
+        .Method("OnClick_HideMenu_WithoutMainPanel", &MainMenuUI::OnClick_HideMenu_WithoutMainPanel)
+        .Method("OnClick_ShowMenu_WithoutMainPanel", &MainMenuUI::OnClick_ShowMenu_WithoutMainPanel);
+}
 
 }  // namespace game

@@ -57,6 +57,8 @@ public:
 
     void OnCreate() override;
 
+    static void Reflect();
+
 private:
     // Each element's resting anchored position, recorded on creation, with the way it leaves the
     // screen.

@@ -3,13 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/SceneNames.h"
-#include "game/ui/SoundManager.h"
 
 namespace game {
 namespace {
@@ -87,6 +88,21 @@ void ModeSelection::ContinueGame() {
 
 void ModeSelection::ShowInterstitialAd() {
     AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
+}
+
+void ModeSelection::Reflect() {
+    engine::ReflectEnum<GameMode>(
+        "ModeSelection.GameMode",
+        {{"Trash", GameMode::Trash}, {"Weed", GameMode::Weed}, {"ComingSoon", GameMode::ComingSoon}});
+    engine::Reflect<ModeSelection>("ModeSelection")
+        .Field("advancedLoadingController", &ModeSelection::advancedLoadingController)
+        .Field("continueBtn", &ModeSelection::continueBtn)
+        .Field("modeDataList", &ModeSelection::modeDataList)
+        .Method("SelectTrash", &ModeSelection::SelectTrash)
+        .Method("SelectWeed", &ModeSelection::SelectWeed)
+        .Method("UpdateUI", &ModeSelection::UpdateUI)
+        .Method("ContinueGame", &ModeSelection::ContinueGame)
+        .Method("ShowInterstitialAd", &ModeSelection::ShowInterstitialAd);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // The shop mode can be highlighted but not started from here: its continue stays disabled.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -31,10 +32,6 @@ public:
     engine::Ref<engine::Button> continueBtn;
     std::vector<ModeData> modeDataList;
 
-    // Runtime.
-    GameMode selectedMode = GameMode::Trash;
-    bool playPressed = false;  // mutes the click of the automatic selection when the screen opens
-
     void SelectTrash();
     void SelectWeed();
     void SelectMode(GameMode mode);
@@ -47,6 +44,14 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+
+    static void Reflect();
+
+private:
+    // Runtime.
+    GameMode selectedMode = GameMode::Trash;
+    bool playPressed = false;  // mutes the click of the automatic selection when the screen opens
 };
+CURBSIDE_RECORD(ModeSelection::ModeData, mode, clickImage);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/PrefKeys.h"
@@ -66,6 +67,15 @@ void ScreenResolutionManager::SelectNext() {
 void ScreenResolutionManager::SelectPrevious() {
     const int count = int(resolutions.size());
     if (count > 0) Apply((currentIndex + count - 1) % count);
+}
+
+void ScreenResolutionManager::Reflect() {
+    engine::Reflect<ScreenResolutionManager>("ScreenResolutionManager")
+        .Field("prevResButton", &ScreenResolutionManager::prevResButton)
+        .Field("nextResButton", &ScreenResolutionManager::nextResButton)
+        .Field("resolutionLabel", &ScreenResolutionManager::resolutionLabel)
+        .Method("SelectNext", &ScreenResolutionManager::SelectNext)
+        .Method("SelectPrevious", &ScreenResolutionManager::SelectPrevious);
 }
 
 }  // namespace game

@@ -24,10 +24,6 @@ public:
     engine::Ref<engine::Button> nextResButton;
     engine::Ref<engine::TextLabel> resolutionLabel;
 
-    // Runtime.
-    std::vector<engine::Resolution> resolutions;
-    int currentIndex = 0;
-
     // Wrap around at either end.
     void SelectNext();
     void SelectPrevious();
@@ -36,10 +32,18 @@ public:
 
     void Start() override;
 
+    int CurrentIndex() const { return currentIndex; }
+
+    static void Reflect();
+
 private:
     int WindowEntry();
     void Apply(int index);
     void ShowCurrent();
+
+    // Runtime.
+    std::vector<engine::Resolution> resolutions;
+    int currentIndex = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 
 #include <cmath>
 
@@ -20,6 +21,13 @@ void ScrollingBackdrop::Update() {
         if (at.z < behindZ) at.z += wrapLength * std::ceil((behindZ - at.z) / wrapLength);
         child.SetLocalPosition(at);
     }
+}
+
+void ScrollingBackdrop::Reflect() {
+    engine::Reflect<ScrollingBackdrop>("ScrollingBackdrop")
+        .Field("metresPerSecond", &ScrollingBackdrop::metresPerSecond)
+        .Field("wrapLength", &ScrollingBackdrop::wrapLength)
+        .Field("behindZ", &ScrollingBackdrop::behindZ);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
     float behindZ = -12;    // local metres: past this a child is behind the camera
 
     void Update() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -3,14 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/audio/SoundCaptions.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/ExternalPages.h"
-#include "game/ui/SoundCaptions.h"
-#include "game/ui/SoundManager.h"
 #include "sdk/fpc/FirstPersonController.h"
 
 #include <fmt/format.h>
@@ -87,6 +88,24 @@ void SettingScreen::RateUs() { pages::OpenStorePage(); }
 
 void SettingScreen::ShowInterstitialAd() {
     AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
+}
+
+void SettingScreen::Reflect() {
+    engine::Reflect<SettingScreen>("SettingScreen")
+        .Field("sensitivitySlider", &SettingScreen::sensitivitySlider)
+        .Field("valueLabel", &SettingScreen::valueLabel)
+        .Field("Sound_btn", &SettingScreen::Sound_btn)
+        .Field("Music_btn", &SettingScreen::Music_btn)
+        .Field("Haptics_btn", &SettingScreen::Haptics_btn)
+        .Field("Captions_btn", &SettingScreen::Captions_btn)
+        .Field("OnSprite", &SettingScreen::OnSprite)
+        .Field("OffSprite", &SettingScreen::OffSprite)
+        .Field("mainMenu", &SettingScreen::mainMenu)
+        .Method("ButtonClicked", &SettingScreen::ButtonClicked)
+        .Method("PrivacyPolicy", &SettingScreen::PrivacyPolicy)
+        .Method("TermsAndConditions", &SettingScreen::TermsAndConditions)
+        .Method("RateUs", &SettingScreen::RateUs)
+        .Method("ShowInterstitialAd", &SettingScreen::ShowInterstitialAd);
 }
 
 }  // namespace game

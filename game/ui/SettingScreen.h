@@ -45,6 +45,8 @@ public:
 
     void Start() override;
 
+    static void Reflect();
+
 private:
     engine::Routine ToggleAfterDelay(std::string name);
     void ChangeSprite();

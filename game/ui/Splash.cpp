@@ -1,6 +1,7 @@
 #include "game/ui/Splash.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/SceneNames.h"
 
@@ -13,5 +14,7 @@ void Splash::Start() {
     }
     loading_screen->StartLoadingType(std::string(scenes::MainMenu), "SplashLoading");
 }
+
+void Splash::Reflect() { engine::Reflect<Splash>("Splash").Field("loading_screen", &Splash::loading_screen); }
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     engine::Ref<AdvancedLoadingController> loading_screen;
 
     void Start() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

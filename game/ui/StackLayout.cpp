@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/UIRect.h"
 
 namespace game {
@@ -15,6 +16,10 @@ void StackLayout::Update() {
         if (!rect || !child.activeSelf()) continue;
         rect->anchoredPosition = start + step * static_cast<float>(placed++);
     }
+}
+
+void StackLayout::Reflect() {
+    engine::Reflect<StackLayout>("StackLayout").Field("start", &StackLayout::start).Field("step", &StackLayout::step);
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     engine::Vector2 step{0, -100};  // from one child to the next
 
     void Update() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -2,11 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/ui/SoundManager.h"
 
 #include <cstdlib>
 
@@ -59,6 +60,15 @@ void TextSizeManager::SelectNext() {
 void TextSizeManager::SelectPrevious() {
     if (currentIndex > 0) Apply(currentIndex - 1);
     if (auto* sound = SoundManager::instance()) sound->_BtnSound();
+}
+
+void TextSizeManager::Reflect() {
+    engine::Reflect<TextSizeManager>("TextSizeManager")
+        .Field("prevButton", &TextSizeManager::prevButton)
+        .Field("nextButton", &TextSizeManager::nextButton)
+        .Field("sizeLabel", &TextSizeManager::sizeLabel)
+        .Method("SelectNext", &TextSizeManager::SelectNext)
+        .Method("SelectPrevious", &TextSizeManager::SelectPrevious);
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ public:
 
     void Start() override;
 
+    static void Reflect();
+
 private:
     void Apply(std::size_t index);
     std::size_t currentIndex = 2;

@@ -3,6 +3,7 @@
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "game/core/Game_Controller.h"
 
@@ -58,6 +59,15 @@ void TimeLineManager::OnTimelineStopped(engine::PlayableDirector& director) {
     director.stopped.RemoveListener(subscriptions[currentTimelineIndex]);
     subscriptions[currentTimelineIndex] = 0;
     StopAllTimelines();
+}
+
+void TimeLineManager::Reflect() {
+    engine::Reflect<TimeLineManager>("TimeLineManager")
+        .Field("timelines", &TimeLineManager::timelines)
+        .Field("skipButton", &TimeLineManager::skipButton)
+        .Method("StartTimeline", &TimeLineManager::StartTimeline)
+        .Method("StopAllTimelines", &TimeLineManager::StopAllTimelines)
+        .Method("SkipTimeline", &TimeLineManager::SkipTimeline);
 }
 
 }  // namespace game

@@ -20,9 +20,6 @@ public:
     std::vector<engine::Ref<engine::PlayableDirector>> timelines;
     engine::Ref<engine::Button> skipButton;
 
-    // Runtime: -1 until one was started.
-    int currentTimelineIndex = -1;
-
     void StartTimeline(int timelineIndex);
     void StopAllTimelines();
     void SkipTimeline();
@@ -30,12 +27,19 @@ public:
     void OnCreate() override;
     void Start() override;
 
+    int CurrentTimelineIndex() const { return currentTimelineIndex; }
+
+    static void Reflect();
+
 private:
     void OnTimelineStopped(engine::PlayableDirector& director);
     void HideSkipButton();
 
     // Our listener on each timeline we subscribed to, by index.
     std::vector<engine::ListenerId> subscriptions;
+
+    // Runtime: -1 until one was started.
+    int currentTimelineIndex = -1;
 };
 
 }  // namespace game

@@ -5,12 +5,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CoinHandler.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/SceneNames.h"
-#include "game/ui/SoundManager.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,23 @@ void UIManager::NextLevel() {
         engine::Log::Info("random Level");
         store.SetInt(keys::LevelListSelectedLevel, drawn);
     }
+}
+
+void UIManager::Reflect() {
+    engine::ReflectEnum<InGameUI>("UIManager.InGameUI", {{"Play", InGameUI::Play},
+                                                         {"Pause", InGameUI::Pause},
+                                                         {"LevelComplete", InGameUI::LevelComplete},
+                                                         {"LevelFailed", InGameUI::LevelFailed},
+                                                         {"CuttScene", InGameUI::CuttScene}});
+    engine::Reflect<UIManager>("UIManager")
+        .Field("PauseButton", &UIManager::PauseButton)
+        .Field("states", &UIManager::states)
+        .Field("coinHandler", &UIManager::coinHandler)
+        .Method("SetActiveState", &UIManager::SetActiveState)
+        .Method("GoHome", &UIManager::GoHome)
+        .Method("Restart", &UIManager::Restart)
+        .Method("RestartOnSuccess", &UIManager::RestartOnSuccess)
+        .Method("NextLevel", &UIManager::NextLevel);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 // losing focus pause play.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonRecord.h"
 
 #include <map>
 #include <string>
@@ -40,15 +41,6 @@ public:
     std::vector<InGameStateData> states;
     engine::Ref<CoinHandler> coinHandler;
 
-    // Runtime.
-    std::map<std::string, engine::Ref<engine::SceneObject>> statePanels;
-    std::map<std::string, InGameUI> stateEnums;
-    std::string currentState;
-    int selected_level = 0;
-    int unlocked_Levels = 0;
-    int total_Levels = 0;
-    bool completeLevel = false;
-
     // The one of the play scene, from its first frame on.
     static UIManager* instance() { return _instance.get(); }
 
@@ -64,8 +56,23 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
+    bool IsLevelComplete() const { return completeLevel; }
+    const std::string& CurrentState() const { return currentState; }
+
+    static void Reflect();
+
 private:
     static inline engine::Ref<UIManager> _instance;
+
+    // Runtime.
+    std::map<std::string, engine::Ref<engine::SceneObject>> statePanels;
+    std::map<std::string, InGameUI> stateEnums;
+    std::string currentState;
+    int selected_level = 0;
+    int unlocked_Levels = 0;
+    int total_Levels = 0;
+    bool completeLevel = false;
 };
+CURBSIDE_RECORD(UIManager::InGameStateData, name, state, panel);
 
 }  // namespace game

@@ -3,10 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
+#include "game/trash/GameManager.h"
 #include "game/world/DoorMotion.h"
 #include "game/world/GarageOwner.h"
 #include "game/world/HouseOwner.h"
@@ -150,6 +151,32 @@ void DoorInteraction::SaveAllStates() const {
     store.SetInt(Key(keys::DoorSimpleActivePrefix), Shown(simpleDoor) ? 1 : 0);
     store.SetInt(Key(keys::DoorActivePrefix), Shown(door) ? 1 : 0);
     store.Save();
+}
+
+void DoorInteraction::Reflect() {
+    engine::ReflectEnum<DoorType>("DoorType", {{"Shop", DoorType::Shop},
+                                               {"Library", DoorType::Library},
+                                               {"Restaurant", DoorType::Restaurant},
+                                               {"Garage", DoorType::Garage},
+                                               {"House", DoorType::House}});
+    engine::Reflect<DoorInteraction>("DoorInteraction")
+        .Field("simpleDoor", &DoorInteraction::simpleDoor)
+        .Field("door", &DoorInteraction::door)
+        .Field("doorType", &DoorInteraction::doorType)
+        .Field("rotateInsteadOfMove", &DoorInteraction::rotateInsteadOfMove)
+        .Field("openOffset", &DoorInteraction::openOffset)
+        .Field("openRotation", &DoorInteraction::openRotation)
+        .Field("shopOwner", &DoorInteraction::shopOwner)
+        .Field("garageOwner", &DoorInteraction::garageOwner)
+        .Field("libraryOwner", &DoorInteraction::libraryOwner)
+        .Field("restaurantOwner", &DoorInteraction::restaurantOwner)
+        .Field("houseOwner", &DoorInteraction::houseOwner)
+        .Method("OnKnock", &DoorInteraction::OnKnock)
+        .Method("OnInteraction", &DoorInteraction::OnInteraction)
+        .Method("OnDeal", &DoorInteraction::OnDeal)
+        .Method("OnNoInteraction", &DoorInteraction::OnNoInteraction)
+        .Method("OpenDoor", &DoorInteraction::OpenDoor)
+        .Method("CloseDoor", &DoorInteraction::CloseDoor);
 }
 
 }  // namespace game

@@ -42,11 +42,6 @@ public:
     engine::Ref<RestaurantOwner> restaurantOwner;
     engine::Ref<HouseOwner> houseOwner;
 
-    // Runtime, saved.
-    bool interaction = false;  // a conversation was opened since the last knock
-    bool isOpen = false;
-    engine::Ref<DoorOwner> currentOwner;  // the owner of doorType, chosen on creation
-
     void OnCreate() override;
     void Start() override;
 
@@ -57,6 +52,13 @@ public:
     void OpenDoor();
     void CloseDoor();
 
+    bool IsOpen() const { return isOpen; }
+
+    // Runtime, saved; tests reset it between conversations.
+    bool interaction = false;  // a conversation was opened since the last knock
+
+    static void Reflect();
+
 private:
     engine::Routine OwnerAtDoor();
     void SaveAllStates() const;
@@ -65,6 +67,10 @@ private:
     std::string Key(std::string_view prefix) const;
 
     engine::Ref<engine::BoxCollider> knockCollider;
+
+    // Runtime, saved.
+    bool isOpen = false;
+    engine::Ref<DoorOwner> currentOwner;  // the owner of doorType, chosen on creation
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/data/Reflection.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/world/IOwner.h"
 
@@ -32,6 +33,17 @@ public:
     void SaveState() const;
 
     std::string_view saveKey() const { return key; }
+
+    // Every owner shows scene data the fields and calls of this base, under its own name.
+    template <typename Owner>
+    static void ReflectOwner(const char* name) {
+        engine::Reflect<Owner>(name)
+            .Field("agent", &Owner::agent)
+            .Field("patrollingNPC", &Owner::patrollingNPC)
+            .Method("LoadState", &Owner::LoadState)
+            .Method("AgentState", &Owner::AgentState)
+            .Method("SaveState", &Owner::SaveState);
+    }
 
 protected:
     explicit DoorOwner(std::string_view saveKey) : key(saveKey) {}

@@ -1,6 +1,7 @@
 #include "game/world/HoverPanel.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -29,6 +30,14 @@ void HoverPanel::HidePanel() {
         .OnComplete([target = panel] {
             if (target) target->SetActive(false);
         });
+}
+
+void HoverPanel::Reflect() {
+    engine::Reflect<HoverPanel>("HoverPanel")
+        .Field("panel", &HoverPanel::panel)
+        .Field("text", &HoverPanel::text)
+        .Field("animationDuration", &HoverPanel::animationDuration)
+        .Field("animationEase", &HoverPanel::animationEase);
 }
 
 }  // namespace game

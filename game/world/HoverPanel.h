@@ -24,6 +24,8 @@ public:
     // A show cuts a running hide short, so its end cannot switch the panel off again.
     void ShowPanel(const std::string& msg);
     void HidePanel();
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -2,16 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefTransaction.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
+#include "engine/physics/LayerMaskField.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/progression/CoinHandler.h"
 #include "game/shop/WeedGameManager.h"
 #include "game/trash/BagCash.h"
+#include "game/trash/GameManager.h"
 #include "game/trash/MachineCash.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/effects/ObjectivePanelHighlighter.h"
 #include "game/world/DoorInteraction.h"
 #include "game/world/NPCInteraction.h"
@@ -255,6 +257,32 @@ void InteractionSystem::PickMoneyBagCash(engine::SceneObject& bagCash) {
     if (auto& wallet = registry.coinHandler) wallet->AddCoins(kMoneyBagCoins);
     if (auto& objective = registry.objectivePanelHighlighter) objective->ChangeObjective(1);
     if (auto& places = registry.weedGameManager) places->ActivateLocationByName("Shop");
+}
+
+void InteractionSystem::Reflect() {
+    engine::ReflectEnum<HoverState>("InteractionSystem.HoverState", {{"None", HoverState::None},
+                                                                     {"NPC", HoverState::NPC},
+                                                                     {"Item", HoverState::Item},
+                                                                     {"Door", HoverState::Door},
+                                                                     {"MachineCash", HoverState::MachineCash},
+                                                                     {"MoneyBag", HoverState::MoneyBag}});
+    engine::Reflect<InteractionSystem>("InteractionSystem")
+        .Field("cameraTransform", &InteractionSystem::cameraTransform)
+        .Field("holdParent", &InteractionSystem::holdParent)
+        .Field("hoverPanel", &InteractionSystem::hoverPanel)
+        .Field("interactionRange", &InteractionSystem::interactionRange)
+        .Field("pickupLayer", &InteractionSystem::pickupLayer)
+        .Field("npcLayer", &InteractionSystem::npcLayer)
+        .Field("doorLayer", &InteractionSystem::doorLayer)
+        .Field("machineCashLayer", &InteractionSystem::machineCashLayer)
+        .Field("moneyBagLayer", &InteractionSystem::moneyBagLayer)
+        .Field("moveDuration", &InteractionSystem::moveDuration)
+        .Field("throwForce", &InteractionSystem::throwForce)
+        .Field("pickButton", &InteractionSystem::pickButton)
+        .Field("dropButton", &InteractionSystem::dropButton)
+        .Field("throwButton", &InteractionSystem::throwButton)
+        .Field("drawRaycast", &InteractionSystem::drawRaycast)
+        .Method("PickupItem", &InteractionSystem::PickupItem);
 }
 
 }  // namespace game

@@ -19,9 +19,6 @@ public:
     // What the hover panel announces.
     enum class HoverState { None = 0, NPC = 1, Item = 2, Door = 3, MachineCash = 4, MoneyBag = 5 };
 
-    // Runtime: the state the hover panel shows.
-    HoverState currentHover = HoverState::None;
-
     // Set in the scene.
     engine::Ref<engine::Transform> cameraTransform;  // the ray's origin and direction
     engine::Ref<engine::Transform> holdParent;       // where a held item is carried
@@ -40,17 +37,20 @@ public:
     engine::Ref<engine::Button> throwButton;
     bool drawRaycast = false;  // development aid kept for scene data; the engine draws no debug lines
 
-    // Runtime.
-    engine::Ref<engine::SceneObject> heldItem;
-    LookTarget itemInView;
-    LookTarget npcInView;
-    LookTarget doorInView;  // a door, the machine's cash or the money bag's cash
-
     void Start() override;
     void Update() override;
 
     // Takes the item in view into the hand; nothing without one.
     void PickupItem();
+
+    // The state the hover panel shows.
+    HoverState CurrentHover() const { return currentHover; }
+    const engine::Ref<engine::SceneObject>& HeldItem() const { return heldItem; }
+    const LookTarget& DoorInView() const { return doorInView; }
+    const LookTarget& ItemInView() const { return itemInView; }
+    const LookTarget& NpcInView() const { return npcInView; }
+
+    static void Reflect();
 
 private:
     void CheckInteractionRaycast();
@@ -80,6 +80,13 @@ private:
     // What pickButton's listener acts on, so a steady view never rebinds it.
     engine::Ref<engine::SceneObject> actionTarget;
     HoverState actionKind = HoverState::None;
+
+    // Runtime.
+    HoverState currentHover = HoverState::None;
+    engine::Ref<engine::SceneObject> heldItem;
+    LookTarget itemInView;
+    LookTarget npcInView;
+    LookTarget doorInView;  // a door, the machine's cash or the money bag's cash
 };
 
 }  // namespace game

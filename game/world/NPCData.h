@@ -23,6 +23,8 @@ public:
     // String table keys.
     std::vector<std::string> questions;      // at least one
     std::vector<std::string> conversations;  // at least two: locked, reached
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/data/Reflection.h"
 
 namespace game {
 
@@ -12,6 +13,10 @@ std::string NPCInteraction::GetRandomQuestion() const {
     }
     const auto& questions = npcData->questions;
     return questions[engine::Random::Range(0, static_cast<int>(questions.size()))];
+}
+
+void NPCInteraction::Reflect() {
+    engine::Reflect<NPCInteraction>("NPCInteraction").Field("npcData", &NPCInteraction::npcData);
 }
 
 }  // namespace game

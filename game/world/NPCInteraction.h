@@ -15,6 +15,8 @@ public:
 
     // One of the questions, or "" with a warning when there are none.
     std::string GetRandomQuestion() const;
+
+    static void Reflect();
 };
 
 }  // namespace game

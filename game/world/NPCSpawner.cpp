@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/data/Reflection.h"
 
 namespace game {
 
@@ -12,6 +13,12 @@ void NPCSpawner::Start() {
         if (!chosen || !point) continue;
         engine::Engine::Current().Instantiate(*chosen, point->position(), point->rotation());
     }
+}
+
+void NPCSpawner::Reflect() {
+    engine::Reflect<NPCSpawner>("NPCSpawner")
+        .Field("npcTemplates", &NPCSpawner::npcTemplates)
+        .Field("spawnPoints", &NPCSpawner::spawnPoints);
 }
 
 }  // namespace game

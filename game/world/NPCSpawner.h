@@ -16,6 +16,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> spawnPoints;
 
     void Start() override;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/Reflection.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/core/GameSaveManager.h"
 #include "game/core/Game_Controller.h"
@@ -150,6 +151,20 @@ void PatrollingNPC::ToggleIdleState(engine::Transform* interactor) {
 
 void PatrollingNPC::SaveState(bool resumeGoingToB) const {
     GameSaveManager::Save(SaveKey(), NPCSaveData{isIdle, storedDestination, resumeGoingToB, tapTarget && tapTarget->enabled()});
+}
+
+void PatrollingNPC::Reflect() {
+    engine::ReflectEnum<NPCType>(
+        "PatrollingNPC.NPCType",
+        {{"Idle", NPCType::Idle}, {"Patrolling", NPCType::Patrolling}, {"WeedShopOwner", NPCType::WeedShopOwner}});
+    engine::Reflect<PatrollingNPC>("PatrollingNPC")
+        .Field("npcType", &PatrollingNPC::npcType)
+        .Field("pointA", &PatrollingNPC::pointA)
+        .Field("pointB", &PatrollingNPC::pointB)
+        .Field("idleAfterClick", &PatrollingNPC::idleAfterClick)
+        .Method("ResumePatrol", &PatrollingNPC::ResumePatrol)
+        .Method("ColliderState", &PatrollingNPC::ColliderState)
+        .Method("ToggleIdleState", &PatrollingNPC::ToggleIdleState);
 }
 
 }  // namespace game

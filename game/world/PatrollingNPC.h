@@ -32,15 +32,6 @@ public:
     engine::Ref<engine::Transform> pointB;
     float idleAfterClick = 5;  // seconds; kept for the scenes
 
-    // Runtime.
-    engine::Ref<engine::NavMeshAgent> agent;
-    engine::Ref<engine::Animator> anim;
-    engine::Quaternion originalRotation = engine::IdentityRotation();
-    bool goingToB = true;
-    bool isIdle = false;
-    bool wasWalking = false;
-    engine::Vector3 storedDestination{0, 0, 0};
-
     void OnCreate() override;
     void Start() override;
     void Update() override;
@@ -50,6 +41,11 @@ public:
     void ResumePatrol();
     void ColliderState(bool state);
     void ToggleIdleState(engine::Transform* interactor);
+
+    bool IsIdle() const { return isIdle; }
+    bool GoingToB() const { return goingToB; }
+
+    static void Reflect();
 
 private:
     void Restore();
@@ -64,6 +60,15 @@ private:
     void SetAnim(const std::string& parameter, bool value) const;
 
     engine::Ref<engine::Collider> tapTarget;  // the capsule for the store keeper, else the first collider
+
+    // Runtime.
+    engine::Ref<engine::NavMeshAgent> agent;
+    engine::Ref<engine::Animator> anim;
+    engine::Quaternion originalRotation = engine::IdentityRotation();
+    bool goingToB = true;
+    bool isIdle = false;
+    bool wasWalking = false;
+    engine::Vector3 storedDestination{0, 0, 0};
 };
 
 CURBSIDE_RECORD(PatrollingNPC::NPCSaveData, isIdle, resumePosition, resumeGoingToB, colliderEnabled);

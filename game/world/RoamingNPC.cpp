@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/nav/NavMesh.h"
 
 #include <glm/geometric.hpp>
@@ -67,6 +68,15 @@ engine::Routine RoamingNPC::IdleAfterTap() {
     co_await engine::Wait(idleAfterClick);
     isIdleByClick = false;
     StartRoutine(Roam());
+}
+
+void RoamingNPC::Reflect() {
+    engine::Reflect<RoamingNPC>("RoamingNPC")
+        .Field("roamRadius", &RoamingNPC::roamRadius)
+        .Field("idleAfterClick", &RoamingNPC::idleAfterClick)
+        .Field("minPause", &RoamingNPC::minPause)
+        .Field("maxPause", &RoamingNPC::maxPause)
+        .Method("OnTapped", &RoamingNPC::OnTapped);
 }
 
 }  // namespace game

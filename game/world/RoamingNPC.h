@@ -17,12 +17,6 @@ public:
     float minPause = 1;        // seconds at each point
     float maxPause = 3;
 
-    // Runtime.
-    engine::Ref<engine::NavMeshAgent> agent;
-    engine::Ref<engine::Animator> anim;
-    engine::Vector3 startPos{0, 0, 0};
-    bool isIdleByClick = false;
-
     void OnCreate() override;
     void Start() override;
     void Update() override;
@@ -32,12 +26,20 @@ public:
     // Where the next walk goes: a walkable point near startPos, or startPos when there is none.
     engine::Vector3 ChooseTarget() const;
 
+    static void Reflect();
+
 private:
     engine::Routine Roam();
     engine::Routine IdleAfterTap();
     void SetWalking(bool walking);
 
     bool wasWalking = false;
+
+    // Runtime.
+    engine::Ref<engine::NavMeshAgent> agent;
+    engine::Ref<engine::Animator> anim;
+    engine::Vector3 startPos{0, 0, 0};
+    bool isIdleByClick = false;
 };
 
 }  // namespace game

@@ -19,6 +19,8 @@ public:
 
     void OpenDoor();
     void CloseDoor();
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/world/TrafficCar.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMaskField.h"
 #include "engine/physics/Physics.h"
 #include "game/trash/BinLid.h"
 
@@ -197,6 +199,19 @@ void TrafficCar::Update() {
     if (currentSpeed > 0) needsRoomBehind = false;
     tf.SetRotation(rotation);
     tf.SetPosition(moved);
+}
+
+void TrafficCar::Reflect() {
+    engine::Reflect<TrafficCar>("TrafficCar")
+        .Field("waypoints", &TrafficCar::waypoints)
+        .Field("speed", &TrafficCar::speed)
+        .Field("acceleration", &TrafficCar::acceleration)
+        .Field("turnRate", &TrafficCar::turnRate)
+        .Field("lookAhead", &TrafficCar::lookAhead)
+        .Field("halfLength", &TrafficCar::halfLength)
+        .Field("halfWidth", &TrafficCar::halfWidth)
+        .Field("obstacleLayers", &TrafficCar::obstacleLayers)
+        .Field("backOffDistance", &TrafficCar::backOffDistance);
 }
 
 }  // namespace game

@@ -35,17 +35,15 @@ public:
         Yielding,    // backed off, waiting until the lane ahead is clear
     };
 
-    // Runtime.
-    int nextWaypoint = 0;
-    float currentSpeed = 0;  // m/s along its heading; below 0 while reversing
-    bool blocked = false;
-    Manoeuvre manoeuvre = Manoeuvre::Driving;
-    float stoppedForPlayer = 0;  // seconds stopped with the player in the way (or for a car making room)
-    // Backing off from the player, it found a car right behind it; until it drives on again.
-    bool needsRoomBehind = false;
-
     void Start() override;
     void Update() override;
+
+    bool IsBlocked() const { return blocked; }
+    float CurrentSpeed() const { return currentSpeed; }
+    float StoppedForPlayer() const { return stoppedForPlayer; }
+    Manoeuvre CurrentManoeuvre() const { return manoeuvre; }
+
+    static void Reflect();
 
 private:
     struct Obstacle {
@@ -87,6 +85,15 @@ private:
     bool bodyTouchesPlayer = false;  // the last move was refused for the player
     bool carAheadNeedsRoom = false;  // the car in front backs off from the player and needs room
     float reversed = 0;  // metres backed off so far
+
+    // Runtime.
+    int nextWaypoint = 0;
+    float currentSpeed = 0;  // m/s along its heading; below 0 while reversing
+    bool blocked = false;
+    Manoeuvre manoeuvre = Manoeuvre::Driving;
+    float stoppedForPlayer = 0;  // seconds stopped with the player in the way (or for a car making room)
+    // Backing off from the player, it found a car right behind it; until it drives on again.
+    bool needsRoomBehind = false;
 };
 
 }  // namespace game

@@ -3,12 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/tween/Tweens.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/shop/ShopManager.h"
 #include "game/ui/MainMenuUI.h"
-#include "game/ui/SoundManager.h"
 #include "game/world/DoorInteraction.h"
 #include "game/world/NPCData.h"
 #include "game/world/PatrollingNPC.h"
@@ -223,6 +224,21 @@ void UIInteraction::AnimateButtonOut(engine::Button& button, Action onComplete) 
             if (target) target->SetActive(false);
             if (onComplete) onComplete();
         });
+}
+
+void UIInteraction::Reflect() {
+    engine::Reflect<UIInteraction>("UIInteraction")
+        .Field("mainMenuUI", &UIInteraction::mainMenuUI)
+        .Field("questionText", &UIInteraction::questionText)
+        .Field("interactionMessageText", &UIInteraction::interactionMessageText)
+        .Field("messagePanel", &UIInteraction::messagePanel)
+        .Field("dealDoneButton", &UIInteraction::dealDoneButton)
+        .Field("questionPanel", &UIInteraction::questionPanel)
+        .Field("interactionPanel", &UIInteraction::interactionPanel)
+        .Field("leaveButton", &UIInteraction::leaveButton)
+        .Field("shopCloseButton", &UIInteraction::shopCloseButton)
+        .Method("HideMessage", &UIInteraction::HideMessage)
+        .Method("PlaySoundAndHaptics", &UIInteraction::PlaySoundAndHaptics);
 }
 
 }  // namespace game

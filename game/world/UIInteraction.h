@@ -37,6 +37,8 @@ public:
     void HideMessage();
     void PlaySoundAndHaptics();
 
+    static void Reflect();
+
 private:
     using Action = std::function<void()>;
     void BindButtons(const NPCData& npcData, const engine::Ref<PatrollingNPC>& npc);

@@ -16,6 +16,8 @@ public:
 
     void OnCreate() override;
     void AgentState(bool state);
+
+    static void Reflect();
 };
 
 }  // namespace game

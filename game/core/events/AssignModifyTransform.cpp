@@ -1,6 +1,7 @@
 #include "game/core/events/AssignModifyTransform.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 
 namespace game {
 
@@ -10,6 +11,14 @@ void AssignModifyTransform::AssignTransform() {
         return;
     }
     targetObject->transform().SetPosition(sourceObject->transform().position() + engine::Vector3(0, yOffset, 0));
+}
+
+void AssignModifyTransform::Reflect() {
+    engine::Reflect<AssignModifyTransform>("AssignModifyTransform")
+        .Field("sourceObject", &AssignModifyTransform::sourceObject)
+        .Field("targetObject", &AssignModifyTransform::targetObject)
+        .Field("yOffset", &AssignModifyTransform::yOffset)
+        .Method("AssignTransform", &AssignModifyTransform::AssignTransform);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
     float yOffset = 1;
 
     void AssignTransform();
+
+    static void Reflect();
 };
 
 }  // namespace game

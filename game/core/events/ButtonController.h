@@ -22,6 +22,8 @@ public:
     void OnButtonClick();
     void SetActionIndex(int actionIndex) { currentActionIndex = actionIndex; }
     int currentActionIndex = 0;
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/core/events/DelayEventSystem.h"
 
+#include "engine/data/Reflection.h"
+
 namespace game {
 
 void DelayEventSystem::StartDelayEvent() { StartRoutine(RunChain()); }
@@ -10,6 +12,12 @@ engine::Routine DelayEventSystem::RunChain() {
         if (delayedEvents[i].delay > 0) co_await engine::Wait(delayedEvents[i].delay);
         if (i < delayedEvents.size()) delayedEvents[i].unityEvent.Invoke();
     }
+}
+
+void DelayEventSystem::Reflect() {
+    engine::Reflect<DelayEventSystem>("DelayEventSystem")
+        .Field("delayedEvents", &DelayEventSystem::delayedEvents)
+        .Method("StartDelayEvent", &DelayEventSystem::StartDelayEvent);
 }
 
 }  // namespace game

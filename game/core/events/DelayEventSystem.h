@@ -2,6 +2,7 @@
 // A chain of event slots fired one after another; each waits its own delay after the one before.
 #include "engine/core/Component.h"
 #include "engine/core/EventSlot.h"
+#include "engine/data/JsonRecord.h"
 
 #include <vector>
 
@@ -19,8 +20,11 @@ public:
 
     void StartDelayEvent();
 
+    static void Reflect();
+
 private:
     engine::Routine RunChain();
 };
+CURBSIDE_RECORD(DelayEventSystem::DelayedEvent, delay, unityEvent);
 
 }  // namespace game

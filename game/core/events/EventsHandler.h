@@ -13,6 +13,8 @@ public:
 
     void OnEnable() override { onEnable.Invoke(); }
     void OnDisable() override { onDisable.Invoke(); }
+
+    static void Reflect();
 };
 
 // The same relays, plus an on-demand disable notice and a way to destroy its own object.
@@ -20,6 +22,8 @@ class EnableDisableDestroy final : public EventsHandler {
 public:
     void MyDisable() { onDisable.Invoke(); }
     void DestroyObject();
+
+    static void Reflect();
 };
 
 }  // namespace game

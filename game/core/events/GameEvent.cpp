@@ -1,5 +1,6 @@
 #include "game/core/events/GameEvent.h"
 
+#include "engine/data/Reflection.h"
 #include "game/core/events/GameEventListener.h"
 
 #include <algorithm>
@@ -20,5 +21,7 @@ void GameEvent::RegisterListener(GameEventListener& listener) {
 }
 
 void GameEvent::UnregisterListener(GameEventListener& listener) { std::erase(eventListeners, &listener); }
+
+void GameEvent::Reflect() { engine::Reflect<GameEvent>("GameEvent").Method("Raise", &GameEvent::Raise); }
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     void UnregisterListener(GameEventListener& listener);
     int ListenerCount() const { return static_cast<int>(eventListeners.size()); }
 
+    static void Reflect();
+
 private:
     std::vector<GameEventListener*> eventListeners;  // listeners unregister before they die
 };

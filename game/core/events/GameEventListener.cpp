@@ -1,5 +1,7 @@
 #include "game/core/events/GameEventListener.h"
 
+#include "engine/data/Reflection.h"
+
 namespace game {
 
 void GameEventListener::OnEnable() {
@@ -11,5 +13,11 @@ void GameEventListener::OnDisable() {
 }
 
 void GameEventListener::OnEventRaised() { Response.Invoke(); }
+
+void GameEventListener::Reflect() {
+    engine::Reflect<GameEventListener>("GameEventListener")
+        .Field("Event", &GameEventListener::Event)
+        .Field("Response", &GameEventListener::Response);
+}
 
 }  // namespace game

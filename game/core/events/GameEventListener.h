@@ -16,6 +16,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     virtual void OnEventRaised();
+
+    static void Reflect();
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@ public:
 
     void OnEventRaised() override;
 
+    static void Reflect();
+
 private:
     engine::Routine RespondAfterDelay();
 };

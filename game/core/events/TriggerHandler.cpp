@@ -1,6 +1,8 @@
 #include "game/core/events/TriggerHandler.h"
 
+#include "engine/data/Reflection.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMaskField.h"
 
 #include <algorithm>
 
@@ -29,6 +31,15 @@ void TriggerHandler::OnTriggerExit(engine::Collider& other) {
     if (it == enteredObjects.end()) return;
     enteredObjects.erase(it);
     OntriggerExit.Invoke();
+}
+
+void TriggerHandler::Reflect() {
+    engine::Reflect<TriggerHandler>("TriggerHandler")
+        .Field("Tag", &TriggerHandler::Tag)
+        .Field("LayerMask", &TriggerHandler::LayerMask)
+        .Field("OntriggerEnter", &TriggerHandler::OntriggerEnter)
+        .Field("OntriggerStay", &TriggerHandler::OntriggerStay)
+        .Field("OntriggerExit", &TriggerHandler::OntriggerExit);
 }
 
 }  // namespace game

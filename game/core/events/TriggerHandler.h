@@ -27,6 +27,8 @@ public:
 
     int EnteredCount() const { return static_cast<int>(enteredObjects.size()); }
 
+    static void Reflect();
+
 private:
     bool Accepts(const engine::Collider& other) const;
     std::vector<engine::Ref<engine::SceneObject>> enteredObjects;

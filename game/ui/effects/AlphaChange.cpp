@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -28,6 +29,13 @@ engine::Routine AlphaChange::FadeFromBlack(float dur) {
     if (!imageToChange) co_return;
     imageToChange->color = {0, 0, 0, targetAlpha};
     imageToChange->object().SetActive(false);
+}
+
+void AlphaChange::Reflect() {
+    engine::Reflect<AlphaChange>("AlphaChange")
+        .Field("imageToChange", &AlphaChange::imageToChange)
+        .Field("targetAlpha", &AlphaChange::targetAlpha)
+        .Method("StartAlphaChange", &AlphaChange::StartAlphaChange);
 }
 
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     // Scaled game seconds; 0 finishes at once.
     void StartAlphaChange(float dur);
 
+    static void Reflect();
+
 private:
     engine::Routine FadeFromBlack(float dur);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIRect.h"
 
@@ -23,6 +24,16 @@ void ArrowPointer::Start() {
         engine::Tweens::MoveLocalX(transform(), startPos.x + moveDistance, duration)
             .SetEase(Ease::InOutSine)
             .SetLoops(-1, LoopType::Yoyo);
+}
+
+void ArrowPointer::Reflect() {
+    engine::ReflectEnum<MoveDirection>(
+        "ArrowPointer.MoveDirection",
+        {{"X", MoveDirection::X}, {"Y", MoveDirection::Y}, {"Both", MoveDirection::Both}});
+    engine::Reflect<ArrowPointer>("ArrowPointer")
+        .Field("moveDirection", &ArrowPointer::moveDirection)
+        .Field("moveDistance", &ArrowPointer::moveDistance)
+        .Field("duration", &ArrowPointer::duration);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ public:
 
     void Start() override;
 
+    static void Reflect();
+
 private:
     engine::Vector3 startPos{0, 0, 0};
 };

@@ -16,6 +16,8 @@ public:
 
     void Start() override;
 
+    static void Reflect();
+
 private:
     engine::Vector3 originalScale{1, 1, 1};
 };

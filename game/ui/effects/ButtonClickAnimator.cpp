@@ -3,10 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
-#include "game/ui/SoundManager.h"
 
 namespace game {
 
@@ -34,6 +35,16 @@ void ButtonClickAnimator::PlayClickAnimation() {
     if (!sound) return;
     if (enableSound) sound->_BtnSound();
     if (enableHaptics) sound->Play_Haptics();
+}
+
+void ButtonClickAnimator::Reflect() {
+    engine::Reflect<ButtonClickAnimator>("ButtonClickAnimator")
+        .Field("pressedScale", &ButtonClickAnimator::pressedScale)
+        .Field("animationDuration", &ButtonClickAnimator::animationDuration)
+        .Field("easeType", &ButtonClickAnimator::easeType)
+        .Field("enableSound", &ButtonClickAnimator::enableSound)
+        .Field("enableHaptics", &ButtonClickAnimator::enableHaptics)
+        .Method("PlayClickAnimation", &ButtonClickAnimator::PlayClickAnimation);
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ public:
 
     void OnCreate() override;
 
+    static void Reflect();
+
 private:
     engine::Vector3 originalScale{1, 1, 1};
 };

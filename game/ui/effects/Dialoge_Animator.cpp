@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 
 namespace game {
 
@@ -46,6 +47,16 @@ void Dialoge_Animator::OnEnable() {
         case Dialoge_Anim::none:
             break;
     }
+}
+
+void Dialoge_Animator::Reflect() {
+    engine::ReflectEnum<Dialoge_Anim>(
+        "Dialoge_Animator.Dialoge_Anim",
+        {{"none", Dialoge_Anim::none}, {"itself", Dialoge_Anim::itself}, {"other", Dialoge_Anim::other}});
+    engine::Reflect<Dialoge_Animator>("Dialoge_Animator")
+        .Field("dialoge_Anim", &Dialoge_Animator::dialoge_Anim)
+        .Field("ref_Dialoge", &Dialoge_Animator::ref_Dialoge)
+        .Field("ref_Animators", &Dialoge_Animator::ref_Animators);
 }
 
 }  // namespace game

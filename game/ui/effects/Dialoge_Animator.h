@@ -25,6 +25,9 @@ public:
 
     void OnEnable() override;
 
+    static void Reflect();
+
+private:
     // Runtime: the controller drawn last.
     int temp = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/Game_Controller.h"
@@ -35,6 +36,13 @@ void ImageFader::FadeIn() {
         auto& scenes = engine::Engine::Current().scenes();
         scenes.LoadScene(scenes.ActiveSceneBuildIndex());
     });
+}
+
+void ImageFader::Reflect() {
+    engine::Reflect<ImageFader>("ImageFader")
+        .Field("fadeDuration", &ImageFader::fadeDuration)
+        .Method("FadeIn", &ImageFader::FadeIn)
+        .Method("FadeOut", &ImageFader::FadeOut);
 }
 
 }  // namespace game

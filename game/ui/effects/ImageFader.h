@@ -23,6 +23,8 @@ public:
     void OnCreate() override;
     void Start() override { FadeOut(); }
 
+    static void Reflect();
+
 private:
     engine::Ref<engine::CanvasGroup> canvasGroup;
 };

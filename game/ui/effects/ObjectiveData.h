@@ -10,6 +10,8 @@ namespace game {
 class ObjectiveData final : public engine::DataAsset {
 public:
     std::vector<std::string> objectiveTexts;  // string table keys
+
+    static void Reflect();
 };
 
 }  // namespace game

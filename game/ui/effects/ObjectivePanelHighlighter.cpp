@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -137,6 +138,19 @@ void ObjectivePanelHighlighter::ChangeObjective(int objectiveNo) {
         return;
     }
     objectiveText->text = engine::Text(texts[static_cast<std::size_t>(objectiveNo)]);
+}
+
+void ObjectivePanelHighlighter::Reflect() {
+    engine::Reflect<ObjectivePanelHighlighter>("ObjectivePanelHighlighter")
+        .Field("parentImage", &ObjectivePanelHighlighter::parentImage)
+        .Field("panelTransform", &ObjectivePanelHighlighter::panelTransform)
+        .Field("objectiveText", &ObjectivePanelHighlighter::objectiveText)
+        .Field("objectiveData", &ObjectivePanelHighlighter::objectiveData)
+        .Field("canvasGroup", &ObjectivePanelHighlighter::canvasGroup)
+        .Field("focusArea", &ObjectivePanelHighlighter::focusArea)
+        .Method("PlayFocusAnimation", &ObjectivePanelHighlighter::PlayFocusAnimation)
+        .Method("ActivateObjective", &ObjectivePanelHighlighter::ActivateObjective)
+        .Method("ChangeObjective", &ObjectivePanelHighlighter::ChangeObjective);
 }
 
 }  // namespace game

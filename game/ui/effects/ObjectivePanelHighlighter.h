@@ -46,6 +46,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    static void Reflect();
+
 private:
     struct FocusPose {
         engine::Vector3 localPosition{0, 0, 0};

@@ -1,6 +1,7 @@
 #include "game/ui/effects/PanelAnimator.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
 #include "game/ui/effects/PanelFades.h"
@@ -34,6 +35,15 @@ void PanelAnimator::AnimateOut() {
     Fade(*canvasGroup, 0, duration).OnComplete([self] {
         if (self) self->onCloseComplete.Invoke();
     });
+}
+
+void PanelAnimator::Reflect() {
+    engine::Reflect<PanelAnimator>("PanelAnimator")
+        .Field("duration", &PanelAnimator::duration)
+        .Field("easeType", &PanelAnimator::easeType)
+        .Field("onCloseComplete", &PanelAnimator::onCloseComplete)
+        .Method("AnimateIn", &PanelAnimator::AnimateIn)
+        .Method("AnimateOut", &PanelAnimator::AnimateOut);
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ public:
     void OnCreate() override;
     void OnEnable() override { AnimateIn(); }
 
+    static void Reflect();
+
 private:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Vector3 originalScale{1, 1, 1};

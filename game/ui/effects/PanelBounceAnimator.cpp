@@ -1,6 +1,7 @@
 #include "game/ui/effects/PanelBounceAnimator.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
 #include "game/ui/effects/PanelFades.h"
@@ -24,6 +25,14 @@ void PanelBounceAnimator::AnimateIn() {
         .Append(Scale(transform(), originalScale * overshoot, duration * 0.6f).SetEase(easeType))
         .Append(Scale(transform(), originalScale, duration * 0.4f).SetEase(engine::Ease::OutCubic));
     panel::FadeInThenTouchable(*canvasGroup, duration);
+}
+
+void PanelBounceAnimator::Reflect() {
+    engine::Reflect<PanelBounceAnimator>("PanelBounceAnimator")
+        .Field("duration", &PanelBounceAnimator::duration)
+        .Field("overshoot", &PanelBounceAnimator::overshoot)
+        .Field("easeType", &PanelBounceAnimator::easeType)
+        .Method("AnimateIn", &PanelBounceAnimator::AnimateIn);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
@@ -53,6 +54,19 @@ void PanelSlideInAnimator::AnimateOut() {
         if (!self) return;
         DelayedCall(self->closeCompleteDelay, [self] { if (self) self->onCloseComplete.Invoke(); }, true).SetLink(*self);
     });
+}
+
+void PanelSlideInAnimator::Reflect() {
+    engine::Reflect<PanelSlideInAnimator>("PanelSlideInAnimator")
+        .Field("duration", &PanelSlideInAnimator::duration)
+        .Field("slideFrom", &PanelSlideInAnimator::slideFrom)
+        .Field("easeType", &PanelSlideInAnimator::easeType)
+        .Field("openCompleteDelay", &PanelSlideInAnimator::openCompleteDelay)
+        .Field("closeCompleteDelay", &PanelSlideInAnimator::closeCompleteDelay)
+        .Field("onOpenComplete", &PanelSlideInAnimator::onOpenComplete)
+        .Field("onCloseComplete", &PanelSlideInAnimator::onCloseComplete)
+        .Method("AnimateIn", &PanelSlideInAnimator::AnimateIn)
+        .Method("AnimateOut", &PanelSlideInAnimator::AnimateOut);
 }
 
 }  // namespace game

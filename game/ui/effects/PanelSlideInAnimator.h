@@ -31,6 +31,8 @@ public:
     void OnCreate() override;
     void OnEnable() override { AnimateIn(); }
 
+    static void Reflect();
+
 private:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::UIRect> rectTransform;

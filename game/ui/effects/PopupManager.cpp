@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 
@@ -20,6 +21,14 @@ void PopupManager::ShowPopup(std::string message) {
 
 void PopupManager::HidePopup() {
     if (popupPanel) popupPanel->SetActive(false);
+}
+
+void PopupManager::Reflect() {
+    engine::Reflect<PopupManager>("PopupManager")
+        .Field("popupPanel", &PopupManager::popupPanel)
+        .Field("popupText", &PopupManager::popupText)
+        .Method("ShowPopup", &PopupManager::ShowPopup)
+        .Method("HidePopup", &PopupManager::HidePopup);
 }
 
 }  // namespace game

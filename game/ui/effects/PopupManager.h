@@ -24,6 +24,8 @@ public:
 
     void OnCreate() override;
     void Start() override { HidePopup(); }
+
+    static void Reflect();
 };
 
 }  // namespace game

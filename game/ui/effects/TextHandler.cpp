@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/TextLabel.h"
 
 namespace game {
@@ -70,6 +71,12 @@ engine::Routine TextHandler::TypeText(std::string message) {
     typing.reset();
     if (engine::SceneObject* panel = PanelOf(*this)) panel->SetActive(false);
     if (textMesh) textMesh->SetEnabled(false);
+}
+
+void TextHandler::Reflect() {
+    engine::Reflect<TextHandler>("TextHandler")
+        .Field("displaySpeed", &TextHandler::displaySpeed)
+        .Field("maxCharactersPerLine", &TextHandler::maxCharactersPerLine);
 }
 
 }  // namespace game

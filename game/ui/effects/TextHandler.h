@@ -28,14 +28,16 @@ public:
 
     static inline engine::Ref<TextHandler> instance;
 
-    // Runtime.
-    engine::Ref<engine::TextLabel> textMesh;  // the label on the handler's own object
+    static void Reflect();
 
 private:
     void Type(std::string message);
     engine::Routine TypeText(std::string message);
 
     std::optional<engine::RoutineId> typing;
+
+    // Runtime.
+    engine::Ref<engine::TextLabel> textMesh;  // the label on the handler's own object
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 
 namespace game {
 
@@ -13,5 +14,10 @@ void UIImageBlurController::OnCreate() {
 }
 
 void UIImageBlurController::Update() { material->SetFloat(kBlurSize, blurStrength); }
+
+void UIImageBlurController::Reflect() {
+    engine::Reflect<UIImageBlurController>("UIImageBlurController")
+        .Field("blurStrength", &UIImageBlurController::blurStrength);
+}
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
 
     const std::shared_ptr<engine::Material>& blurMaterial() const { return material; }
 
+    static void Reflect();
+
 private:
     engine::Ref<engine::Image> image;
     std::shared_ptr<engine::Material> material;

@@ -4,9 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PrefStore.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/progression/CoinHandler.h"
-#include "game/ui/SoundManager.h"
 
 #include <gtest/gtest.h>
 

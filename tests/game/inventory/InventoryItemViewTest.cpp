@@ -2,10 +2,10 @@
 // service; the trunk panel's one-time arrow and the panel switch.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "game/audio/HapticFeedback.h"
+#include "game/audio/SoundManager.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/TrunkPanel.h"
-#include "game/ui/HapticFeedback.h"
-#include "game/ui/SoundManager.h"
 #include "tests/game/inventory/InventoryFixture.h"
 
 namespace game::test {

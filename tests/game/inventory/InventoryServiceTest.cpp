@@ -1,8 +1,8 @@
 // Building the bags from the saved record, filling them with trash and moving them between panels.
 #include "tests/game/inventory/InventoryFixture.h"
 
-#include "game/core/GameManager.h"
 #include "game/core/Game_Controller.h"
+#include "game/trash/GameManager.h"
 
 #include <set>
 

@@ -30,12 +30,12 @@ protected:
 
 TEST_F(EnemyTest, TheCounterRaisesItsEventOnTheExactKillOnly) {
     BuildCounter();
-    EXPECT_EQ(counter->killCounts.size(), 2u);
+    EXPECT_EQ(counter->KillCounts().size(), 2u);
     for (int kill = 1; kill <= 4; ++kill) counter->EnemyKilled("Rat", 3);
     EXPECT_EQ(raised, std::vector<std::string>{"Rat"});  // on the third, not the fourth
-    EXPECT_EQ(counter->killCounts["Rat"], 4);
+    EXPECT_EQ(counter->KillCounts().at("Rat"), 4);
     counter->EnemyKilled("Dog", 1);
-    EXPECT_FALSE(counter->killCounts.contains("Dog"));
+    EXPECT_FALSE(counter->KillCounts().contains("Dog"));
     EXPECT_EQ(raised.size(), 1u);
 }
 
@@ -60,15 +60,15 @@ TEST_F(EnemyTest, HealthDiesAtZeroIgnoresLaterHitsAndHealsPastTheMaximum) {
     EXPECT_FLOAT_EQ(bar->maxValue, 10);
 
     health->TakeDamage(-5);
-    EXPECT_FLOAT_EQ(health->currentHealth, 15);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 15);
     EXPECT_FLOAT_EQ(bar->value(), 10);  // the bar stays in its range
     health->TakeDamage(15);
-    EXPECT_TRUE(health->isDead);
+    EXPECT_TRUE(health->IsDead());
     EXPECT_FALSE(health->object().activeSelf());
     EXPECT_EQ(raised, std::vector<std::string>{"Crow"});
     health->TakeDamage(1);
     health->TakeDamage(-50);
-    EXPECT_FLOAT_EQ(health->currentHealth, 0);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 0);
     EXPECT_EQ(died, 1);
 }
 

@@ -44,7 +44,7 @@ protected:
     int Coins() { return CoinHandler::instance()->GetCurrentCoins(); }
     std::string ShownCar() {
         auto* panel = engine.scenes().FindObjectOfType<CharacterSelectionDifferentPos>();
-        return panel->currentCar ? panel->currentCar->name : "";
+        return panel->CurrentCar() ? panel->CurrentCar()->name : "";
     }
     // The hand model wears a skin as the tint of its model.
     engine::Color Tint(const std::string& path) { return Find(path)->GetComponent<engine::ModelRenderer>()->color; }
@@ -149,17 +149,17 @@ TEST_F(SelectionTest, TheSteppingCarPanelWrapsAroundAndOwnsByItsCopies) {
     engine.scenes().LoadScene("MainMenu");
     Frames(1);
     auto& stepper = Find("Menu")->AddComponent<CharacterSelectionManager>();
-    ASSERT_EQ(stepper.createdCars.size(), 4u);
-    EXPECT_TRUE(stepper.createdCars[0]->activeSelf());
+    ASSERT_EQ(stepper.CreatedCars().size(), 4u);
+    EXPECT_TRUE(stepper.CreatedCars()[0]->activeSelf());
     EXPECT_EQ(store->GetInt("CurbRunner(Clone)Owned"), 1);
     EXPECT_EQ(store->GetInt("CurbRunnerOwned"), 0);  // the row panel's key is its own
     stepper.NegativeCarIndex();
-    EXPECT_EQ(stepper.carIndex, 3);
-    EXPECT_TRUE(stepper.createdCars[3]->activeSelf());
-    EXPECT_FALSE(stepper.createdCars[0]->activeSelf());
+    EXPECT_EQ(stepper.CarIndex(), 3);
+    EXPECT_TRUE(stepper.CreatedCars()[3]->activeSelf());
+    EXPECT_FALSE(stepper.CreatedCars()[0]->activeSelf());
     EXPECT_EQ(store->GetInt(keys::SelectedPlayerCarIndex), 3);
     stepper.PositiveCarIndex();
-    EXPECT_EQ(stepper.carIndex, 0);
+    EXPECT_EQ(stepper.CarIndex(), 0);
 }
 
 TEST_F(SelectionTest, TheStreetWearsTheOwnedChoiceNotTheLastLook) {

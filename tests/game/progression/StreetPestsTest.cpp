@@ -28,10 +28,10 @@ protected:
 TEST_F(StreetPestsTest, ThrownItemsKillTheRatsAndTheLastOneBringsThePopup) {
     Play();
     Throw("Pests/Rat0", 0.5f);  // rolled, not thrown
-    EXPECT_FALSE(Health("Pests/Rat0").isDead);
+    EXPECT_FALSE(Health("Pests/Rat0").IsDead());
 
     Throw("Pests/Rat0", 9);
-    EXPECT_TRUE(Health("Pests/Rat0").isDead);
+    EXPECT_TRUE(Health("Pests/Rat0").IsDead());
     EXPECT_FALSE(Find("Pests/Rat0")->activeSelf());
     EXPECT_FALSE(Find("HUD/Popup")->activeSelf());
 

@@ -46,7 +46,7 @@ TEST_F(TimeCounterTest, SixtySecondsFireHalfTimeAtThirtyAndTheEndAtZero) {
     EXPECT_EQ(fired, "half end ");
     engine.Frame(1);
     EXPECT_EQ(fired, "half end ");
-    EXPECT_EQ(counter->currentTime, 0);
+    EXPECT_EQ(counter->CurrentTime(), 0);
 }
 
 TEST_F(TimeCounterTest, ZeroSecondsFireBothOnTheFirstFrameHalfTimeFirst) {

@@ -11,10 +11,10 @@ namespace {
 
 TEST_F(DumpTest, EnteringOpensTheLidAndTakesThePlayerToTheDumpPose) {
     Build(20, 10);
-    EXPECT_FALSE(zone->isPlayerInDumpZone);
+    EXPECT_FALSE(zone->IsPlayerInDumpZone());
     EnterZone();
 
-    EXPECT_TRUE(zone->isPlayerInDumpZone);
+    EXPECT_TRUE(zone->IsPlayerInDumpZone());
     EXPECT_NEAR(zone->binCap->localEulerAngles().x, 45, 0.01f);
     EXPECT_TRUE(zone->pointArrow->activeSelf());
     EXPECT_FALSE(controller->playerCanMove);
@@ -25,7 +25,7 @@ TEST_F(DumpTest, EnteringOpensTheLidAndTakesThePlayerToTheDumpPose) {
     // Out again: the flag drops and the lid shuts; the arrow stays.
     player->SetPosition({0, 1, -4});
     engine.RunFrames(40);
-    EXPECT_FALSE(zone->isPlayerInDumpZone);
+    EXPECT_FALSE(zone->IsPlayerInDumpZone());
     EXPECT_NEAR(zone->binCap->localEulerAngles().x, 0, 0.01f);
     EXPECT_TRUE(zone->pointArrow->activeSelf());
 }
@@ -86,7 +86,7 @@ TEST_F(DumpTest, ABagDumpsItsWorthLastPieceFirstAndTheEmptyBinPaysOut) {
     EXPECT_EQ(objective->text, "Collect the cash");
     EXPECT_TRUE(controller->playerCanMove);
     EXPECT_TRUE(controller->cameraCanMove);
-    EXPECT_FALSE(zone->isPlayerInDumpZone);
+    EXPECT_FALSE(zone->IsPlayerInDumpZone());
     EXPECT_TRUE(machine->cash->activeSelf());
     EXPECT_TRUE(machine->pointArrow->activeSelf());
     EXPECT_EQ(levelBar->GetCurrentLevel(), 1);

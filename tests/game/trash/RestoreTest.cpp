@@ -85,7 +85,7 @@ TEST_F(RestoreTest, EnteringTheZoneWithAnEmptyBinLeavesThePlayerFree) {
     Restore({-1, -1, -1}, 2, 0, 0);
     EnterZone();
     EXPECT_NEAR(zone->binCap->localEulerAngles().x, 45, 0.01f);
-    EXPECT_FALSE(zone->isPlayerInDumpZone);
+    EXPECT_FALSE(zone->IsPlayerInDumpZone());
     EXPECT_TRUE(controller->playerCanMove);
     EXPECT_TRUE(controller->cameraCanMove);
 }

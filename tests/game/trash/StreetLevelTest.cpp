@@ -6,15 +6,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
-#include "game/core/GameManager.h"
+#include "game/audio/HapticFeedback.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
 #include "game/progression/CoinHandler.h"
 #include "game/progression/PlayerLevelSlider.h"
+#include "game/trash/GameManager.h"
 #include "game/trash/TrashPickup.h"
-#include "game/ui/HapticFeedback.h"
-#include "game/ui/SoundManager.h"
 #include "tests/support/RecordingAudioDevice.h"
 
 #include <algorithm>

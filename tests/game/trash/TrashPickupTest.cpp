@@ -116,7 +116,7 @@ TEST_F(TrashPickupTest, ButtonAndOutlineFollowTheView) {
     Transform& first = Lying(0);
     EXPECT_TRUE(ButtonShown());
     EXPECT_TRUE(Outlined(first));
-    EXPECT_EQ(pickup->currentTrash.get(), first.object().GetComponent<Trash>());
+    EXPECT_EQ(pickup->CurrentTrash().get(), first.object().GetComponent<Trash>());
     EXPECT_EQ(Counter(), "0 / 3");
 
     Transform& second = Lying(1);
@@ -128,7 +128,7 @@ TEST_F(TrashPickupTest, ButtonAndOutlineFollowTheView) {
     engine.Frame(Engine::kHeadlessFrameTime);
     EXPECT_FALSE(ButtonShown());
     EXPECT_FALSE(Outlined(second));
-    EXPECT_FALSE(pickup->currentTrash);
+    EXPECT_FALSE(pickup->CurrentTrash());
 }
 
 TEST_F(TrashPickupTest, TappedPieceArcsIntoTheBinAndIsSavedThere) {
@@ -180,7 +180,7 @@ TEST_F(TrashPickupTest, FullBagsShowTheAddBagPromptAndLeaveThePiece) {
     EXPECT_TRUE(pickup->pointArrow->object().activeSelf());
     EXPECT_EQ(&piece.parent()->object(), &spawner->trashParent->object());
     EXPECT_TRUE(ButtonShown());
-    EXPECT_EQ(pickup->trashCount, 0);
+    EXPECT_EQ(pickup->TrashCount(), 0);
     EXPECT_FALSE(store->HasKey("Game_0_Trash_0"));
 }
 
@@ -191,12 +191,12 @@ TEST_F(TrashPickupTest, EveryNthPickupCountsTowardsAnInterstitial) {
     TapPickup();
     EXPECT_FALSE(capture.Contains(LogLevel::Info, "counter achieved ======="));
     TapPickup();  // a second tap on the same piece starts nothing
-    EXPECT_EQ(pickup->trashCount, 1);
+    EXPECT_EQ(pickup->TrashCount(), 1);
     FinishFlights();
     LookAt(Lying(0));
     TapPickup();
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "counter achieved ======="));
-    EXPECT_EQ(pickup->trashCount, 0);
+    EXPECT_EQ(pickup->TrashCount(), 0);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "tests/game/StreetFixture.h"
 
 #include "engine/data/Validator.h"
-#include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/trash/GameManager.h"
 #include "game/trash/TrashPickup.h"
 #include "game/world/InteractionSystem.h"
 #include "tests/engine/data/TempDir.h"

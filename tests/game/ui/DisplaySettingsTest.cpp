@@ -49,7 +49,7 @@ TEST_F(DisplaySettingsTest, QualityStartsAtMediumOrTheFirstAndClampsAStoredIndex
         auto& quality = Make<GraphicQualityManager>();
         quality.qualityLabel = label;
         engine.RunFrames(1);
-        EXPECT_EQ(quality.currentIndex, c.expected) << c.names[0] << " " << c.stored;
+        EXPECT_EQ(quality.CurrentIndex(), c.expected) << c.names[0] << " " << c.stored;
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.expected);
         EXPECT_EQ(store->GetInt(keys::GraphicQuality, -1), c.expected);
         EXPECT_EQ(label->text, c.names[size_t(c.expected)]);
@@ -80,7 +80,7 @@ TEST_F(DisplaySettingsTest, ResolutionOpensOnTheWindowsSizeAndWrapsAround) {
     auto& resolution = Make<ScreenResolutionManager>();
     resolution.resolutionLabel = label;
     engine.RunFrames(1);
-    EXPECT_EQ(resolution.currentIndex, 1);
+    EXPECT_EQ(resolution.CurrentIndex(), 1);
     EXPECT_EQ(label->text, "1440 x 810 @ 60Hz");
     EXPECT_EQ(store->GetInt(keys::ScreenResolution), 9);
 

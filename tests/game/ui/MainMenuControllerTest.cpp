@@ -65,7 +65,7 @@ TEST_F(MainMenuControllerTest, OverlaysHideTheRestAndStatesOnTopLeaveThem) {
         if (step.overlay) menu->Overlay(step.state);
         else menu->NoOverlay(step.state);
         EXPECT_EQ(Shown(), step.shown) << step.state;
-        EXPECT_EQ(menu->State, step.kind) << step.state;
+        EXPECT_EQ(menu->CurrentState(), step.kind) << step.state;
     }
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "State not found: NoSuchState"));
 }

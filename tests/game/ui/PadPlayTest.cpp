@@ -6,8 +6,8 @@
 #include "engine/core/RunTape.h"
 #include "engine/core/Time.h"
 #include "engine/input/Rumble.h"
+#include "game/audio/HapticFeedback.h"
 #include "game/inventory/InventoryService.h"
-#include "game/ui/HapticFeedback.h"
 #include "tests/game/StreetFixture.h"
 
 namespace game {

@@ -42,7 +42,7 @@ protected:
 TEST_F(TimeLineManagerTest, OneTimelineAtATimeAndBadIndicesChangeNothing) {
     EXPECT_FALSE(skip->activeSelf());
     manager->SkipTimeline();  // nothing started: nothing to do
-    EXPECT_EQ(manager->currentTimelineIndex, -1);
+    EXPECT_EQ(manager->CurrentTimelineIndex(), -1);
 
     manager->StartTimeline(0);
     engine.RunFrames(2);
@@ -54,7 +54,7 @@ TEST_F(TimeLineManagerTest, OneTimelineAtATimeAndBadIndicesChangeNothing) {
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Invalid timeline index!"));
     EXPECT_TRUE(first->isPlaying());
-    EXPECT_EQ(manager->currentTimelineIndex, 0);
+    EXPECT_EQ(manager->CurrentTimelineIndex(), 0);
 
     manager->StartTimeline(1);
     EXPECT_FALSE(first->isPlaying());

@@ -68,7 +68,7 @@ TEST_F(UIManagerTest, EachStateShowsItsPanelAndOnlyPauseStopsTime) {
         EXPECT_EQ(pauseButton->activeSelf(), step.pauseButton) << step.state;
     }
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "State not found in dictionaries: Nowhere"));
-    EXPECT_EQ(screens->currentState, "Play");
+    EXPECT_EQ(screens->CurrentState(), "Play");
 }
 
 TEST_F(UIManagerTest, CompletingTheNewestOpenLevelOpensTheNextButNeverPastTheLast) {
@@ -84,7 +84,7 @@ TEST_F(UIManagerTest, CompletingTheNewestOpenLevelOpensTheNextButNeverPastTheLas
         screens->SetActiveState("LevelComplete");
         EXPECT_EQ(store->GetInt(keys::LevelsUnlocked), c.after) << c.selected << " of " << c.unlocked;
         EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "levelsUnlocked   " + std::to_string(c.unlocked)));
-        EXPECT_TRUE(screens->completeLevel);
+        EXPECT_TRUE(screens->IsLevelComplete());
     }
 }
 

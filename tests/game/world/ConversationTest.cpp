@@ -78,7 +78,7 @@ TEST_F(ConversationTest, EveryKindOfferItsOwnButtonsAndLeavingClosesTheTalk) {
         Seconds(0.8f);  // the panels shrink, then the HUD slides back
         EXPECT_FALSE(Shown("HUD/MessagePanel"));
         EXPECT_FLOAT_EQ(TimePanelY(), restingY);
-        EXPECT_EQ(Walker().isIdle, !c.resumesWalk);
+        EXPECT_EQ(Walker().IsIdle(), !c.resumesWalk);
         EXPECT_EQ(capture.Contains(LogLevel::Info, "walkinggggggggggg"), c.type == NPCType::Pedestrian);
         // Leaving an owner is a refusal at the knocked door; the store keeper only marks it talked to.
         EXPECT_EQ(ShopDoor().interaction, c.type == NPCType::WeedStore);

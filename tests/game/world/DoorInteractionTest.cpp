@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameSaveManager.h"
+#include "game/trash/GameManager.h"
 #include "game/world/DoorInteraction.h"
 #include "game/world/ShopOwner.h"
 
@@ -34,7 +34,7 @@ protected:
         EXPECT_EQ(door.door->activeSelf(), expected.door) << expected.name;
         EXPECT_EQ(door.simpleDoor->activeSelf(), expected.simpleDoor) << expected.name;
         EXPECT_EQ(door.interaction, expected.interaction) << expected.name;
-        EXPECT_EQ(door.isOpen, expected.isOpen) << expected.name;
+        EXPECT_EQ(door.IsOpen(), expected.isOpen) << expected.name;
         EXPECT_EQ(door.object().GetComponent<BoxCollider>()->enabled(), expected.knockable) << expected.name;
         if (!expected.saved) return;
         EXPECT_EQ(store->GetInt("Door_Active_Shop", 1), expected.door ? 1 : 0) << expected.name;

@@ -135,7 +135,7 @@ TEST_F(InteractionSystemTest, TheFirstMatchingMaskDecidesTheKind) {
     for (const Case& c : cases) {
         SceneObject& thing = Thing("Thing", {0, 1, 2}, c.layer);
         Frame();
-        EXPECT_EQ(system->currentHover, c.state) << c.layer;
+        EXPECT_EQ(system->CurrentHover(), c.state) << c.layer;
         EXPECT_EQ(Prompt(), c.prompt) << c.layer;
         EXPECT_TRUE(PanelUp()) << c.layer;
         EXPECT_TRUE(Shown(system->pickButton)) << c.layer;
@@ -143,7 +143,7 @@ TEST_F(InteractionSystemTest, TheFirstMatchingMaskDecidesTheKind) {
         Destroy(thing);
         Frame();
         Frame();  // nothing in view
-        EXPECT_EQ(system->currentHover, HoverState::None) << c.layer;
+        EXPECT_EQ(system->CurrentHover(), HoverState::None) << c.layer;
         EXPECT_FALSE(Shown(system->pickButton)) << c.layer;
     }
     engine.RunFrames(30);
@@ -153,14 +153,14 @@ TEST_F(InteractionSystemTest, TheFirstMatchingMaskDecidesTheKind) {
 TEST_F(InteractionSystemTest, AnUnusableColliderInFrontHidesTheDoorBehindIt) {
     SceneObject& door = Thing("Door", {0, 1, 2.5f}, kDoor);
     Frame();
-    ASSERT_EQ(system->currentHover, HoverState::Door);
+    ASSERT_EQ(system->CurrentHover(), HoverState::Door);
     ASSERT_TRUE(Outlined(door));
     Thing("Wall", {0, 1, 1.5f}, kWall);
     Frame();
-    EXPECT_EQ(system->currentHover, HoverState::None);
+    EXPECT_EQ(system->CurrentHover(), HoverState::None);
     EXPECT_FALSE(Shown(system->pickButton));
     EXPECT_FALSE(Outlined(door));
-    EXPECT_FALSE(system->doorInView);
+    EXPECT_FALSE(system->DoorInView());
 }
 
 TEST_F(InteractionSystemTest, SlotsAreClearedOnlyWhereTheRayOrderSays) {
@@ -170,31 +170,31 @@ TEST_F(InteractionSystemTest, SlotsAreClearedOnlyWhereTheRayOrderSays) {
     SceneObject& cash = Thing("Cash", {0, 3, 2}, kMachineCash);
 
     Look(item.transform().position());
-    EXPECT_EQ(system->itemInView.get(), &item);
+    EXPECT_EQ(system->ItemInView().get(), &item);
     Look(door.transform().position());
-    EXPECT_EQ(system->doorInView.get(), &door);
-    EXPECT_EQ(system->itemInView.get(), &item);  // a door does not clear the item
+    EXPECT_EQ(system->DoorInView().get(), &door);
+    EXPECT_EQ(system->ItemInView().get(), &item);  // a door does not clear the item
     EXPECT_TRUE(Outlined(item));
     Look(cash.transform().position());
-    EXPECT_EQ(system->doorInView.get(), &cash);  // one slot for doors and cash
+    EXPECT_EQ(system->DoorInView().get(), &cash);  // one slot for doors and cash
     EXPECT_FALSE(Outlined(door));
-    EXPECT_EQ(system->currentHover, HoverState::MachineCash);
+    EXPECT_EQ(system->CurrentHover(), HoverState::MachineCash);
 
     Look(npc.transform().position());
-    EXPECT_EQ(system->npcInView.get(), &npc);
+    EXPECT_EQ(system->NpcInView().get(), &npc);
     EXPECT_TRUE(Outlined(item));
     EXPECT_TRUE(Outlined(cash));
     Look(door.transform().position());
-    EXPECT_FALSE(system->npcInView);  // anything but an NPC clears it at once
+    EXPECT_FALSE(system->NpcInView());  // anything but an NPC clears it at once
     EXPECT_FALSE(Outlined(npc));
     EXPECT_TRUE(Outlined(item));
 
     Look(npc.transform().position());
     Look({0, 1, -5});
     for (SceneObject* thing : {&item, &door, &npc, &cash}) EXPECT_FALSE(Outlined(*thing)) << thing->name;
-    EXPECT_FALSE(system->itemInView);
-    EXPECT_FALSE(system->doorInView);
-    EXPECT_FALSE(system->npcInView);
+    EXPECT_FALSE(system->ItemInView());
+    EXPECT_FALSE(system->DoorInView());
+    EXPECT_FALSE(system->NpcInView());
     EXPECT_FALSE(Shown(system->pickButton));
 }
 
@@ -212,16 +212,16 @@ TEST_F(InteractionSystemTest, TheActionButtonIsReboundOnlyWhenTheThingInViewChan
     EXPECT_EQ(system->pickButton->onClick.ListenerCount(), 1);
     Look(item.transform().position());
     Tap(system->pickButton);
-    EXPECT_EQ(system->heldItem.get(), &item) << "the button picks up again, it does not knock";
+    EXPECT_EQ(system->HeldItem().get(), &item) << "the button picks up again, it does not knock";
 }
 
 TEST_F(InteractionSystemTest, PickingUpWithNothingInViewDoesNothing) {
     SceneObject& door = Thing("Door", {0, 1, 2}, kDoor);
     Frame();
     system->PickupItem();
-    EXPECT_FALSE(system->heldItem);
-    EXPECT_EQ(system->currentHover, HoverState::Door);
-    EXPECT_EQ(system->doorInView.get(), &door);
+    EXPECT_FALSE(system->HeldItem());
+    EXPECT_EQ(system->CurrentHover(), HoverState::Door);
+    EXPECT_EQ(system->DoorInView().get(), &door);
     EXPECT_TRUE(Shown(system->pickButton));
 }
 
@@ -231,24 +231,24 @@ TEST_F(InteractionSystemTest, ALooseItemIsCarriedDroppedAndThrown) {
     Rigidbody& body = item.AddComponent<Rigidbody>();
     engine.RunFrames(10);
     Look(item.transform().position());
-    ASSERT_EQ(system->currentHover, HoverState::Item);
+    ASSERT_EQ(system->CurrentHover(), HoverState::Item);
 
     Tap(system->pickButton);
-    EXPECT_EQ(system->heldItem.get(), &item);
+    EXPECT_EQ(system->HeldItem().get(), &item);
     EXPECT_EQ(item.transform().parent(), system->holdParent.get());
     EXPECT_TRUE(body.isKinematic);
     EXPECT_FALSE(Shown(system->pickButton));
     EXPECT_TRUE(Shown(system->dropButton));
     EXPECT_TRUE(Shown(system->throwButton));
     EXPECT_FALSE(Outlined(item));
-    EXPECT_EQ(system->currentHover, HoverState::None);
+    EXPECT_EQ(system->CurrentHover(), HoverState::None);
     engine.RunFrames(40);
     EXPECT_NEAR(glm::length(item.transform().localPosition()), 0, 1e-3f);
     EXPECT_FALSE(PanelUp());
 
     Tap(system->dropButton);
     const float dropHeight = item.transform().position().y;
-    EXPECT_FALSE(system->heldItem);
+    EXPECT_FALSE(system->HeldItem());
     EXPECT_EQ(item.transform().parent(), nullptr);
     EXPECT_FALSE(body.isKinematic);
     EXPECT_FALSE(Shown(system->dropButton));
@@ -258,13 +258,13 @@ TEST_F(InteractionSystemTest, ALooseItemIsCarriedDroppedAndThrown) {
     engine.RunFrames(60);
 
     Look(item.transform().position());
-    ASSERT_EQ(system->currentHover, HoverState::Item);
+    ASSERT_EQ(system->CurrentHover(), HoverState::Item);
     Tap(system->pickButton);
     engine.RunFrames(40);
     const Vector3 forward = camera->forward();
     Tap(system->throwButton);
     engine.RunFrames(2);
-    EXPECT_FALSE(system->heldItem);
+    EXPECT_FALSE(system->HeldItem());
     EXPECT_NEAR(body.velocity().x, forward.x * system->throwForce, 0.2f);
     EXPECT_NEAR(body.velocity().z, forward.z * system->throwForce, 0.2f);
 }

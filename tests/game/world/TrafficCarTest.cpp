@@ -50,13 +50,13 @@ TEST_F(TrafficCarTest, ACarStoppedForThePlayerBacksOffWithinThreeSecondsWaitsAnd
     const Vector3 ahead = body.position() + body.forward() * 6.0f;
     Player().SetPosition({ahead.x, 0, ahead.z});
     int frames = 0;
-    while (!(car.blocked && car.currentSpeed == 0) && frames++ < 180) Frames(1);
+    while (!(car.IsBlocked() && car.CurrentSpeed() == 0) && frames++ < 180) Frames(1);
     ASSERT_LT(frames, 180) << "it stops for the player";
     const float stoppedAt = FlatDistance(body.position(), Player().position());
     Seconds(3);
     EXPECT_GT(FlatDistance(body.position(), Player().position()), stoppedAt + 2);
     Seconds(5);  // it waits back there rather than creeping up again
-    EXPECT_EQ(car.manoeuvre, TrafficCar::Manoeuvre::Yielding);
+    EXPECT_EQ(car.CurrentManoeuvre(), TrafficCar::Manoeuvre::Yielding);
     EXPECT_GT(FlatDistance(body.position(), Player().position()), stoppedAt + 2);
 
     // Walking up to its bumper, the player gets the same room again.
@@ -70,7 +70,7 @@ TEST_F(TrafficCarTest, ACarStoppedForThePlayerBacksOffWithinThreeSecondsWaitsAnd
     Player().SetPosition({bumper.x, 0.15f, -6});  // onto the pavement
     const Vector3 waited = body.position();
     Seconds(3);
-    EXPECT_EQ(car.manoeuvre, TrafficCar::Manoeuvre::Driving);
+    EXPECT_EQ(car.CurrentManoeuvre(), TrafficCar::Manoeuvre::Driving);
     EXPECT_GT(FlatDistance(body.position(), waited), 3.0f);
 }
 
@@ -107,9 +107,9 @@ TEST_F(TrafficCarTest, InTenMinutesOfAPlayerInTheRoadNoCarTouchesThePlayerOrStay
         for (const TrafficCar* car : cars) {
             deepest = std::max(deepest, Overlap(*car));
             const Vector3 front = car->transform().position() + car->transform().forward() * car->halfLength;
-            const bool close = car->currentSpeed == 0 && FlatDistance(front, Player().position()) < 3;
-            if (car->stoppedForPlayer > 0 && !waiting[car]) ++stopsForThePlayer;
-            waiting[car] = car->stoppedForPlayer > 0;
+            const bool close = car->CurrentSpeed() == 0 && FlatDistance(front, Player().position()) < 3;
+            if (car->StoppedForPlayer() > 0 && !waiting[car]) ++stopsForThePlayer;
+            waiting[car] = car->StoppedForPlayer() > 0;
             noseToNose[car] = close ? noseToNose[car] + Engine::kHeadlessFrameTime : 0;
             longestNoseToNose = std::max(longestNoseToNose, noseToNose[car]);
         }

@@ -27,13 +27,13 @@ TEST_F(WalkingPeopleTest, AWalkerSavedIdleStandsAfterARestartAndWalksOnWhenResum
     auto& patrol = *walker.GetComponent<PatrollingNPC>();
     const Vector3 standing = walker.transform().position();
     Seconds(2);
-    EXPECT_TRUE(patrol.isIdle);
+    EXPECT_TRUE(patrol.IsIdle());
     EXPECT_FALSE(walker.GetComponent<Collider>()->enabled());
     EXPECT_LT(Distance(walker.transform().position(), standing), 0.05f);
 
     patrol.ResumePatrol();
     Seconds(2);
-    EXPECT_FALSE(patrol.isIdle);
+    EXPECT_FALSE(patrol.IsIdle());
     EXPECT_TRUE(walker.GetComponent<Collider>()->enabled());
     EXPECT_GT(walker.transform().position().x - standing.x, 1.0f);  // on its way to the stored point
     const auto saved = GameSaveManager::Load("NPCState_Walker0", PatrollingNPC::NPCSaveData{});
@@ -54,7 +54,7 @@ TEST_F(WalkingPeopleTest, AFirstStartWalksTowardsPointBSwingingItsLegs) {
     const float startX = walker.transform().position().x;
     Seconds(1.5f);
     EXPECT_GT(walker.transform().position().x - startX, 0.8f);  // B lies east of A
-    EXPECT_FALSE(walker.GetComponent<PatrollingNPC>()->goingToB);  // the next leg goes back to A
+    EXPECT_FALSE(walker.GetComponent<PatrollingNPC>()->GoingToB());  // the next leg goes back to A
     EXPECT_EQ(body.CurrentClip(), body.model->FindClip("Walk"));
     const glm::mat4 stride = body.Pose().nodeToModel()[thigh];
     Seconds(0.25f);
@@ -106,7 +106,7 @@ TEST(PatrollingNPCAlone, APatrolWithAnEndMissingSaysWhichNPCAndStands) {
     EXPECT_TRUE(capture.ContainsFragment(LogLevel::Error, "PatrollingNPC 'Halfway'"));
     patrol.EnterIdle(nullptr, false);
     patrol.ResumePatrol();
-    EXPECT_FALSE(patrol.isIdle);
+    EXPECT_FALSE(patrol.IsIdle());
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ public:
     void OnCreate() override;
     void Update() override;
 
+    static void Reflect();
+
 private:
     float shownFor = 0;
     bool showing = false;

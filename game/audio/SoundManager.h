@@ -7,8 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/audio/SoundCaptions.h"
 #include "game/core/ProcessWide.h"
-#include "game/ui/SoundCaptions.h"
 
 #include <string_view>
 #include <vector>
@@ -41,16 +41,6 @@ public:
     // One-shot flags for ChangeVOl: which message the music is ducked under.
     bool phonetalking = false;
     bool Welcome = false;
-
-    // Runtime.
-    Ref<engine::AudioSource> ref_AudioSourceBG;  // the manager's own source
-    Ref<engine::AudioSource> ref_audio;          // the manager's own source; plays the cues
-    std::vector<Ref<engine::AudioSource>> AudioListners;  // every source in the scene, refreshed every frame
-    std::vector<Ref<engine::AudioSource>> audioSources;   // every source, collected on creation and by ToggleSound
-    Ref<engine::AudioSource> walkSource;                  // the footstep loop
-    std::vector<engine::AudioSource*> foundSources;       // scratch of the sources lookup
-    bool isSoundOn = true;
-    bool mu = true;
 
     // Settings: true when the stored value is 0 (an absent key is 0).
     static bool _Get_Sound_Status();
@@ -97,6 +87,12 @@ public:
     void Start() override;
     void Update() override;
 
+    const Ref<engine::AudioSource>& CueSource() const { return ref_audio; }
+    const Ref<engine::AudioSource>& WalkSource() const { return walkSource; }
+    const std::vector<Ref<engine::AudioSource>>& SceneSources() const { return AudioListners; }
+
+    static void Reflect();
+
 private:
     static void StoreSetting(std::string_view key, int value);
     void SwapClipAndPlay(const Ref<engine::AudioClip>& clip, std::string_view captionKey);
@@ -106,6 +102,16 @@ private:
     // Every source in the scene into `into`, reusing its storage (the refresh runs every frame).
     void CollectSceneSources(std::vector<Ref<engine::AudioSource>>& into);
     engine::Routine RestoreMusicVolume(float delay);
+
+    // Runtime.
+    Ref<engine::AudioSource> ref_AudioSourceBG;           // the manager's own source
+    Ref<engine::AudioSource> ref_audio;                   // the manager's own source; plays the cues
+    std::vector<Ref<engine::AudioSource>> AudioListners;  // every source in the scene, refreshed every frame
+    std::vector<Ref<engine::AudioSource>> audioSources;   // every source, collected on creation and by ToggleSound
+    Ref<engine::AudioSource> walkSource;                  // the footstep loop
+    std::vector<engine::AudioSource*> foundSources;       // scratch of the sources lookup
+    bool isSoundOn = true;
+    bool mu = true;
 };
 
 }  // namespace game

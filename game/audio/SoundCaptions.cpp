@@ -1,8 +1,9 @@
-#include "game/ui/SoundCaptions.h"
+#include "game/audio/SoundCaptions.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/StringTable.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/PrefKeys.h"
@@ -35,6 +36,13 @@ void SoundCaptions::Update() {
     if (shownFor < holdSeconds) return;
     showing = false;
     if (panel) panel->SetActive(false);
+}
+
+void SoundCaptions::Reflect() {
+    engine::Reflect<SoundCaptions>("SoundCaptions")
+        .Field("panel", &SoundCaptions::panel)
+        .Field("captionText", &SoundCaptions::captionText)
+        .Field("holdSeconds", &SoundCaptions::holdSeconds);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/DataAsset.h"
+#include "engine/data/JsonRecord.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct Pose {
     engine::Quaternion rotation() const { return engine::EulerToQuaternion(eulerAngles); }
     void ApplyTo(engine::Transform& transform) const { transform.SetPositionAndRotation(position, rotation()); }
 };
+CURBSIDE_RECORD(Pose, position, eulerAngles);
 
 class LevelTrashData final : public engine::DataAsset {
 public:
@@ -33,6 +35,9 @@ public:
     Pose ownerDoorPosition;
     std::vector<std::string> objectiveText;  // string table keys
     std::vector<TrashSpawnData> trashSpawns;
+
+    static void Reflect();
 };
+CURBSIDE_RECORD(LevelTrashData::TrashSpawnData, spawnPoint, trashPrefab);
 
 }  // namespace game

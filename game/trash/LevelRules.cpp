@@ -1,8 +1,8 @@
-#include "game/core/LevelRules.h"
+#include "game/trash/LevelRules.h"
 
 #include "engine/core/Scene.h"
 #include "engine/data/Validator.h"
-#include "game/core/GameManager.h"
+#include "game/trash/GameManager.h"
 #include "game/trash/TrashSpawner.h"
 
 #include <fmt/format.h>

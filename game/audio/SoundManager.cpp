@@ -1,4 +1,4 @@
-#include "game/ui/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -6,9 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
+#include "game/audio/HapticFeedback.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
-#include "game/ui/HapticFeedback.h"
 
 #include <algorithm>
 
@@ -165,6 +166,50 @@ void SoundManager::Update() {
     CollectSceneSources(AudioListners);
     // Pausing the game sets the time scale to 0; that holds every sound until it resumes.
     engine::AudioListener::SetPaused(engine::Time::timeScale() == 0);
+}
+
+void SoundManager::Reflect() {
+    engine::Reflect<SoundManager>("SoundManager")
+        .Field("BackGroundMusic", &SoundManager::BackGroundMusic)
+        .Field("BackGroundMusicOne", &SoundManager::BackGroundMusicOne)
+        .Field("BackGroundMusicTwo", &SoundManager::BackGroundMusicTwo)
+        .Field("buttonSound", &SoundManager::buttonSound)
+        .Field("pickItem", &SoundManager::pickItem)
+        .Field("dropItem", &SoundManager::dropItem)
+        .Field("doorOpen", &SoundManager::doorOpen)
+        .Field("doorClose", &SoundManager::doorClose)
+        .Field("error", &SoundManager::error)
+        .Field("walk", &SoundManager::walk)
+        .Field("jumpSound", &SoundManager::jumpSound)
+        .Field("doorKnock", &SoundManager::doorKnock)
+        .Field("cash", &SoundManager::cash)
+        .Field("gameComplete", &SoundManager::gameComplete)
+        .Field("gameFailed", &SoundManager::gameFailed)
+        .Field("ref_audio_BG", &SoundManager::ref_audio_BG)
+        .Field("captions", &SoundManager::captions)
+        .Field("phonetalking", &SoundManager::phonetalking)
+        .Field("Welcome", &SoundManager::Welcome)
+        .Method("_Set_Sound_Status", &SoundManager::_Set_Sound_Status)
+        .Method("_Set_Haptics_Status", &SoundManager::_Set_Haptics_Status)
+        .Method("_Set_Music_Status", &SoundManager::_Set_Music_Status)
+        .Method("_BtnSound", &SoundManager::_BtnSound)
+        .Method("playGameComplete", &SoundManager::playGameComplete)
+        .Method("playGameFailed", &SoundManager::playGameFailed)
+        .Method("PlayPickItem", &SoundManager::PlayPickItem)
+        .Method("PlayDropItem", &SoundManager::PlayDropItem)
+        .Method("PlayDoorKnock", &SoundManager::PlayDoorKnock)
+        .Method("PlayJump", &SoundManager::PlayJump)
+        .Method("PlayCash", &SoundManager::PlayCash)
+        .Method("playOneShot", &SoundManager::playOneShot)
+        .Method("PlayWalk", &SoundManager::PlayWalk)
+        .Method("StopWalk", &SoundManager::StopWalk)
+        .Method("Play_backGroundMusic", &SoundManager::Play_backGroundMusic)
+        .Method("Play_backGroundMusicOne", &SoundManager::Play_backGroundMusicOne)
+        .Method("Play_backGroundMusicTwo", &SoundManager::Play_backGroundMusicTwo)
+        .Method("Stop_BackGroundMusic", &SoundManager::Stop_BackGroundMusic)
+        .Method("ChangeVOl", &SoundManager::ChangeVOl)
+        .Method("ToggleSound", &SoundManager::ToggleSound)
+        .Method("Play_Haptics", &SoundManager::Play_Haptics);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
-#include "game/core/GameManager.h"
+#include "game/trash/GameManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/RestoredPrefs.h"
 #include "engine/data/StringTable.h"
 #include "engine/physics/BoxCollider.h"
@@ -184,7 +185,7 @@ engine::Routine GameManager::ResumeLevel() {
     Game_Controller& registry = Game_Controller::Instance();
     if (engine::PrefStore::Current().GetInt(LevelKey(keys::CashTakenSuffix), 0) == 1) {
         // Paid before the game closed, not yet advanced: the advance happens, the pay does not again.
-        levelEnded = true;
+        MarkLevelEnded();
         engine::Log::Info("Level {} was paid before the game closed; going on to the next one", selectedLevel);
         if (auto& wallet = registry.coinHandler) wallet->NextLevel();
         co_return;
@@ -241,7 +242,12 @@ void GameManager::EndLevel() {
     engine::PrefStore& store = engine::PrefStore::Current();
     store.SetInt(LevelKey(keys::CashTakenSuffix), 1);
     store.Save();
+    MarkLevelEnded();
+}
+
+void GameManager::MarkLevelEnded() {
     levelEnded = true;
+    if (auto& inventory = Game_Controller::Instance().inventoryService) inventory->StopSavingOnQuit();
 }
 
 void GameManager::SaveGameState() {
@@ -309,6 +315,26 @@ void GameManager::PositionReset() {
 
 void GameManager::ResetTrashStates() {
     if (trashSpawner) trashSpawner->ResetTrash();
+}
+
+void GameManager::Reflect() {
+    engine::Reflect<GameManager>("GameManager")
+        .Field("allLevelTrashData", &GameManager::allLevelTrashData)
+        .Field("levelHandler", &GameManager::levelHandler)
+        .Field("objective", &GameManager::objective)
+        .Field("player", &GameManager::player)
+        .Field("canvas", &GameManager::canvas)
+        .Field("trashSpawner", &GameManager::trashSpawner)
+        .Field("allOwners", &GameManager::allOwners)
+        .Field("resetPosition", &GameManager::resetPosition)
+        .Field("resetRotation", &GameManager::resetRotation)
+        .Method("StartLevel", &GameManager::StartLevel)
+        .Method("SaveGameState", &GameManager::SaveGameState)
+        .Method("ProceedToDumpingPhase", &GameManager::ProceedToDumpingPhase)
+        .Method("ProceedToCashPhase", &GameManager::ProceedToCashPhase)
+        .Method("ToggleOwnerPosition", &GameManager::ToggleOwnerPosition)
+        .Method("PositionReset", &GameManager::PositionReset)
+        .Method("ResetTrashStates", &GameManager::ResetTrashStates);
 }
 
 }  // namespace game

@@ -7,8 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/LevelTrashData.h"
+#include "game/trash/LevelTrashData.h"
 
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     // The level was paid for: from here to the reload its state is the next level's business.
     bool LevelEnded() const { return levelEnded; }
 
+    static void Reflect();
+
 private:
     std::string LevelKey(std::string_view suffix) const;
     // The selected level's marker objects, or nullptr when the list does not reach it.
@@ -77,8 +80,11 @@ private:
     void RestorePlayerPose();
     engine::Routine ResumeLevel();
     void DropPiecesNoBagHolds();
+    // From here to the reload nothing of this level is saved, the bags included.
+    void MarkLevelEnded();
 
     bool levelEnded = false;
 };
+CURBSIDE_RECORD(GameManager::LevelsHandler, shopPosition, dumpingArea, door, simpleDoor);
 
 }  // namespace game

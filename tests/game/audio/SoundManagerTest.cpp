@@ -1,19 +1,19 @@
 // The shipped sound manager template on a recording audio device: the settings, which cues a
 // setting silences, the one persistent instance across scene loads, and the pause.
+#include "engine/app/EngineTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/app/EngineTypes.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "game/GameTypes.h"
+#include "game/audio/HapticFeedback.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
-#include "game/ui/HapticFeedback.h"
-#include "game/ui/SoundManager.h"
 #include "sdk/SdkTypes.h"
 #include "tests/support/RecordingAudioDevice.h"
 #include "tests/support/EngineFixture.h"
@@ -101,7 +101,7 @@ TEST_F(SoundManagerTest, SoundOffSilencesTheCuesButNotTheMusic) {
     manager.PlayWalk();
     EXPECT_TRUE(played.empty());
     manager.StopWalk();
-    EXPECT_FALSE(manager.walkSource->isPlaying());  // footsteps stop whatever the setting
+    EXPECT_FALSE(manager.WalkSource()->isPlaying());  // footsteps stop whatever the setting
     manager.playOneShot(manager.cash.get());        // designer one-shots ignore the setting
     manager.Play_backGroundMusicOne();
     EXPECT_EQ(played, (std::vector<std::string>{"Cash", "MusicOne"}));
@@ -111,7 +111,7 @@ TEST_F(SoundManagerTest, SoundOffSilencesTheCuesButNotTheMusic) {
     manager.PlayCash();
     manager.playGameFailed();  // swaps the clip of the manager's own source
     EXPECT_EQ(played, (std::vector<std::string>{"ButtonClick", "Cash", "LevelFailed"}));
-    EXPECT_EQ(manager.ref_audio->clip.get(), manager.gameFailed.get());
+    EXPECT_EQ(manager.CueSource()->clip.get(), manager.gameFailed.get());
 }
 
 TEST_F(SoundManagerTest, MusicOffStopsTheMusicButNotTheCues) {
@@ -166,7 +166,7 @@ TEST_F(SoundManagerTest, ATimeScaleOfZeroHoldsAllSound) {
     engine.RunFrames(1);
     EXPECT_TRUE(AudioListener::paused());
     EXPECT_TRUE(manager.ref_audio_BG->isPlaying());  // held, not stopped
-    EXPECT_EQ(manager.AudioListners.size(), 3u);      // cue, footstep and music sources
+    EXPECT_EQ(manager.SceneSources().size(), 3u);    // cue, footstep and music sources
     Time::SetTimeScale(1);
     engine.RunFrames(1);
     EXPECT_FALSE(AudioListener::paused());

@@ -1,4 +1,4 @@
-#include "game/ui/HapticFeedback.h"
+#include "game/audio/HapticFeedback.h"
 
 #include "engine/input/Rumble.h"
 
