@@ -3,6 +3,7 @@
 // cool-down. Tests set the time they need.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -23,11 +24,17 @@ struct LocalDateTime {
 class WallClock {
 public:
     static LocalDateTime Now();
-    // The moment in the device's time zone.
+    // The moment in the zone in force.
     static LocalDateTime FromUnixMilliseconds(std::int64_t unixMilliseconds);
-    // The moment a local calendar date and clock time names (whole seconds), in the device's
-    // time zone; out-of-range fields roll over as the C library rolls them.
+    // The moment a local calendar date and clock time names (whole seconds), in the zone in
+    // force; out-of-range fields roll over as the C library rolls them.
     static LocalDateTime FromLocal(int year, int month, int day, int hour, int minute, int second);
+
+    // The zone in force is the device's (TZ), or a fixed offset from UTC while one is set: a
+    // replay keeps to the zone its run was recorded in. nullopt goes back to the device's.
+    static void SetFixedZone(std::optional<int> utcOffsetSeconds);
+    // The zone in force's offset at this moment, read without the clock's tape.
+    static int UtcOffsetSecondsNow();
 
     // Replaces the clock (tests); an empty function restores the real one.
     static void SetSource(std::function<std::int64_t()> unixMillisecondsNow);
