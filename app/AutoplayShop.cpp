@@ -7,7 +7,6 @@
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CoinHandler.h"
-#include "game/shop/InventorySlot.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/WeedInventoryManager.h"
 #include "sdk/fpc/FirstPersonController.h"
@@ -110,9 +109,9 @@ void AutoplayShop::FillTheCart() {
 }
 
 void AutoplayShop::UseTheFirstSlot() {
-    if (game::InventorySlot::activeSpawnedItem) {
+    if (const engine::SceneObject* held = game::Game_Controller::Instance().activeSpawnedItem.get()) {
         used = true;
-        bot.Say(fmt::format("holds {} in the hand", game::InventorySlot::activeSpawnedItem->name));
+        bot.Say(fmt::format("holds {} in the hand", held->name));
         return Next(Phase::Done, 0);
     }
     if (TapChild("HUD/InventoryUI/Grid", 0, "")) bot.Wait(30);

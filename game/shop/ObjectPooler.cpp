@@ -2,10 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/core/Game_Controller.h"
 
 namespace game {
 
-engine::Ref<ObjectPooler> ObjectPooler::Instance;
+void ObjectPooler::OnCreate() { Game_Controller::Instance().objectPooler = this; }
 
 void ObjectPooler::Start() {
     poolDictionary.clear();

@@ -49,9 +49,6 @@ public:
     int total_Levels = 0;
     bool completeLevel = false;
 
-    // The one of the play scene, from its first frame on.
-    static UIManager* instance() { return _instance.get(); }
-
     void SetActiveState(const std::string& stateName);
     void CompleteLevel();
     void LevelFailed();
@@ -63,9 +60,6 @@ public:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
-
-private:
-    static inline engine::Ref<UIManager> _instance;
 };
 
 }  // namespace game

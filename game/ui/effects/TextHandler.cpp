@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Game_Controller.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ engine::SceneObject* PanelOf(const engine::Component& handler) {
 }  // namespace
 
 void TextHandler::OnCreate() {
+    engine::Ref<TextHandler>& instance = Game_Controller::Instance().textHandler;
     if (instance && instance.get() != this) {
         engine::Destroy(object());
         return;
@@ -30,11 +32,8 @@ void TextHandler::OnCreate() {
     textMesh->SetEnabled(false);
 }
 
-void TextHandler::OnDestroy() {
-    if (instance.get() == this) instance.Reset();
-}
-
 void TextHandler::ShowText(std::string message) {
+    TextHandler* instance = Game_Controller::Instance().textHandler.get();
     if (!instance) {
         engine::Log::Warning("TextHandler: no handler in the scene to show \"{}\"", message);
         return;
