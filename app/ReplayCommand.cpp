@@ -79,15 +79,16 @@ public:
         if (!locale) return;
         engine::WallClock::SetFixedZone(locale->utcOffsetSeconds);
         culture.emplace(locale->cultureName, locale->culturePattern);
-        installed.emplace(*culture);
+        cultureInstalled.emplace(*culture);
     }
-    ~RecordedLocale() { engine::WallClock::SetFixedZone(std::nullopt); }
     RecordedLocale(const RecordedLocale&) = delete;
     RecordedLocale& operator=(const RecordedLocale&) = delete;
 
 private:
+    engine::WallClock clock;
+    engine::WallClock::Scope clockInstalled{clock};
     std::optional<engine::DateTimeCulture> culture;
-    std::optional<engine::DateTimeCulture::Scope> installed;
+    std::optional<engine::DateTimeCulture::Scope> cultureInstalled;
 };
 
 std::optional<engine::RunRecording> Load(const std::string& file) {

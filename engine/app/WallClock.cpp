@@ -9,28 +9,19 @@
 namespace engine {
 namespace {
 
-std::function<std::int64_t()>& Source() {
-    static std::function<std::int64_t()> source;
-    return source;
-}
-
-std::optional<int>& FixedZone() {
-    static std::optional<int> offset;
-    return offset;
-}
-
 std::int64_t SystemNow() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t SourceNow() { return Source() ? Source()() : SystemNow(); }
-
 }  // namespace
+
+std::int64_t WallClock::SourceNow() const { return source ? source() : SystemNow(); }
 
 // A recorded run keeps every read, so its replay sees the same days pass whenever it runs.
 LocalDateTime WallClock::Now() {
-    static std::int64_t lastReplayed = 0;
+    WallClock& clock = Current();
+    std::int64_t& lastReplayed = clock.lastReplayed;
     std::int64_t now = 0;
     if (RunTape::Replaying()) {
         const std::string recorded = RunTape::TakeNext(TapeChannel::WallClock).value_or(std::string());
@@ -38,7 +29,7 @@ LocalDateTime WallClock::Now() {
         if (std::int64_t moment = 0; in.I64(moment) && in.AtEnd()) lastReplayed = moment;
         now = lastReplayed;
     } else {
-        now = SourceNow();
+        now = clock.SourceNow();
         if (RunTape::Recording()) {
             ByteWriter out;
             out.I64(now);
@@ -54,7 +45,7 @@ LocalDateTime WallClock::FromUnixMilliseconds(std::int64_t unixMilliseconds) {
     int millisecond = int(unixMilliseconds % 1000);
     if (millisecond < 0) millisecond += 1000, --seconds;
     std::tm local{};
-    if (const std::optional<int> offset = FixedZone()) {
+    if (const std::optional<int> offset = Current().fixedZone) {
         const std::time_t shifted = std::time_t(seconds + *offset);
         gmtime_r(&shifted, &local);
         local.tm_gmtoff = *offset;
@@ -74,16 +65,16 @@ LocalDateTime WallClock::FromLocal(int year, int month, int day, int hour, int m
     local.tm_hour = hour;
     local.tm_min = minute;
     local.tm_sec = second;
-    if (const std::optional<int> offset = FixedZone())
+    if (const std::optional<int> offset = Current().fixedZone)
         return FromUnixMilliseconds((std::int64_t(timegm(&local)) - *offset) * 1000);
     local.tm_isdst = -1;  // let the zone say whether summer time is in force
     return FromUnixMilliseconds(std::int64_t(std::mktime(&local)) * 1000);
 }
 
-void WallClock::SetFixedZone(std::optional<int> utcOffsetSeconds) { FixedZone() = utcOffsetSeconds; }
+void WallClock::SetFixedZone(std::optional<int> utcOffsetSeconds) { Current().fixedZone = utcOffsetSeconds; }
 
-int WallClock::UtcOffsetSecondsNow() { return FromUnixMilliseconds(SourceNow()).utcOffsetSeconds; }
+int WallClock::UtcOffsetSecondsNow() { return FromUnixMilliseconds(Current().SourceNow()).utcOffsetSeconds; }
 
-void WallClock::SetSource(std::function<std::int64_t()> unixMillisecondsNow) { Source() = std::move(unixMillisecondsNow); }
+void WallClock::SetSource(std::function<std::int64_t()> unixMillisecondsNow) { Current().source = std::move(unixMillisecondsNow); }
 
 }  // namespace engine

@@ -23,10 +23,10 @@ protected:
         if (saved) setenv("TZ", saved->c_str(), 1);
         else unsetenv("TZ");
         tzset();
-        WallClock::SetSource({});
-        WallClock::SetFixedZone(std::nullopt);
     }
 
+    WallClock clock;
+    WallClock::Scope clockInstalled{clock};
     std::optional<std::string> saved = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };
 

@@ -17,8 +17,10 @@ protected:
     ~RunTapeTest() override {
         RunTape::Stop();
         InputFeed::Reset();
-        WallClock::SetSource({});
     }
+
+    WallClock clock;
+    WallClock::Scope clockInstalled{clock};
 
     // A frame of the engine, with the input a driver feeds before it.
     void FrameWith(const std::function<void()>& feed, float delta = Engine::kHeadlessFrameTime) {

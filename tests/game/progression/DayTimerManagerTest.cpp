@@ -25,18 +25,15 @@ class DayTimerManagerTest : public ::testing::Test {
 protected:
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
     PrefStore::Scope storeInstalled{*store};
+    WallClock wallClock;
+    WallClock::Scope wallClockInstalled{wallClock};
     Engine engine;
     std::int64_t now = kSavedAt;
     DayTimerManager* clock = nullptr;
     TextLabel* day = nullptr;
     TextLabel* time = nullptr;
 
-    DayTimerManagerTest() {
-        WallClock::SetSource([this] { return now; });
-    }
-    ~DayTimerManagerTest() override {
-        WallClock::SetSource({});
-    }
+    DayTimerManagerTest() { WallClock::SetSource([this] { return now; }); }
 
     void Build() {
         Scene& scene = engine.scenes().CreateEmptyScene("Trash");
