@@ -209,6 +209,8 @@ int Replay(const ReplayOptions& options) {
     };
 
     const RecordedLocale locale(recording->locale);
+    engine::RunTape tape;
+    engine::RunTape::Scope tapeInstalled(tape);
     engine::TapePlatform platform(recording->windowed);
     engine::Platform::Scope platformInstalled(platform);
     InstallReplayHandlers();

@@ -35,8 +35,8 @@ constexpr int kTileTapFrame = 260;
 class RecordedZoneTest : public test::StreetFixture {
 protected:
     engine::test::TempDir work;
-
-    ~RecordedZoneTest() override { engine::RunTape::Stop(); }
+    engine::RunTape runTape;
+    engine::RunTape::Scope runTapeInstalled{runTape};
 
     // Where a player's finger lands on the element at `path` of the shipped main menu, at the
     // fixture's screen size.

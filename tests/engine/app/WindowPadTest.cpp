@@ -23,10 +23,10 @@ namespace {
 
 class WindowPadTest : public ::testing::Test {
 protected:
-    ~WindowPadTest() override {
-        RunTape::Stop();
-        InputFeed::Reset();
-    }
+    ~WindowPadTest() override { InputFeed::Reset(); }
+
+    RunTape runTape;
+    RunTape::Scope runTapeInstalled{runTape};
     // The window's events of one frame, then the frame.
     void Frame() {
         events->Pump(nullptr);

@@ -14,10 +14,10 @@ namespace {
 
 class RunTapeTest : public ::testing::Test {
 protected:
-    ~RunTapeTest() override {
-        RunTape::Stop();
-        InputFeed::Reset();
-    }
+    ~RunTapeTest() override { InputFeed::Reset(); }
+
+    RunTape runTape;
+    RunTape::Scope runTapeInstalled{runTape};
 
     WallClock clock;
     WallClock::Scope clockInstalled{clock};
