@@ -1,6 +1,7 @@
 #pragma once
 // A trash level built in code: five levels of data, a spawner, markers, owners, a player and
 // an objective label, on a fresh engine with an in-memory preference store.
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
@@ -23,6 +24,7 @@ class LevelFixture : public ::testing::Test {
 protected:
     static constexpr int kLevels = 5;
 
+    engine::SessionServices session;
     engine::Engine engine;
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
     engine::PrefStore::Scope storeInstalled{*store};

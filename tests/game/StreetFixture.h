@@ -1,6 +1,7 @@
 #pragma once
 // The shipped trash street, loaded as the game loads it (every type registered, physics, tweens
 // and UI input beside the engine, an in-memory store), with taps through the UI's touch path.
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +37,7 @@ class StreetFixture : public ::testing::Test {
 protected:
     static std::filesystem::path Assets() { return std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets"; }
 
+    engine::SessionServices session;
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
     engine::PrefStore::Scope storeInstalled{*store};
     engine::SettingsInUse settingsInUse{*engine::Settings::Load(Assets() / "config/settings.json")};
@@ -52,7 +54,6 @@ protected:
         engine.scenes().SetBuildList(settingsInUse.get().scenes());
         engine::SceneLoader::InstallSceneBuilder(engine.scenes());
         engine.AddSystem(engine::FramePhase::Input, ui);
-        engine::InputFeed::Reset();
         engine::InputFeed::SetScreenSize({1920, 1080});
     }
     ~StreetFixture() override { engine.RemoveSystem(ui); }

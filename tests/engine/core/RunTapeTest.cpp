@@ -1,6 +1,7 @@
 #include "engine/core/RunTape.h"
 
 #include "engine/app/Screen.h"
+#include "engine/app/SessionServices.h"
 #include "engine/app/TapePlatform.h"
 #include "engine/app/WallClock.h"
 #include "engine/core/Engine.h"
@@ -14,8 +15,7 @@ namespace {
 
 class RunTapeTest : public ::testing::Test {
 protected:
-    ~RunTapeTest() override { InputFeed::Reset(); }
-
+    SessionServices session;
     RunTape runTape;
     RunTape::Scope runTapeInstalled{runTape};
 

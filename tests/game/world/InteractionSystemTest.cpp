@@ -1,5 +1,6 @@
 // The interaction ray on a small street built in code: which kind wins, which slots it clears,
 // and carrying, dropping and throwing a loose item, with the buttons tapped through the UI.
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -32,6 +33,7 @@ constexpr int kNpcAndItem = 15;   // in the NPC and the item masks
 
 class InteractionSystemTest : public ::testing::Test {
 protected:
+    SessionServices session;
     Engine engine;
     PhysicsWorld physics{engine};
     TweenSystem tweens{engine};
@@ -42,7 +44,6 @@ protected:
     Transform* camera = nullptr;
 
     InteractionSystemTest() {
-        InputFeed::Reset();
         InputFeed::SetScreenSize({1920, 1080});
         engine.AddSystem(FramePhase::Input, ui);
         scene.BeginConstruction();
@@ -76,7 +77,6 @@ protected:
         system->throwButton = ButtonAt(canvas, "ThrowButton", {600, -400});
         scene.EndConstruction();
     }
-    ~InteractionSystemTest() override { InputFeed::Reset(); }
 
     Button& ButtonAt(SceneObject& canvas, const std::string& name, Vector2 position) {
         SceneObject& object = scene.CreateObject(name, &canvas.transform());

@@ -1,6 +1,7 @@
 #pragma once
 // An engine with tweens and an in-memory preference store, and a helper that builds a scene the
 // way a scene file does: everything constructed first, then told it exists.
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PrefStore.h"
 #include "engine/tween/TweenSystem.h"
@@ -14,6 +15,7 @@ namespace game::testing {
 
 class EffectsFixture : public ::testing::Test {
 protected:
+    engine::SessionServices session;
     engine::Engine engine;
     engine::TweenSystem tweens{engine};
     std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
