@@ -55,7 +55,7 @@ struct RunRecording {
     int windowWidth = 0;          // the window asked for; 0: the settings' size
     int windowHeight = 0;
     std::string settings;         // the settings file's text
-    std::optional<Locale> locale; // none in a recording made before it was kept: the replaying machine's
+    std::optional<Locale> locale;  // none: recorded before it was kept (replays in the machine's)
     std::vector<Pref> prefs;
     std::vector<DataFile> files;
     int frames = 0;

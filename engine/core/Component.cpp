@@ -46,7 +46,8 @@ void Component::NotifyEnabled() {
     enableNotified = true;
     auto& list = componentType->enabled;
     // Holes are closed here too, so a type nobody reads does not grow without end.
-    if (componentType->enabledHoles > list.size() / 2) componentType->CloseEnabledHoles();
+    if (componentType->enabledHoles > list.size() / 2 && componentType->enabledReaders == 0)
+        componentType->CloseEnabledHoles();
     enabledSlot = list.size();
     list.push_back(this);
     OnEnable();

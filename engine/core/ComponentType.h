@@ -40,9 +40,11 @@ struct ComponentType {
     mutable bool listed = false;  // in ComponentTypes::Listed()
     // The live components of this type that were told they are enabled and not yet told
     // otherwise, in the order they were told (the order renderers draw in). One that leaves
-    // becomes a hole (nullptr), closed in order on the next read, so a teardown stays linear.
+    // becomes a hole (nullptr), closed in order when no loop reads the list, so a teardown
+    // stays linear and a loop's place stays put.
     mutable std::vector<Component*> enabled;
     mutable size_t enabledHoles = 0;
+    mutable int enabledReaders = 0;  // loops over `enabled` under way
 
     void CloseEnabledHoles() const;
 };

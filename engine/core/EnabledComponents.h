@@ -19,7 +19,12 @@ class EnabledComponents {
     static_assert(std::is_final_v<T>, "the enabled list is kept per exact type");
 
 public:
-    EnabledComponents() : type(ComponentTypeOf<T>()) { type.CloseEnabledHoles(); }
+    EnabledComponents() : type(ComponentTypeOf<T>()) {
+        if (type.enabledReaders++ == 0) type.CloseEnabledHoles();
+    }
+    ~EnabledComponents() { --type.enabledReaders; }
+    EnabledComponents(const EnabledComponents&) = delete;
+    EnabledComponents& operator=(const EnabledComponents&) = delete;
 
     struct End {};
     class Iterator {

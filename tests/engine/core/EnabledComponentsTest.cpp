@@ -67,21 +67,24 @@ TEST(EnabledComponentsTest, KeepsEnableOrderThroughDisablingDeactivationDestruct
     EXPECT_EQ(EnabledComponents<Lamp>().front()->label, "fresh");
 }
 
+// Leavers before the loop's place leave holes that must not be closed under it, or the lamps
+// after it would be skipped; a leaver after it is not visited.
 TEST(EnabledComponentsTest, ALoopVisitsANewcomerAndSkipsOneThatLeftMidway) {
     Engine engine;
     Scene& scene = engine.scenes().CreateEmptyScene("Test");
-    Lamp& first = AddLamp(scene.CreateObject("First"), "first");
-    Lamp& second = AddLamp(scene.CreateObject("Second"), "second");
+    std::vector<Lamp*> lamps;
+    for (const char* label : {"a", "b", "c", "d", "e"}) lamps.push_back(&AddLamp(scene.CreateObject(label), label));
     SceneObject& late = scene.CreateObject("Late");
     late.SetActive(false);
     AddLamp(late, "late");
-    first.onVisit = [&] {
-        second.SetEnabled(false);
+    lamps[3]->onVisit = [&] {
+        for (int i = 0; i < 3; ++i) lamps[i]->SetEnabled(false);
         late.SetActive(true);
     };
-    EXPECT_EQ(EnabledLabels(), (std::vector<std::string>{"first", "late"}));
-    first.onVisit = nullptr;
-    EXPECT_EQ(EnabledLabels(), (std::vector<std::string>{"first", "late"}));
+    EXPECT_EQ(EnabledLabels(), (std::vector<std::string>{"a", "b", "c", "d", "e", "late"}));
+    lamps[2]->SetEnabled(true);
+    lamps[3]->onVisit = [&] { lamps[4]->SetEnabled(false); };
+    EXPECT_EQ(EnabledLabels(), (std::vector<std::string>{"d", "late", "c"}));
 }
 
 }  // namespace
