@@ -7,7 +7,6 @@
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CoinHandler.h"
-#include "game/shop/InventorySlot.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/WeedInventoryManager.h"
 
@@ -104,9 +103,9 @@ void AutoplayShop::FillTheCart() {
 }
 
 void AutoplayShop::UseTheFirstSlot() {
-    if (game::InventorySlot::activeSpawnedItem) {
+    if (const engine::SceneObject* held = game::Game_Controller::Instance().activeSpawnedItem.get()) {
         used = true;
-        BotSays(fmt::format("holds {} in the hand", game::InventorySlot::activeSpawnedItem->name));
+        BotSays(fmt::format("holds {} in the hand", held->name));
         return Next(Phase::Done, 0);
     }
     if (hands.TapChild(paths::kInventoryGrid, 0)) hands.Wait(30);

@@ -31,6 +31,8 @@ engine::WindowOptions GameWindow(int width, int height, const std::filesystem::p
 }
 
 std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
+    // First, so every line of the run goes to the session's log.
+    std::unique_ptr<GameSession> session(new GameSession());
     // Held until the log file opens, which starts with these lines.
     engine::LogCapture beforeLogFile;
     const std::filesystem::path assetsDir = ResolveAssetsDir(options.assetsDir);
@@ -38,7 +40,6 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
         options.settingsFile ? std::filesystem::path(*options.settingsFile) : assetsDir / "config" / "settings.json";
     std::optional<engine::Settings> loaded = engine::Settings::Load(settingsFile);
     if (!loaded) return nullptr;
-    std::unique_ptr<GameSession> session(new GameSession());
     const engine::Settings* settings = &session->settingsInUse.emplace(std::move(*loaded)).get();
     engine::QualitySettings::SetLevels(settings->qualityLevels());
     const engine::Json& application = settings->Section("application");

@@ -3,6 +3,7 @@
 // engine with every type registered and the seed set, the assets, then the first scene (build
 // index 0 or --scene) loaded before the first frame. Headless and windowed play share it.
 #include "app/Commands.h"
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/data/DataDirLock.h"
 #include "engine/data/LogFile.h"
@@ -46,7 +47,8 @@ private:
     // Declared in opening order, so they close in reverse: the data dir stays locked until the
     // store is closed; the log file takes the lines of everything opened after it; the store
     // outlives the engine, whose quit and destroy notices still save; the assets go before the
-    // engine their template scene needs.
+    // engine their template scene needs. The session's own services come first and go last.
+    engine::SessionServices services;
     std::optional<engine::SettingsInUse> settingsInUse;
     std::unique_ptr<engine::DataDirLock> dataDirLock;
     std::unique_ptr<engine::LogFile> logFile;

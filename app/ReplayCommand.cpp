@@ -8,8 +8,10 @@
 #include "app/RunDigests.h"
 #include "app/WindowedPlay.h"
 
+#include "engine/app/DateTimeText.h"
 #include "engine/app/RunRecording.h"
 #include "engine/app/TapePlatform.h"
+#include "engine/app/WallClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunTape.h"
@@ -67,6 +69,26 @@ public:
 
 private:
     std::filesystem::path root;
+};
+
+// The zone and the date culture the run was recorded in, in force while it replays; a recording
+// made before they were kept replays in this machine's.
+class RecordedLocale {
+public:
+    explicit RecordedLocale(const std::optional<engine::RunRecording::Locale>& locale) {
+        if (!locale) return;
+        engine::WallClock::SetFixedZone(locale->utcOffsetSeconds);
+        culture.emplace(locale->cultureName, locale->culturePattern);
+        cultureInstalled.emplace(*culture);
+    }
+    RecordedLocale(const RecordedLocale&) = delete;
+    RecordedLocale& operator=(const RecordedLocale&) = delete;
+
+private:
+    engine::WallClock clock;
+    engine::WallClock::Scope clockInstalled{clock};
+    std::optional<engine::DateTimeCulture> culture;
+    std::optional<engine::DateTimeCulture::Scope> cultureInstalled;
 };
 
 std::optional<engine::RunRecording> Load(const std::string& file) {
@@ -186,6 +208,9 @@ int Replay(const ReplayOptions& options) {
         if (digests) digests->Finish(store);
     };
 
+    const RecordedLocale locale(recording->locale);
+    engine::RunTape tape;
+    engine::RunTape::Scope tapeInstalled(tape);
     engine::TapePlatform platform(recording->windowed);
     engine::Platform::Scope platformInstalled(platform);
     InstallReplayHandlers();

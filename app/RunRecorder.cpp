@@ -1,6 +1,8 @@
 #include "app/RunRecorder.h"
 
 #include "app/GameVersion.h"
+#include "engine/app/DateTimeText.h"
+#include "engine/app/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunTape.h"
@@ -48,6 +50,8 @@ void RunRecorder::Attach(PlayOptions& options) {
     if (options.digestedLogFile) linesFile = *options.digestedLogFile;
     options.storeOpened = [this](const std::filesystem::path& dataDir, engine::PrefStore& store) {
         Snapshot(dataDir, store);
+        const engine::DateTimeCulture& culture = engine::DateTimeCulture::Current();
+        recording.locale = engine::RunRecording::Locale{engine::WallClock::UtcOffsetSecondsNow(), culture.name, culture.pattern};
         digests = std::make_unique<RunDigests>(dataDir, linesFile);
         engine::RunTape::StartRecording();
     };

@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/RunDigests.h"
 #include "engine/app/RunRecording.h"
+#include "engine/core/RunTape.h"
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,9 @@ private:
     engine::RunRecording recording;
     std::unique_ptr<RunDigests> digests;
     bool finished = false;
+    // The tape the run records on, in use for as long as the recorder lives.
+    engine::RunTape tape;
+    engine::RunTape::Scope tapeInstalled{tape};
 };
 
 }  // namespace app

@@ -10,16 +10,6 @@
 namespace engine {
 namespace {
 
-struct State {
-    int targetFrameRate = -1;
-    std::string identifier = "com.curbside.game";
-};
-
-State& Current() {
-    static State state;
-    return state;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(),
@@ -36,8 +26,8 @@ std::string Printable(std::string_view text) {
 
 }  // namespace
 
-int Application::targetFrameRate() { return Current().targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { Current().targetFrameRate = framesPerSecond; }
+int Application::targetFrameRate() { return Current().frameRateTarget; }
+void Application::SetTargetFrameRate(int framesPerSecond) { Current().frameRateTarget = framesPerSecond; }
 
 void Application::Quit() {
     if (Engine::HasCurrent()) Engine::Current().RequestQuit();
@@ -72,7 +62,7 @@ bool Application::OpenURL(std::string_view address) {
     return true;
 }
 
-const std::string& Application::identifier() { return Current().identifier; }
-void Application::SetIdentifier(std::string identifier) { Current().identifier = std::move(identifier); }
+const std::string& Application::identifier() { return Current().applicationIdentifier; }
+void Application::SetIdentifier(std::string identifier) { Current().applicationIdentifier = std::move(identifier); }
 
 }  // namespace engine

@@ -1,13 +1,19 @@
 #pragma once
 // The running application as the game sees it: quitting, the frame rate it aims for, opening an
-// external page, and its identifier (the store page is formed from it).
+// external page, and its identifier (the store page is formed from it). The application in use is
+// the installed one (the game's session, a test), else a fallback with the defaults.
+#include "engine/core/Service.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-class Application {
+class Application : public Service<Application> {
 public:
+    static std::unique_ptr<Application> MakeFallback() { return std::make_unique<Application>(); }
+
     // Frames per second the window loop paces itself to; 0 or less follows the display.
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
@@ -21,6 +27,10 @@ public:
 
     static const std::string& identifier();
     static void SetIdentifier(std::string identifier);
+
+private:
+    int frameRateTarget = -1;
+    std::string applicationIdentifier = "com.curbside.game";
 };
 
 // An absolute http or https address with a host, no blanks and no control characters.

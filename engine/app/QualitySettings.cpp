@@ -27,16 +27,6 @@ const std::array<QualityLevel, 3> kPresets = {{
       .bloom = true, .anisotropy = 8, .minDrawSize = 0.002f, .minShadowSize = 0.006f}},
 }};
 
-struct State {
-    std::vector<QualityLevel> levels{kPresets.begin(), kPresets.end()};
-    int index = 1;
-};
-
-State& Current() {
-    static State state;
-    return state;
-}
-
 int DefaultIndex(const std::vector<QualityLevel>& levels) {
     auto medium = std::find_if(levels.begin(), levels.end(), [](const QualityLevel& l) { return l.name == "Medium"; });
     return medium == levels.end() ? 0 : int(medium - levels.begin());
@@ -44,38 +34,43 @@ int DefaultIndex(const std::vector<QualityLevel>& levels) {
 
 }  // namespace
 
-const std::vector<QualityLevel>& QualitySettings::levels() { return Current().levels; }
+QualitySettings::QualitySettings() : levelList(kPresets.begin(), kPresets.end()) {}
+
+const std::vector<QualityLevel>& QualitySettings::levels() { return Current().levelList; }
 
 std::vector<std::string> QualitySettings::names() {
     std::vector<std::string> out;
-    for (const QualityLevel& level : Current().levels) out.push_back(level.name);
+    for (const QualityLevel& level : Current().levelList) out.push_back(level.name);
     return out;
 }
 
 void QualitySettings::SetLevels(const std::vector<std::string>& names) {
-    State& state = Current();
-    state.levels.assign(kPresets.begin(), kPresets.end());
+    QualitySettings& state = Current();
+    state.levelList.assign(kPresets.begin(), kPresets.end());
     if (!names.empty()) {
-        state.levels.clear();
+        state.levelList.clear();
         for (size_t i = 0; i < names.size(); ++i) {
             auto preset = std::find_if(kPresets.begin(), kPresets.end(), [&](const QualityLevel& l) { return l.name == names[i]; });
             if (preset == kPresets.end()) {
                 const size_t place = names.size() == 1 ? 1 : (i * (kPresets.size() - 1) + (names.size() - 1) / 2) / (names.size() - 1);
                 preset = kPresets.begin() + place;
             }
-            state.levels.push_back({names[i], preset->render});
+            state.levelList.push_back({names[i], preset->render});
         }
     }
-    state.index = DefaultIndex(state.levels);
+    state.levelIndex = DefaultIndex(state.levelList);
 }
 
-int QualitySettings::GetQualityLevel() { return Current().index; }
+int QualitySettings::GetQualityLevel() { return Current().levelIndex; }
 
 void QualitySettings::SetQualityLevel(int index) {
-    State& state = Current();
-    state.index = std::clamp(index, 0, int(state.levels.size()) - 1);
+    QualitySettings& state = Current();
+    state.levelIndex = std::clamp(index, 0, int(state.levelList.size()) - 1);
 }
 
-const RenderOptions& QualitySettings::current() { return Current().levels[Current().index].render; }
+const RenderOptions& QualitySettings::current() {
+    const QualitySettings& state = Current();
+    return state.levelList[state.levelIndex].render;
+}
 
 }  // namespace engine

@@ -37,7 +37,7 @@ bool ReadCount(ByteReader& in, std::uint64_t& count, std::size_t minBytes) {
 }
 
 // The payload, field by field; false as soon as anything does not fit.
-bool ReadPayload(ByteReader& in, RunRecording& run) {
+bool ReadPayload(ByteReader& in, std::uint32_t format, RunRecording& run) {
     std::uint8_t windowed = 0;
     std::int32_t width = 0, height = 0, frames = 0;
     in.Text(run.gameVersion, kMaxName);
@@ -52,6 +52,16 @@ bool ReadPayload(ByteReader& in, RunRecording& run) {
     run.windowed = windowed == 1;
     run.windowWidth = width;
     run.windowHeight = height;
+    if (format != RunRecording::kFormatWithoutLocale) {
+        RunRecording::Locale& locale = run.locale.emplace();
+        std::int32_t offset = 0;
+        in.I32(offset);
+        in.Text(locale.cultureName, kMaxName);
+        in.Text(locale.culturePattern, kMaxName);
+        // No zone is more than a day from UTC.
+        if (!in.ok() || offset <= -86400 || offset >= 86400) return in.Fail();
+        locale.utcOffsetSeconds = offset;
+    }
 
     std::uint64_t count = 0;
     if (!ReadCount(in, count, 2)) return false;
@@ -115,6 +125,11 @@ std::string RunRecording::Write() const {
     body.I32(windowWidth);
     body.I32(windowHeight);
     body.Text(settings);
+    if (locale) {
+        body.I32(locale->utcOffsetSeconds);
+        body.Text(locale->cultureName);
+        body.Text(locale->culturePattern);
+    }
     body.Varint(prefs.size());
     for (const Pref& pref : prefs) WritePref(body, pref);
     body.Varint(files.size());
@@ -136,7 +151,7 @@ std::string RunRecording::Write() const {
 
     ByteWriter out;
     out.Raw(kMagic);
-    out.U32(kFormat);
+    out.U32(locale ? kFormat : kFormatWithoutLocale);
     out.U64(body.bytes().size());
     out.Raw(body.bytes());
     out.U64(Fnv1a64(body.bytes()));
@@ -155,8 +170,9 @@ std::optional<RunRecording> RunRecording::Read(std::string_view bytes, std::stri
         error = "the file is cut short";
         return std::nullopt;
     }
-    if (format != kFormat) {
-        error = "recorded in format " + std::to_string(format) + ", this game reads format " + std::to_string(kFormat);
+    if (format != kFormat && format != kFormatWithoutLocale) {
+        error = "recorded in format " + std::to_string(format) + ", this game reads formats " +
+                std::to_string(kFormatWithoutLocale) + " and " + std::to_string(kFormat);
         return std::nullopt;
     }
     if (!header.U64(length) || length > kMaxBytes || header.Remaining() < length + 8) {
@@ -177,7 +193,7 @@ std::optional<RunRecording> RunRecording::Read(std::string_view bytes, std::stri
     }
     RunRecording run;
     ByteReader in(payload);
-    if (!ReadPayload(in, run)) {
+    if (!ReadPayload(in, format, run)) {
         error = "the file is damaged (its contents do not read)";
         return std::nullopt;
     }

@@ -3,7 +3,8 @@
 // from (its preference store and the kits' files), the tape of everything that came in from
 // outside, and the digests of the store and the log it ended with.
 //
-// On disk: the magic line "CURBSIDE-RUN\n", the format number (u32), the payload's length (u64),
+// On disk: the magic line "CURBSIDE-RUN\n", the format number (u32: 2 with the zone and culture,
+// 1 without, as recordings were made before they were kept), the payload's length (u64),
 // the payload, then its FNV-1a 64 checksum (u64), all little-endian. The reader trusts nothing:
 // every count and length is checked against what is left, so a damaged, cut or foreign file is
 // refused with a reason and never read past its end.
@@ -20,7 +21,8 @@ namespace engine {
 
 struct RunRecording {
     static constexpr std::string_view kMagic = "CURBSIDE-RUN\n";
-    static constexpr std::uint32_t kFormat = 1;
+    static constexpr std::uint32_t kFormat = 2;
+    static constexpr std::uint32_t kFormatWithoutLocale = 1;
     // Neither a file nor any part of one may be larger; a recording of hours stays far below.
     static constexpr std::uint64_t kMaxBytes = std::uint64_t(256) << 20;
 
@@ -31,6 +33,13 @@ struct RunRecording {
         std::int32_t intValue = 0;
         float floatValue = 0;
         std::string stringValue;
+    };
+    // The time zone and the date culture the run met. A replay keeps to them, so the dates it
+    // reads and writes come out as recorded whatever the replaying machine's TZ and LANG.
+    struct Locale {
+        int utcOffsetSeconds = 0;   // local time minus UTC
+        std::string cultureName;     // "en-US"; "" for the invariant culture
+        std::string culturePattern;  // "M/d/yyyy h:mm:ss tt"
     };
     // One file of the starting data dir, by its path inside it ("consent.json", "navmesh/x.bin").
     struct DataFile {
@@ -46,6 +55,7 @@ struct RunRecording {
     int windowWidth = 0;          // the window asked for; 0: the settings' size
     int windowHeight = 0;
     std::string settings;         // the settings file's text
+    std::optional<Locale> locale;  // none: recorded before it was kept (replays in the machine's)
     std::vector<Pref> prefs;
     std::vector<DataFile> files;
     int frames = 0;

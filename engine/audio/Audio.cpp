@@ -3,44 +3,29 @@
 #include "engine/audio/NullAudioDevice.h"
 
 namespace engine {
-namespace {
 
-struct State {
-    bool listenerPaused = false;
-    bool backgroundPaused = false;
-    // The device the hold was last applied to: one installed since gets it on first use.
-    const AudioDevice* heldOn = nullptr;
-
-    void Apply(AudioDevice& device) {
-        device.SetPaused(listenerPaused || backgroundPaused);
-        heldOn = &device;
-    }
-};
-
-State& Current() {
-    static State state;
-    return state;
+void Audio::Apply(AudioDevice& device) {
+    device.SetPaused(listenerHeld || backgroundHeld);
+    heldOn = &device;
 }
-
-}  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::MakeFallback() { return std::make_unique<NullAudioDevice>(); }
 
 AudioDevice& Audio::Device() {
     AudioDevice& device = AudioDevice::Current();
-    if (State& state = Current(); state.heldOn != &device) state.Apply(device);
+    if (Audio& state = Current(); state.heldOn != &device) state.Apply(device);
     return device;
 }
 
 void Audio::SetListenerPaused(bool paused) {
-    Current().listenerPaused = paused;
+    Current().listenerHeld = paused;
     Current().Apply(AudioDevice::Current());
 }
 
-bool Audio::listenerPaused() { return Current().listenerPaused; }
+bool Audio::listenerPaused() { return Current().listenerHeld; }
 
 void Audio::SetBackgroundPaused(bool paused) {
-    Current().backgroundPaused = paused;
+    Current().backgroundHeld = paused;
     Current().Apply(AudioDevice::Current());
 }
 

@@ -51,9 +51,16 @@ private:
     friend class Engine;
     friend class Scene;
     friend class SceneManager;
+    friend struct ComponentType;
+
+    static constexpr size_t kNotEnabled = static_cast<size_t>(-1);
 
     // Enters its type's live list and takes the next place in its object's component order.
     void Enroll(SceneObject& object, const ComponentType& type);
+    // The enabled and disabled notices, kept in step with the type's enabled list.
+    void NotifyEnabled();
+    void NotifyDisabled();
+    void LeaveEnabledList();
 
     SceneObject* owner = nullptr;
     const ComponentType* componentType = nullptr;
@@ -67,6 +74,7 @@ private:
     int updateSlot = -1;  // index in the engine's every-frame list; -1 when not in it
     int fixedSlot = -1;   // index in the engine's fixed-step list; -1 when not in it
     size_t liveSlot = 0;       // index in componentType->live
+    size_t enabledSlot = kNotEnabled;  // index in componentType->enabled
     uint64_t attachOrder = 0;  // rises with each component made: order within the object
 };
 

@@ -38,6 +38,15 @@ struct ComponentType {
     // "all of type T" then costs the number of such components, not a walk of every object.
     mutable std::vector<Component*> live;
     mutable bool listed = false;  // in ComponentTypes::Listed()
+    // The live components of this type that were told they are enabled and not yet told
+    // otherwise, in the order they were told (the order renderers draw in). One that leaves
+    // becomes a hole (nullptr), closed in order when no loop reads the list, so a teardown
+    // stays linear and a loop's place stays put.
+    mutable std::vector<Component*> enabled;
+    mutable size_t enabledHoles = 0;
+    mutable int enabledReaders = 0;  // loops over `enabled` under way
+
+    void CloseEnabledHoles() const;
 };
 
 // The per-C++-type record; reflection gives it a name and fields.

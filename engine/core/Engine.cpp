@@ -103,8 +103,7 @@ void Engine::OnComponentActivated(Component& component) {
     if (component.enableNotified || !component.isActiveAndEnabled() || component.destroying ||
         component.owner->IsBeingDestroyed())
         return;
-    component.enableNotified = true;
-    component.OnEnable();
+    component.NotifyEnabled();
     if (!component.started && component.startSlot < 0) {
         component.startSlot = static_cast<int>(awaitingStart.size());
         awaitingStart.push_back(&component);
@@ -337,10 +336,7 @@ void Engine::TearDown(SceneObject& root) {
         for (size_t i = 0; i < object->components.size(); ++i) {
             Component& component = *object->components[i];
             component.destroying = true;
-            if (component.enableNotified) {
-                component.enableNotified = false;
-                component.OnDisable();
-            }
+            component.NotifyDisabled();
         }
     for (SceneObject* object : subtree)
         for (size_t i = 0; i < object->components.size(); ++i)
@@ -360,10 +356,7 @@ void Engine::TearDown(SceneObject& root) {
 }
 
 void Engine::DestroyComponentNow(Component& component) {
-    if (component.enableNotified) {
-        component.enableNotified = false;
-        component.OnDisable();
-    }
+    component.NotifyDisabled();
     if (component.created) component.OnDestroy();
     OnComponentRemoved(component);
     std::erase_if(component.owner->components, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });

@@ -2,23 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
 
 namespace engine {
-namespace {
-
-struct LogState {
-    std::mutex mutex;
-    bool consoleEnabled = true;
-    std::vector<LogSink*> sinks;
-};
-
-LogState& State() {
-    static LogState state;
-    return state;
-}
-
-}  // namespace
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
@@ -29,8 +14,13 @@ std::string_view LogLevelName(LogLevel level) {
     return "info";
 }
 
+Log::~Log() {
+    std::lock_guard lock(mutex);
+    for (LogSink* sink : sinks) sink->registeredOn = nullptr;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
-    LogState& state = State();
+    Log& state = Current();
     std::lock_guard lock(state.mutex);
     if (state.consoleEnabled) {
         // One write per line so lines from other threads never interleave mid-line.
@@ -42,18 +32,23 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::SetConsoleEnabled(bool enabled) {
-    std::lock_guard lock(State().mutex);
-    State().consoleEnabled = enabled;
+    Log& state = Current();
+    std::lock_guard lock(state.mutex);
+    state.consoleEnabled = enabled;
 }
 
 void LogSink::Register() {
-    std::lock_guard lock(State().mutex);
-    State().sinks.push_back(this);
+    Log& log = Log::Current();
+    std::lock_guard lock(log.mutex);
+    log.sinks.push_back(this);
+    registeredOn = &log;
 }
 
 void LogSink::Unregister() {
-    std::lock_guard lock(State().mutex);
-    std::erase(State().sinks, this);
+    if (!registeredOn) return;
+    std::lock_guard lock(registeredOn->mutex);
+    std::erase(registeredOn->sinks, this);
+    registeredOn = nullptr;
 }
 
 LogCapture::LogCapture() { Register(); }

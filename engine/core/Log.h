@@ -1,9 +1,15 @@
 #pragma once
 // The game's log: three levels, the exact text the game writes, and sinks.
-// Console lines read "[info] text", "[warning] text", "[error] text".
+// Console lines read "[info] text", "[warning] text", "[error] text". The log in use is the
+// installed one (the game's session, a test's fixture), else a fallback: the owner installs it
+// before any thread that logs starts and removes it after they have stopped.
+#include "engine/core/Service.h"
+
 #include <fmt/format.h>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +25,17 @@ struct LogLine {
     std::string text;
 };
 
-class Log {
+class LogSink;
+
+class Log : public Service<Log> {
 public:
+    Log() = default;
+    // Sinks still registered are let go: they take no more lines.
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+    static std::unique_ptr<Log> MakeFallback() { return std::make_unique<Log>(); }
+
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -42,10 +57,16 @@ public:
 
     // The console sink is on by default; tests and tools may silence it.
     static void SetConsoleEnabled(bool enabled);
+
+private:
+    friend class LogSink;
+    std::mutex mutex;
+    bool consoleEnabled = true;
+    std::vector<LogSink*> sinks;
 };
 
-// Is handed every line written while it is registered. Take runs under the log's lock, on the
-// writing thread: it must not log.
+// Is handed every line written to the log in use when it registered, while it is registered.
+// Take runs under the log's lock, on the writing thread: it must not log.
 class LogSink {
 public:
     virtual void Take(LogLevel level, std::string_view text) = 0;
@@ -55,6 +76,10 @@ protected:
     ~LogSink() = default;
     void Register();
     void Unregister();
+
+private:
+    friend class Log;
+    Log* registeredOn = nullptr;
 };
 
 // Collects every line written while it lives; tests read it.

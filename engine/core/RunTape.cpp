@@ -2,58 +2,33 @@
 
 #include "engine/core/Bytes.h"
 
-#include <array>
-
 namespace engine {
 namespace {
-
-constexpr int kChannels = static_cast<int>(TapeChannel::Count);
-
-struct TapeState {
-    RunTape::Mode mode = RunTape::Mode::Off;
-    std::vector<TapeEvent> events;
-    int framesBegun = 0;
-    bool inFrame = false;
-    // Recording: the last frame time kept, so an unchanged one is not kept again.
-    std::optional<float> recordedFrameTime;
-    // Replaying.
-    int frames = 0;
-    float frameTime = 1.0f / 60.0f;
-    std::size_t frameStartCursor = 0;
-    std::array<std::size_t, kChannels> channelCursor{};
-    std::array<std::function<void(std::string_view)>, kChannels> handlers;
-};
-
-TapeState& State() {
-    static TapeState state;
-    return state;
-}
 
 bool PlayedAtFrameStart(TapeChannel channel) {
     return channel == TapeChannel::FrameTime || channel == TapeChannel::Input || channel == TapeChannel::Pause ||
            channel == TapeChannel::Quit;
 }
 
-// The index of the channel's next event at or after its cursor, or the end.
-std::size_t NextOf(TapeChannel channel) {
-    TapeState& s = State();
+}  // namespace
+
+std::size_t RunTape::NextOf(TapeChannel channel) {
+    State& s = Tape();
     std::size_t& cursor = s.channelCursor[static_cast<int>(channel)];
     while (cursor < s.events.size() && s.events[cursor].channel != channel) ++cursor;
     return cursor;
 }
 
-}  // namespace
-
 void RunTape::StartRecording() {
-    TapeState& s = State();
-    s = TapeState{};
+    State& s = Tape();
+    s = State{};
     s.mode = Mode::Recording;
 }
 
 void RunTape::StartReplay(std::vector<TapeEvent> events, int frames) {
-    TapeState& s = State();
+    State& s = Tape();
     auto handlers = std::move(s.handlers);
-    s = TapeState{};
+    s = State{};
     s.handlers = std::move(handlers);
     s.mode = Mode::Replaying;
     s.events = std::move(events);
@@ -61,25 +36,25 @@ void RunTape::StartReplay(std::vector<TapeEvent> events, int frames) {
 }
 
 std::vector<TapeEvent> RunTape::Stop() {
-    TapeState& s = State();
+    State& s = Tape();
     std::vector<TapeEvent> recorded = s.mode == Mode::Recording ? std::move(s.events) : std::vector<TapeEvent>{};
-    s = TapeState{};
+    s = State{};
     return recorded;
 }
 
-RunTape::Mode RunTape::mode() { return State().mode; }
-bool RunTape::InFrame() { return State().inFrame; }
-int RunTape::FramesBegun() { return State().framesBegun; }
-bool RunTape::ReplayFinished() { return Replaying() && State().framesBegun >= State().frames; }
+RunTape::Mode RunTape::mode() { return Tape().mode; }
+bool RunTape::InFrame() { return Tape().inFrame; }
+int RunTape::FramesBegun() { return Tape().framesBegun; }
+bool RunTape::ReplayFinished() { return Replaying() && Tape().framesBegun >= Tape().frames; }
 
 void RunTape::Record(TapeChannel channel, std::string data) {
-    TapeState& s = State();
+    State& s = Tape();
     if (s.mode != Mode::Recording) return;
     s.events.push_back({s.inFrame ? s.framesBegun - 1 : s.framesBegun, channel, std::move(data)});
 }
 
 std::optional<std::string> RunTape::TakeDue(TapeChannel channel) {
-    TapeState& s = State();
+    State& s = Tape();
     if (s.mode != Mode::Replaying) return std::nullopt;
     const std::size_t next = NextOf(channel);
     if (next >= s.events.size() || s.events[next].frame > s.framesBegun - 1) return std::nullopt;
@@ -88,7 +63,7 @@ std::optional<std::string> RunTape::TakeDue(TapeChannel channel) {
 }
 
 std::optional<std::string> RunTape::TakeNext(TapeChannel channel) {
-    TapeState& s = State();
+    State& s = Tape();
     if (s.mode != Mode::Replaying) return std::nullopt;
     const std::size_t next = NextOf(channel);
     if (next >= s.events.size()) return std::nullopt;
@@ -97,11 +72,11 @@ std::optional<std::string> RunTape::TakeNext(TapeChannel channel) {
 }
 
 void RunTape::SetReplayHandler(TapeChannel channel, std::function<void(std::string_view)> handler) {
-    State().handlers[static_cast<int>(channel)] = std::move(handler);
+    Tape().handlers[static_cast<int>(channel)] = std::move(handler);
 }
 
 float RunTape::BeginFrame(float unscaledDelta) {
-    TapeState& s = State();
+    State& s = Tape();
     if (s.mode == Mode::Off) return unscaledDelta;
     const int frame = s.framesBegun++;
     s.inFrame = true;
@@ -129,6 +104,6 @@ float RunTape::BeginFrame(float unscaledDelta) {
     return s.frameTime;
 }
 
-void RunTape::EndFrame() { State().inFrame = false; }
+void RunTape::EndFrame() { Tape().inFrame = false; }
 
 }  // namespace engine

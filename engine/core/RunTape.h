@@ -6,9 +6,15 @@
 // from outside a frame are refused, so a replay depends neither on the machine nor on the clock.
 //
 // A frame begins at Engine::Frame. What is fed between two frames belongs to the next one; what
-// is read during a frame belongs to that frame. One tape per process (a service, like the log).
+// is read during a frame belongs to that frame. The tape in use is the installed one
+// (RunTape::Scope: a recording or replaying command, a test), else a fallback that is off.
+#include "engine/core/Service.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +41,11 @@ struct TapeEvent {
     std::string data;
 };
 
-class RunTape {
+class RunTape : public Service<RunTape> {
 public:
     enum class Mode { Off, Recording, Replaying };
+
+    static std::unique_ptr<RunTape> MakeFallback() { return std::make_unique<RunTape>(); }
 
     // Clears the tape and records from frame 0.
     static void StartRecording();
@@ -70,6 +78,28 @@ public:
     // recording (and kept), the recorded one while replaying.
     static float BeginFrame(float unscaledDelta);
     static void EndFrame();
+
+private:
+    static constexpr int kChannels = static_cast<int>(TapeChannel::Count);
+    struct State {
+        Mode mode = Mode::Off;
+        std::vector<TapeEvent> events;
+        int framesBegun = 0;
+        bool inFrame = false;
+        // Recording: the last frame time kept, so an unchanged one is not kept again.
+        std::optional<float> recordedFrameTime;
+        // Replaying.
+        int frames = 0;
+        float frameTime = 1.0f / 60.0f;
+        std::size_t frameStartCursor = 0;
+        std::array<std::size_t, kChannels> channelCursor{};
+        std::array<std::function<void(std::string_view)>, kChannels> handlers;
+    };
+    static State& Tape() { return Current().state; }
+    // The index of the channel's next event at or after its cursor, or the end.
+    static std::size_t NextOf(TapeChannel channel);
+
+    State state;
 };
 
 }  // namespace engine

@@ -51,10 +51,7 @@ void SceneObject::RecomputeActivity(bool parentActive) {
                 if (component.enabled()) Engine::Current().OnComponentActivated(component);
             } else {
                 component.StopAllRoutines();
-                if (component.enableNotified) {
-                    component.enableNotified = false;
-                    component.OnDisable();
-                }
+                component.NotifyDisabled();
             }
         }
     }

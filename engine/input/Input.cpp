@@ -157,7 +157,7 @@ void Apply(const Event& e) {
             break;
         case Op::ScreenSize: s.screenSize = e.a; break;
         case Op::MouseCaptured: s.mouseCaptured = e.code != 0; break;
-        case Op::Reset: s = InputState{}; break;
+        case Op::Reset: s = InputState(); break;
         case Op::PadButtonDown:
             Change(s.padHeld[e.code], s.padDown[e.code], true);
             s.lastDevice = InputDevice::Pad;
@@ -192,10 +192,7 @@ void Feed(const Event& event) {
 
 }  // namespace
 
-InputState& Input::State() {
-    static InputState state;
-    return state;
-}
+InputState& Input::State() { return InputState::Current(); }
 
 bool Input::GetKey(Key key) { return State().keyHeld[Index(key)]; }
 bool Input::GetKeyDown(Key key) { return State().keyDown[Index(key)]; }

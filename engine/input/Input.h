@@ -2,7 +2,9 @@
 // Keyboard, mouse, touch and game pad as the frame sees them. The window layer (or the bot, or a test)
 // feeds raw events through InputFeed; game code reads the static Input facade.
 #include "engine/core/Math.h"
+#include "engine/core/Service.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,8 +57,11 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// The state of one frame. Edges (went down / went up) last exactly one frame.
-struct InputState {
+// The state of one frame. Edges (went down / went up) last exactly one frame. The state in use is
+// the installed one (the game's session, a test), else a fallback.
+struct InputState : Service<InputState> {
+    static std::unique_ptr<InputState> MakeFallback() { return std::make_unique<InputState>(); }
+
     bool keyHeld[static_cast<int>(Key::Count)] = {};
     bool keyDown[static_cast<int>(Key::Count)] = {};
     bool keyUp[static_cast<int>(Key::Count)] = {};

@@ -2,20 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/render/EnabledSet.h"
+#include "engine/core/EnabledComponents.h"
 
 namespace engine {
 
-Camera::~Camera() { EnabledSet<Camera>::Remove(*this); }
-
-void Camera::OnEnable() { EnabledSet<Camera>::Add(*this); }
-void Camera::OnDisable() { EnabledSet<Camera>::Remove(*this); }
-
 Camera* Camera::main() {
-    const auto& cameras = EnabledSet<Camera>::All();
+    const EnabledComponents<Camera> cameras;
     for (Camera* camera : cameras)
         if (camera->object().tag == "MainCamera") return camera;
-    return cameras.empty() ? nullptr : cameras.front();
+    return cameras.front();
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {

@@ -15,7 +15,6 @@ public:
     float farClipPlane = 1000;
     Color clearColor{0.53f, 0.66f, 0.80f, 1};
 
-    ~Camera() override;
 
     // The first enabled camera on an object tagged "MainCamera", else the first enabled camera;
     // nullptr when there is none.
@@ -29,8 +28,6 @@ public:
 
     CameraLens lens() const { return {fieldOfView, nearClipPlane, farClipPlane}; }
 
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace engine

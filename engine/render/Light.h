@@ -14,14 +14,11 @@ public:
     // Whether it casts shadows when the quality level draws them.
     bool shadows = true;
 
-    ~Light() override;
 
     Vector3 direction() const;
     // The light the frame uses, or nullptr.
     static Light* main();
 
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace engine

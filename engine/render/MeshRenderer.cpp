@@ -1,16 +1,10 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/EnabledSet.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
-
-MeshRenderer::~MeshRenderer() { EnabledSet<MeshRenderer>::Remove(*this); }
-
-void MeshRenderer::OnEnable() { EnabledSet<MeshRenderer>::Add(*this); }
-void MeshRenderer::OnDisable() { EnabledSet<MeshRenderer>::Remove(*this); }
 
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> made) {
     owned = std::move(made);

@@ -21,7 +21,6 @@ public:
     Color color{1, 1, 1, 1};
     bool castShadows = true;
 
-    ~MeshRenderer() override;
 
     // Draws with a material made in code; the renderer keeps it alive.
     void SetMaterial(std::shared_ptr<Material> made);
@@ -30,8 +29,6 @@ public:
     // Shape space (unit primitive) to world, the size included.
     glm::mat4 MeshToWorld() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     std::shared_ptr<Material> owned;

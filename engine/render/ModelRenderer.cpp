@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/EnabledSet.h"
 
 namespace engine {
 
@@ -11,14 +10,9 @@ namespace {
 constexpr std::string_view kIdleClip = "Idle";
 }
 
-ModelRenderer::~ModelRenderer() { EnabledSet<ModelRenderer>::Remove(*this); }
-
 void ModelRenderer::OnEnable() {
     driver = object().GetComponentInParent<Animator>();
-    EnabledSet<ModelRenderer>::Add(*this);
 }
-
-void ModelRenderer::OnDisable() { EnabledSet<ModelRenderer>::Remove(*this); }
 
 void ModelRenderer::FollowState() {
     Model* current = model.get();

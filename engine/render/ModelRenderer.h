@@ -30,7 +30,6 @@ public:
     Color color{1, 1, 1, 1};
     bool castShadows = true;
 
-    ~ModelRenderer() override;
 
     // The clip playing now, -1 for none.
     int CurrentClip();
@@ -38,7 +37,6 @@ public:
     const ModelPose& Pose();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // Follows the Animator's state (or the model, when it changed) to the clip it names.

@@ -12,11 +12,6 @@ public:
     Color outlineColor{1, 1, 1, 1};
     // Screen pixels at 720 lines; scaled with the window height so it reads the same at any size.
     float outlineWidth = 4;
-
-    ~Outline() override;
-
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace engine

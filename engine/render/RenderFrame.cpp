@@ -1,10 +1,9 @@
 #include "engine/render/RenderFrame.h"
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/EnabledSet.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -78,7 +77,7 @@ int SortForDrawing(std::vector<Draw>& draws) {
 
 void GatherItems(RenderFrame& frame) {
     frame.items.clear();
-    for (const MeshRenderer* renderer : EnabledSet<MeshRenderer>::All()) {
+    for (const MeshRenderer* renderer : EnabledComponents<MeshRenderer>()) {
         DrawItem item;
         item.mesh = renderer->mesh;
         item.meshToWorld = renderer->MeshToWorld();
@@ -122,7 +121,7 @@ void GatherPlaceholder(RenderFrame& frame, const ModelRenderer& renderer) {
 
 void GatherModels(RenderFrame& frame) {
     frame.models.clear();
-    for (ModelRenderer* renderer : EnabledSet<ModelRenderer>::All()) {
+    for (ModelRenderer* renderer : EnabledComponents<ModelRenderer>()) {
         const Model* model = renderer->model.get();
         if (!model) {
             GatherPlaceholder(frame, *renderer);
@@ -172,7 +171,7 @@ void GatherModels(RenderFrame& frame) {
 void GatherOutlines(RenderFrame& frame) {
     frame.outlines.clear();
     int index = 0;
-    for (const Outline* outline : EnabledSet<Outline>::All()) {
+    for (const Outline* outline : EnabledComponents<Outline>()) {
         if (outline->outlineWidth <= 0 || outline->outlineColor.a <= 0) continue;
         for (const MeshRenderer* part : outline->object().GetComponentsInChildren<MeshRenderer>()) {
             if (!part->enabled()) continue;
@@ -208,12 +207,9 @@ void GatherOutlines(RenderFrame& frame) {
     }
 }
 
-// Bursts are few and short-lived; looking them up each frame costs less than keeping a list.
 void GatherParticles(RenderFrame& frame) {
     frame.particles.clear();
-    if (!Engine::HasCurrent()) return;
-    for (const ParticleSystem* system : Engine::Current().scenes().FindObjectsOfType<ParticleSystem>()) {
-        if (!system->enabled()) continue;
+    for (const ParticleSystem* system : EnabledComponents<ParticleSystem>()) {
         for (const Particle& particle : system->particles())
             if (particle.color.a > 0 && particle.size > 0) frame.particles.push_back({particle.position, particle.size, particle.color});
     }

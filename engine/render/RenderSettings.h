@@ -28,13 +28,10 @@ public:
     // sun is exposed down so its pale surfaces keep their detail.
     float exposure = 1;
 
-    ~RenderSettings() override;
 
     // The settings the frame uses, or nullptr for the defaults.
     static RenderSettings* active();
 
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -10,13 +11,6 @@
 
 namespace engine {
 namespace {
-
-// Kept by the canvases as they are enabled and disabled, so a frame never searches the scenes.
-// In the order they were enabled, which breaks sorting-order ties.
-std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
 
 bool SizesArePositive(Vector2 screenSize, Vector2 reference) {
     return screenSize.x > 0 && screenSize.y > 0 && reference.x > 0 && reference.y > 0;
@@ -49,18 +43,9 @@ float Canvas::scaleFactor() const {
     return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
 }
 
-Canvas::~Canvas() { std::erase(EnabledCanvases(), this); }
-
 void Canvas::OnCreate() {
     if (!GetComponent<UIRect>()) object().AddComponent<UIRect>();
 }
-
-void Canvas::OnEnable() {
-    auto& canvases = EnabledCanvases();
-    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
-}
-
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
 UIRect& Canvas::rect() {
     UIRect* own = GetComponent<UIRect>();
@@ -81,7 +66,8 @@ void Canvas::LayoutRoot() {
 
 void Canvas::CollectInDrawOrder(std::vector<Canvas*>& out) {
     out.clear();
-    for (Canvas* canvas : EnabledCanvases())
+    // Enabled order breaks sorting-order ties.
+    for (Canvas* canvas : EnabledComponents<Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->IsRootCanvas()) out.push_back(canvas);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -44,10 +44,7 @@ public:
     // Active and enabled root canvases, in draw order (bottom first).
     static void CollectInDrawOrder(std::vector<Canvas*>& out);
 
-    ~Canvas() override;
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     friend class UIRect;

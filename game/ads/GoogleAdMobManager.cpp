@@ -92,15 +92,16 @@ void GoogleAdMobManager::InitializeGoogleMobileAds() {
     sdk::AdNetwork::Current().Initialize([self = Self(this)](const sdk::InitializationStatus* status) {
         if (!status) {
             engine::Log::Error("Google Mobile Ads initialization failed.");
-            _isInitialized.reset();
+            if (self) self->_isInitialized.reset();
             return;
         }
         for (const auto& [adapter, adapterStatus] : status->adapters)
             engine::Log::Info("Adapter {0} is {1}", adapter,
                               adapterStatus.state == sdk::AdapterState::Ready ? "Ready" : "NotReady");
         engine::Log::Info("Google Mobile Ads initialization complete.");
-        _isInitialized = true;
-        if (self) self->LoadWhatTheSwitchesAllow();
+        if (!self) return;
+        self->_isInitialized = true;
+        self->LoadWhatTheSwitchesAllow();
     });
 }
 

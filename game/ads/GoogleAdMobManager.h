@@ -45,9 +45,10 @@ public:
 
     // "SIMULATOR" and the developers' devices from the settings.
     static const std::vector<std::string>& TestDeviceIds();
-    // Initialisation is once per ad network; a new network (each test builds one) starts afresh.
-    static void ForgetInitialisation() { _isInitialized.reset(); }
-    static std::optional<bool> InitializationState() { return _isInitialized; }
+    // Absent until initialisation starts, false while it runs, true once done. Once per process:
+    // the one manager that starts lives under the process-wide AdManager (a reloaded scene's copy
+    // goes with its duplicate AdManager before its first frame).
+    std::optional<bool> InitializationState() const { return _isInitialized; }
 
     void ShowBannerAdmob();
     void ShowRightBanner();
@@ -97,7 +98,7 @@ private:
     void AttachRewardedInterstitialHandlers(sdk::RewardedInterstitialAd& ad);
     static bool RetriesAllowed();
 
-    static inline std::optional<bool> _isInitialized;
+    std::optional<bool> _isInitialized;
     std::unique_ptr<sdk::BannerView> bannerView;
     std::unique_ptr<sdk::BannerView> rectBannerView;
     std::unique_ptr<sdk::BannerView> rightBannerView;

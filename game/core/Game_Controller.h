@@ -61,6 +61,10 @@ class HomeScreen;
 class AppOpenAdController;
 class RewardHandler;
 class RewardAdPanel;
+class UIManager;
+class TextHandler;
+class ObjectPooler;
+class InventorySlot;
 
 class Game_Controller final : public Singleton<Game_Controller> {
 public:
@@ -118,6 +122,12 @@ public:
     Ref<AppOpenAdController> appOpenAdController;
     Ref<RewardHandler> rewardHandler;
     Ref<RewardAdPanel> rewardAdPanel;
+    Ref<UIManager> uiManager;        // the play scene's, from its first frame on
+    Ref<TextHandler> textHandler;    // the first handler of the scene; later ones remove themselves
+    Ref<ObjectPooler> objectPooler;  // the shop mode's pools
+    // Shared by every slot of the shop mode's row: the one used last and what is in the hand now.
+    Ref<InventorySlot> activeSlot;
+    Ref<engine::SceneObject> activeSpawnedItem;
 
     // Plain values shared between screens.
     std::string rewardedState;  // which reward a rewarded ad is for

@@ -6,13 +6,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/Game_Controller.h"
 #include "game/shop/ObjectPooler.h"
 #include "game/shop/WeedItemData.h"
 
 namespace game {
-
-engine::Ref<InventorySlot> InventorySlot::activeSlot;
-engine::Ref<engine::SceneObject> InventorySlot::activeSpawnedItem;
 
 void InventorySlot::SetItem(const engine::Ref<WeedItemData>& newItem) {
     item = newItem;
@@ -43,13 +41,16 @@ void InventorySlot::UseItem() {
         engine::Log::Error(kHoldMissing);
         return;
     }
+    Game_Controller& registry = Game_Controller::Instance();
+    engine::Ref<InventorySlot>& activeSlot = registry.activeSlot;
+    engine::Ref<engine::SceneObject>& activeSpawnedItem = registry.activeSpawnedItem;
     if (activeSlot && activeSlot.get() != this && activeSlot->clickHighlight) activeSlot->clickHighlight->SetActive(false);
     if (activeSpawnedItem) activeSpawnedItem->SetActive(false);
     activeSpawnedItem = {};
     activeSlot = this;
     if (clickHighlight) clickHighlight->SetActive(true);
 
-    ObjectPooler* pooler = ObjectPooler::Instance.get();
+    ObjectPooler* pooler = registry.objectPooler.get();
     engine::SceneObject* copy = pooler ? pooler->SpawnFromPool(item->itemName, {0, 0, 0}, engine::IdentityRotation()) : nullptr;
     if (!copy) return;
     activeSpawnedItem = *copy;

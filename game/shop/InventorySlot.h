@@ -24,10 +24,6 @@ public:
     static constexpr const char* kHoldPath = "FirstPersonController/Joint/PlayerCamera/HoldPosition";
     static constexpr const char* kHoldMissing = "HoldPosition not found!";
 
-    // Shared by every slot: the one used last and what is in the hand now.
-    static engine::Ref<InventorySlot> activeSlot;
-    static engine::Ref<engine::SceneObject> activeSpawnedItem;
-
     void SetItem(const engine::Ref<WeedItemData>& newItem);
     void ClearSlot();
     bool IsEmpty() const { return !item; }

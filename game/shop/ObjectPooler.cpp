@@ -3,10 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Reflection.h"
+#include "game/core/Game_Controller.h"
 
 namespace game {
 
-engine::Ref<ObjectPooler> ObjectPooler::Instance;
+void ObjectPooler::OnCreate() { Game_Controller::Instance().objectPooler = this; }
 
 void ObjectPooler::Start() {
     poolDictionary.clear();

@@ -25,8 +25,6 @@ public:
         int size = 0;                            // copies
     };
 
-    static engine::Ref<ObjectPooler> Instance;
-
     // Set in the scene.
     std::vector<Pool> pools;
     engine::Ref<engine::Transform> holdParent;  // where waiting copies hang
@@ -36,7 +34,7 @@ public:
     engine::SceneObject* SpawnFromPool(const std::string& tag, const engine::Vector3& position,
                                        const engine::Quaternion& rotation);
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void Start() override;
 
     static void Reflect();

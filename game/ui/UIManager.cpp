@@ -23,7 +23,7 @@ SoundManager* Sound() { return Game_Controller::Instance().soundManager.get(); }
 }  // namespace
 
 void UIManager::Start() {
-    _instance = this;
+    Game_Controller::Instance().uiManager = this;
     for (const InGameStateData& data : states) {
         statePanels.emplace(data.name, data.panel);
         stateEnums.emplace(data.name, data.state);

@@ -41,9 +41,6 @@ public:
     std::vector<InGameStateData> states;
     engine::Ref<CoinHandler> coinHandler;
 
-    // The one of the play scene, from its first frame on.
-    static UIManager* instance() { return _instance.get(); }
-
     void SetActiveState(const std::string& stateName);
     void CompleteLevel();
     void LevelFailed();
@@ -62,8 +59,6 @@ public:
     static void Reflect();
 
 private:
-    static inline engine::Ref<UIManager> _instance;
-
     // Runtime.
     std::map<std::string, engine::Ref<engine::SceneObject>> statePanels;
     std::map<std::string, InGameUI> stateEnums;

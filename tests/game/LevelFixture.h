@@ -1,6 +1,7 @@
 #pragma once
 // A trash level built in code: five levels of data, a spawner, markers, owners, a player and
 // an objective label, on a fresh engine with an in-memory preference store.
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"

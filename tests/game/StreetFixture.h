@@ -1,6 +1,7 @@
 #pragma once
 // The shipped trash street, loaded as the game loads it (every type registered, physics, tweens
 // and UI input beside the engine, an in-memory store), with taps through the UI's touch path.
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
@@ -50,7 +51,6 @@ protected:
         engine.scenes().SetBuildList(settingsInUse.get().scenes());
         engine::SceneLoader::InstallSceneBuilder(engine.scenes());
         engine.AddSystem(engine::FramePhase::Input, ui);
-        engine::InputFeed::Reset();
         engine::InputFeed::SetScreenSize({1920, 1080});
     }
     ~StreetFixture() override { engine.RemoveSystem(ui); }

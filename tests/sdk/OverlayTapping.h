@@ -17,13 +17,11 @@ namespace sdk::test {
 class OverlayTapping {
 public:
     explicit OverlayTapping(engine::Engine& owner) : engine(owner) {
-        engine::InputFeed::Reset();
         engine::InputFeed::SetScreenSize({1920, 1080});
         engine.AddSystem(engine::FramePhase::Input, ui);
     }
     ~OverlayTapping() {
         engine.RemoveSystem(ui);
-        engine::InputFeed::Reset();
     }
 
     // The button of the object at `path` in the persistent scene, when it is on screen.
@@ -40,6 +38,9 @@ public:
 
 private:
     engine::Engine& engine;
+    // The taps' own input, fresh for each test.
+    engine::InputState input;
+    engine::InputState::Scope inputInstalled{input};
     engine::UIInputSystem ui;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Game_Controller.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ engine::SceneObject* PanelOf(const engine::Component& handler) {
 }  // namespace
 
 void TextHandler::OnCreate() {
+    engine::Ref<TextHandler>& instance = Game_Controller::Instance().textHandler;
     if (instance && instance.get() != this) {
         engine::Destroy(object());
         return;
@@ -31,11 +33,8 @@ void TextHandler::OnCreate() {
     textMesh->SetEnabled(false);
 }
 
-void TextHandler::OnDestroy() {
-    if (instance.get() == this) instance.Reset();
-}
-
 void TextHandler::ShowText(std::string message) {
+    TextHandler* instance = Game_Controller::Instance().textHandler.get();
     if (!instance) {
         engine::Log::Warning("TextHandler: no handler in the scene to show \"{}\"", message);
         return;

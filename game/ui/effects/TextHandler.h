@@ -24,9 +24,6 @@ public:
     static void ShowText(std::string message);
 
     void OnCreate() override;
-    void OnDestroy() override;
-
-    static inline engine::Ref<TextHandler> instance;
 
     static void Reflect();
 

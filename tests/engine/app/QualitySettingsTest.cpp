@@ -8,7 +8,8 @@ namespace {
 
 class QualitySettingsTest : public ::testing::Test {
 protected:
-    ~QualitySettingsTest() override { QualitySettings::SetLevels({}); }
+    QualitySettings quality;
+    QualitySettings::Scope qualityInstalled{quality};
 };
 
 }  // namespace

@@ -49,6 +49,27 @@ TEST(RunRecording, ReadsBackWhatItWrote) {
     EXPECT_EQ(back->files[1].path, "navmesh/navmesh-Trash.bin");
 }
 
+// The zone and culture make format 2; a recording without them is written and read as format 1
+// files were, so those still replay.
+TEST(RunRecording, KeepsTheZoneAndCultureAndReadsRecordingsMadeWithoutThem) {
+    RunRecording withLocale = Sample();
+    withLocale.locale = RunRecording::Locale{-9 * 3600 - 1800, "de-DE", "dd.MM.yyyy HH:mm:ss"};
+    struct Case {
+        RunRecording run;
+        std::uint32_t format;
+    };
+    for (const auto& [run, format] : {Case{Sample(), 1}, Case{withLocale, 2}}) {
+        const std::string bytes = run.Write();
+        EXPECT_EQ(bytes[RunRecording::kMagic.size()], char(format));
+        std::string error;
+        const std::optional<RunRecording> back = RunRecording::Read(bytes, error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(back->locale.has_value(), run.locale.has_value());
+        EXPECT_EQ(back->Write(), bytes);  // every field of the locale came back
+        EXPECT_EQ(back->logDigest, "fedcba9876543210");
+    }
+}
+
 // Every cut of a recording is refused, and so is every single flipped byte: nothing half-read
 // ever reaches a replay.
 TEST(RunRecording, RefusesEveryCutAndEveryFlippedByte) {
@@ -75,7 +96,7 @@ TEST(RunRecording, SaysWhyAFileIsRefused) {
         const char* reason;
     };
     for (const auto& [input, reason] : {Case{"PNG\x89 not a run", "not a recorded run"},
-                                        Case{otherFormat, "recorded in format 9, this game reads format 1"},
+                                        Case{otherFormat, "recorded in format 9, this game reads formats 1 and 2"},
                                         Case{bytes.substr(0, bytes.size() / 2), "the file is cut short"},
                                         Case{flipped, "the file is damaged (its checksum does not match)"}}) {
         std::string error;

@@ -23,9 +23,10 @@ protected:
         if (saved) setenv("TZ", saved->c_str(), 1);
         else unsetenv("TZ");
         tzset();
-        WallClock::SetSource({});
     }
 
+    WallClock clock;
+    WallClock::Scope clockInstalled{clock};
     std::optional<std::string> saved = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };
 
@@ -53,6 +54,21 @@ TEST_F(WallClockTest, FollowsTheDevicesTimeZone) {
     const LocalDateTime t = WallClock::FromUnixMilliseconds(0);
     EXPECT_EQ(t.hour, 9);
     EXPECT_EQ(t.utcOffsetSeconds, 9 * 3600);
+}
+
+// A replay keeps to the zone its run was recorded in, whatever the machine's TZ says, both ways:
+// a moment to local fields and local fields back to the moment.
+TEST_F(WallClockTest, AFixedZoneOverridesTheDevicesUntilItIsLifted) {
+    InZone("JST-9");
+    WallClock::SetFixedZone(-10 * 3600);
+    const LocalDateTime t = WallClock::FromUnixMilliseconds(0);
+    EXPECT_EQ((std::array{t.year, t.month, t.day, t.hour, t.dayOfWeek}), (std::array{1969, 12, 31, 14, 3}));
+    EXPECT_EQ(t.utcOffsetSeconds, -10 * 3600);
+    EXPECT_EQ(WallClock::FromLocal(1969, 12, 31, 14, 0, 0).unixMilliseconds, 0);
+    EXPECT_EQ(WallClock::UtcOffsetSecondsNow(), -10 * 3600);
+    WallClock::SetFixedZone(std::nullopt);
+    EXPECT_EQ(WallClock::FromUnixMilliseconds(0).hour, 9);
+    EXPECT_EQ(WallClock::FromLocal(1970, 1, 1, 9, 0, 0).unixMilliseconds, 0);
 }
 
 TEST_F(WallClockTest, TestsSetTheTimeAndTheRealClockComesBack) {

@@ -1,6 +1,7 @@
 // A game pad through the window's own event path: SDL's virtual joystick stands in for a pad
 // (it needs no device), so plugging in, the sticks and buttons, a rumble and pulling out are
 // what a real pad would send. It needs a display: without one it runs itself again under Xvfb.
+#include "engine/app/SessionServices.h"
 #include "engine/app/Window.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/core/Engine.h"
@@ -23,10 +24,9 @@ namespace {
 
 class WindowPadTest : public ::testing::Test {
 protected:
-    ~WindowPadTest() override {
-        RunTape::Stop();
-        InputFeed::Reset();
-    }
+    SessionServices session;
+    RunTape runTape;
+    RunTape::Scope runTapeInstalled{runTape};
     // The window's events of one frame, then the frame.
     void Frame() {
         events->Pump(nullptr);

@@ -1,6 +1,7 @@
 #include "engine/core/RunTape.h"
 
 #include "engine/app/Screen.h"
+#include "engine/app/SessionServices.h"
 #include "engine/app/TapePlatform.h"
 #include "engine/app/WallClock.h"
 #include "engine/core/Engine.h"
@@ -14,11 +15,12 @@ namespace {
 
 class RunTapeTest : public ::testing::Test {
 protected:
-    ~RunTapeTest() override {
-        RunTape::Stop();
-        InputFeed::Reset();
-        WallClock::SetSource({});
-    }
+    SessionServices session;
+    RunTape runTape;
+    RunTape::Scope runTapeInstalled{runTape};
+
+    WallClock clock;
+    WallClock::Scope clockInstalled{clock};
 
     // A frame of the engine, with the input a driver feeds before it.
     void FrameWith(const std::function<void()>& feed, float delta = Engine::kHeadlessFrameTime) {

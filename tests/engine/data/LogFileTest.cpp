@@ -39,12 +39,13 @@ TEST(LogFile, ARunThatLogsInALoopStopsAtTheCapWithOneLine) {
     test::TempDir dir;
     const std::filesystem::path file = dir / "curbside.log";
     {
+        Log quiet;
+        Log::Scope quietInstalled{quiet};
+        Log::SetConsoleEnabled(false);
         std::unique_ptr<LogFile> log = LogFile::Open(file, {});
         ASSERT_TRUE(log);
-        Log::SetConsoleEnabled(false);
         const std::string line(1000, 'x');
         for (std::uintmax_t i = 0; i < LogFile::kMaxBytes / 1000 + 10; ++i) Log::Info(line);
-        Log::SetConsoleEnabled(true);
     }
     const std::string text = Read(file);
     EXPECT_LE(text.size(), LogFile::kMaxBytes + 200);

@@ -2,6 +2,7 @@
 // only, and a file the game cannot trust gives the default controls.
 #include "engine/input/ControlBindings.h"
 
+#include "engine/app/SessionServices.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
 #include "engine/input/Input.h"
@@ -14,10 +15,8 @@ namespace {
 
 class ControlBindingsTest : public ::testing::Test {
 protected:
-    ~ControlBindingsTest() override {
-        ControlBindings::UseDefaults();
-        InputFeed::Reset();
-    }
+    ~ControlBindingsTest() override { ControlBindings::UseDefaults(); }
+    SessionServices session;
     test::TempDir dir;
     std::filesystem::path file = dir / "controls.json";
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A screen of 1920x1080 (canvas scale 1, so canvas units are pixels), one canvas, and the UI's
 // input system on the frame, with helpers that build elements and touch the screen.
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -21,11 +22,9 @@ inline void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-3f
 class UIFixture : public ::testing::Test {
 protected:
     UIFixture() {
-        InputFeed::Reset();
         InputFeed::SetScreenSize({1920, 1080});
         engine.AddSystem(FramePhase::Input, ui);
     }
-    ~UIFixture() override { InputFeed::Reset(); }
 
     // A rectangle centred on its anchors at `position`, with an image unless told otherwise.
     SceneObject& Element(const std::string& name, Transform& parent, Vector2 position, Vector2 size, bool image = true) {
@@ -57,6 +56,7 @@ protected:
         TouchUp(at);
     }
 
+    SessionServices session;
     Engine engine;
     UIInputSystem ui;
     Scene& scene = engine.scenes().CreateEmptyScene("UI");

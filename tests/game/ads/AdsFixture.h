@@ -44,17 +44,13 @@ inline engine::Json OpenConfig() {
 
 class AdsHarness : public ::test::StoreAndEngine {
 public:
-    AdsHarness() {
-        GoogleAdMobManager::ForgetInitialisation();
-        SetSettings("NotEEA");
-    }
+    AdsHarness() { SetSettings("NotEEA"); }
     ~AdsHarness() {
         // The scene goes before the kits it talks to.
         engine.scenes().UnloadAll();
         ads.reset();
         consent.reset();
         client.reset();
-        GoogleAdMobManager::ForgetInitialisation();
     }
 
     void SetSettings(const std::string& debugGeography) {

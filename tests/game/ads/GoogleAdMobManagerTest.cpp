@@ -41,7 +41,7 @@ TEST_F(AdNetworkLifecycle, ConsentFromAnEarlierRunStartsTheNetworkAtOnceAndOnlyO
     EXPECT_EQ(Count(LogLevel::Info, "Google Mobile Ads Initializing."), 1);
     EXPECT_EQ(Count(LogLevel::Info, "Google Mobile Ads initialization complete."), 1);
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "Google Mobile Ads consent updated: Obtained"));
-    EXPECT_EQ(GoogleAdMobManager::InitializationState(), true);
+    EXPECT_EQ(lifecycle->InitializationState(), true);
 }
 
 TEST_F(AdNetworkLifecycle, NoAdIsRequestedBeforeConsentIsGathered) {
@@ -143,7 +143,7 @@ TEST_F(AdNetworkLifecycle, AFailedInitialisationIsLoggedAndLeavesTheNetworkToTry
     ASSERT_TRUE(RunUntil(&RemoteConfigManager::Settled));
     RunSeconds(1);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Google Mobile Ads initialization failed."));
-    EXPECT_EQ(GoogleAdMobManager::InitializationState(), std::nullopt);
+    EXPECT_EQ(lifecycle->InitializationState(), std::nullopt);
     EXPECT_EQ(Count(LogLevel::Info, "Requesting Interstitial ad."), 0);
 }
 

@@ -2,6 +2,7 @@
 // The shipped scenes with the ad layer as a run of the game has it: the kits read the shipped
 // settings, the configuration is the shipped assets/config/remote_config.json, and the player
 // consented at the first start. Ads come from the simulated network on game frames.
+#include "game/ads/AdManager.h"
 #include "game/ads/GoogleAdMobManager.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "sdk/SettingsSection.h"
@@ -27,7 +28,6 @@ namespace game::test {
 class ShippedAdsFixture : public StreetFixture {
 protected:
     ShippedAdsFixture() {
-        GoogleAdMobManager::ForgetInitialisation();
         std::filesystem::create_directories(dataDir);
         std::ofstream(dataDir / "consent.json") << R"({"status": "obtained", "personalized": true})";
         remoteConfig = std::make_unique<sdk::RemoteConfigClient>(
@@ -42,7 +42,6 @@ protected:
         ads.reset();
         consent.reset();
         remoteConfig.reset();
-        GoogleAdMobManager::ForgetInitialisation();
     }
 
     // Opens a scene the way a run reaches it: the ad layer comes up with the main menu, which
@@ -50,7 +49,11 @@ protected:
     void OpenWithAds(std::string_view scene) {
         engine.scenes().LoadScene("MainMenu");
         ASSERT_TRUE(FramesUntil(&RemoteConfigManager::Settled));
-        ASSERT_TRUE(FramesUntil([] { return GoogleAdMobManager::InitializationState() == true; }));
+        ASSERT_TRUE(FramesUntil([] {
+            // The process-wide façade's: a reloaded menu's copy never starts.
+            const GoogleAdMobManager* manager = AdManager::instance() ? AdManager::instance()->Google_Ads_Manager.get() : nullptr;
+            return manager && manager->InitializationState() == true;
+        }));
         Frames(120);
         if (scene == "MainMenu") return;
         engine.scenes().LoadScene(std::string(scene));

@@ -26,13 +26,12 @@ protected:
     std::int64_t now = engine::WallClock::FromLocal(2026, 5, 1, 10, 20, 30).unixMilliseconds + 250;
     engine::DateTimeCulture culture = engine::DateTimeText::ForLocale("en_US.UTF-8");
     engine::DateTimeCulture::Scope cultureInstalled{culture};
+    engine::WallClock clock;
+    engine::WallClock::Scope clockInstalled{clock};
 
     DailyRewardTest() {
         engine::WallClock::SetSource([this] { return now; });
         store->SetInt(keys::FirstTime, 1);
-    }
-    ~DailyRewardTest() override {
-        engine::WallClock::SetSource({});
     }
     void OpenDialog() {
         engine.scenes().LoadScene("MainMenu");

@@ -24,17 +24,14 @@ constexpr std::int64_t kSavedAt = 1'767'000'000'000;  // ms since 1970
 
 class DayTimerManagerTest : public ::test::EngineFixture {
 protected:
+    WallClock wallClock;
+    WallClock::Scope wallClockInstalled{wallClock};
     std::int64_t now = kSavedAt;
     DayTimerManager* clock = nullptr;
     TextLabel* day = nullptr;
     TextLabel* time = nullptr;
 
-    DayTimerManagerTest() {
-        WallClock::SetSource([this] { return now; });
-    }
-    ~DayTimerManagerTest() override {
-        WallClock::SetSource({});
-    }
+    DayTimerManagerTest() { WallClock::SetSource([this] { return now; }); }
 
     void Build() {
         Scene& scene = engine.scenes().CreateEmptyScene("Trash");

@@ -3,6 +3,7 @@
 #include "tests/game/shop/ShopFixture.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Game_Controller.h"
 #include "game/shop/WeedGameManager.h"
 
 using namespace engine;
@@ -13,7 +14,7 @@ namespace {
 class SlotInventoryTest : public ShopFixture {
 protected:
     InventorySlot& Slot(int index) { return *inventory->Slots().at(index); }
-    static SceneObject* InHand() { return InventorySlot::activeSpawnedItem.get(); }
+    static SceneObject* InHand() { return Game_Controller::Instance().activeSpawnedItem.get(); }
 };
 
 TEST_F(SlotInventoryTest, SixSlotsFillInOrderAndASeventhItemIsDropped) {
@@ -67,7 +68,6 @@ TEST_F(SlotInventoryTest, WithoutAHandNothingChanges) {
     WeedItemData& can = Item("Watering Can", 10);
     Build(0);
     inventory->AddItem(&can);
-    InventorySlot::activeSpawnedItem = {};
     LogCapture capture;
     Slot(0).UseItem();
     EXPECT_TRUE(capture.Contains(LogLevel::Error, InventorySlot::kHoldMissing));
@@ -79,7 +79,7 @@ TEST_F(SlotInventoryTest, PoolsHandOutCopiesInRotation) {
     Item("Seed Packet", 5);
     poolSize = 2;
     Build(0);
-    ObjectPooler& pooler = *ObjectPooler::Instance;
+    ObjectPooler& pooler = *Game_Controller::Instance().objectPooler;
     SceneObject* a = pooler.SpawnFromPool("Seed Packet", {}, IdentityRotation());
     SceneObject* b = pooler.SpawnFromPool("Seed Packet", {}, IdentityRotation());
     SceneObject* c = pooler.SpawnFromPool("Seed Packet", {}, IdentityRotation());

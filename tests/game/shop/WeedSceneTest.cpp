@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CoinHandler.h"
 #include "game/shop/InventorySlot.h"
@@ -81,7 +82,7 @@ TEST_F(WeedSceneTest, TheMoneyBagPaysForAPurchaseThatEndsUpInTheHand) {
     EXPECT_FALSE(Shown("HUD/ShopPanel"));
     ASSERT_TRUE(TapChild("HUD/InventoryUI/Grid", 0));
     Seconds(0.5f);
-    SceneObject* held = InventorySlot::activeSpawnedItem.get();
+    SceneObject* held = Game_Controller::Instance().activeSpawnedItem.get();
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->transform().parent(), &Find("FirstPersonController/Joint/PlayerCamera/HoldPosition")->transform());
     EXPECT_EQ(held->name, "WateringCan(Clone)");

@@ -42,7 +42,6 @@ protected:
     InventoryService* inventory = nullptr;
 
     TrashPickupTest() {
-        InputFeed::Reset();
         InputFeed::SetScreenSize({1920, 1080});
         engine.AddSystem(FramePhase::Input, ui);
         SceneObject& bottle = *templates.Find("Bottle");
@@ -51,7 +50,6 @@ protected:
         bottle.AddComponent<Outline>().SetEnabled(false);
         plastic.itemName = "Plastic";
     }
-    ~TrashPickupTest() override { InputFeed::Reset(); }
 
     // The saved bag in the main panel starts at `fill`.
     void Build(float fill = 0) {

@@ -22,12 +22,6 @@ class DisplaySettingsTest : public testing::EffectsFixture {
 protected:
     engine::TextLabel* label = nullptr;
 
-    ~DisplaySettingsTest() override {
-        engine::QualitySettings::SetLevels({});
-        engine::QualitySettings::SetQualityLevel(1);
-        engine::Application::SetTargetFrameRate(0);
-        engine::InputFeed::Reset();
-    }
     template <typename T>
     T& Make() {
         T* made = nullptr;

@@ -24,7 +24,6 @@ namespace {
 
 class MenuSceneTest : public test::StreetFixture {
 protected:
-    ~MenuSceneTest() override { engine::QualitySettings::SetQualityLevel(1); }
     void Open(const char* scene = "MainMenu", int frames = 10) {
         engine.scenes().LoadScene(scene);
         Frames(frames);

@@ -19,10 +19,10 @@ using engine::PadButton;
 
 class PadPlayTest : public test::StreetFixture {
 protected:
-    ~PadPlayTest() override {
-        engine::Rumble::SetMotors(nullptr);
-        engine::RunTape::Stop();
-    }
+    ~PadPlayTest() override { engine::Rumble::SetMotors(nullptr); }
+
+    engine::RunTape runTape;
+    engine::RunTape::Scope runTapeInstalled{runTape};
 
     // A pad button pressed in one frame and let go in the next, as a thumb does.
     void Press(PadButton button) {

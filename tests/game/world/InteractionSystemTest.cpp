@@ -1,5 +1,6 @@
 // The interaction ray on a small street built in code: which kind wins, which slots it clears,
 // and carrying, dropping and throwing a loose item, with the buttons tapped through the UI.
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,7 +43,6 @@ protected:
     Transform* camera = nullptr;
 
     InteractionSystemTest() {
-        InputFeed::Reset();
         InputFeed::SetScreenSize({1920, 1080});
         engine.AddSystem(FramePhase::Input, ui);
         scene.BeginConstruction();
@@ -76,7 +76,6 @@ protected:
         system->throwButton = ButtonAt(canvas, "ThrowButton", {600, -400});
         scene.EndConstruction();
     }
-    ~InteractionSystemTest() override { InputFeed::Reset(); }
 
     Button& ButtonAt(SceneObject& canvas, const std::string& name, Vector2 position) {
         SceneObject& object = scene.CreateObject(name, &canvas.transform());

@@ -1,3 +1,4 @@
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
@@ -31,7 +32,6 @@ protected:
     Transform* destination = nullptr;
 
     void SetUp() override {
-        InputFeed::Reset();
         SceneObject& floor = scene.CreateObject("Floor");
         floor.transform().SetPosition({0, -0.5f, 0});
         floor.AddComponent<BoxCollider>().size = {100, 1, 100};
@@ -42,9 +42,6 @@ protected:
         fpc = player->GetComponent<FirstPersonController>();
         camera = player->transform().Find("Joint/PlayerCamera");
         Frames(30);  // settle on the floor
-    }
-    void TearDown() override {
-        InputFeed::Reset();
     }
 
     SceneObject& MakePlayer() {

@@ -1,5 +1,6 @@
 #include "sdk/touch/TouchControls.h"
 
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -25,7 +26,6 @@ using engine::Vector2;
 class TouchControlsFixture : public ::testing::Test {
 protected:
     TouchControlsFixture() {
-        engine::InputFeed::Reset();
         engine::InputFeed::SetScreenSize({1920, 1080});
         engine.AddSystem(engine::FramePhase::Input, ui);
 
@@ -47,7 +47,6 @@ protected:
         look.AddComponent<engine::Image>();
         look.AddComponent<TouchLookArea>();
     }
-    ~TouchControlsFixture() override { engine::InputFeed::Reset(); }
 
     engine::SceneObject& Element(const char* name, engine::Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
                                  Vector2 position, Vector2 size) {
@@ -66,6 +65,7 @@ protected:
         engine.Frame(engine::Engine::kHeadlessFrameTime);
     }
 
+    engine::SessionServices session;
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
     engine::UIInputSystem ui;

@@ -1,6 +1,7 @@
 #pragma once
 // An engine with tweens and an in-memory preference store, and a helper that builds a scene the
 // way a scene file does: everything constructed first, then told it exists.
+#include "engine/app/SessionServices.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PrefStore.h"
 #include "engine/tween/TweenSystem.h"

@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Game_Controller.h"
 #include "game/ui/effects/TextHandler.h"
 #include "tests/game/ui/effects/EffectsFixture.h"
 
@@ -78,7 +79,7 @@ TEST_F(TextHandlerTest, ALaterHandlerRemovesItself) {
         second->AddComponent<TextHandler>();
     });
     engine.RunFrames(1);
-    EXPECT_EQ(TextHandler::instance->object().name, "Message");
+    EXPECT_EQ(Game_Controller::Instance().textHandler->object().name, "Message");
     EXPECT_EQ(engine.scenes().ActiveScene().Find("SecondMessage"), nullptr);
 }
 
