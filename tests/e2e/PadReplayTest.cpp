@@ -9,12 +9,11 @@
 #include "engine/data/TextFile.h"
 #include "engine/input/Input.h"
 #include "tests/engine/data/TempDir.h"
+#include "tests/support/Shell.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -22,25 +21,9 @@ using namespace engine;
 
 namespace {
 
-// `curbside args`: its standard output and error, and its exit status in `status`.
-std::string Curbside(const std::string& args, int& status) {
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args + " 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
-    status = WEXITSTATUS(pclose(pipe));
-    return out;
-}
-
-// The word after `label` in `out` ("" when it is not there).
-std::string After(const std::string& out, const std::string& label) {
-    const size_t at = out.find(label);
-    if (at == std::string::npos) return "";
-    const size_t start = at + label.size();
-    return out.substr(start, out.find(' ', start) - start);
+// `curbside args`: what it printed and its exit status.
+::test::ShellOutcome Curbside(const std::string& args) {
+    return ::test::RunShell("ASAN_OPTIONS=detect_leaks=0 " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args);
 }
 
 // What a window feeds while a player plugs a pad in, starts the day, walks, pauses and goes home,
@@ -74,12 +57,11 @@ std::vector<TapeEvent> PadEvents(int from) {
 }
 
 TEST(PadReplay, AStreetRunWithAPadOnItsTapeReplaysToTheSameDigests) {
-    test::TempDir dir;
-    int status = -1;
+    engine::test::TempDir dir;
     const std::string base = (dir / "base.cbr").string();
-    Curbside("play --headless --scene Trash --frames 240 --record " + base + " --data-dir " + (dir / "data").string(),
-             status);
-    ASSERT_EQ(status, 0);
+    const ::test::ShellOutcome recorded =
+        Curbside("play --headless --scene Trash --frames 240 --record " + base + " --data-dir " + (dir / "data").string());
+    ASSERT_EQ(recorded.status, 0) << recorded.out;
     std::string bytes, whyNot, error;
     ASSERT_TRUE(ReadTextFile(base, bytes, whyNot)) << whyNot;
     std::optional<RunRecording> run = RunRecording::Read(bytes, error);
@@ -96,20 +78,20 @@ TEST(PadReplay, AStreetRunWithAPadOnItsTapeReplaysToTheSameDigests) {
 
     // The first replay tells how the pad's run ends; the pad is in it.
     const std::string lines = (dir / "lines.log").string();
-    const std::string first = Curbside("replay --headless " + file + " --digested-log " + lines, status);
-    ASSERT_EQ(status, 0) << first;
+    const ::test::ShellOutcome first = Curbside("replay --headless " + file + " --digested-log " + lines);
+    ASSERT_EQ(first.status, 0) << first.out;
     std::string digested;
     ASSERT_TRUE(ReadTextFile(lines, digested, whyNot)) << whyNot;
     EXPECT_NE(digested.find("Game pads connected: 1"), std::string::npos) << digested;
-    run->storeDigest = After(first, "[replay] store digest ");
-    run->logDigest = After(first, "[replay] log digest ");
+    run->storeDigest = ::test::WordAfter(first.out, "[replay] store digest ");
+    run->logDigest = ::test::WordAfter(first.out, "[replay] log digest ");
     EXPECT_NE(run->logDigest, withoutPadLog);
     EXPECT_NE(run->storeDigest, withoutPadStore);  // the day started, the player went home
     ASSERT_TRUE(WritePrivateFile(file, run->Write()));
 
-    const std::string again = Curbside("replay --headless --check " + file, status);
-    EXPECT_EQ(status, 0) << again;
-    EXPECT_NE(again.find("[replay] the replay ended as the recorded run did"), std::string::npos) << again;
+    const ::test::ShellOutcome again = Curbside("replay --headless --check " + file);
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_NE(again.out.find("[replay] the replay ended as the recorded run did"), std::string::npos) << again.out;
 }
 
 }  // namespace

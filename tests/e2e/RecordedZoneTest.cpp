@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,11 +111,9 @@ TEST_F(RecordedZoneTest, AClaimedDailyRewardReplaysToTheSameDigestsInAnotherZone
     std::ifstream linesIn(lines);
     const std::string log((std::istreambuf_iterator<char>(linesIn)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("The button id = 0"), std::string::npos) << log;
-    std::smatch digests;
-    ASSERT_TRUE(std::regex_search(home.out, digests, std::regex("store digest (\\w+) .*\\n.*log digest (\\w+) ")))
-        << home.out;
-    run.storeDigest = digests[1];
-    run.logDigest = digests[2];
+    run.storeDigest = ::test::WordAfter(home.out, "[replay] store digest ");
+    run.logDigest = ::test::WordAfter(home.out, "[replay] log digest ");
+    ASSERT_FALSE(run.storeDigest.empty() || run.logDigest.empty()) << home.out;
     writeClaimed();
 
     const ::test::ShellOutcome away = Curbside(kReplayedIn, "replay --headless --check " + ::test::Quoted(claimed));

@@ -24,6 +24,14 @@ inline ShellOutcome RunShell(const std::string& command) {
     return run;
 }
 
+// The word after `label` in `out` ("" when it is not there), e.g. a digest a command printed.
+inline std::string WordAfter(const std::string& out, const std::string& label) {
+    const size_t at = out.find(label);
+    if (at == std::string::npos) return "";
+    const size_t start = at + label.size();
+    return out.substr(start, out.find_first_of(" \n", start) - start);
+}
+
 // Built by appending: the one-expression form trips a false -Wrestrict in g++ 12 once inlined.
 inline std::string Quoted(const std::filesystem::path& path) {
     std::string quoted = "'";
