@@ -77,6 +77,8 @@ void ModelBatcher::Group(const RenderFrame& frame) {
             key.doubleSided = material->doubleSided;
         }
         key.castShadows = draw.castShadows;
+        key.vertexColors = primitive.vertexColors;
+        key.vertexShadows = draw.vertexShadows;
         groups[key].push_back(i);
     }
     std::erase_if(history, [&](const auto& entry) { return entry.second.seenFrame != frameNumber; });
@@ -106,6 +108,8 @@ void ModelBatcher::Group(const RenderFrame& frame) {
         batch.serial = cell.serial;
         batch.members = indices;
         batch.castShadows = key.castShadows;
+        batch.vertexColors = key.vertexColors;
+        batch.vertexShadows = key.vertexShadows;
         Vector3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         for (int i : indices) {
             const ModelDraw& d = frame.models[size_t(i)];

@@ -30,6 +30,8 @@ struct ModelBatch {
     Vector3 boundsCentre{0, 0, 0};
     float boundsRadius = 0;
     bool castShadows = true;
+    bool vertexColors = false;   // its parts' files give vertex colours
+    bool vertexShadows = false;  // its parts take shadows per vertex (see ModelRenderer)
 };
 
 class ModelBatcher {
@@ -65,6 +67,8 @@ private:
         int samplers;
         bool doubleSided;
         bool castShadows;
+        bool vertexColors;
+        bool vertexShadows;
         auto operator<=>(const BatchKey&) const = default;
     };
     struct Member {

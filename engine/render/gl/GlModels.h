@@ -4,8 +4,8 @@
 // images decoded into mipmapped textures, one per image however many models share it. Parts
 // that stand still and draw alike are merged per cell (see ModelBatcher) into buffers in world
 // space, built the first time such a batch is drawn. Attributes: 0 position, 1 normal, 2 smoothed normal,
-// 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning); a batch's instead of
-// skinning 6 colour and 7 emission.
+// 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning), 8 the file's vertex
+// colour; a batch's instead of skinning 6 colour and 7 emission.
 #include "engine/core/Ref.h"
 #include "engine/render/DrawCulling.h"
 #include "engine/render/Model.h"
@@ -76,7 +76,8 @@ private:
         Vector3 normal;
         Vector3 smoothNormal;
         Vector2 uv;
-        Color color;
+        Color color;  // the file's vertex colour
+        Color tint;   // the part's colour
         Vector3 emission;
     };
     struct Texture {
