@@ -48,7 +48,7 @@ bool ModelBatcher::Still(const ModelDraw& draw) {
     return frameNumber - part.movedFrame >= kBatchStillFrames;
 }
 
-void ModelBatcher::Group(const RenderFrame& frame) {
+void ModelBatcher::Group(const RenderFrame& frame, bool shadowed) {
     ++frameNumber;
     batchOf.assign(frame.models.size(), -1);
     stillOf.assign(frame.models.size(), 0);
@@ -78,7 +78,7 @@ void ModelBatcher::Group(const RenderFrame& frame) {
         }
         key.castShadows = draw.castShadows;
         key.vertexColors = primitive.vertexColors;
-        key.vertexShadows = draw.vertexShadows;
+        key.vertexShadows = shadowed && draw.vertexShadows;
         groups[key].push_back(i);
     }
     std::erase_if(history, [&](const auto& entry) { return entry.second.seenFrame != frameNumber; });
@@ -108,8 +108,6 @@ void ModelBatcher::Group(const RenderFrame& frame) {
         batch.serial = cell.serial;
         batch.members = indices;
         batch.castShadows = key.castShadows;
-        batch.vertexColors = key.vertexColors;
-        batch.vertexShadows = key.vertexShadows;
         Vector3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         for (int i : indices) {
             const ModelDraw& d = frame.models[size_t(i)];

@@ -30,14 +30,14 @@ struct ModelBatch {
     Vector3 boundsCentre{0, 0, 0};
     float boundsRadius = 0;
     bool castShadows = true;
-    bool vertexColors = false;   // its parts' files give vertex colours
-    bool vertexShadows = false;  // its parts take shadows per vertex (see ModelRenderer)
 };
 
 class ModelBatcher {
 public:
     // Sorts this frame's opaque model parts into batches; once a frame, after the gather.
-    void Group(const RenderFrame& frame);
+    // `shadowed`: the sun's shadows are drawn, so parts that take them per vertex draw apart
+    // from those that take them per pixel; without shadows they draw alike.
+    void Group(const RenderFrame& frame, bool shadowed);
     const std::vector<ModelBatch>& batches() const { return current; }
     // The batch holding the frame's model `draw`, -1 when it draws alone.
     int BatchOf(int draw) const { return size_t(draw) < batchOf.size() ? batchOf[size_t(draw)] : -1; }

@@ -147,8 +147,8 @@ GlIndexedBuffers GlModels::Fill(const std::vector<BakedVertex>& vertices, const 
     return buffers;
 }
 
-void GlModels::Group(const RenderFrame& frame) {
-    batcher.Group(frame);
+void GlModels::Group(const RenderFrame& frame, bool shadowed) {
+    batcher.Group(frame, shadowed);
     for (auto it = baked.begin(); it != baked.end();) {
         const auto& batches = batcher.batches();
         if (std::any_of(batches.begin(), batches.end(), [&](const ModelBatch& b) { return b.serial == it->first; })) {

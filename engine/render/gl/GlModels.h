@@ -35,8 +35,9 @@ public:
     // The surface program of a variant, in use and given the frame's light, fog and shadow uniforms.
     using SurfaceProgramFor = std::function<GlProgram&(const SurfaceVariant&)>;
 
-    // Decides this frame's batches and lets go of the buffers of those gone; once a frame, before drawing it.
-    void Group(const RenderFrame& frame);
+    // Decides this frame's batches (see ModelBatcher::Group) and lets go of the buffers of those
+    // gone; once a frame, before drawing it.
+    void Group(const RenderFrame& frame, bool shadowed);
     // The frame's model primitives `first` to `last` (exclusive) that are in `view` and kept by
     // `culling`. Returns the draw calls made.
     int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
