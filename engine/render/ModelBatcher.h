@@ -32,12 +32,16 @@ struct ModelBatch {
     bool castShadows = true;
 };
 
+// What the frame's surface programs tell apart: parts that differ only in what is off draw alike.
+struct BatchShading {
+    bool shadows = true;       // parts taking the sun's shadows per vertex apart from per pixel
+    bool vertexColors = true;  // parts with vertex colours apart from those without
+};
+
 class ModelBatcher {
 public:
     // Sorts this frame's opaque model parts into batches; once a frame, after the gather.
-    // `shadowed`: the sun's shadows are drawn, so parts that take them per vertex draw apart
-    // from those that take them per pixel; without shadows they draw alike.
-    void Group(const RenderFrame& frame, bool shadowed);
+    void Group(const RenderFrame& frame, const BatchShading& shading);
     const std::vector<ModelBatch>& batches() const { return current; }
     // The batch holding the frame's model `draw`, -1 when it draws alone.
     int BatchOf(int draw) const { return size_t(draw) < batchOf.size() ? batchOf[size_t(draw)] : -1; }

@@ -147,8 +147,9 @@ GlIndexedBuffers GlModels::Fill(const std::vector<BakedVertex>& vertices, const 
     return buffers;
 }
 
-void GlModels::Group(const RenderFrame& frame, bool shadowed) {
-    batcher.Group(frame, shadowed);
+void GlModels::Group(const RenderFrame& frame, const BatchShading& shading) {
+    batcher.Group(frame, shading);
+    vertexColors = shading.vertexColors;
     for (auto it = baked.begin(); it != baked.end();) {
         const auto& batches = batcher.batches();
         if (std::any_of(batches.begin(), batches.end(), [&](const ModelBatch& b) { return b.serial == it->first; })) {
@@ -236,7 +237,7 @@ GlProgram& GlModels::UseMaterial(const ModelDraw& draw, const SurfaceProgramFor&
                                      .emissionTexture = emissiveImage >= 0,
                                      .skinned = draw.joints != nullptr,
                                      .vertexTint = batch,
-                                     .vertexColors = PrimitiveOf(draw).vertexColors,
+                                     .vertexColors = vertexColors && PrimitiveOf(draw).vertexColors,
                                      .vertexShadows = draw.vertexShadows});
     if (!batch) {
         program.Set("uColor", draw.color);

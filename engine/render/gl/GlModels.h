@@ -36,8 +36,8 @@ public:
     using SurfaceProgramFor = std::function<GlProgram&(const SurfaceVariant&)>;
 
     // Decides this frame's batches (see ModelBatcher::Group) and lets go of the buffers of those
-    // gone; once a frame, before drawing it.
-    void Group(const RenderFrame& frame, bool shadowed);
+    // gone; once a frame, before drawing it. Models' vertex colours are drawn when `shading` says.
+    void Group(const RenderFrame& frame, const BatchShading& shading);
     // The frame's model primitives `first` to `last` (exclusive) that are in `view` and kept by
     // `culling`. Returns the draw calls made.
     int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
@@ -110,6 +110,7 @@ private:
     std::unordered_map<int, unsigned> samplers;  // by the sampler's four choices as bits
     float anisotropy = 1;
     bool blendMipLevels = true;
+    bool vertexColors = true;  // this frame's (see Group)
     SubmittedGeometry submittedGeometry;
     const void* bound = nullptr;  // whose vertex array is bound, within one pass
 };

@@ -372,7 +372,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
     textureCache.SetAnisotropy(options.anisotropy);
     models.SetFiltering(options.anisotropy, options.blendMipLevels);
     const bool shadows = options.shadows && frame.hasCamera && frame.hasLight && frame.lightShadows;
-    models.Group(frame, shadows);
+    models.Group(frame, {.shadows = shadows, .vertexColors = options.vertexColors});
     const float scale = std::clamp(options.renderScale, 0.25f, 2.0f);
     const int samples = options.msaaSamples > 1 ? std::min(options.msaaSamples, 8) : 0;
     int width = int(windowSize.x), height = int(windowSize.y);

@@ -35,10 +35,10 @@ protected:
         return draw;
     }
 
-    void Group(std::vector<ModelDraw> draws, int opaque = -1, bool shadowed = true) {
+    void Group(std::vector<ModelDraw> draws, int opaque = -1, BatchShading shading = {}) {
         frame.models = std::move(draws);
         frame.opaqueModelCount = opaque < 0 ? int(frame.models.size()) : opaque;
-        batcher.Group(frame, shadowed);
+        batcher.Group(frame, shading);
     }
 
     Model lamp, bin;
@@ -74,8 +74,9 @@ TEST_F(ModelBatcherTest, StillPartsDrawnAlikeInOneCellShareABatch) {
     EXPECT_NEAR(batch.boundsRadius, 2.5f, 1e-5f);
 }
 
-// Each batch draws with one program: parts with vertex colours apart from those without, and,
-// while shadows are drawn, parts taking them at their corners apart from those taking them per pixel.
+// Each batch draws with one program: while they are drawn, parts with vertex colours apart from
+// those without, and parts taking the sun's shadows at their corners apart from those taking
+// them per pixel.
 TEST_F(ModelBatcherTest, PartsThatShadeDifferentlyDrawApart) {
     Model coloured;  // the lamp, with vertex colours
     ModelPrimitive& primitive = coloured.meshes.emplace_back().primitives.emplace_back(lamp.meshes[0].primitives[0]);
@@ -86,17 +87,20 @@ TEST_F(ModelBatcherTest, PartsThatShadeDifferentlyDrawApart) {
     cornerLamp.vertexShadows = cornerBin.vertexShadows = true;
     const std::vector<ModelDraw> street{Part(lamp, 0, 1), Part(bin, 1, 2), cornerLamp, cornerBin, Part(coloured, 4, 5),
                                         Part(coloured, 5, 6)};
-    Group(street, -1, true);
+    Group(street);
     ASSERT_EQ(batcher.batches().size(), 3u);
     EXPECT_EQ(batcher.BatchOf(0), batcher.BatchOf(1));
     EXPECT_EQ(batcher.BatchOf(2), batcher.BatchOf(3));
     EXPECT_EQ(batcher.BatchOf(4), batcher.BatchOf(5));
     EXPECT_NE(batcher.BatchOf(0), batcher.BatchOf(2));
 
-    Group(street, -1, false);
+    Group(street, -1, {.shadows = false});
     ASSERT_EQ(batcher.batches().size(), 2u);
     EXPECT_EQ(batcher.BatchOf(0), batcher.BatchOf(2));
     EXPECT_NE(batcher.BatchOf(0), batcher.BatchOf(4));
+
+    Group(street, -1, {.shadows = false, .vertexColors = false});
+    ASSERT_EQ(batcher.batches().size(), 1u);
 }
 
 TEST_F(ModelBatcherTest, AMovedPartLeavesItsBatchAndRejoinsOnceStill) {
