@@ -153,6 +153,18 @@ ModelPrimitive ReadPrimitive(const tinygltf::Model& gltf, int meshIndex, const t
         for (size_t i = 0; i < uvs.size(); ++i) out.vertices[i].uv = Vector2(uvs.Get(i, 0), 1 - uvs.Get(i, 1));
     }
 
+    if (const int colorIndex = AttributeOf(primitive.attributes, "COLOR_0"); colorIndex >= 0) {
+        const GltfAccessor colors(gltf, colorIndex, what);
+        if (colors.components() != 3 && colors.components() != 4) GltfFail("{}: vertex colours are neither RGB nor RGBA", what);
+        if (colors.size() != positions.size()) GltfFail("{}: vertex colours and positions differ in count", what);
+        for (size_t i = 0; i < colors.size(); ++i) {
+            // Linear, as the format stores them; shown as displayed, like every colour in the engine.
+            const Vector4 c = glm::clamp(colors.Get4(i), Vector4(0), Vector4(1));
+            out.vertices[i].color = {GltfDisplayed(c.x), GltfDisplayed(c.y), GltfDisplayed(c.z), colors.components() == 4 ? c.w : 1.0f};
+        }
+        out.vertexColors = true;
+    }
+
     const int jointsIndex = AttributeOf(primitive.attributes, "JOINTS_0"), weightsIndex = AttributeOf(primitive.attributes, "WEIGHTS_0");
     if ((jointsIndex >= 0) != (weightsIndex >= 0)) GltfFail("{} has joints without weights or weights without joints", what);
     if (jointsIndex >= 0) {

@@ -1,8 +1,19 @@
 #pragma once
-// glTF's right-handed space mirrored into ours (see ModelLoader.h): X flips.
+// glTF's right-handed space mirrored into ours (see ModelLoader.h): X flips. And its linear
+// colours as displayed.
 #include "engine/core/Math.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+
+// glTF's colours are linear; ours (a scene's, a texture's) are as displayed, so the colour an
+// artist picked in the modeller is the colour on screen.
+inline float GltfDisplayed(double linear) {
+    const double c = std::max(linear, 0.0);
+    return float(c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
+}
 
 inline Vector3 GltfMirror(const Vector3& v) { return {-v.x, v.y, v.z}; }
 inline Quaternion GltfMirror(const Quaternion& q) { return MakeQuaternion(q.x, -q.y, -q.z, q.w); }

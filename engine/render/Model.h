@@ -27,6 +27,9 @@ struct ModelVertex {
     // Averaged over every vertex at this position, for outline shells (as MeshVertex).
     Vector3 smoothNormal;
     Vector2 uv;  // v up from the image's bottom row, as the built-in shapes
+    // The file's vertex colour (COLOR_0), multiplying the base colour; our pipeline bakes the
+    // light of what never moves into it (how much sky each corner sees).
+    Color color{1, 1, 1, 1};
     // Skinned primitives only: indices into the skin's joint list and their weights (sum 1).
     std::array<std::uint16_t, 4> joints{0, 0, 0, 0};
     Vector4 weights{0, 0, 0, 0};
@@ -36,6 +39,7 @@ struct ModelPrimitive {
     std::vector<ModelVertex> vertices;
     std::vector<std::uint32_t> indices;  // triangles, clockwise seen from outside
     int material = -1;                   // -1: plain white
+    bool vertexColors = false;           // the file gave COLOR_0; without, every vertex is white
     Vector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};  // mesh space
 };
 

@@ -48,7 +48,7 @@ bool ModelBatcher::Still(const ModelDraw& draw) {
     return frameNumber - part.movedFrame >= kBatchStillFrames;
 }
 
-void ModelBatcher::Group(const RenderFrame& frame) {
+void ModelBatcher::Group(const RenderFrame& frame, const BatchShading& shading) {
     ++frameNumber;
     batchOf.assign(frame.models.size(), -1);
     stillOf.assign(frame.models.size(), 0);
@@ -77,6 +77,8 @@ void ModelBatcher::Group(const RenderFrame& frame) {
             key.doubleSided = material->doubleSided;
         }
         key.castShadows = draw.castShadows;
+        key.vertexColors = shading.vertexColors && primitive.vertexColors;
+        key.vertexShadows = shading.shadows && draw.vertexShadows;
         groups[key].push_back(i);
     }
     std::erase_if(history, [&](const auto& entry) { return entry.second.seenFrame != frameNumber; });

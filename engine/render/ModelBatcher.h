@@ -32,10 +32,16 @@ struct ModelBatch {
     bool castShadows = true;
 };
 
+// What the frame's surface programs tell apart: parts that differ only in what is off draw alike.
+struct BatchShading {
+    bool shadows = true;       // parts taking the sun's shadows per vertex apart from per pixel
+    bool vertexColors = true;  // parts with vertex colours apart from those without
+};
+
 class ModelBatcher {
 public:
     // Sorts this frame's opaque model parts into batches; once a frame, after the gather.
-    void Group(const RenderFrame& frame);
+    void Group(const RenderFrame& frame, const BatchShading& shading);
     const std::vector<ModelBatch>& batches() const { return current; }
     // The batch holding the frame's model `draw`, -1 when it draws alone.
     int BatchOf(int draw) const { return size_t(draw) < batchOf.size() ? batchOf[size_t(draw)] : -1; }
@@ -65,6 +71,8 @@ private:
         int samplers;
         bool doubleSided;
         bool castShadows;
+        bool vertexColors;
+        bool vertexShadows;
         auto operator<=>(const BatchKey&) const = default;
     };
     struct Member {

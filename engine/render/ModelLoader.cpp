@@ -98,25 +98,18 @@ ModelSampler SamplerOfTexture(const tinygltf::Model& gltf, int texture) {
     return out;
 }
 
-// glTF's colour factors are linear; our colours (a scene's, a texture's) are as displayed, so the
-// colour an artist picked in the modeller is the colour on screen.
-float Displayed(double linear) {
-    const double c = std::max(linear, 0.0);
-    return float(c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
-}
-
 ModelMaterial ReadMaterial(const tinygltf::Model& gltf, const tinygltf::Material& material) {
     ModelMaterial out;
     const std::vector<double>& base = material.pbrMetallicRoughness.baseColorFactor;
-    if (base.size() == 4) out.baseColor = {Displayed(base[0]), Displayed(base[1]), Displayed(base[2]), float(base[3])};
+    if (base.size() == 4) out.baseColor = {GltfDisplayed(base[0]), GltfDisplayed(base[1]), GltfDisplayed(base[2]), float(base[3])};
     out.baseColorImage = ImageOfTexture(gltf, material.pbrMetallicRoughness.baseColorTexture.index);
     out.baseColorSampler = SamplerOfTexture(gltf, material.pbrMetallicRoughness.baseColorTexture.index);
     float strength = 1;
     if (auto it = material.extensions.find("KHR_materials_emissive_strength"); it != material.extensions.end())
         if (it->second.Has("emissiveStrength")) strength = float(it->second.Get("emissiveStrength").GetNumberAsDouble());
     if (material.emissiveFactor.size() == 3)
-        out.emissive = Vector3(Displayed(material.emissiveFactor[0] * strength), Displayed(material.emissiveFactor[1] * strength),
-                               Displayed(material.emissiveFactor[2] * strength));
+        out.emissive = Vector3(GltfDisplayed(material.emissiveFactor[0] * strength), GltfDisplayed(material.emissiveFactor[1] * strength),
+                               GltfDisplayed(material.emissiveFactor[2] * strength));
     out.emissiveImage = ImageOfTexture(gltf, material.emissiveTexture.index);
     out.emissiveSampler = SamplerOfTexture(gltf, material.emissiveTexture.index);
     out.doubleSided = material.doubleSided;

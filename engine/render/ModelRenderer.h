@@ -29,6 +29,10 @@ public:
     // Multiplies every material's base colour: one model in several colours.
     Color color{1, 1, 1, 1};
     bool castShadows = true;
+    // The shadows falling on it worked out at its corners instead of its pixels: far cheaper, and
+    // enough for what has its light baked and stands in the open (buildings, street furniture);
+    // the ground keeps them per pixel, sharp.
+    bool vertexShadows = false;
 
 
     // The clip playing now, -1 for none.

@@ -148,6 +148,7 @@ void GatherModels(RenderFrame& frame) {
                 draw.color = {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
                 draw.emissive = material ? material->emissive : Vector3(0);
                 draw.castShadows = renderer->castShadows;
+                draw.vertexShadows = renderer->vertexShadows;
                 if (node.skin >= 0) {
                     // Joints move the vertices; the model's resting sphere, with room for limbs
                     // swinging out, bounds them.

@@ -41,6 +41,7 @@ struct ModelDraw {
     const glm::mat4* joints = nullptr;
     int jointCount = 0;
     bool castShadows = true;
+    bool vertexShadows = false;  // see ModelRenderer
     Vector3 boundsCentre{0, 0, 0};
     float boundsRadius = 0;
     float cameraDistance = 0;

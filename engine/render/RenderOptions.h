@@ -22,6 +22,9 @@ struct RenderOptions {
     int shadowTaps = 1;
     // The sky's clouds (a texture fetch for every pixel of sky).
     bool clouds = true;
+    // Models' vertex colours (the town's baked light); off, they draw as if white, for one value
+    // less carried to every pixel.
+    bool vertexColors = true;
     // Bright parts (lamps, lit windows, the sun) bleed a soft glow.
     bool bloom = false;
     // Most texels one texture sample may average along a slanted surface (1: plain mipmapping).

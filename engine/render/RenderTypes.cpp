@@ -60,7 +60,8 @@ void RegisterRenderTypes() {
     Reflect<ModelRenderer>("ModelRenderer")
         .Field("model", &ModelRenderer::model)
         .Field("color", &ModelRenderer::color)
-        .Field("castShadows", &ModelRenderer::castShadows);
+        .Field("castShadows", &ModelRenderer::castShadows)
+        .Field("vertexShadows", &ModelRenderer::vertexShadows);
     Reflect<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)

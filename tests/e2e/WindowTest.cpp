@@ -238,6 +238,61 @@ TEST(ShotCommand, LightsAModelWithoutNormalsAsItsFacesTurn) {
     }
 }
 
+// Parts that take the sun's shadows at their corners (what stands still with its light baked)
+// are still shaded by a caster above them, and vertex colours darken a model: three crates, the
+// left under a roof's shadow, the right coloured half grey in its file, the middle plain in the sun.
+TEST(ShotCommand, CornerShadowsShadeAPartAndVertexColoursDarkenIt) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::filesystem::path assets = ModelsAssets(dir);
+    test::GltfFixture crate = test::BackTexturedBox(test::PngBytes(RgbaImage{1, 1, {255, 255, 255, 255}}));
+    std::ofstream(assets / "resources/Models/Crate.glb", std::ios::binary) << crate.Glb();
+    for (auto& primitive : crate.doc["meshes"][0]["primitives"]) {
+        const size_t corners = crate.doc["accessors"][int(primitive["attributes"]["POSITION"])]["count"];
+        // Linear 0.214 is half as displayed.
+        primitive["attributes"]["COLOR_0"] = crate.Floats(std::vector<float>(corners * 3, 0.214f), "VEC3");
+    }
+    std::ofstream(assets / "resources/Models/GreyCrate.glb", std::ios::binary) << crate.Glb();
+    std::ofstream(assets / "scenes/Models.json") << R"({ "objects": [
+      { "name": "Main Camera", "tag": "MainCamera", "position": [0, 2.2, -4.5], "rotation": [20, 0, 0],
+        "components": [ { "type": "Camera", "fieldOfView": 60, "clearColor": [0, 0, 0, 1] } ] },
+      { "name": "Sun", "rotation": [60, 0, 0], "components": [ { "type": "Light", "intensity": 1, "shadows": true } ] },
+      { "name": "Roof", "position": [-1.6, 3.2, -1.56],
+        "components": [ { "type": "MeshRenderer", "mesh": "Box", "size": [1.6, 0.1, 3] } ] },
+      { "name": "Shaded", "position": [-1.6, 0.5, 0],
+        "components": [ { "type": "ModelRenderer", "model": "@Models/Crate", "vertexShadows": true } ] },
+      { "name": "Sunlit", "position": [0, 0.5, 0],
+        "components": [ { "type": "ModelRenderer", "model": "@Models/Crate", "vertexShadows": true } ] },
+      { "name": "Grey", "position": [1.6, 0.5, 0],
+        "components": [ { "type": "ModelRenderer", "model": "@Models/GreyCrate", "vertexShadows": true } ] } ] })";
+    // Medium: the level with shadows a software renderer would not pick by itself.
+    const std::string data = (dir / "data").string();
+    const std::string choose = std::string(CURBSIDE_BIN_DIR) + "/curbside prefs set GraphicQuality int 1 --data-dir " + data + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(choose.c_str()), 0) << choose;
+
+    const std::filesystem::path picture = dir / "shot.png";
+    const std::string command = Curbside("shot --assets " + assets.string() + " --scene Models --frames 2 --window 640x360 --out " +
+                                         picture.string() + " --data-dir " + data + " > /dev/null 2>&1");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto image = LoadImage(picture);
+    ASSERT_TRUE(image);
+    // The mean brightness of the middle of each crate's face towards the camera.
+    auto brightness = [&](float across) {
+        const int x = int(across * float(image->width)), y = image->height * 54 / 100;
+        double sum = 0;
+        for (int dy = -20; dy < 20; ++dy)
+            for (int dx = -20; dx < 20; ++dx) {
+                const Rgb c = At(*image, x + dx, y + dy);
+                sum += c.r + c.g + c.b;
+            }
+        return sum / (40 * 40);
+    };
+    const double shaded = brightness(0.32f), sunlit = brightness(0.5f), grey = brightness(0.68f);
+    EXPECT_GT(sunlit, 450);
+    EXPECT_LT(shaded, sunlit * 0.75);
+    EXPECT_LT(grey, sunlit * 0.75);
+}
+
 TEST(ShotCommand, AnUnknownSceneFailsWithoutAPicture) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;

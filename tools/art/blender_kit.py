@@ -256,21 +256,81 @@ class Model:
         bpy.context.scene.collection.objects.link(obj)
         return obj
 
-    def export(self, path):
-        """Writes the model alone as a GLB (textures embedded) and clears the scene for the next."""
+    def export(self, path, baked_light=False):
+        """Writes the model alone as a GLB (textures embedded) and clears the scene for the next.
+        baked_light: its ambient occlusion goes into its vertex colours (see bake_occlusion), for
+        models that never move."""
         obj = self.to_object()
         mesh = obj.data
-        export_glb(path)
+        if baked_light:
+            bake_occlusion(obj)
+        export_glb(path, colors=baked_light)
         bpy.data.objects.remove(obj)
         bpy.data.meshes.remove(mesh)
 
 
-def export_glb(path, animations=False):
+# How far the occlusion looks for what hides the sky: a wall's foot, under an awning, inside a
+# window's reveal, not the next building. Metres.
+OCCLUSION_DISTANCE = 1.2
+# Rays per face corner, spread over its half of the sky as the light from it falls.
+OCCLUSION_RAYS = 64
+# The darkest a corner gets: sky light still bounces into the deepest nook.
+OCCLUSION_FLOOR = 0.35
+
+
+def _sky_directions(count):
+    """Unit vectors over the half sphere about +Z, denser towards the pole as a diffuse face
+    receives light (a cosine-weighted spiral: the same every run)."""
+    golden = math.pi * (3 - math.sqrt(5))
+    out = []
+    for i in range(count):
+        r = math.sqrt((i + 0.5) / count)
+        a = i * golden
+        out.append(Vector((r * math.cos(a), r * math.sin(a), math.sqrt(1 - r * r))))
+    return out
+
+
+def bake_occlusion(obj):
+    """Bakes how much of the sky each face corner sees, standing on open ground, into the mesh's
+    colour attribute "Light" (grey, 1 for open sky). Per corner, so flat faces keep their own.
+    It does not depend on where the model stands or which way it faces, so one bake serves every
+    copy the scenes place. Rays start a little inside the face and off it, and a ray that meets
+    a face from behind is left out: corners buried in another part (a frame set into a wall)
+    would otherwise read as black."""
+    from mathutils.bvhtree import BVHTree
+    mesh = obj.data
+    world = bmesh.new()
+    world.from_mesh(mesh)
+    ground = [world.verts.new(v) for v in ((-100, -100, 0), (100, -100, 0), (100, 100, 0), (-100, 100, 0))]
+    world.faces.new(ground)
+    tree = BVHTree.FromBMesh(world)
+    world.free()
+    sky = _sky_directions(OCCLUSION_RAYS)
+    light = mesh.color_attributes.new("Light", "FLOAT_COLOR", "CORNER")
+    for polygon in mesh.polygons:
+        normal = polygon.normal
+        across = normal.orthogonal().normalized()
+        along = normal.cross(across)
+        directions = [across * d.x + along * d.y + normal * d.z for d in sky]
+        for loop in polygon.loop_indices:
+            corner = mesh.vertices[mesh.loops[loop].vertex_index].co
+            inward = polygon.center - corner
+            start = corner + inward * min(1.0, 0.05 / max(inward.length, 1e-6)) + normal * 0.01
+            seen = 0
+            for direction in directions:
+                _, hit_normal, _, _ = tree.ray_cast(start, direction, OCCLUSION_DISTANCE)
+                seen += hit_normal is None or hit_normal.dot(direction) > 0
+            value = OCCLUSION_FLOOR + (1 - OCCLUSION_FLOOR) * seen / len(directions)
+            light.data[loop].color = (value, value, value, 1)
+
+
+def export_glb(path, animations=False, colors=False):
     """Exports the whole scene: +Y up, no cameras or lights, textures inside the file. With
-    animations, each action of an armature becomes a clip named after it, with its skin."""
+    animations, each action of an armature becomes a clip named after it, with its skin; with
+    colors, the baked light in the vertex colours (COLOR_0)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", export_yup=True, export_apply=True,
-                              export_texcoords=True, export_normals=True, export_colors=False,
+                              export_texcoords=True, export_normals=True, export_colors=colors,
                               export_cameras=False, export_lights=False, export_extras=False,
                               export_animations=animations, export_skins=animations,
                               export_frame_range=False, export_nla_strips=True,

@@ -26,6 +26,9 @@ PAVEMENT_HEIGHT = 0.15
 
 # Models that fill much of the screen with few colours: untextured (see kit.Model's plain).
 PLAIN = {"Street", "ParkGround", "Skyline"}
+# The ground the street's shadows fall on, which the game shades per pixel; every other town
+# model never moves (or hardly: a door, a lid) and carries its light baked (see kit.bake_occlusion).
+GROUND = {"Street", "ParkGround"}
 
 
 def models():
@@ -59,7 +62,7 @@ def main():
             model = kit.Model(TOWN, folder, name, plain=name in PLAIN)
             fill(model)
             print(f"town: {name}: {model.triangles()} triangles")
-            model.export(os.path.join(OUT, f"{name}.glb"))
+            model.export(os.path.join(OUT, f"{name}.glb"), baked_light=name not in GROUND)
 
 
 main()

@@ -27,8 +27,18 @@ DOOR_COLOURS = {
 }
 
 
-def model(name, color=None, shadows=True):
-    return world_parts.model("Town/" + name, color, shadows)
+# The ground the street's shadows fall on keeps them sharp, per pixel, as do the fronts that face
+# the low sun (the north side's, the west end's), where the lamps and trees cast theirs. Everything
+# else has its light baked (tools/art/make_town.py) and takes the sun's shadows at its corners,
+# far cheaper: its big faces turn from the sun or it is too small to show a shadow's edge.
+GROUND_MODELS = {"Street", "ParkGround"}
+
+
+def model(name, color=None, shadows=True, sunlit_front=False):
+    renderer = world_parts.model("Town/" + name, color, shadows)
+    if name not in GROUND_MODELS and not sunlit_front:
+        renderer["vertexShadows"] = True
+    return renderer
 
 
 def shown(name, model_name, position=(0, 0, 0), rotation=(0, 0, 0), **extra):
@@ -68,23 +78,24 @@ def building(name, door_type, x, width, depth, height):
     door_z = BUILDING_FRONT - 0.06
     door_y = 1.15 + PAVEMENT_HEIGHT
     children = [
-        shown("Facade", name, (0, 0, 0), NORTH_FACING_STREET),
+        shown("Facade", name, (0, 0, 0), NORTH_FACING_STREET, sunlit_front=True),
         collider_box("Body", (width, height, depth), (0, height / 2, 0)),
         # The knockable door and the plain one stand in the same frame; the session shows one of them.
         {"name": "KnockDoor", "layer": "Door", "position": [0, door_y, door_z - z],
-         "components": [model("DoorKnock", DOOR_COLOURS[name]), box_collider([1.2, 2.3, 0.14])]},
+         "components": [model("DoorKnock", DOOR_COLOURS[name], sunlit_front=True), box_collider([1.2, 2.3, 0.14])]},
         {"name": "PlainDoor", "active": False, "position": [0, door_y, door_z - z], "rotation": NORTH_FACING_STREET,
-         "components": [model("DoorPlain", DOOR_COLOURS[name])]},
+         "components": [model("DoorPlain", DOOR_COLOURS[name], sunlit_front=True)]},
     ]
     return {"name": name, "position": [x, 0, z], "children": children}
 
 
-def block(name, kind, position, rotation, shadows=True):
+def block(name, kind, position, rotation, sunlit_front=False):
     """A building nobody knocks at; position is the middle of its front at the ground, and the
-    building stands behind it (its -Z)."""
+    building stands behind it (its -Z). A front facing the sun throws its shadow behind it, out of
+    sight: not drawing it into the shadow map is free."""
     width, height = BLOCK_SIZES[kind]
     return {"name": name, "position": list(position), "rotation": list(rotation), "children": [
-        shown("Facade", kind, (0, 0, -BLOCK_DEPTH / 2), shadows=shadows),
+        shown("Facade", kind, (0, 0, -BLOCK_DEPTH / 2), shadows=not sunlit_front, sunlit_front=sunlit_front),
         collider_box("Body", (width, height, BLOCK_DEPTH), (0, height / 2, -BLOCK_DEPTH / 2))]}
 
 
@@ -96,17 +107,16 @@ def blocks():
     east = [("Block1", -14), ("Block3", -3), ("Block0", 8.5)]
     west = [("Block0", -13), ("Block2", -1.5), ("Block4", 9)]
     children = []
-    # The low sun throws the north side's and the west end's shadows behind them, out of sight:
-    # not drawing them into the shadow map is free.
+    # The low sun lights the north side's and the west end's fronts.
     for i, (kind, x) in enumerate(north):
-        children.append(block(f"North{i}", kind, (x, 0, BUILDING_FRONT), (0, 180, 0), shadows=False))
+        children.append(block(f"North{i}", kind, (x, 0, BUILDING_FRONT), (0, 180, 0), sunlit_front=True))
     for i, (kind, x) in enumerate(south):
         children.append(block(f"South{i}", kind, (x, 0, SOUTH_FRONT), (0, 0, 0)))
     # Across the road's ends, facing down the street, so it reads as a town and not a corridor.
     for i, (kind, z) in enumerate(east):
         children.append(block(f"East{i}", kind, (EAST_END, 0, z), (0, -90, 0)))
     for i, (kind, z) in enumerate(west):
-        children.append(block(f"West{i}", kind, (WEST_END, 0, z), (0, 90, 0), shadows=False))
+        children.append(block(f"West{i}", kind, (WEST_END, 0, z), (0, 90, 0), sunlit_front=True))
     children.append(shown("SkylineEast", "Skyline", (EAST_END + 28, 0, 0), (0, -90, 0), shadows=False))
     children.append(shown("SkylineWest", "Skyline", (WEST_END - 28, 0, 0), (0, 90, 0), shadows=False))
     return {"name": "Blocks", "children": children}

@@ -22,17 +22,22 @@ void SetCulling(bool doubleSided) {
     else glEnable(GL_CULL_FACE);
 }
 
-// The attributes every surface vertex has, at the locations the surface program reads.
+// The attributes every model vertex has, at the locations the surface program reads.
 template <typename Vertex>
 void SurfaceAttributes() {
     FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(2, 3, sizeof(Vertex), offsetof(Vertex, smoothNormal));
     FloatAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    FloatAttribute(8, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+const ModelPrimitive& PrimitiveOf(const ModelDraw& draw) {
+    return draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
 }
 
 const ModelMaterial* MaterialOf(const ModelDraw& draw) {
-    const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
+    const ModelPrimitive& primitive = PrimitiveOf(draw);
     return primitive.material >= 0 ? &draw.model->materials[size_t(primitive.material)] : nullptr;
 }
 
@@ -136,14 +141,15 @@ GlIndexedBuffers GlModels::Fill(const std::vector<ModelVertex>& vertices, const 
 GlIndexedBuffers GlModels::Fill(const std::vector<BakedVertex>& vertices, const std::vector<std::uint32_t>& indices) {
     GlIndexedBuffers buffers = UploadIndexed(vertices.data(), vertices.size() * sizeof(BakedVertex), indices);
     SurfaceAttributes<BakedVertex>();
-    FloatAttribute(6, 4, sizeof(BakedVertex), offsetof(BakedVertex, color));
+    FloatAttribute(6, 4, sizeof(BakedVertex), offsetof(BakedVertex, tint));
     FloatAttribute(7, 3, sizeof(BakedVertex), offsetof(BakedVertex, emission));
     glBindVertexArray(0);
     return buffers;
 }
 
-void GlModels::Group(const RenderFrame& frame) {
-    batcher.Group(frame);
+void GlModels::Group(const RenderFrame& frame, const BatchShading& shading) {
+    batcher.Group(frame, shading);
+    vertexColors = shading.vertexColors;
     for (auto it = baked.begin(); it != baked.end();) {
         const auto& batches = batcher.batches();
         if (std::any_of(batches.begin(), batches.end(), [&](const ModelBatch& b) { return b.serial == it->first; })) {
@@ -164,12 +170,12 @@ const GlModels::Baked& GlModels::Bake(const RenderFrame& frame, const ModelBatch
     std::vector<std::uint32_t> indices;
     for (int member : batch.members) {
         const ModelDraw& draw = frame.models[size_t(member)];
-        const ModelPrimitive& primitive = draw.model->meshes[size_t(draw.mesh)].primitives[size_t(draw.primitive)];
+        const ModelPrimitive& primitive = PrimitiveOf(draw);
         const glm::mat3 normalMatrix = NormalMatrix(draw.meshToWorld);
         const auto first = std::uint32_t(vertices.size());
         for (const ModelVertex& vertex : primitive.vertices)
             vertices.push_back({Vector3(draw.meshToWorld * Vector4(vertex.position, 1)), glm::normalize(normalMatrix * vertex.normal),
-                                glm::normalize(normalMatrix * vertex.smoothNormal), vertex.uv, draw.color, draw.emissive});
+                                glm::normalize(normalMatrix * vertex.smoothNormal), vertex.uv, vertex.color, draw.color, draw.emissive});
         for (std::uint32_t index : primitive.indices) indices.push_back(first + index);
     }
     entry.buffers = Fill(vertices, indices);
@@ -227,8 +233,12 @@ GlProgram& GlModels::UseMaterial(const ModelDraw& draw, const SurfaceProgramFor&
     const ModelMaterial* material = MaterialOf(draw);
     const int baseImage = material ? material->baseColorImage : -1;
     const int emissiveImage = material ? material->emissiveImage : -1;
-    GlProgram& program = programFor(
-        {.textured = baseImage >= 0, .emissionTexture = emissiveImage >= 0, .skinned = draw.joints != nullptr, .vertexTint = batch});
+    GlProgram& program = programFor({.textured = baseImage >= 0,
+                                     .emissionTexture = emissiveImage >= 0,
+                                     .skinned = draw.joints != nullptr,
+                                     .vertexTint = batch,
+                                     .vertexColors = vertexColors && PrimitiveOf(draw).vertexColors,
+                                     .vertexShadows = draw.vertexShadows});
     if (!batch) {
         program.Set("uColor", draw.color);
         program.Set("uEmission", draw.emissive);

@@ -4,8 +4,8 @@
 // images decoded into mipmapped textures, one per image however many models share it. Parts
 // that stand still and draw alike are merged per cell (see ModelBatcher) into buffers in world
 // space, built the first time such a batch is drawn. Attributes: 0 position, 1 normal, 2 smoothed normal,
-// 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning); a batch's instead of
-// skinning 6 colour and 7 emission.
+// 3 texture coordinate, 4 joints, 5 weights (as GlMeshes, plus skinning), 8 the file's vertex
+// colour; a batch's instead of skinning 6 colour and 7 emission.
 #include "engine/core/Ref.h"
 #include "engine/render/DrawCulling.h"
 #include "engine/render/Model.h"
@@ -35,8 +35,9 @@ public:
     // The surface program of a variant, in use and given the frame's light, fog and shadow uniforms.
     using SurfaceProgramFor = std::function<GlProgram&(const SurfaceVariant&)>;
 
-    // Decides this frame's batches and lets go of the buffers of those gone; once a frame, before drawing it.
-    void Group(const RenderFrame& frame);
+    // Decides this frame's batches (see ModelBatcher::Group) and lets go of the buffers of those
+    // gone; once a frame, before drawing it. Models' vertex colours are drawn when `shading` says.
+    void Group(const RenderFrame& frame, const BatchShading& shading);
     // The frame's model primitives `first` to `last` (exclusive) that are in `view` and kept by
     // `culling`. Returns the draw calls made.
     int DrawSurfaces(const RenderFrame& frame, int first, int last, const SurfaceProgramFor& programFor, const Frustum& view,
@@ -76,7 +77,8 @@ private:
         Vector3 normal;
         Vector3 smoothNormal;
         Vector2 uv;
-        Color color;
+        Color color;  // the file's vertex colour
+        Color tint;   // the part's colour
         Vector3 emission;
     };
     struct Texture {
@@ -108,6 +110,7 @@ private:
     std::unordered_map<int, unsigned> samplers;  // by the sampler's four choices as bits
     float anisotropy = 1;
     bool blendMipLevels = true;
+    bool vertexColors = true;  // this frame's (see Group)
     SubmittedGeometry submittedGeometry;
     const void* bound = nullptr;  // whose vertex array is bound, within one pass
 };

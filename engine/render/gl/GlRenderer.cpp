@@ -371,7 +371,8 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
     }
     textureCache.SetAnisotropy(options.anisotropy);
     models.SetFiltering(options.anisotropy, options.blendMipLevels);
-    models.Group(frame);
+    const bool shadows = options.shadows && frame.hasCamera && frame.hasLight && frame.lightShadows;
+    models.Group(frame, {.shadows = shadows, .vertexColors = options.vertexColors});
     const float scale = std::clamp(options.renderScale, 0.25f, 2.0f);
     const int samples = options.msaaSamples > 1 ? std::min(options.msaaSamples, 8) : 0;
     int width = int(windowSize.x), height = int(windowSize.y);
@@ -386,7 +387,6 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
 
     // How big a part looks decides how finely it is drawn.
     const float focalPixels = 0.5f * float(height) / std::tan(std::clamp(frame.lens.fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
-    const bool shadows = options.shadows && frame.hasCamera && frame.hasLight && frame.lightShadows;
     const float aspect = float(width) / float(height);
     glm::mat4 shadowFromWorld(1);
     preparedPrograms.clear();

@@ -69,11 +69,21 @@ layout(location = 7) in vec3 aEmission;
 flat out vec4 vColor;
 flat out vec3 vEmission;
 #endif
+#ifdef VERTEX_COLORS
+layout(location = 8) in vec4 aVertexColor;
+out vec4 vVertexColor;
+#endif
+#ifdef VERTEX_SHADOW
+uniform sampler2DShadow uShadowMap;
+#endif
 )" SKINNING_GLSL R"(
 void main() {
 #ifdef VERTEX_TINT
     vColor = aColor;
     vEmission = aEmission;
+#endif
+#ifdef VERTEX_COLORS
+    vVertexColor = aVertexColor;
 #endif
     mat4 skin = Skin();
     vec4 world = uWorld * (skin * vec4(aPosition, 1.0));
@@ -86,13 +96,19 @@ void main() {
     // Into the map's [0, 1] range, with a slope-scaled bias so grazing faces do not shadow themselves.
     vShadowPosition = (uShadowFromWorld * world).xyz * 0.5 + 0.5;
     vShadowPosition.z -= 0.0008 + 0.002 * (1.0 - clamp(facing, 0.0, 1.0));
+#ifdef VERTEX_SHADOW
+    // One filtered compare at each corner: the shadow a part stands in, not its edges. Looked up a
+    // little off the surface, since a corner sits on the very edge its own faces cast.
+    vec3 p = (uShadowFromWorld * vec4(world.xyz + normal * 0.1, 1.0)).xyz * 0.5 + 0.5;
+    vSun *= texture(uShadowMap, vec3(p.xy, min(p.z - 0.0008, 1.0)));
+#endif
     // Depth along the view, not distance: it interpolates exactly across large faces (the ground).
     vFogDepth = dot(world.xyz - uCameraPosition, uCameraForward);
     gl_Position = uClipFromWorld * world;
 }
 )";
 
-// Built with TEXTURED, EMISSION_TEXTURE, VERTEX_TINT, UNLIT and SHADOW_TAPS defined as the part
+// Built with TEXTURED, EMISSION_TEXTURE, VERTEX_TINT, VERTEX_COLORS, UNLIT and SHADOW_TAPS defined as the part
 // needs: a software renderer runs both sides of a branch, so each program does only its own work.
 const char* const kSurfaceFragment = R"(#version 330 core
 in vec2 vUv;
@@ -100,6 +116,9 @@ in vec3 vShadowPosition;
 in float vSun;
 in float vSkyLight;
 in float vFogDepth;
+#ifdef VERTEX_COLORS
+in vec4 vVertexColor;
+#endif
 #ifdef VERTEX_TINT
 flat in vec4 vColor;
 flat in vec3 vEmission;
@@ -150,6 +169,9 @@ void main() {
     vec4 base = TINT * texture(uTexture, vUv);
 #else
     vec4 base = TINT;
+#endif
+#ifdef VERTEX_COLORS
+    base *= vVertexColor;
 #endif
 #ifdef UNLIT
     outColor = vec4(Expose(base.rgb) * uBrightness, base.a);

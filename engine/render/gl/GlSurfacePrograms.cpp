@@ -10,15 +10,21 @@ namespace engine {
 GlProgram& GlSurfacePrograms::Get(const SurfaceVariant& variant) {
     auto it = programs.find(variant);
     if (it != programs.end()) return *it->second;
-    std::string defines;
+    // Defines both stages read, then the fragment stage's own.
+    std::string shared;
+    if (variant.vertexTint) shared += "#define VERTEX_TINT\n";
+    if (variant.vertexColors) shared += "#define VERTEX_COLORS\n";
+    const bool shadowed = !variant.unlit && variant.shadowTaps > 0;
+    std::string vertexDefines = shared, defines = shared;
+    if (shadowed && variant.vertexShadows) vertexDefines += "#define VERTEX_SHADOW\n";
     if (variant.textured) defines += "#define TEXTURED\n";
     if (variant.emissionTexture) defines += "#define EMISSION_TEXTURE\n";
-    if (variant.vertexTint) defines += "#define VERTEX_TINT\n";
     if (variant.unlit) defines += "#define UNLIT\n";
-    else if (variant.shadowTaps > 0) defines += "#define SHADOW_TAPS " + std::to_string(variant.shadowTaps >= 4 ? 4 : variant.shadowTaps) + "\n";
+    else if (shadowed && !variant.vertexShadows)
+        defines += "#define SHADOW_TAPS " + std::to_string(variant.shadowTaps >= 4 ? 4 : variant.shadowTaps) + "\n";
     const std::string fragment = shaders::WithDefines(shaders::kSurfaceFragment, defines);
     const std::string skinned = variant.skinned ? shaders::WithSkinning(shaders::kSurfaceVertex) : shaders::kSurfaceVertex;
-    const std::string vertex = shaders::WithDefines(skinned.c_str(), variant.vertexTint ? "#define VERTEX_TINT\n" : "");
+    const std::string vertex = shaders::WithDefines(skinned.c_str(), vertexDefines);
     auto program = std::make_unique<GlProgram>(variant.skinned ? "SkinnedSurface" : "Surface", vertex.c_str(), fragment.c_str());
     return *programs.emplace(variant, std::move(program)).first->second;
 }

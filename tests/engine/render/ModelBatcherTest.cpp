@@ -35,10 +35,10 @@ protected:
         return draw;
     }
 
-    void Group(std::vector<ModelDraw> draws, int opaque = -1) {
+    void Group(std::vector<ModelDraw> draws, int opaque = -1, BatchShading shading = {}) {
         frame.models = std::move(draws);
         frame.opaqueModelCount = opaque < 0 ? int(frame.models.size()) : opaque;
-        batcher.Group(frame);
+        batcher.Group(frame, shading);
     }
 
     Model lamp, bin;
@@ -72,6 +72,35 @@ TEST_F(ModelBatcherTest, StillPartsDrawnAlikeInOneCellShareABatch) {
     // Its sphere holds the parts' spheres, for culling the batch as one.
     EXPECT_NEAR(batch.boundsCentre.x, 2.5f, 1e-5f);
     EXPECT_NEAR(batch.boundsRadius, 2.5f, 1e-5f);
+}
+
+// Each batch draws with one program: while they are drawn, parts with vertex colours apart from
+// those without, and parts taking the sun's shadows at their corners apart from those taking
+// them per pixel.
+TEST_F(ModelBatcherTest, PartsThatShadeDifferentlyDrawApart) {
+    Model coloured;  // the lamp, with vertex colours
+    ModelPrimitive& primitive = coloured.meshes.emplace_back().primitives.emplace_back(lamp.meshes[0].primitives[0]);
+    primitive.vertexColors = true;
+    coloured.materials = lamp.materials;
+    coloured.images = lamp.images;
+    ModelDraw cornerLamp = Part(lamp, 2, 3), cornerBin = Part(bin, 3, 4);
+    cornerLamp.vertexShadows = cornerBin.vertexShadows = true;
+    const std::vector<ModelDraw> street{Part(lamp, 0, 1), Part(bin, 1, 2), cornerLamp, cornerBin, Part(coloured, 4, 5),
+                                        Part(coloured, 5, 6)};
+    Group(street);
+    ASSERT_EQ(batcher.batches().size(), 3u);
+    EXPECT_EQ(batcher.BatchOf(0), batcher.BatchOf(1));
+    EXPECT_EQ(batcher.BatchOf(2), batcher.BatchOf(3));
+    EXPECT_EQ(batcher.BatchOf(4), batcher.BatchOf(5));
+    EXPECT_NE(batcher.BatchOf(0), batcher.BatchOf(2));
+
+    Group(street, -1, {.shadows = false});
+    ASSERT_EQ(batcher.batches().size(), 2u);
+    EXPECT_EQ(batcher.BatchOf(0), batcher.BatchOf(2));
+    EXPECT_NE(batcher.BatchOf(0), batcher.BatchOf(4));
+
+    Group(street, -1, {.shadows = false, .vertexColors = false});
+    ASSERT_EQ(batcher.batches().size(), 1u);
 }
 
 TEST_F(ModelBatcherTest, AMovedPartLeavesItsBatchAndRejoinsOnceStill) {

@@ -186,6 +186,8 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
     compressed.doc["extensionsUsed"] = compressed.doc["extensionsRequired"] = {"KHR_draco_mesh_compression"};
     GltfFixture shortUvs = test::TwoPartModel();
     shortUvs.doc["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_0"] = shortUvs.Floats({0, 0, 0}, "SCALAR");
+    GltfFixture pairColors = test::TwoPartModel();
+    pairColors.doc["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"] = pairColors.Floats({1, 1, 1, 1, 1, 1}, "VEC2");
     GltfFixture emptyBuffer = test::TwoPartModel();
     emptyBuffer.doc["buffers"] = {{{"byteLength", 0}}};
     const std::string glb = test::TwoPartModel().Glb();
@@ -204,6 +206,7 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
         {"image that is not one", notAnImage, "image 0 is not an image"},
         {"compressed meshes", compressed.Text(), "requires the extension KHR_draco_mesh_compression, which is not supported"},
         {"texture coordinates of one number", shortUvs.Text(), "mesh 0: texture coordinates have 1 numbers each, not 2"},
+        {"vertex colours of two numbers", pairColors.Text(), "mesh 0: vertex colours are neither RGB nor RGBA"},
     };
     for (const Case& c : cases) {
         std::string whyNot;
@@ -214,7 +217,7 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
 
 // Files from other exporters: the format lets them leave out normals (then every triangle is flat
 // and faces the way it turns), string triangles as strips and fans, substitute a few elements of
-// an accessor, keep several texture coordinate sets and morph targets.
+// an accessor, keep several texture coordinate sets and morph targets, and colour their vertices.
 TEST(ModelLoader, GivesAModelWithoutNormalsFlatNormalsFacingOut) {
     auto model = Read(WithoutNormals(test::BackTexturedBox(test::PngBytes(RgbaImage{1, 1, {255, 255, 255, 255}}))).Glb());
     ASSERT_TRUE(model);
@@ -232,7 +235,7 @@ TEST(ModelLoader, GivesAModelWithoutNormalsFlatNormalsFacingOut) {
     EXPECT_EQ(triangles, 12);
 }
 
-TEST(ModelLoader, ReadsStripsFansSubstitutesUvSetsAndMorphTargets) {
+TEST(ModelLoader, ReadsStripsFansSubstitutesUvSetsMorphTargetsAndVertexColours) {
     const bool front = FrontTurnOfABox();
     struct Case {
         const char* what;
@@ -289,6 +292,36 @@ TEST(ModelLoader, ReadsStripsFansSubstitutesUvSetsAndMorphTargets) {
              gltf.doc["meshes"][0]["weights"] = {0.25};
          },
          [](const ModelPrimitive& primitive) { ExpectNear(primitive.vertices[2].position, {0, 1.5f, 0}); }},
+        {"no vertex colours",
+         [](GltfFixture&) {},
+         [](const ModelPrimitive& primitive) {
+             EXPECT_FALSE(primitive.vertexColors);
+             for (const ModelVertex& v : primitive.vertices) EXPECT_EQ(v.color, (Color{1, 1, 1, 1}));
+         }},
+        // Linear, as glTF stores them: 0.214 displays as half, like a material's factor.
+        {"vertex colours as RGB floats, beyond 0 to 1 clamped",
+         [](GltfFixture& gltf) {
+             gltf.doc["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"] = gltf.Floats({0.214f, 0.214f, 0.214f, 1, 0, 0, 2, -1, 1}, "VEC3");
+         },
+         [](const ModelPrimitive& primitive) {
+             EXPECT_TRUE(primitive.vertexColors);
+             EXPECT_NEAR(primitive.vertices[0].color.r, 0.5f, 0.01f);
+             EXPECT_NEAR(primitive.vertices[0].color.b, 0.5f, 0.01f);
+             EXPECT_EQ(primitive.vertices[1].color, (Color{1, 0, 0, 1}));
+             EXPECT_EQ(primitive.vertices[2].color, (Color{1, 0, 1, 1}));
+         }},
+        {"vertex colours as normalised RGBA shorts",
+         [](GltfFixture& gltf) {
+             const int colors = gltf.UShorts({65535, 0, 0, 32768, 0, 65535, 0, 65535, 0, 0, 65535, 0}, "VEC4");
+             gltf.doc["accessors"][colors]["normalized"] = true;
+             gltf.doc["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"] = colors;
+         },
+         [](const ModelPrimitive& primitive) {
+             EXPECT_EQ(primitive.vertices[0].color.r, 1.0f);
+             EXPECT_NEAR(primitive.vertices[0].color.a, 0.5f, 0.001f);
+             EXPECT_EQ(primitive.vertices[1].color.g, 1.0f);
+             EXPECT_EQ(primitive.vertices[2].color.a, 0.0f);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
