@@ -3,7 +3,7 @@
 // ground and the fronts facing the sun keep them per pixel.
 #include "tests/game/StreetFixture.h"
 
-#include "engine/render/EnabledSet.h"
+#include "engine/core/EnabledComponents.h"
 #include "engine/render/ModelLoader.h"
 #include "engine/render/ModelRenderer.h"
 
@@ -61,7 +61,7 @@ TEST_F(TownLightTest, StillModelsCarryBakedLightAndMostTakeShadowsAtTheirCorners
 
     Play();
     int perVertex = 0, perPixel = 0;
-    for (ModelRenderer* renderer : EnabledSet<ModelRenderer>::All()) {
+    for (ModelRenderer* renderer : EnabledComponents<ModelRenderer>()) {
         if (!renderer->model || !town.contains(renderer->model->name)) continue;
         const std::string& name = renderer->model->name;
         SCOPED_TRACE(renderer->object().name + " (" + name + ")");
