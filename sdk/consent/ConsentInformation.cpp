@@ -147,7 +147,8 @@ void ConsentInformation::LoadStored() {
 
 void ConsentInformation::Store() const {
     if (!engine::EnsurePrivateDir(dataDir)) return;
-    engine::PrivateFileWriter::Current().Write(StateFile(), engine::ToJson(StoredConsent{StatusName(status), personalized}));
+    engine::PrivateFileWriter::Current().Write(StateFile(),
+                                               engine::ToJson(StoredConsent{StatusName(status), personalized}));
 }
 
 void ConsentInformation::Step(engine::FramePhase) { calls.RunDue(); }

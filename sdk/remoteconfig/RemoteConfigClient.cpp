@@ -155,7 +155,8 @@ void RemoteConfigClient::Apply(const ConfigFetchResult& result) {
             if (parsed.is_object()) {
                 config.Merge(parsed);
                 if (engine::EnsurePrivateDir(dataDir))
-                    engine::PrivateFileWriter::Current().Write(CacheFile(), engine::DumpJson(config.ToJson(), engine::JsonStyle::Indented));
+                    engine::PrivateFileWriter::Current().Write(
+                        CacheFile(), engine::DumpJson(config.ToJson(), engine::JsonStyle::Indented));
                 response.requestOrigin = ConfigOrigin::Remote;
                 response.status = ConfigRequestStatus::Success;
                 triedCache = true;  // this run has values of its own now
