@@ -54,6 +54,8 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
     engine::ControlBindings::Load(dataDir / "controls.json");
     session->storeInstalled.emplace(*session->store);
+    session->fileWriter = std::make_unique<engine::PrivateFileWriter>();
+    session->fileWriterInstalled.emplace(*session->fileWriter);
     if (options.storeOpened) options.storeOpened(dataDir, *session->store);
     session->storeClosing = options.storeClosing;
 

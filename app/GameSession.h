@@ -8,6 +8,7 @@
 #include "engine/data/DataDirLock.h"
 #include "engine/data/LogFile.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/PrivateFileWriter.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Settings.h"
 #include "engine/data/StringTable.h"
@@ -54,6 +55,9 @@ private:
     std::unique_ptr<engine::LogFile> logFile;
     std::unique_ptr<engine::PrefStore> store;
     std::optional<engine::PrefStore::Scope> storeInstalled;
+    // The kits' own files; it outlives the kits, so their last writes are on disk when it closes.
+    std::unique_ptr<engine::PrivateFileWriter> fileWriter;
+    std::optional<engine::PrivateFileWriter::Scope> fileWriterInstalled;
     std::unique_ptr<engine::StringTable> strings;
     std::optional<engine::StringTable::Scope> stringsInstalled;
     std::unique_ptr<engine::Engine> gameEngine;

@@ -3,9 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
 #include "engine/data/JsonRecord.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/data/PrivateFileWriter.h"
 
 namespace sdk {
 namespace {
@@ -139,18 +137,18 @@ void ConsentInformation::AnswerForm(ConsentAnswer answer) {
 }
 
 void ConsentInformation::LoadStored() {
-    std::ifstream in(StateFile(), std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const StoredConsent stored = engine::FromJson(text.str(), StoredConsent{}, "the stored consent");
+    std::string text;
+    std::string whyNot;
+    if (!engine::PrivateFileWriter::Current().Read(StateFile(), text, whyNot)) return;
+    const StoredConsent stored = engine::FromJson(text, StoredConsent{}, "the stored consent");
     status = StatusNamed(stored.status);
     personalized = stored.personalized;
 }
 
 void ConsentInformation::Store() const {
     if (!engine::EnsurePrivateDir(dataDir)) return;
-    engine::WritePrivateFile(StateFile(), engine::ToJson(StoredConsent{StatusName(status), personalized}));
+    engine::PrivateFileWriter::Current().Write(StateFile(),
+                                               engine::ToJson(StoredConsent{StatusName(status), personalized}));
 }
 
 void ConsentInformation::Step(engine::FramePhase) { calls.RunDue(); }

@@ -1,13 +1,12 @@
 #include "sdk/remoteconfig/InstallationId.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/DataDir.h"
+#include "engine/data/PrivateFileWriter.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <random>
 
 namespace sdk {
@@ -30,9 +29,11 @@ std::string NewId() {
 
 }  // namespace
 
-std::optional<std::string> LoadOrCreateInstallationId(const std::filesystem::path& file) {
+std::string LoadOrCreateInstallationId(const std::filesystem::path& file) {
+    engine::PrivateFileWriter& writer = engine::PrivateFileWriter::Current();
     std::string stored;
-    if (std::ifstream in(file); in) std::getline(in, stored);
+    std::string whyNot;
+    if (writer.Read(file, stored, whyNot)) stored = stored.substr(0, stored.find('\n'));
     if (IsId(stored)) {
         // Someone may have widened it; an id that names the device stays the owner's alone.
         std::error_code ignored;
@@ -42,7 +43,7 @@ std::optional<std::string> LoadOrCreateInstallationId(const std::filesystem::pat
     }
     if (!stored.empty()) engine::Log::Warning("The installation id file does not hold an id; making a new one");
     std::string id = NewId();
-    if (!engine::WritePrivateFile(file, id + "\n")) return std::nullopt;
+    writer.Write(file, id + "\n");
     return id;
 }
 

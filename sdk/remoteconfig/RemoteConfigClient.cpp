@@ -4,15 +4,13 @@
 #include "engine/core/RunTape.h"
 #include "engine/data/DataDir.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/data/PrivateFileWriter.h"
 #include "sdk/remoteconfig/InstallationId.h"
 
 #ifdef __EMSCRIPTEN__
 #include "sdk/remoteconfig/BrowserConfigFetch.h"
 #include "sdk/remoteconfig/ConfigAddress.h"
 #endif
-
-#include <fstream>
-#include <sstream>
 
 namespace sdk {
 namespace {
@@ -98,12 +96,7 @@ AsyncTask RemoteConfigClient::SignInAnonymouslyAsync() {
             task.Complete("The data folder cannot be used");
             return;
         }
-        std::optional<std::string> id = LoadOrCreateInstallationId(dataDir / "installation_id");
-        if (!id) {
-            task.Complete("The installation id cannot be stored");
-            return;
-        }
-        playerId = *id;
+        playerId = LoadOrCreateInstallationId(dataDir / "installation_id");
         task.Complete();
     });
     return task;
@@ -162,7 +155,8 @@ void RemoteConfigClient::Apply(const ConfigFetchResult& result) {
             if (parsed.is_object()) {
                 config.Merge(parsed);
                 if (engine::EnsurePrivateDir(dataDir))
-                    engine::WritePrivateFile(CacheFile(), engine::DumpJson(config.ToJson(), engine::JsonStyle::Indented));
+                    engine::PrivateFileWriter::Current().Write(
+                        CacheFile(), engine::DumpJson(config.ToJson(), engine::JsonStyle::Indented));
                 response.requestOrigin = ConfigOrigin::Remote;
                 response.status = ConfigRequestStatus::Success;
                 triedCache = true;  // this run has values of its own now
@@ -187,11 +181,10 @@ void RemoteConfigClient::Apply(const ConfigFetchResult& result) {
 bool RemoteConfigClient::UseCachedConfig() {
     if (triedCache) return false;
     triedCache = true;
-    std::ifstream in(CacheFile(), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<engine::Json> cached = engine::ParseJson(text.str(), "the cached remote configuration");
+    std::string text;
+    std::string whyNot;
+    if (!engine::PrivateFileWriter::Current().Read(CacheFile(), text, whyNot)) return false;
+    std::optional<engine::Json> cached = engine::ParseJson(text, "the cached remote configuration");
     if (!cached || !cached->is_object()) return false;
     config.Merge(*cached);
     engine::Log::Info("Remote config served from the cached copy");

@@ -62,4 +62,33 @@ TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughT
     EXPECT_NE(again.out.find("[bot] greetings: not shown (seen before)"), std::string::npos) << again.out;
 }
 
+// The disk is waited for on writer threads only: a sync on the game thread would stall a frame.
+TEST_F(CurbsideCommand, AFiveLevelRunFromTheStartWaitsForTheDiskOffTheGameThreadOnly) {
+    const std::filesystem::path syncs = data / "syncs.txt";
+    // A run under the sanitizers has their runtime first; the watch may come before it all the same.
+    const std::string watched = "env LD_PRELOAD=" + Quoted(CURBSIDE_SYNC_WATCH) +
+                                " CURBSIDE_SYNC_LOG=" + Quoted(syncs) +
+                                " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" ";
+    const std::filesystem::path run = data / "run";
+    Outcome play = Curbside("autoplay --from-start --headless --levels 5 --seed 2 --data-dir " + Quoted(run), watched);
+    ASSERT_EQ(play.status, 0) << play.out;
+    std::ifstream in(syncs);
+    std::vector<std::string> onGameThread;
+    std::string syncedElsewhere;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("game "))
+            onGameThread.push_back(line);
+        else
+            syncedElsewhere += line + "\n";
+    }
+    EXPECT_TRUE(onGameThread.empty()) << ::testing::PrintToString(onGameThread);
+    // Still synced, every one: the store's log and the kits' files.
+    for (const char* file :
+         {"prefs.sqlite3-wal", "consent.json.tmp", "installation_id.tmp", "remote_config_cache.json.tmp"})
+        EXPECT_NE(syncedElsewhere.find((run / file).string() + "\n"), std::string::npos) << file << "\n"
+                                                                                         << syncedElsewhere;
+    for (const char* file : {"consent.json", "installation_id", "remote_config_cache.json"})
+        EXPECT_TRUE(std::filesystem::exists(run / file)) << file;
+}
+
 }  // namespace

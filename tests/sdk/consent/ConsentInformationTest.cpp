@@ -1,6 +1,7 @@
 #include "sdk/consent/ConsentInformation.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/PrivateFileWriter.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,7 @@ TEST_F(ConsentFixture, WindowFormWaitsForThePlayersAnswer) {
 TEST_F(ConsentFixture, AnswerIsKeptInItsOwnPrivateFileAcrossRuns) {
     ASSERT_EQ(Update(DebugGeography::EEA), "");
     ASSERT_EQ(ShowFormIfRequired(), "");
+    engine::PrivateFileWriter::Current().Flush();
     struct stat info {};
     ASSERT_EQ(stat((dataDir.Path() / "consent.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/PrivateFileWriter.h"
 #include "tests/engine/data/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,7 @@ TEST_F(RemoteConfigFixture, FetchAppliesTypedValuesAndCachesThemPrivately) {
     EXPECT_EQ(config.GetInt("EnableAds", 4), 4) << "another kind reads as the default";
     EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, "'EnableAds' holds a bool, not an int"));
 
+    engine::PrivateFileWriter::Current().Flush();
     struct stat info {};
     ASSERT_EQ(stat((dataDir.Path() / "data" / "remote_config_cache.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -249,6 +251,7 @@ TEST_F(RemoteConfigFixture, SignInNeedsServicesAndKeepsOnePrivateInstallationId)
         firstId = client->PlayerId();
         EXPECT_EQ(firstId.size(), 32u);
     }
+    engine::PrivateFileWriter::Current().Flush();
     struct stat info {};
     ASSERT_EQ(stat((dataDir.Path() / "data" / "installation_id").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
