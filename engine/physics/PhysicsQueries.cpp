@@ -92,14 +92,14 @@ bool PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& from, co
 }
 
 bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, LayerMask mask,
-                              QueryTriggers triggers) const {
+                              QueryTriggers triggers, const Transform* ignoreBelow) const {
     const float reach = Reach(maxDistance);
     if (!Usable(ray, reach)) return false;
     if (!(radius > 0)) return Raycast(ray, hit, maxDistance, mask, triggers);
     const btSphereShape sphere(radius);
     const btQuaternion none = btQuaternion::getIdentity();
     return Sweep(sphere, btTransform(none, ToBullet(ray.origin)), btTransform(none, ToBullet(ray.GetPoint(reach))), hit,
-                 {.mask = mask, .triggers = triggers});
+                 {.mask = mask, .triggers = triggers, .ignoreBelow = ignoreBelow});
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask,

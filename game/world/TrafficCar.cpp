@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 #include <glm/geometric.hpp>
@@ -50,16 +49,12 @@ bool TrafficCar::PathBlocked() const {
     const engine::Vector3 forward = Flat(tf.forward());
     if (glm::dot(forward, forward) < 1e-6f) return false;
     const engine::Vector3 ahead = glm::normalize(forward);
-    // Starts a sphere's width in front of the bumper, so the car never sees itself.
-    const engine::Vector3 origin = tf.position() + engine::Vector3(0, kBodyHeight, 0) + ahead * (halfLength + halfWidth);
-    // The sweep misses what already overlaps its start: someone standing at the bumper, who the car
-    // would otherwise push down the road.
-    for (const engine::Collider* standing :
-         engine::Physics::OverlapSphere(origin, halfWidth, obstacleLayers, engine::QueryTriggers::Ignore))
-        if (&standing->object() != &object()) return true;
+    // One sweep from the middle of the car, which skips the car itself: a sweep misses what it
+    // starts in, and starting inside the body keeps someone standing at the bumper in its way.
+    const engine::Vector3 origin = tf.position() + engine::Vector3(0, kBodyHeight, 0);
     engine::RaycastHit hit;
-    return engine::Physics::SphereCast(engine::Ray(origin, ahead), halfWidth, hit, lookAhead, obstacleLayers,
-                                       engine::QueryTriggers::Ignore);
+    return engine::Physics::SphereCast(engine::Ray(origin, ahead), halfWidth, hit, halfLength + halfWidth + lookAhead,
+                                       obstacleLayers, engine::QueryTriggers::Ignore, &tf);
 }
 
 engine::Vector3 TrafficCar::SteeringPoint() {
