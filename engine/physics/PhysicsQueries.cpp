@@ -16,8 +16,11 @@ namespace detail {
 bool QueryFilter::Accepts(const Entry& entry) const {
     if (entry.object.get() == ignoreObject) return false;
     if (entry.kind == Entry::Kind::Trigger && triggers == QueryTriggers::Ignore) return false;
-    // A body's colliders may sit on different layers: they are tested one by one.
-    return entry.kind == Entry::Kind::Body || Accepts(*entry.parts.front().collider);
+    // A body's colliders may sit on different layers: they are tested one by one, unless the
+    // whole body is ignored (its colliders are all below it), which spares the shape test.
+    if (entry.kind == Entry::Kind::Body)
+        return !ignoreBelow || !entry.body || !entry.body->transform().IsChildOf(*ignoreBelow);
+    return Accepts(*entry.parts.front().collider);
 }
 
 bool QueryFilter::Accepts(const Collider& collider) const {
