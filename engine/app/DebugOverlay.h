@@ -12,6 +12,7 @@ struct FrameStats {
     float averageMilliseconds = 0;  // smoothed over about a second
     int drawCalls = 0;
     int uiItems = 0;
+    bool uiRedrawn = false;  // the UI differed from the frame before and was drawn again
     RenderPassTimes passes;  // the frame before
 };
 
