@@ -1,5 +1,6 @@
 #include "app/AutoplayBot.h"
 
+#include "engine/input/ControlBindings.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/PointerHandler.h"
@@ -9,6 +10,7 @@
 #include "game/trash/DumpZone.h"
 #include "game/trash/TrashPickup.h"
 #include "game/trash/TrashSpawner.h"
+#include "sdk/ads/AdNetwork.h"
 #include "sdk/fpc/FirstPersonController.h"
 
 #include <fmt/format.h>
@@ -114,7 +116,12 @@ bool AutoplayBot::ClearTheScreen() {
         Wait(kFramesAfterOverlayTap);
         return true;
     }
-    return false;
+    return AdCoversTheScreen();
+}
+
+bool AutoplayBot::AdCoversTheScreen() {
+    const sdk::AdNetwork* network = sdk::AdNetwork::Installed();
+    return network && network->ShowingAd();
 }
 
 void AutoplayBot::Decide() {
@@ -263,7 +270,7 @@ bool AutoplayBot::GoRoundWhatBlocks(const engine::Vector3& goal, const engine::V
     if (way.detourFrames > 0 && !way.detour.empty()) {
         --way.detourFrames;
         // Walking and getting nowhere, a leg of the detour is blocked as well: on to the next.
-        const bool held = engine::Input::GetKey(engine::Key::W) && glm::length(Flat(me - way.lastSpot)) < 0.01f;
+        const bool held = engine::ControlBindings::Held(engine::Control::MoveForward) && glm::length(Flat(me - way.lastSpot)) < 0.01f;
         way.heldFrames = held ? way.heldFrames + 1 : 0;
         way.lastSpot = me;
         if (glm::length(Flat(way.detour.front() - me)) <= 0.4f || way.heldFrames > kHeldFrames) {
@@ -333,16 +340,17 @@ engine::Vector2 AutoplayBot::Look(float yaw, float pitch) {
 }
 
 void AutoplayBot::Move(engine::Vector2 input) {
-    // The keys a player holds for it: forward and back, right and left.
-    const auto hold = [](engine::Key key, bool down) {
+    // The keys a player holds for it: forward and back, right and left, as the player bound them.
+    const auto hold = [](engine::Control control, bool down) {
+        const engine::Key key = engine::ControlBindings::KeyFor(control);
         if (engine::Input::GetKey(key) == down) return;
         if (down) engine::InputFeed::KeyDown(key);
         else engine::InputFeed::KeyUp(key);
     };
-    hold(engine::Key::W, input.y > 0);
-    hold(engine::Key::S, input.y < 0);
-    hold(engine::Key::D, input.x > 0);
-    hold(engine::Key::A, input.x < 0);
+    hold(engine::Control::MoveForward, input.y > 0);
+    hold(engine::Control::MoveBack, input.y < 0);
+    hold(engine::Control::MoveRight, input.x > 0);
+    hold(engine::Control::MoveLeft, input.x < 0);
 }
 
 void AutoplayBot::Stop() { Move({0, 0}); }

@@ -38,6 +38,9 @@ public:
     // close an ad once it can be closed.
     static constexpr const char* kOverlayAnswers[] = {"ConsentFormOverlay/ConsentForm/Card/Consent",
                                                       "AdOverlay/AdCard/Card/Close"};
+    // A full-screen ad is up: a person waits it out (headless, nothing else stops a tap reaching the
+    // game beneath it).
+    static bool AdCoversTheScreen();
     bool Finished() const { return shopMode ? shop.Done() : levelsDone >= levelsAsked; }
     // The shop mode's square instead of the trash street.
     void PlayTheShop() { shopMode = true; }

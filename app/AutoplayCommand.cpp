@@ -4,6 +4,7 @@
 #include "app/AutoplayBot.h"
 #include "app/AutoplayMenus.h"
 #include "app/Commands.h"
+#include "app/FrameTimes.h"
 #include "app/GameSession.h"
 #include "app/RunRecorder.h"
 #include "app/WindowedPlay.h"
@@ -60,16 +61,18 @@ int RunHeadless(const AutoplayOptions& options) {
     const int maxFrames = static_cast<int>(options.maxSeconds / engine::Engine::kHeadlessFrameTime);
     // Through the menus the run ends when the exit screen's Yes has quit the game.
     const auto running = [&] { return options.fromStart ? !loop.HasQuit() : !driver.Done(); };
+    FrameTimes times(loop);
     for (int frame = 0; frame < maxFrames && running() && !loop.HasQuit(); ++frame) {
         engine::InputFeed::BeginFrame();
         driver.FeedInput();
-        loop.Frame(engine::Engine::kHeadlessFrameTime);
+        times.Time([&] { loop.Frame(engine::Engine::kHeadlessFrameTime); });
     }
     if (!loop.HasQuit()) {
         loop.RequestQuit();
         loop.Frame(engine::Engine::kHeadlessFrameTime);
     }
     PrintSummary(driver.street, options);
+    times.PrintLine("[bot] frame times: ");
     return driver.Done() ? 0 : 1;
 }
 

@@ -7,6 +7,9 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRaycast.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/GoogleAdMobManager.h"
+#include "game/ads/RemoteConfigManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/LevelManager.h"
 
@@ -19,6 +22,17 @@ namespace {
 
 constexpr int kFramesAfterTap = 20;  // a panel's switch, a button's click sound
 constexpr int kPatienceFrames = 150;  // the greetings come after half a second, the intro lasts 2.5 s
+constexpr int kFramesAfterAd = 60;
+constexpr double kAdsPatienceSeconds = 10;  // the configuration's deadline is 5 s
+
+// The switches have settled, and when they let interstitials show, one is loaded.
+bool AdsAreUp() {
+    if (!game::RemoteConfigManager::Settled()) return false;
+    const game::RemoteSwitches& switches = game::RemoteConfigManager::Switches();
+    if (!switches.isAdsEnable || !switches.isAdmobEnable || !switches.interstitialCheck) return true;
+    const game::AdManager* ads = game::AdManager::instance();
+    return ads && ads->Google_Ads_Manager && ads->Google_Ads_Manager->InterstitialAd() != nullptr;
+}
 
 }  // namespace
 
@@ -27,6 +41,10 @@ AutoplayMenus::AutoplayMenus(engine::Engine& owner, AutoplayBot& streetBot, Mode
     WaitForScene("MainMenu", "splash: the main menu is up");
     TapIfShown("Menu/Greetings/Box/Ok", "greetings: closed the welcome", "greetings: not shown (seen before)");
     TapIfShown("Menu/Skip", "main menu: skipped the intro", "main menu: the intro was over");
+    // A person reads the menu for a few seconds, by which time the remote switches have come and
+    // the first interstitial has loaded; headless the bot would be through the menus before.
+    steps.push_back({"main menu: the ads are up", [] { return AdsAreUp(); }, 0, "main menu: the ads did not come up",
+                     kAdsPatienceSeconds});
     if (mode == Mode::Shop) IntoTheShop();
     else IntoTheStreet();
     WaitForScene("MainMenu", "back in the main menu");
@@ -94,10 +112,22 @@ void AutoplayMenus::FeedInput() {
     // No pause after these: the consent form's answer loads the splash, which stays a frame only.
     for (const char* answer : AutoplayBot::kOverlayAnswers)
         if (Tap(answer)) return;
+    // A person waits an ad out, then takes a moment to see where they are again.
+    if (AutoplayBot::AdCoversTheScreen()) {
+        adWasUp = true;
+        return;
+    }
+    if (adWasUp) {
+        adWasUp = false;
+        waitFrames = kFramesAfterAd;
+        return;
+    }
     Step& step = steps[next];
-    ++framesOnStep;
+    if (framesOnStep++ == 0) stepStarted = std::chrono::steady_clock::now();
     const bool done = step.attempt();
-    const bool missed = !done && step.patienceFrames > 0 && framesOnStep >= step.patienceFrames;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStarted).count();
+    const bool missed = !done && ((step.patienceFrames > 0 && framesOnStep >= step.patienceFrames) ||
+                                  (step.patienceSeconds > 0 && seconds >= step.patienceSeconds));
     if (!done && !missed) return;
     fmt::print("[bot] {}\n", done ? step.line : step.missedLine);
     ++next;

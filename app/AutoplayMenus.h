@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ private:
         // the step is passed over with `missedLine`. 0: waited for as long as it takes.
         int patienceFrames = 0;
         std::string missedLine;
+        // For what comes from outside the game (the remote configuration's worker): seconds of the
+        // wall clock, since headless frames run faster than it. 0: no such limit.
+        double patienceSeconds = 0;
     };
     void WaitForScene(const std::string& scene, std::string line);
     void TapWhenShown(const std::string& path, std::string line);
@@ -56,7 +60,9 @@ private:
     std::vector<Step> steps;
     std::size_t next = 0;
     int framesOnStep = 0;
+    std::chrono::steady_clock::time_point stepStarted = std::chrono::steady_clock::now();
     int waitFrames = 0;
+    bool adWasUp = false;
     std::optional<engine::Vector2> pendingTouchUp;
 };
 

@@ -1,9 +1,11 @@
 // `curbside bench-frames`: a scene headless, or drawn in a window (--window WxH), each frame
-// timed on the wall clock, then the median, the 99th percentile and the frames per second they
-// mean; in a window then, on as many frames again, the median time of each render pass and the
-// geometry it drew.
+// timed on the wall clock, then the median, the 99th and 99.9th percentiles, the longest frame
+// (and the longest that loaded no scene) and the frames per second they mean; in a window then the
+// view's scale over those frames and, on as many frames again, the median time of each render
+// pass and the geometry it drew.
 #include "app/ArgumentChecks.h"
 #include "app/Commands.h"
+#include "app/FrameTimes.h"
 #include "app/GameSession.h"
 #include "engine/app/Window.h"
 #include "engine/app/WindowedRun.h"
@@ -11,7 +13,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,20 +31,12 @@ double Percentile(std::vector<double>& values, int percent) {
 // Times `frames` calls of `frame` after the warm-up ones; prints the frame figures and returns
 // the frame count (0 when the game quit before any).
 template <typename Frame>
-size_t TimeFrames(int frames, const engine::Engine& loop, Frame&& frame) {
+size_t TimeFrames(int frames, engine::Engine& loop, Frame&& frame) {
     for (int i = 0; i < kWarmUpFrames && !loop.HasQuit(); ++i) frame();
-    std::vector<double> micros;
-    micros.reserve(frames);
-    for (int i = 0; i < frames && !loop.HasQuit(); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    if (micros.empty()) return 0;
-    const double median = Percentile(micros, 50);
-    const double p99 = Percentile(micros, 99);
-    fmt::print("frames {}\nmedian_us {:.1f}\np99_us {:.1f}\nfps {:.0f}\n", micros.size(), median, p99, 1e6 / median);
-    return micros.size();
+    FrameTimes times(loop);
+    for (int i = 0; i < frames && !loop.HasQuit(); ++i) times.Time(frame);
+    times.Print();
+    return times.Count();
 }
 
 int RunBenchFrames(const PlayOptions& options, int frames) {
@@ -65,8 +58,19 @@ int RunBenchWindowFrames(const PlayOptions& options, int frames) {
     // The frame rate is the game's own, whose passes run on unfinished; each pass is then timed on
     // frames of its own, waiting for the GPU after it: the wait costs time, and so do the passes
     // the renderer could have overlapped.
-    const size_t timed = TimeFrames(frames, session->engine(), [&] { windowed.Frame(engine::Engine::kHeadlessFrameTime); });
+    std::vector<double> scales;
+    const size_t timed = TimeFrames(frames, session->engine(), [&] {
+        windowed.Frame(engine::Engine::kHeadlessFrameTime);
+        scales.push_back(windowed.lastFrameStats().renderScale);
+    });
     if (timed == 0) return 1;
+    // The view's scale follows the frame time at some levels: the one mostly in force over the
+    // timed frames (the warm-up's left out), and how far it went.
+    scales.erase(scales.begin(), scales.end() - std::ptrdiff_t(timed));
+    const double lowestScale = *std::min_element(scales.begin(), scales.end());
+    const double highestScale = *std::max_element(scales.begin(), scales.end());
+    fmt::print("render_scale {:.3f}\nrender_scale_min {:.3f}\nrender_scale_max {:.3f}\n", Percentile(scales, 50), lowestScale,
+               highestScale);
     using engine::RenderPassTimes;
     windowed.SetFinishEachPass(true);
     std::vector<std::vector<double>> passes(RenderPassTimes::kPassCount);

@@ -27,6 +27,7 @@ struct PlayOptions {
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetsDir;
     std::optional<std::uint32_t> seed;
+    std::optional<std::string> locale;  // the string table's; English when unset
     int windowWidth = 0;  // 0: the settings' size
     int windowHeight = 0;
     std::optional<std::string> recordFile;  // --record: the run goes into this file

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/DataDir.h"
+#include "engine/input/ControlBindings.h"
 #include "engine/data/LogFile.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Settings.h"
@@ -50,6 +51,7 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     if (!session->dataDirLock) return nullptr;  // another game has it: already said who
     session->logFile = engine::LogFile::Open(dataDir / "curbside.log", beforeLogFile.Lines());
     session->store = engine::PrefStore::Open(dataDir / "prefs.sqlite3");
+    engine::ControlBindings::Load(dataDir / "controls.json");
     session->storeInstalled.emplace(*session->store);
     if (options.storeOpened) options.storeOpened(dataDir, *session->store);
     session->storeClosing = options.storeClosing;
@@ -74,6 +76,9 @@ std::unique_ptr<GameSession> GameSession::Open(const PlayOptions& options) {
     const std::optional<std::uint32_t> seed = options.seed ? options.seed : settings->seed();
     engine::Random::Seed(seed ? *seed : std::random_device{}());
     session->resources = std::make_unique<engine::Resources>(assetsDir);
+    session->strings =
+        engine::StringTable::ForLocale(options.locale.value_or(engine::StringTable::kEnglish), assetsDir);
+    session->stringsInstalled.emplace(*session->strings);
 
     engine::SceneManager& scenes = session->gameEngine->scenes();
     scenes.SetBuildList(settings->scenes());

@@ -9,6 +9,7 @@
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Settings.h"
+#include "engine/data/StringTable.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenSystem.h"
@@ -51,6 +52,8 @@ private:
     std::unique_ptr<engine::LogFile> logFile;
     std::unique_ptr<engine::PrefStore> store;
     std::optional<engine::PrefStore::Scope> storeInstalled;
+    std::unique_ptr<engine::StringTable> strings;
+    std::optional<engine::StringTable::Scope> stringsInstalled;
     std::unique_ptr<engine::Engine> gameEngine;
     std::unique_ptr<engine::PhysicsWorld> physics;
     std::unique_ptr<engine::TweenSystem> tweens;

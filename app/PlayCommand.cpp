@@ -36,6 +36,8 @@ void AddPlayCommand(CLI::App& cli, int& exitCode) {
     play->add_option("--settings", options->settingsFile, "Settings file instead of the assets' config/settings.json");
     play->add_option("--assets", options->assetsDir, "Assets folder (scenes/, resources/, config/)");
     play->add_option("--seed", options->seed, "Seed of the random source");
+    play->add_option("--locale", options->locale,
+                     "Language of the game's texts: en (the default), pseudo, or a table in config/strings");
     play->add_option("--window", *window, "Window size WxH")->check(WindowSize());
     CLI::Option* record = play->add_option("--record", options->recordFile, "Record the run into this file (curbside replay plays it)")
         ->check(NotEmpty());

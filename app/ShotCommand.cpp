@@ -30,12 +30,15 @@ void AddShotCommand(CLI::App& cli, int& exitCode) {
     shot->add_option("--settings", options->play.settingsFile, "Settings file instead of the assets' config/settings.json");
     shot->add_option("--assets", options->play.assetsDir, "Assets folder (scenes/, resources/, config/)");
     shot->add_option("--seed", options->play.seed, "Seed of the random source");
+    shot->add_option("--locale", options->play.locale,
+                     "Language of the game's texts: en (the default), pseudo, or a table in config/strings");
     shot->callback([options, &exitCode] {
         if (!options->window.empty()) ParseWindowSize(options->window, options->play.windowWidth, options->play.windowHeight);
         engine::WindowedRunOptions run;
         run.frames = options->frames;
         run.screenshot = options->out;
         run.fixedFrameTime = true;
+        run.fixedRenderScale = true;
         run.lockSize = true;
         exitCode = RunInWindow(options->play, run, {false, true});
     });

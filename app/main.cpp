@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <string_view>
 #include <vector>
 
@@ -47,5 +51,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "curbside: {}\n", error.what());
         return kBadArguments;
     }
+#ifdef __EMSCRIPTEN__
+    // After a frame loop the browser resumed, a plain return would go unnoticed: end the run so
+    // the page learns its exit status.
+    emscripten_force_exit(exitCode);
+#endif
     return exitCode;
 }

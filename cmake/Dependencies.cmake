@@ -28,11 +28,15 @@ set_source_files_properties(${IMGUI_BACKEND_SOURCES}/imgui_impl_opengl3.cpp PROP
   COMPILE_DEFINITIONS IMGUI_IMPL_OPENGL_LOADER_CUSTOM COMPILE_OPTIONS "-include;GL/glew.h")
 target_link_libraries(curbside_imgui_backends PUBLIC PkgConfig::IMGUI SDL2::SDL2 PkgConfig::GLEW OpenGL::GL)
 
-# The remote configuration's own bounded HTTP(S) client speaks TLS through OpenSSL. cpp-httplib is
-# the test server; its pkg-config Cflags turn on OpenSSL, zlib and brotli support, and every file
-# that includes httplib.h must see the same macros.
-find_package(OpenSSL REQUIRED)
-pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The remote configuration is fetched through libcurl (Debian's OpenSSL flavour). cpp-httplib is
+# the test server only, linked into no game target; its pkg-config Cflags turn on OpenSSL, zlib
+# and brotli support, and every file that includes httplib.h must see the same macros. The tests
+# make their servers' certificates with OpenSSL.
+find_package(CURL REQUIRED)
+if(CURBSIDE_TESTS)
+  find_package(OpenSSL REQUIRED)
+  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
 
 # Navigation. Recast, Detour and DetourCrowd ship neither CMake nor pkg-config files; their
 # headers sit under recastnavigation/ in the include path.

@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "engine/ui/UIRect.h"
+#include "sdk/ads/OverlayStyle.h"
 #include "sdk/fpc/FirstPersonController.h"
 #include "sdk/fpc/FpcTypes.h"
 #include "sdk/remoteconfig/RemoteConfigRules.h"
@@ -15,6 +16,7 @@ void RegisterSdkTypes() {
     using engine::Reflect;
     RegisterFpcTypes();
     AddRemoteConfigRules();
+    RegisterOverlayStyle();
 
     Reflect<TouchControls>("TouchControls").Field("controller", &TouchControls::controller);
     Reflect<TouchJoystick>("TouchJoystick")

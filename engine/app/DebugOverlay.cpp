@@ -77,6 +77,7 @@ void DebugOverlay::Draw(Engine& engine, const FrameStats& stats) {
     const float fps = stats.averageMilliseconds > 0 ? 1000 / stats.averageMilliseconds : 0;
     ImGui::Text("frame %.2f ms, average %.2f ms (%.0f fps)", stats.frameMilliseconds, stats.averageMilliseconds, fps);
     ImGui::Text("%d draw calls, %d UI items, frame %d", stats.drawCalls, stats.uiItems, engine.clock().frameCount);
+    ImGui::Text("view scale %.3f", stats.renderScale);
     for (size_t i = 0; i < RenderPassTimes::kPassCount; ++i) {
         const PassFigures& pass = stats.passes[i];
         ImGui::Text("  %-11s %6.2f ms %7d tris %7d verts", RenderPassTimes::kNames[i], pass.milliseconds, pass.triangles, pass.vertices);

@@ -23,7 +23,11 @@ ImGuiLayer::ImGuiLayer(Window& window, const std::filesystem::path& assetsDir) {
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.glContext());
+#ifdef __EMSCRIPTEN__
+    ImGui_ImplOpenGL3_Init("#version 300 es");  // WebGL 2
+#else
     ImGui_ImplOpenGL3_Init("#version 330 core");
+#endif
     uiFonts = UiFonts::Load(*io.Fonts, assetsDir / "fonts");
     uiSprites = UiSpriteAtlas::Pack(*io.Fonts, assetsDir / "resources" / "Sprites");
 }

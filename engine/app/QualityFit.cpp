@@ -1,5 +1,9 @@
 #include "engine/app/QualityFit.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/app/BrowserDevice.h"
+#endif
+
 #include <sched.h>
 
 #include <algorithm>
@@ -25,9 +29,13 @@ std::string FitQualityLevel(std::string_view renderer, int cores) {
 }
 
 int UsableCores() {
+#ifdef __EMSCRIPTEN__
+    return BrowserCores();
+#else
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
     return std::max(1u, std::thread::hardware_concurrency());
+#endif
 }
 
 }  // namespace engine

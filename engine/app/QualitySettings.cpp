@@ -7,23 +7,24 @@ namespace engine {
 namespace {
 
 // Low leaves small phones and software rendering room: no shadows, smoothing or clouds, and the
-// view drawn at half scale. Enlarging it costs a copy of the window, but a software renderer on
-// two cores spends most of a frame on the view's pixels: at half scale it holds 60 frames a
-// second, at full scale about 40. Medium smooths edges and softens shadows, drawing the view a
-// little smaller: the smoothing pass enlarges it on the way, and on a software renderer the pixels
-// saved pay for most of the smoothing. High adds samples, a finer shadow map, the glow and
-// anisotropic filtering. Below High, models' textures read one mip level with plain filtering
+// view drawn at a fixed half scale. Enlarging it costs a copy of the window, but a software
+// renderer on two cores spends most of a frame on the view's pixels: at half scale it holds 60
+// frames a second, at full scale about 40. Medium smooths edges and softens shadows, drawing the
+// view a little smaller, and smaller still (down to 0.6) while frames run long. High adds samples,
+// a finer shadow map, the glow and anisotropic filtering, and gives up to 0.7 of its full-size
+// view the same way. Below High, models' textures read one mip level with plain filtering
 // (their flat palette swatches look the same, and a software renderer pays twice for the sharper
 // pavement far down the street), and parts too small to see at their distance, or to cast more
-// than a speck of shadow, are skipped; High keeps smaller ones.
+// than a speck of shadow, are skipped; High keeps smaller ones. Low, with no shadows to darken a
+// sunny street, is exposed a little down so all three look as bright.
 const std::array<QualityLevel, 3> kPresets = {{
-    {"Low", {.renderScale = 0.5f, .shadows = false, .clouds = false, .anisotropy = 1, .blendMipLevels = false, .minDrawSize = 0.008f}},
+    {"Low", {.renderScale = 0.5f, .exposure = 0.94f, .shadows = false, .clouds = false, .anisotropy = 1, .blendMipLevels = false, .minDrawSize = 0.008f}},
     {"Medium",
-     {.renderScale = 0.8f, .fxaa = true, .shadows = true, .shadowMapSize = 1280, .shadowTaps = 2, .anisotropy = 1, .blendMipLevels = false,
-      .minDrawSize = 0.005f, .minShadowSize = 0.015f}},
+     {.renderScale = 0.8f, .dynamicScaleFloor = 0.6f, .fxaa = true, .shadows = true, .shadowMapSize = 1280, .shadowTaps = 2,
+      .anisotropy = 1, .blendMipLevels = false, .minDrawSize = 0.005f, .minShadowSize = 0.015f}},
     {"High",
-     {.renderScale = 1, .msaaSamples = 4, .shadows = true, .shadowMapSize = 2560, .shadowTaps = 4, .bloom = true, .anisotropy = 8,
-      .minDrawSize = 0.002f, .minShadowSize = 0.006f}},
+     {.renderScale = 1, .dynamicScaleFloor = 0.7f, .msaaSamples = 4, .shadows = true, .shadowMapSize = 2560, .shadowTaps = 4,
+      .bloom = true, .anisotropy = 8, .minDrawSize = 0.002f, .minShadowSize = 0.006f}},
 }};
 
 struct State {

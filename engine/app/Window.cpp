@@ -1,5 +1,9 @@
 #include "engine/app/Window.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/app/BrowserFrame.h"
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RgbaImage.h"
@@ -43,9 +47,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Log::Error("No window: the display cannot be opened ({})", SDL_GetError());
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // Stencil for outlines; at full render scale the scene is drawn straight into the window.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -108,7 +119,13 @@ RgbaImage Window::ReadBackBuffer() const {
     return image;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window);
+#ifdef __EMSCRIPTEN__
+    // The browser shows the frame, and runs its events, only once the game hands control back.
+    HandFrameToBrowser();
+#endif
+}
 
 void Window::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 

@@ -4,9 +4,12 @@
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Rumble.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -25,6 +28,16 @@ std::optional<Key> KeyForScancode(int scancode) {
         {SDL_SCANCODE_DOWN, Key::Down},   {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},
         {SDL_SCANCODE_1, Key::Num1},      {SDL_SCANCODE_2, Key::Num2},       {SDL_SCANCODE_3, Key::Num3},
         {SDL_SCANCODE_4, Key::Num4},      {SDL_SCANCODE_5, Key::Num5},       {SDL_SCANCODE_AC_BACK, Key::Back},
+        {SDL_SCANCODE_B, Key::B},         {SDL_SCANCODE_C, Key::C},          {SDL_SCANCODE_G, Key::G},
+        {SDL_SCANCODE_H, Key::H},         {SDL_SCANCODE_I, Key::I},          {SDL_SCANCODE_J, Key::J},
+        {SDL_SCANCODE_K, Key::K},         {SDL_SCANCODE_L, Key::L},          {SDL_SCANCODE_M, Key::M},
+        {SDL_SCANCODE_N, Key::N},         {SDL_SCANCODE_O, Key::O},          {SDL_SCANCODE_P, Key::P},
+        {SDL_SCANCODE_T, Key::T},         {SDL_SCANCODE_U, Key::U},          {SDL_SCANCODE_V, Key::V},
+        {SDL_SCANCODE_X, Key::X},         {SDL_SCANCODE_Y, Key::Y},          {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_0, Key::Num0},      {SDL_SCANCODE_6, Key::Num6},       {SDL_SCANCODE_7, Key::Num7},
+        {SDL_SCANCODE_8, Key::Num8},      {SDL_SCANCODE_9, Key::Num9},       {SDL_SCANCODE_RSHIFT, Key::RightShift},
+        {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl},
+        {SDL_SCANCODE_LALT, Key::LeftAlt}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
     }};
     for (const auto& [code, key] : kKeys)
         if (code == scancode) return key;
@@ -49,10 +62,78 @@ std::optional<MouseButton> ButtonFor(Uint8 button) {
     }
 }
 
+// Our pad buttons and axes are numbered as SDL's.
+static_assert(SDL_CONTROLLER_BUTTON_A == static_cast<int>(PadButton::A) &&
+              SDL_CONTROLLER_BUTTON_DPAD_RIGHT == static_cast<int>(PadButton::DPadRight));
+static_assert(SDL_CONTROLLER_AXIS_TRIGGERRIGHT == static_cast<int>(PadAxis::RightTrigger));
+
+// SDL's axis value (-32768..32767, sticks down positive) as ours (-1..1, up positive).
+float AxisValue(SDL_GameControllerAxis axis, Sint16 value) {
+    const float unit = std::max(-1.0f, value / 32767.0f);
+    return axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY ? -unit : unit;
+}
+
 }  // namespace
 
 WindowEvents::WindowEvents(Engine& owner, Window& target) : engine(owner), window(target) {
     InputFeed::SetScreenSize(window.drawableSize());
+    // The pads already plugged in arrive as added events with the first pump.
+    padsAvailable = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!padsAvailable) Log::Warning("Game pads are not available: {}", SDL_GetError());
+    Rumble::SetMotors([this](float low, float high, int milliseconds) {
+        for (const auto& [id, pad] : pads)
+            SDL_GameControllerRumble(pad, Uint16(low * 0xFFFF), Uint16(high * 0xFFFF), Uint32(milliseconds));
+    });
+}
+
+WindowEvents::~WindowEvents() {
+    Rumble::SetMotors(nullptr);
+    for (const auto& [id, pad] : pads) SDL_GameControllerClose(pad);
+    if (padsAvailable) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void WindowEvents::OpenPad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        Log::Warning("Game pad {} could not be opened: {}", deviceIndex, SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (!pads.try_emplace(id, pad).second) {
+        SDL_GameControllerClose(pad);  // SDL opened it twice: it counts once
+        return;
+    }
+    InputFeed::SetPadsConnected(static_cast<int>(pads.size()));
+}
+
+void WindowEvents::ClosePad(std::int32_t instanceId) {
+    auto it = pads.find(instanceId);
+    if (it == pads.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads.erase(it);
+    InputFeed::SetPadsConnected(static_cast<int>(pads.size()));
+}
+
+void WindowEvents::HandlePad(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: OpenPad(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            if (event.cbutton.button >= static_cast<int>(PadButton::Count)) break;
+            const auto button = static_cast<PadButton>(event.cbutton.button);
+            if (event.type == SDL_CONTROLLERBUTTONDOWN) InputFeed::PadButtonDown(button);
+            else InputFeed::PadButtonUp(button);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const auto axis = static_cast<SDL_GameControllerAxis>(event.caxis.axis);
+            if (axis < 0 || axis >= static_cast<int>(PadAxis::Count)) break;
+            InputFeed::PadAxisMoved(static_cast<PadAxis>(axis), AxisValue(axis, event.caxis.value));
+            break;
+        }
+        default: break;
+    }
 }
 
 Vector2 WindowEvents::PixelScale() const {
@@ -170,6 +251,11 @@ void WindowEvents::Handle(const SDL_Event& event, bool takenByOverlay) {
             }
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION: HandlePad(event); break;
         default: break;
     }
 }

@@ -1,5 +1,9 @@
 #include "engine/app/WindowPlatform.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/app/BrowserDevice.h"
+#endif
+
 #include "engine/app/QualityFit.h"
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
@@ -38,6 +42,11 @@ void WindowPlatform::SetResolution(const Resolution& resolution, bool fullScreen
     window.SetResolution(resolution, fullScreen);
 }
 
+#ifdef __EMSCRIPTEN__
+void WindowPlatform::OpenPage(const std::string& address) { OpenBrowserPage(address); }
+
+std::string WindowPlatform::FittingQualityLevel() const { return FitQualityLevel(BrowserRendererName(), UsableCores()); }
+#else
 void WindowPlatform::OpenPage(const std::string& address) {
     // An argument vector, not a command line: nothing in the address is ever interpreted.
     std::string program = "xdg-open";
@@ -55,5 +64,6 @@ std::string WindowPlatform::FittingQualityLevel() const {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return FitQualityLevel(renderer ? renderer : "", UsableCores());
 }
+#endif
 
 }  // namespace engine

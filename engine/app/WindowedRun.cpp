@@ -41,6 +41,13 @@ double Seconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+// What the view's scale aims each frame to fit in: the display's period, or a 60 Hz one when the
+// display does not say.
+float DisplayPeriodMilliseconds(const Window& window) {
+    const int hertz = window.DisplayResolution().refreshRate;
+    return 1000.0f / float(hertz >= 20 && hertz <= 500 ? hertz : 60);
+}
+
 }  // namespace
 
 WindowedRun::WindowedRun(Engine& owner, Window& target, const std::filesystem::path& assetsDir)
@@ -66,7 +73,11 @@ void WindowedRun::Step(FramePhase phase) {
     // The UI first: a full-screen veil in it darkens the 3D view instead of being drawn over it.
     BuildDrawList(uiList);
     frame.brightness = FoldScreenDims(uiList, size);
-    renderer.Draw(frame, size, QualitySettings::current());
+    const RenderOptions& level = QualitySettings::current();
+    RenderOptions options = level;
+    options.renderScale = viewScaleFixed ? level.renderScale : viewScale.ScaleFor(level);
+    stats.renderScale = options.renderScale;
+    renderer.Draw(frame, size, options);
 
     imgui.BeginFrame();
     renderer.TimePass(RenderPassTimes::Ui, [&] {
@@ -115,12 +126,17 @@ bool WindowedRun::Frame(float delta, bool quitAfter, const std::filesystem::path
         written = WritePng(screenshot, window.ReadBackBuffer());
         if (written) Log::Info("Screenshot written: {}", screenshot.string());
     }
-    if (!events.outOfSight()) window.Swap();
+    if (!events.outOfSight()) {
+        window.Swap();
+        // Through the swap: a software renderer draws the frame's pixels there.
+        if (!viewScaleFixed) viewScale.AddFrame(float(Seconds() - start) * 1000, DisplayPeriodMilliseconds(window));
+    }
     return written;
 }
 
 bool WindowedRun::Run(const WindowedRunOptions& options) {
     platform.LockSize(options.lockSize);
+    viewScaleFixed = options.fixedRenderScale;
     const std::filesystem::path& choiceFile = options.displayChoiceFile;
     if (!choiceFile.empty()) {
         if (DisplayChoice::Load(choiceFile).fullScreen) window.SetFullScreenDesktop(true);

@@ -8,6 +8,7 @@
 #include "engine/app/WindowEvents.h"
 #include "engine/app/WindowPlatform.h"
 #include "engine/core/Engine.h"
+#include "engine/render/DynamicRenderScale.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -29,6 +30,9 @@ struct WindowedRunOptions {
     // With fixed frames: each is also shown for the time it stepped (1/60 s, or a replayed
     // frame's recorded time) when the machine keeps up, so the game plays in real time.
     bool realTime = false;
+    // The view at its quality level's own scale rather than one following the frame time: a
+    // repeatable picture.
+    bool fixedRenderScale = false;
     // Keeps the window at its size whatever resolution the game asks for.
     bool lockSize = false;
     // Where the player's full-screen choice and window are kept across runs (DisplayChoice);
@@ -81,6 +85,8 @@ private:
     RenderFrame frame;
     UIDrawList uiList;
     FrameStats stats;
+    DynamicRenderScale viewScale;
+    bool viewScaleFixed = false;
     double previousFrameStart = 0;
 };
 

@@ -83,9 +83,11 @@ void Scene::AdoptTree(std::vector<std::unique_ptr<SceneObject>> tree) {
 }
 
 void Scene::DestroyAll() {
-    // Last root first, and everything freed together at the end: unloading stays linear.
+    // Last root first, and everything freed together at the end: unloading stays linear. Freed
+    // newest first, so the allocator merges each freed block into the space freed just before it
+    // instead of sorting through a heap full of small freed pieces every time.
     while (!roots.empty()) Engine::Current().TearDown(roots.back()->object());
-    objects.clear();
+    while (!objects.empty()) objects.pop_back();
 }
 
 }  // namespace engine

@@ -2,6 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataDir.h"
+#include "engine/data/PrefStoreWriter.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/data/BrowserStorage.h"
+#endif
 
 #include <sqlite3.h>
 
@@ -106,7 +111,9 @@ struct PrefStore::Database {
     Statement removeAll;
 
     // Opens, checks and loads the store file for writing; on failure says why.
-    static std::unique_ptr<Database> Open(const std::filesystem::path& file, Values& values, OpenFailure& failure);
+    // `fresh`: the file is new or empty, so setting it up need not wait for the disk.
+    static std::unique_ptr<Database> Open(const std::filesystem::path& file, Values& values, OpenFailure& failure,
+                                          bool fresh = false);
     // Loads what can be read of a file the game may not write, changing nothing next to it.
     // False when nothing could be read.
     static bool ReadCopy(const std::filesystem::path& file, Values& values);
@@ -142,7 +149,7 @@ private:
 };
 
 std::unique_ptr<PrefStore::Database> PrefStore::Database::Open(const std::filesystem::path& file, Values& values,
-                                                               OpenFailure& failure) {
+                                                               OpenFailure& failure, bool fresh) {
     auto database = std::make_unique<Database>();
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -162,12 +169,16 @@ std::unique_ptr<PrefStore::Database> PrefStore::Database::Open(const std::filesy
     // Durability: in WAL mode a commit is complete once its frames are written to the -wal file.
     // Those writes sit in the OS page cache, which outlives a killed process, so every write
     // survives a crash of the game. synchronous=NORMAL skips the fsync per commit (FULL would cost
-    // milliseconds per write on a phone's flash) and instead syncs the WAL and then the database
-    // at each checkpoint, which Save() runs: a saved store also survives power loss.
+    // milliseconds per write on a phone's flash); the store's writer thread syncs the WAL on each
+    // Save, so a saved store also survives power loss, and checkpoints it now and then.
     // quick_check reads every page, so a file that is damaged past its header is caught here and
     // not halfway through a game.
-    if (!database->Run("PRAGMA journal_mode=WAL", failure) || !database->Run("PRAGMA synchronous=NORMAL", failure) ||
-        !database->QuickCheck(failure) || !database->CheckShape(failure) || !database->Run(kSchema, failure))
+    // A fresh store has nothing to lose yet: its switch to WAL and its table are written unsynced,
+    // and the writer thread's first fold syncs them, so opening it does not wait for the disk.
+    const char* setupSync = fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL";
+    if (!database->Run(setupSync, failure) || !database->Run("PRAGMA journal_mode=WAL", failure) ||
+        !database->QuickCheck(failure) || !database->CheckShape(failure) || !database->Run(kSchema, failure) ||
+        (fresh && !database->Run("PRAGMA synchronous=NORMAL", failure)))
         return nullptr;
     // IMMEDIATE takes the write lock at the start, so a busy store shows before any change is made.
     database->begin = database->Prepare("BEGIN IMMEDIATE", failure);
@@ -389,7 +400,14 @@ std::unique_ptr<PrefStore> PrefStore::Unsaved(Values values) {
 std::unique_ptr<PrefStore> PrefStore::Opened(std::filesystem::path file, std::unique_ptr<Database> database,
                                              Values values) {
     const std::vector<std::string> repaired = database->RepairedKeys();
+#ifdef __EMSCRIPTEN__
+    // A page has no threads and no disk to wait for: each commit is copied to the browser's storage.
+    std::unique_ptr<PrefStoreWriter> writer;
+#else
+    auto writer = PrefStoreWriter::Start(file, database->connection.get());
+#endif
     auto store = std::unique_ptr<PrefStore>(new PrefStore(std::move(file), std::move(database), std::move(values)));
+    store->writer = std::move(writer);
     for (const std::string& key : repaired) store->SetInt(key, store->GetInt(key));
     return store;
 }
@@ -407,7 +425,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
     const bool empty = existed && std::filesystem::file_size(file, error) == 0 && !error;
     Values values;
     OpenFailure failure;
-    if (auto database = Database::Open(file, values, failure)) {
+    if (auto database = Database::Open(file, values, failure, !existed || empty)) {
         if (empty && values.empty())
             Log::Warning("Preference store {} was an empty file; started a fresh store in its place", file.string());
         return Opened(file, std::move(database), std::move(values));
@@ -430,7 +448,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
     values.clear();
     OpenFailure retryFailure;
     if (EnsurePrivateFile(file, error)) {
-        if (auto database = Database::Open(file, values, retryFailure)) {
+        if (auto database = Database::Open(file, values, retryFailure, true)) {
             Log::Error("Preference store {} is corrupt ({}); moved it to {} and started a fresh store", file.string(),
                        failure.message, aside->string());
             return Opened(file, std::move(database), std::move(values));
@@ -471,6 +489,9 @@ void PrefStore::Flush() {
         progressNotSaved = false;
         pendingWipe = false;
         pendingKeys.clear();
+#ifdef __EMSCRIPTEN__
+        PersistBrowserFiles();
+#endif
         return;
     }
     // The changes stay pending and go with the next write or Save, in one transaction with it.
@@ -565,11 +586,19 @@ bool PrefStore::Save() {
     saveRequested = transactionDepth > 0;
     if (saveRequested || !database) return false;
     Flush();
+    if (writer) {
+        writer->RequestSync();
+        return PendingCount() == 0 && writer->Healthy();
+    }
     if (!database->Checkpoint()) {
         Log::Error("Could not save preference store {}: {}", file.string(), database->LastError());
         return false;
     }
     return PendingCount() == 0;
+}
+
+void PrefStore::SetSavedHook(std::function<void()> hook) {
+    if (writer) writer->SetSyncedHook(std::move(hook));
 }
 
 }  // namespace engine

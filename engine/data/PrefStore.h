@@ -5,7 +5,8 @@
 // Reads come from an in-process copy of the whole store (it is small: a few hundred keys); every
 // write goes to that copy and to SQLite at once, so a crash of the process loses nothing written.
 // Writes inside a PrefTransaction go to SQLite together when its outermost scope ends. Save()
-// makes the writes durable on disk as well. Errors are logged, never thrown; a store file that
+// makes the writes durable on disk as well, within a moment, on a writer thread: the game thread
+// never waits for the disk. Errors are logged, never thrown; a store file that
 // SQLite reports as corrupt is moved aside and a fresh store started.
 //
 // Writes never stall a frame: when another process holds the store's write lock, a write waits a
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +31,8 @@
 namespace engine {
 
 enum class PrefKind { Int, Float, String };
+
+class PrefStoreWriter;
 
 // The store the game reads and writes is the installed one (PrefStore::Scope); with none, a fresh
 // in-memory store made on first use, dropped again when a store is installed, so do not keep that
@@ -68,10 +72,13 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Makes every write so far durable on disk (survives power loss, not only a process crash).
-    // False when the disk does not hold them all: a write or the save failed, or the store lives
-    // in memory.
+    // Makes every write so far durable on disk (survives power loss, not only a process crash):
+    // commits them and has the writer thread sync them, without waiting for it. False when the
+    // disk does not hold them all: a write or the last save failed, or the store lives in memory.
     bool Save();
+    // Called on the writer thread each time it has made the writes of the Saves before durable;
+    // lets a test see that a Save reached the disk. It must not call back into the store.
+    void SetSavedHook(std::function<void()> hook);
 
     // The store file; empty for a store that lives in memory.
     const std::filesystem::path& File() const { return file; }
@@ -103,6 +110,9 @@ private:
 
     std::filesystem::path file;
     std::unique_ptr<Database> database;  // null for an in-memory store
+    // Null for an in-memory store, or when it could not start (Save then syncs on the calling
+    // thread). Declared after the database: it stops, folding the log, before the database closes.
+    std::unique_ptr<PrefStoreWriter> writer;
     Values values;
     mutable std::set<std::string, std::less<>> otherKindWarned;  // keys read as another kind
     bool progressNotSaved = false;

@@ -82,13 +82,20 @@ public:
 
     template <typename M, typename C>
     Reflect& Field(std::string name, M C::*member) {
+        return Field(std::move(name), member, [](T&, FieldReader&) { return true; });
+    }
+    // A field the owner derives others from as it is read (a text key gives the text shown);
+    // `onRead(owner, reader)` may report an error through the reader and return false.
+    template <typename M, typename C, typename OnRead>
+    Reflect& Field(std::string name, M C::*member, OnRead onRead) {
         static_assert(std::is_base_of_v<C, T>);
         static_assert(FieldType<M>, "not a designer field kind (see engine/data/FieldCodec.h)");
         FieldInfo field;
         field.name = std::move(name);
         field.kind = FieldCodec<M>::kind;
-        field.read = [member](Object& owner, const Json& json, FieldReader& reader) {
-            return ReadField(json, static_cast<T&>(owner).*member, reader);
+        field.read = [member, onRead](Object& owner, const Json& json, FieldReader& reader) {
+            if (!ReadField(json, static_cast<T&>(owner).*member, reader)) return false;
+            return onRead(static_cast<T&>(owner), reader);
         };
         field.copy = [member](const Object& from, Object& to, const CloneMap& map) {
             FieldCodec<M>::Copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, map);

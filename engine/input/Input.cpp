@@ -1,9 +1,12 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Bytes.h"
+#include "engine/core/Log.h"
 #include "engine/core/RunTape.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -11,6 +14,18 @@ namespace {
 
 int Index(Key key) { return static_cast<int>(key); }
 int Index(MouseButton button) { return static_cast<int>(button); }
+int Index(PadButton button) { return static_cast<int>(button); }
+int Index(PadAxis axis) { return static_cast<int>(axis); }
+
+// Below this a stick rests: worn sticks never centre exactly.
+constexpr float kStickDeadZone = 0.2f;
+
+constexpr std::array<const char*, static_cast<int>(Key::Count)> kKeyNames = {
+    "W", "A", "S", "D", "Q", "E", "F", "R", "Space", "Left Shift", "Esc", "Enter", "Tab", "F1",
+    "Up", "Down", "Left", "Right", "1", "2", "3", "4", "5", "Back",
+    "B", "C", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "T", "U", "V", "X", "Y", "Z", "0", "6", "7", "8", "9",
+    "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Backspace"};
+static_assert(kKeyNames.back() != nullptr, "every key has a name");
 
 Touch* FindTouch(int fingerId) {
     auto& touches = Input::State().touches;
@@ -21,21 +36,23 @@ Touch* FindTouch(int fingerId) {
 // One call of InputFeed, as it goes on the tape.
 enum class Op : std::uint8_t {
     BeginFrame, KeyDown, KeyUp, MouseMove, MouseButtonDown, MouseButtonUp, Scroll, TouchDown, TouchMove, TouchUp,
-    ScreenSize, MouseCaptured, Reset, Count
+    ScreenSize, MouseCaptured, Reset, PadButtonDown, PadButtonUp, PadAxis, PadsConnected, Count
 };
 
 struct Event {
     Op op = Op::BeginFrame;
-    std::int32_t code = 0;  // key, button, finger, or the captured flag
-    Vector2 a{0, 0};        // position, size, or the scroll in a.x
+    std::int32_t code = 0;  // key, button, finger, pad button or axis, pad count, or the captured flag
+    Vector2 a{0, 0};        // position, size, or the scroll or axis value in a.x
     Vector2 b{0, 0};        // mouse delta
 };
 
 // What each kind of event carries.
 bool HasCode(Op op) {
     return op == Op::KeyDown || op == Op::KeyUp || op == Op::MouseButtonDown || op == Op::MouseButtonUp ||
-           op == Op::TouchDown || op == Op::TouchMove || op == Op::TouchUp || op == Op::MouseCaptured;
+           op == Op::TouchDown || op == Op::TouchMove || op == Op::TouchUp || op == Op::MouseCaptured ||
+           op == Op::PadButtonDown || op == Op::PadButtonUp || op == Op::PadAxis || op == Op::PadsConnected;
 }
+bool HasValue(Op op) { return op == Op::Scroll || op == Op::PadAxis; }
 bool HasPoint(Op op) {
     return op == Op::MouseMove || op == Op::TouchDown || op == Op::TouchMove || op == Op::TouchUp || op == Op::ScreenSize;
 }
@@ -47,7 +64,7 @@ std::string Encode(const Event& event) {
     if (HasCode(event.op)) out.I32(event.code);
     if (HasPoint(event.op)) out.F32(event.a.x), out.F32(event.a.y);
     if (event.op == Op::MouseMove) out.F32(event.b.x), out.F32(event.b.y);
-    if (event.op == Op::Scroll) out.F32(event.a.x);
+    if (HasValue(event.op)) out.F32(event.a.x);
     return out.Take();
 }
 
@@ -60,12 +77,16 @@ std::optional<Event> Decode(std::string_view data) {
     if (HasCode(event.op)) in.I32(event.code);
     if (HasPoint(event.op)) in.F32(event.a.x), in.F32(event.a.y);
     if (event.op == Op::MouseMove) in.F32(event.b.x), in.F32(event.b.y);
-    if (event.op == Op::Scroll) in.F32(event.a.x);
+    if (HasValue(event.op)) in.F32(event.a.x);
     if (!in.AtEnd()) return std::nullopt;
     const bool keyOp = event.op == Op::KeyDown || event.op == Op::KeyUp;
     const bool buttonOp = event.op == Op::MouseButtonDown || event.op == Op::MouseButtonUp;
     if (keyOp && (event.code < 0 || event.code >= Index(Key::Count))) return std::nullopt;
     if (buttonOp && (event.code < 0 || event.code >= Index(MouseButton::Count))) return std::nullopt;
+    const bool padOp = event.op == Op::PadButtonDown || event.op == Op::PadButtonUp;
+    if (padOp && (event.code < 0 || event.code >= Index(PadButton::Count))) return std::nullopt;
+    if (event.op == Op::PadAxis && (event.code < 0 || event.code >= Index(PadAxis::Count) || !std::isfinite(event.a.x)))
+        return std::nullopt;
     return event;
 }
 
@@ -83,6 +104,9 @@ void Apply(const Event& e) {
             std::fill(std::begin(s.keyUp), std::end(s.keyUp), false);
             std::fill(std::begin(s.mouseDown), std::end(s.mouseDown), false);
             std::fill(std::begin(s.mouseUp), std::end(s.mouseUp), false);
+            std::fill(std::begin(s.padDown), std::end(s.padDown), false);
+            std::fill(std::begin(s.padUp), std::end(s.padUp), false);
+            ++s.frames;
             s.mouseDelta = {0, 0};
             s.scrollDelta = 0;
             s.pointerOverUI = false;
@@ -96,7 +120,7 @@ void Apply(const Event& e) {
             break;
         case Op::KeyDown:
             Change(s.keyHeld[e.code], s.keyDown[e.code], true);
-            s.keyboardInUse = true;
+            s.lastDevice = InputDevice::Keyboard;
             break;
         case Op::KeyUp: Change(s.keyHeld[e.code], s.keyUp[e.code], false); break;
         case Op::MouseMove:
@@ -108,7 +132,7 @@ void Apply(const Event& e) {
         case Op::Scroll: s.scrollDelta += e.a.x; break;
         case Op::TouchDown:
             if (!FindTouch(e.code)) s.touches.push_back({e.code, e.a, {0, 0}, TouchPhase::Began});
-            s.keyboardInUse = false;
+            s.lastDevice = InputDevice::Touch;
             break;
         case Op::TouchMove:
             if (Touch* touch = FindTouch(e.code)) {
@@ -127,6 +151,25 @@ void Apply(const Event& e) {
         case Op::ScreenSize: s.screenSize = e.a; break;
         case Op::MouseCaptured: s.mouseCaptured = e.code != 0; break;
         case Op::Reset: s = InputState{}; break;
+        case Op::PadButtonDown:
+            Change(s.padHeld[e.code], s.padDown[e.code], true);
+            s.lastDevice = InputDevice::Pad;
+            break;
+        case Op::PadButtonUp: Change(s.padHeld[e.code], s.padUp[e.code], false); break;
+        case Op::PadAxis:
+            s.padAxes[e.code] = std::clamp(e.a.x, -1.0f, 1.0f);
+            if (std::abs(e.a.x) > 0.5f) s.lastDevice = InputDevice::Pad;
+            break;
+        case Op::PadsConnected:
+            // Said here, where a replay says it too, so a run's log is the same played back.
+            if (std::max(0, e.code) != s.padsConnected) Log::Info("Game pads connected: {}", std::max(0, e.code));
+            s.padsConnected = std::max(0, e.code);
+            // A pad pulled out mid-press must not leave the player walking or a button held.
+            if (s.padsConnected == 0) {
+                for (int b = 0; b < Index(PadButton::Count); ++b) Change(s.padHeld[b], s.padUp[b], false);
+                std::fill(std::begin(s.padAxes), std::end(s.padAxes), 0.0f);
+            }
+            break;
         case Op::Count: break;
     }
 }
@@ -161,7 +204,29 @@ const Touch& Input::GetTouch(int index) { return State().touches.at(index); }
 const std::vector<Touch>& Input::touches() { return State().touches; }
 Vector2 Input::screenSize() { return State().screenSize; }
 bool Input::pointerOverUI() { return State().pointerOverUI; }
-bool Input::keyboardInUse() { return State().keyboardInUse; }
+bool Input::GetPadButton(PadButton button) { return State().padHeld[Index(button)]; }
+bool Input::GetPadButtonDown(PadButton button) { return State().padDown[Index(button)]; }
+bool Input::GetPadButtonUp(PadButton button) { return State().padUp[Index(button)]; }
+float Input::padAxis(PadAxis axis) { return State().padAxes[Index(axis)]; }
+Vector2 Input::padStick(PadAxis xAxis) {
+    const Vector2 raw(padAxis(xAxis), padAxis(static_cast<PadAxis>(Index(xAxis) + 1)));
+    const float length = glm::length(raw);
+    if (length <= kStickDeadZone) return {0, 0};
+    return raw / length * std::min(1.0f, (length - kStickDeadZone) / (1 - kStickDeadZone));
+}
+int Input::padsConnected() { return State().padsConnected; }
+InputDevice Input::lastDevice() { return State().lastDevice; }
+
+const char* KeyName(Key key) {
+    const int index = Index(key);
+    return index >= 0 && index < Index(Key::Count) ? kKeyNames[index] : "?";
+}
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    for (int i = 0; i < Index(Key::Count); ++i)
+        if (name == kKeyNames[i]) return static_cast<Key>(i);
+    return std::nullopt;
+}
 
 void InputFeed::BeginFrame() { Feed({Op::BeginFrame}); }
 void InputFeed::KeyDown(Key key) { Feed({Op::KeyDown, Index(key)}); }
@@ -173,6 +238,10 @@ void InputFeed::Scroll(float delta) { Feed({Op::Scroll, 0, {delta, 0}}); }
 void InputFeed::TouchDown(int fingerId, const Vector2& position) { Feed({Op::TouchDown, fingerId, position}); }
 void InputFeed::TouchMove(int fingerId, const Vector2& position) { Feed({Op::TouchMove, fingerId, position}); }
 void InputFeed::TouchUp(int fingerId, const Vector2& position) { Feed({Op::TouchUp, fingerId, position}); }
+void InputFeed::PadButtonDown(PadButton button) { Feed({Op::PadButtonDown, Index(button)}); }
+void InputFeed::PadButtonUp(PadButton button) { Feed({Op::PadButtonUp, Index(button)}); }
+void InputFeed::PadAxisMoved(PadAxis axis, float value) { Feed({Op::PadAxis, Index(axis), {value, 0}}); }
+void InputFeed::SetPadsConnected(int count) { Feed({Op::PadsConnected, count}); }
 void InputFeed::SetScreenSize(const Vector2& size) { Feed({Op::ScreenSize, 0, size}); }
 void InputFeed::SetMouseCaptured(bool captured) { Feed({Op::MouseCaptured, captured ? 1 : 0}); }
 void InputFeed::Reset() { Feed({Op::Reset}); }

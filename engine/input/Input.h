@@ -1,8 +1,9 @@
 #pragma once
-// Keyboard, mouse and touch as the frame sees them. The window layer (or the bot, or a test)
+// Keyboard, mouse, touch and game pad as the frame sees them. The window layer (or the bot, or a test)
 // feeds raw events through InputFeed; game code reads the static Input facade.
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,27 @@ enum class Key {
     W, A, S, D, Q, E, F, R, Space, LeftShift, Escape, Enter, Tab, F1,
     Up, Down, Left, Right, Num1, Num2, Num3, Num4, Num5,
     Back,  // the phone's back key (AC Back)
+    // The rest of the keyboard a player may bind a control to.
+    B, C, G, H, I, J, K, L, M, N, O, P, T, U, V, X, Y, Z, Num0, Num6, Num7, Num8, Num9,
+    RightShift, LeftControl, RightControl, LeftAlt, Backspace,
     Count
 };
+
+// The name a player reads ("W", "Left Shift", "Up"); also how a key is written in files.
+const char* KeyName(Key key);
+std::optional<Key> KeyNamed(std::string_view name);
+
+// A game pad's buttons and axes, in the order of the common controller layout (south face button
+// first).
+enum class PadButton {
+    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    DPadUp, DPadDown, DPadLeft, DPadRight,
+    Count
+};
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
+// What the player touched last: hints and glyphs name that device's controls.
+enum class InputDevice { Touch, Keyboard, Pad };
 
 enum class MouseButton { Left, Right, Middle, Count };
 
@@ -45,8 +65,15 @@ struct InputState {
     // Set by the UI while a press it took is down (its press and release frames included), so
     // world input ignores it.
     bool pointerOverUI = false;
-    // A key went down since the last finger did: the player is on a keyboard, so hints name keys.
-    bool keyboardInUse = false;
+    // Game pads, all connected ones read as one. Sticks are -1..1 with x right and y up (dead
+    // zone not taken off); triggers 0..1.
+    bool padHeld[static_cast<int>(PadButton::Count)] = {};
+    bool padDown[static_cast<int>(PadButton::Count)] = {};
+    bool padUp[static_cast<int>(PadButton::Count)] = {};
+    float padAxes[static_cast<int>(PadAxis::Count)] = {};
+    int padsConnected = 0;
+    InputDevice lastDevice = InputDevice::Touch;
+    int frames = 0;  // input frames begun, so a press can be matched to the frame it came in
 };
 
 class Input {
@@ -65,8 +92,16 @@ public:
     static const std::vector<Touch>& touches();
     static Vector2 screenSize();
     static bool pointerOverUI();
-    // The player pressed a key after their last touch (none of either yet: a touch screen).
-    static bool keyboardInUse();
+    static bool GetPadButton(PadButton button);
+    static bool GetPadButtonDown(PadButton button);
+    static bool GetPadButtonUp(PadButton button);
+    static float padAxis(PadAxis axis);
+    // A stick's position with its dead zone taken off, rescaled so it still reaches 1.
+    static Vector2 padStick(PadAxis xAxis);
+    static int padsConnected();
+    // The device the player used last (none yet: a touch screen).
+    static InputDevice lastDevice();
+    static bool keyboardInUse() { return lastDevice() == InputDevice::Keyboard; }
 
     static InputState& State();
 };
@@ -87,6 +122,12 @@ public:
     static void TouchDown(int fingerId, const Vector2& position);
     static void TouchMove(int fingerId, const Vector2& position);
     static void TouchUp(int fingerId, const Vector2& position);
+    static void PadButtonDown(PadButton button);
+    static void PadButtonUp(PadButton button);
+    // A stick's move only names the pad as the player's device once it leaves the dead zone.
+    static void PadAxisMoved(PadAxis axis, float value);
+    // Pads plugged in now; with none left, every pad button is released and the sticks centred.
+    static void SetPadsConnected(int count);
     static void SetScreenSize(const Vector2& size);
     static void SetMouseCaptured(bool captured);
     static void Reset();

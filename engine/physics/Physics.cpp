@@ -38,4 +38,10 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return world ? world->OverlapSphere(center, radius, mask, triggers) : std::vector<Collider*>{};
 }
 
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                           LayerMask mask, QueryTriggers triggers) {
+    const PhysicsWorld* world = World();
+    return world ? world->OverlapBox(center, halfExtents, rotation, mask, triggers) : std::vector<Collider*>{};
+}
+
 }  // namespace engine

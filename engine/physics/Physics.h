@@ -24,6 +24,9 @@ public:
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                                 LayerMask mask = LayerMask::kEverything,
                                                 QueryTriggers triggers = QueryTriggers::Collide);
+    static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                             LayerMask mask = LayerMask::kEverything,
+                                             QueryTriggers triggers = QueryTriggers::Collide);
 };
 
 }  // namespace engine

@@ -108,10 +108,19 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, flo
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
                                                    QueryTriggers triggers) const {
     btSphereShape sphere(std::max(radius, 0.0001f));
+    return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBullet(center)), {.mask = mask, .triggers = triggers});
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                                LayerMask mask, QueryTriggers triggers) const {
+    btBoxShape box(ToBullet(glm::max(halfExtents, Vector3(0.0001f))));
+    return Overlap(box, ToBullet(center, rotation), {.mask = mask, .triggers = triggers});
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter) const {
     btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-    const QueryFilter filter{.mask = mask, .triggers = triggers};
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
     detail::ContactCollector collector(probe, filter);
     bullet->world.contactTest(&probe, collector);
 

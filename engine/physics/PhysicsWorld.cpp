@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/StaticProxyRemoval.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/physics/WorldEntry.h"
 
@@ -23,6 +24,9 @@ constexpr Filter kStaticFilter{btBroadphaseProxy::StaticFilter, btBroadphaseProx
 constexpr Filter kControllerFilter{btBroadphaseProxy::CharacterFilter, btBroadphaseProxy::DefaultFilter};
 // Triggers take part in no simulated pair; the world tests them itself after each step.
 constexpr Filter kTriggerFilter{btBroadphaseProxy::SensorTrigger, 0};
+
+// Fewer unlinked static proxies than this leave the broadphase's bounds as they are.
+constexpr size_t kRetightenAfterRemovals = 512;
 
 void CollectColliders(const Transform& transform, std::vector<Collider*>& out) {
     for (const auto& component : transform.object().Components())
@@ -310,11 +314,22 @@ void PhysicsWorld::RemoveFromBullet(Entry& entry) {
     } else if (entry.kind == Entry::Kind::Static) {
         btBroadphaseProxy* proxy = entry.object->getBroadphaseHandle();
         bullet->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet->dispatcher);
-        bullet->broadphase.destroyProxy(proxy, &bullet->dispatcher);
+        detail::RemoveStaticProxy(bullet->broadphase, proxy, &bullet->dispatcher);
+        ++looseRemovals;
         entry.object->setBroadphaseHandle(nullptr);
     } else {
         bullet->world.removeCollisionObject(entry.object.get());
     }
+}
+
+void PhysicsWorld::RetightenAfterRemovals() {
+    // Rebuilt once the unlinked proxies are many against what is left: after an unload that is
+    // little, and bounds that no longer fit slow no query for long.
+    const btDbvtBroadphase& broadphase = bullet->broadphase;
+    const auto leaves = static_cast<size_t>(broadphase.m_sets[0].m_leaves + broadphase.m_sets[1].m_leaves);
+    if (looseRemovals < std::max(kRetightenAfterRemovals, leaves)) return;
+    detail::RetightenBroadphase(bullet->broadphase);
+    looseRemovals = 0;
 }
 
 // --- Keeping Bullet in step with the scene ----------------------------------------------------
@@ -322,6 +337,7 @@ void PhysicsWorld::RemoveFromBullet(Entry& entry) {
 void PhysicsWorld::Step(FramePhase phase) {
     if (phase != FramePhase::FixedStep) return;
     const float stepSeconds = engine.clock().fixedDeltaTime;
+    RetightenAfterRemovals();
     SyncChanged();
     ApplyBodyMotion(stepSeconds);
     bullet->world.stepSimulation(stepSeconds, 0, stepSeconds);

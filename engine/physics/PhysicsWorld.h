@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+class btCollisionShape;
 class btConvexShape;
 class btTransform;
 
@@ -66,6 +67,9 @@ public:
                     QueryTriggers triggers, const Transform* ignoreBelow = nullptr) const;
     // Colliders that overlap the sphere, in registration order.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggers triggers) const;
+    // Colliders that overlap the box (half its size each way, turned by `rotation`), in registration order.
+    std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                      LayerMask mask, QueryTriggers triggers) const;
 
     // --- Stepping -------------------------------------------------------------------------
     void Step(FramePhase phase) override;
@@ -107,6 +111,8 @@ private:
     void CompactEntries();
     void AddToBullet(Entry& entry);
     void RemoveFromBullet(Entry& entry);
+    // Rebuilds the broadphase trees tight once many static proxies were unlinked from them.
+    void RetightenAfterRemovals();
 
     // Step internals.
     void SyncChanged();
@@ -127,6 +133,7 @@ private:
     void ReplaceChangedColliders();
 
     // Query internals.
+    std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter) const;
     bool Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, RaycastHit& hit,
                const QueryFilter& filter) const;
     bool CastRay(const Ray& ray, float maxDistance, const QueryFilter& filter, RaycastHit* nearest,
@@ -148,6 +155,8 @@ private:
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<Entry*> moving;  // bodies, triggers and controllers, looked at every step
     size_t gaps = 0;
+    // Static proxies unlinked from the broadphase since its trees were last rebuilt tight.
+    size_t looseRemovals = 0;
     std::vector<Entry*> woken;   // static entries to look at in the next step
     std::unordered_multimap<const Transform*, Entry*> staticsAt;  // by their collider's transform, marked
     std::vector<Transform*> movedScratch;

@@ -46,10 +46,12 @@ void GatherView(RenderFrame& frame) {
         frame.skyTop = settings->skyTopColor;
         frame.skyHorizon = settings->skyHorizonColor;
         frame.cloudCover = Clamp01(settings->cloudCover);
+        frame.exposure = std::max(settings->exposure, 0.0f);
     } else {
         frame.ambient = Rgb(RenderSettings::kDefaultAmbient);
         frame.fog = false;
         frame.sky = false;
+        frame.exposure = 1;
     }
 }
 

@@ -74,6 +74,7 @@ struct RenderFrame {
     Color clearColor{0, 0, 0, 1};
     // The whole picture times this: a full-screen veil of the UI folded in (see ScreenDims); 0 draws black.
     float brightness = 1;
+    float exposure = 1;  // the scene's (RenderSettings)
 
     bool hasLight = false;
     Vector3 lightDirection{0, -1, 0};  // the way the light travels

@@ -6,6 +6,12 @@ namespace engine {
 struct RenderOptions {
     // The 3D scene is drawn at this fraction of the window and scaled up; the UI stays sharp.
     float renderScale = 1;
+    // When frames run long the scale may drop as far as this, and comes back up with room
+    // (DynamicRenderScale); 0, or not below renderScale: it stays fixed.
+    float dynamicScaleFloor = 0;
+    // Times the scene's exposure: a level that leaves out shadows is exposed a little down to look
+    // as bright overall as the others.
+    float exposure = 1;
     // Samples per pixel for edge smoothing; 0 or 1 for none.
     int msaaSamples = 0;
     // Edges smoothed on the finished picture instead: far cheaper than samples on a software renderer.

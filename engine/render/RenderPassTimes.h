@@ -15,11 +15,11 @@ struct PassFigures {
 };
 
 struct RenderPassTimes {
-    enum Pass { Shadows, Surfaces, Sky, SeeThrough, Particles, Outlines, Present, Ui, kPassCount };
-    // Present: the off-screen picture smoothed, given its glow and scaled onto the window.
-    // Ui: the game's UI and the overlay.
-    static constexpr std::array<const char*, kPassCount> kNames{"shadows", "surfaces", "sky",     "see_through",
-                                                                 "particles", "outlines", "present", "ui"};
+    enum Pass { Shadows, Surfaces, Sky, SeeThrough, Particles, Outlines, Smoothing, Present, Ui, kPassCount };
+    // Smoothing: the edge filter, on the off-screen picture at its own size. Present: that picture
+    // given its glow and scaled onto the window. Ui: the game's UI and the overlay.
+    static constexpr std::array<const char*, kPassCount> kNames{"shadows",  "surfaces",  "sky",     "see_through", "particles",
+                                                                 "outlines", "smoothing", "present", "ui"};
 
     std::array<PassFigures, kPassCount> passes{};
 

@@ -24,6 +24,9 @@ public:
     Color skyTopColor{0.33f, 0.52f, 0.80f, 1};
     Color skyHorizonColor{0.80f, 0.85f, 0.90f, 1};
     float cloudCover = 0.4f;
+    // Scales all light before the brightest parts roll off towards white: a scene under a strong
+    // sun is exposed down so its pale surfaces keep their detail.
+    float exposure = 1;
 
     ~RenderSettings() override;
 

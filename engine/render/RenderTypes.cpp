@@ -79,7 +79,8 @@ void RegisterRenderTypes() {
         .Field("sky", &RenderSettings::sky)
         .Field("skyTopColor", &RenderSettings::skyTopColor)
         .Field("skyHorizonColor", &RenderSettings::skyHorizonColor)
-        .Field("cloudCover", &RenderSettings::cloudCover);
+        .Field("cloudCover", &RenderSettings::cloudCover)
+        .Field("exposure", &RenderSettings::exposure);
     Reflect<Outline>("Outline")
         .Field("outlineColor", &Outline::outlineColor)
         .Field("outlineWidth", &Outline::outlineWidth);

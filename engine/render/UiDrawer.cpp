@@ -2,6 +2,7 @@
 
 #include "engine/data/Sprite.h"
 #include "engine/render/UiFonts.h"
+#include "engine/render/UiTextLayout.h"
 #include "engine/ui/UIDrawList.h"
 
 #include <imgui.h>
@@ -23,36 +24,6 @@ ImU32 ToImColor(const Color& c) {
 }
 
 ImVec2 Im(const Vector2& v) { return {v.x, v.y}; }
-
-struct TextLine {
-    const char* begin;
-    const char* end;
-    float width;
-};
-
-// Lines of `text` as drawn `width` wide (no limit when not wrapping), without trailing blanks.
-void BreakLines(const ImFont& font, float size, std::string_view text, float width, bool wrap, std::vector<TextLine>& out) {
-    const char* at = text.data();
-    const char* const textEnd = text.data() + text.size();
-    const float scale = size / font.FontSize;
-    while (at <= textEnd) {
-        const char* paragraphEnd = std::find(at, textEnd, '\n');
-        do {
-            const char* lineEnd = paragraphEnd;
-            if (wrap && width > 0) {
-                lineEnd = font.CalcWordWrapPositionA(scale, at, paragraphEnd, width);
-                // A word wider than the line still takes one character, so the loop moves on.
-                if (lineEnd == at && at < paragraphEnd) lineEnd = at + 1;
-            }
-            const char* visibleEnd = lineEnd;
-            while (visibleEnd > at && (visibleEnd[-1] == ' ' || visibleEnd[-1] == '\r')) --visibleEnd;
-            out.push_back({at, visibleEnd, font.CalcTextSizeA(size, FLT_MAX, 0, at, visibleEnd).x});
-            at = lineEnd;
-            while (at < paragraphEnd && *at == ' ') ++at;
-        } while (at < paragraphEnd);
-        at = paragraphEnd + 1;
-    }
-}
 
 // A nine-slice: a 4 x 4 grid of points whose outer rows and columns sit a border in from the
 // edges, on the quad and on the sprite alike, drawn as nine quads in one go.
@@ -138,17 +109,20 @@ void UiDrawer::DrawImage(ImDrawList& out, const UIDrawItem& item, const Vector2 
 }
 
 void UiDrawer::DrawText(ImDrawList& out, const UIDrawItem& item, const Vector2 (&corners)[4], float unit) const {
-    const float size = item.fontPixelSize * unit;
-    const ImFont* font = fonts.ForSize(size, item.font);
-    if (!font || size <= 0.5f) return;
+    if (item.fontPixelSize * unit <= 0.5f) return;
 
     // Lay the text out in the rectangle's own frame (origin top-left, y down), then place it.
     const Vector2 topLeft = corners[1];
     const float width = glm::length(corners[2] - corners[1]);
     const float height = glm::length(corners[0] - corners[1]);
     thread_local std::vector<TextLine> lines;
-    lines.clear();
-    BreakLines(*font, size, item.text, width, item.wordWrapping, lines);
+    const FittedText fitted = FitText(fonts,
+                                      {item.text, item.font, item.fontPixelSize * unit,
+                                       item.smallestFontPixelSize * unit, width, height, item.wordWrapping},
+                                      lines);
+    const ImFont* font = fitted.font;
+    const float size = fitted.size;
+    if (!font) return;
 
     const int alignment = static_cast<int>(item.alignment);
     const int row = alignment / 3, column = alignment % 3;  // upper / middle / lower, left / centre / right

@@ -24,9 +24,12 @@ std::filesystem::path FindFont(const std::filesystem::path& fontsDir) {
 
 constexpr float kSharpSize = 40;
 
-// Latin, plus the punctuation and currency signs game text uses (curly quotes, dashes, the euro).
+// Latin with its Western and Central European letters, Greek and Cyrillic (the scripts a string
+// table may bring), plus the punctuation and currency signs game text uses (curly quotes, dashes,
+// the euro).
 const ImWchar* GlyphRanges() {
-    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0};
+    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0370, 0x03FF, 0x0400,
+                                     0x04FF, 0x2000, 0x206F, 0x20A0, 0x20CF, 0};
     return ranges;
 }
 

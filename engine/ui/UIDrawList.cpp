@@ -78,7 +78,9 @@ void FillText(UIDrawItem& item, const TextLabel& label, const UINode& node) {
     item.kind = UIDrawItem::Kind::Text;
     item.text = label.text;
     // The length of the local up axis on screen: canvas scale times the element's own.
-    item.fontPixelSize = label.fontSize * glm::length(Vector2(node.toScreen[1]));
+    const float ownSize = label.fontSize * glm::length(Vector2(node.toScreen[1]));
+    item.fontPixelSize = ownSize * TextLabel::TextScale();
+    item.smallestFontPixelSize = std::min(ownSize, item.fontPixelSize);
     item.alignment = label.alignment;
     item.font = label.font;
     item.wordWrapping = label.wordWrapping;

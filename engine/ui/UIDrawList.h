@@ -42,7 +42,10 @@ struct UIDrawItem {
 
     // Kind::Text: laid out inside the corners' rectangle.
     std::string_view text;
-    float fontPixelSize = 0;  // the label's font size times the canvas and element scale
+    float fontPixelSize = 0;  // the label's font size times the canvas and element scale and the text scale
+    // The drawer may shrink a text that overflows its rectangle down to this size (the label's
+    // own, when the player's text scale is above 100 %).
+    float smallestFontPixelSize = 0;
     TextFont font = TextFont::Body;
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wordWrapping = true;

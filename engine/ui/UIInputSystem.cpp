@@ -1,6 +1,7 @@
 #include "engine/ui/UIInputSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/PadShortcut.h"
 #include "engine/ui/UIRaycast.h"
 
 #include <algorithm>
@@ -23,6 +24,13 @@ void UIInputSystem::CollectSamples() {
         // A touch that went down and up within one frame arrives already ended: it still pressed.
         const bool pressed = touch.phase == TouchPhase::Began || (ended && !cancelled && !IsTracked(touch.fingerId));
         samples.push_back({touch.fingerId, touch.position, pressed, ended, cancelled});
+    }
+    // A pad's press and release of an on-screen button: a quick tap at its tap point.
+    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
+        if (!state.padDown[b] || IsTracked(kPadPointerId)) continue;
+        Vector2 at;
+        if (PointerHandler* target = PadShortcut::Target(static_cast<PadButton>(b)); target && TapPoint(*target, at))
+            samples.push_back({kPadPointerId, at, true, true, false});
     }
     // Pointers that vanished without lifting (input reset, mouse captured mid-press) are cancelled.
     for (const Pointer& pointer : pointers)

@@ -13,7 +13,8 @@
 // press goes to the handler the hit found (a button, a slider), which then follows the pointer
 // until it lifts: OnPointerDown, OnPointerDrag each later frame, OnPointerUp.
 //
-// A press and release inside one frame (a quick tap) counts as both. The bot taps like a person:
+// A press and release inside one frame (a quick tap) counts as both. A pad button with a
+// PadShortcut taps its button that way, as pointer kPadPointerId. The bot taps like a person:
 // InputFeed::TouchDown(finger, point) in one frame and TouchUp in a later one, at TapPoint(button).
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,7 @@ namespace engine {
 class UIInputSystem final : public FrameSystem {
 public:
     static constexpr int kMousePointerId = -1;
+    static constexpr int kPadPointerId = -2;
 
     void Step(FramePhase phase) override;
 

@@ -2,10 +2,12 @@
 
 #include "engine/data/JsonRecord.h"
 #include "engine/data/Reflection.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PadShortcut.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIRect.h"
@@ -36,6 +38,13 @@ void RegisterEnums() {
                                                         {"Horizontal", Image::FillMethod::Horizontal},
                                                         {"Vertical", Image::FillMethod::Vertical},
                                                         {"Radial360", Image::FillMethod::Radial360}});
+    ReflectEnum<PadButton>("PadButton", {{"A", PadButton::A}, {"B", PadButton::B}, {"X", PadButton::X}, {"Y", PadButton::Y},
+                                         {"Back", PadButton::Back}, {"Guide", PadButton::Guide}, {"Start", PadButton::Start},
+                                         {"LeftStick", PadButton::LeftStick}, {"RightStick", PadButton::RightStick},
+                                         {"LeftShoulder", PadButton::LeftShoulder},
+                                         {"RightShoulder", PadButton::RightShoulder}, {"DPadUp", PadButton::DPadUp},
+                                         {"DPadDown", PadButton::DPadDown}, {"DPadLeft", PadButton::DPadLeft},
+                                         {"DPadRight", PadButton::DPadRight}});
     ReflectEnum<Image::Type>("Image.Type", {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}});
     ReflectEnum<TextFont>("TextFont", {{"Body", TextFont::Body}, {"Display", TextFont::Display}});
     ReflectEnum<Canvas::ScreenMatchMode>("Canvas.ScreenMatchMode",
@@ -91,6 +100,15 @@ void RegisterUITypes() {
     Reflect<TextLabel> label("TextLabel");
     GraphicFields(label)
         .Field("text", &TextLabel::text)
+        .Field("textKey", &TextLabel::textKey,
+               [](TextLabel& read, FieldReader& reader) {
+                   if (StringTable::Current().Has(read.textKey)) {
+                       read.text = Text(read.textKey);
+                       return true;
+                   }
+                   read.text = read.textKey;  // shows itself, so the gap is plain to see
+                   return reader.Error(fmt::format("'{}' is not in the string table", read.textKey));
+               })
         .Field("fontSize", &TextLabel::fontSize)
         .Field("font", &TextLabel::font)
         .Field("alignment", &TextLabel::alignment)
@@ -98,6 +116,8 @@ void RegisterUITypes() {
 
     Reflect<Button> button("Button");
     SelectableFields(button).Field("onClick", &Button::onClick);
+
+    Reflect<PadShortcut>("PadShortcut").Field("padButton", &PadShortcut::padButton).Field("glyph", &PadShortcut::glyph);
 
     Reflect<Slider> slider("Slider");
     SelectableFields(slider)

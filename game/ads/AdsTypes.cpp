@@ -9,6 +9,8 @@
 #include "game/ads/RequestATTDirect.h"
 #include "game/ads/RewardAdPanel.h"
 #include "game/ads/RewardHandler.h"
+#include "game/ads/ScriptsCalling.h"
+#include "game/ads/ShowAds.h"
 #include "game/ads/UMPManager.h"
 #include "game/ads/iOSReviewRequest.h"
 
@@ -71,10 +73,28 @@ void RegisterAdsTypes() {
         .Field("rewardAdPanel", &RewardAdPanel::rewardAdPanel)
         .Field("noThanksButton", &RewardAdPanel::noThanksButton)
         .Field("rewardButton", &RewardAdPanel::rewardButton)
+        .Field("blockingScreens", &RewardAdPanel::blockingScreens)
         .Method("NoThanksButton", &RewardAdPanel::NoThanksButton)
         .Method("ShowRewardedAd", &RewardAdPanel::ShowRewardedAd);
 
     Reflect<RewardHandler>("RewardHandler").Method("GiveReward", &RewardHandler::GiveReward);
+
+    Reflect<ShowAds>("ShowAds")
+        .Method("ShowBanner", &ShowAds::ShowBanner)
+        .Method("ShowIntertital", &ShowAds::ShowIntertital)
+        .Method("ShowSquare", &ShowAds::ShowSquare)
+        .Method("HideSquare", &ShowAds::HideSquare)
+        .Method("ShowRewarded", &ShowAds::ShowRewarded);
+
+    Reflect<ScriptsCalling>("ScriptsCalling")
+        .Field("text", &ScriptsCalling::text)
+        .Field("coin", &ScriptsCalling::coin)
+        .Method("BannerAd", &ScriptsCalling::BannerAd)
+        .Method("HideBannerAd", &ScriptsCalling::HideBannerAd)
+        .Method("InterstitialAd", &ScriptsCalling::InterstitialAd)
+        .Method("RewardAd", &ScriptsCalling::RewardAd)
+        .Method("Rewarded", &ScriptsCalling::Rewarded)
+        .Method("ChangeScene", &ScriptsCalling::ChangeScene);
 
     Reflect<UMPManager>("UMPManager").Field("testDeviceIds", &UMPManager::testDeviceIds);
     Reflect<RequestATTDirect>("RequestATTDirect");

@@ -36,6 +36,14 @@ std::optional<bool> PlacementSwitch(const RemoteSwitches& remote, Placement plac
 
 }  // namespace
 
+void AppLovinAndAdmobManager::RequestInterstitial(InterstitialAdPlacement placement) {
+    if (AppLovinAndAdmobManager* policy = instance()) policy->ShowInterstitial(placement);
+}
+
+void AppLovinAndAdmobManager::RequestRewardAd() {
+    if (AppLovinAndAdmobManager* policy = instance()) policy->ShowRewardAd();
+}
+
 void AppLovinAndAdmobManager::OnCreate() { ClaimProcessWide(); }
 
 void AppLovinAndAdmobManager::Start() {

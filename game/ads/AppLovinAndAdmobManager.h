@@ -34,7 +34,6 @@ public:
     bool isApplovinAdsEnable = false;    // never served
     bool isShopActivationValue = false;  // copied for the shop; nothing reads it yet
 
-
     // Shows the interstitial when the placement's switch is on (no pacing at this level).
     void ShowInterstitial(InterstitialAdPlacement placement);
     // Whether a rewarded ad may be offered for the placement now.
@@ -44,6 +43,11 @@ public:
     void HideBanner();
     void ShowSquare();
     void HideSquare();
+
+    // What gameplay and menus call: each asks the live policy, and does nothing while there is none
+    // (a scene or a run without the ad layer simply shows no ads).
+    static void RequestInterstitial(InterstitialAdPlacement placement);
+    static void RequestRewardAd();
 
     void OnCreate() override;
     void Start() override;

@@ -50,7 +50,7 @@ std::vector<std::string> CheckRemoteConfig(std::string_view text) {
     const std::vector<RemoteKey> keys = RemoteKeys();
     std::vector<std::string> problems;
     for (const auto& [key, value] : document.items()) {
-        auto known = std::find_if(keys.begin(), keys.end(), [&key](const RemoteKey& entry) { return entry.key == key; });
+        auto known = std::find_if(keys.begin(), keys.end(), [&name = key](const RemoteKey& entry) { return entry.key == name; });
         if (known == keys.end()) problems.push_back(fmt::format("unknown key \"{}\"", key));
         else if (!HasKind(value, known->kind))
             problems.push_back(fmt::format("key \"{}\" should be {} {}, not {}", key,

@@ -33,9 +33,23 @@ engine::Routine RewardAdPanel::CheckEvery() {
     }
 }
 
+void RewardAdPanel::Update() {
+    if (rewardAdPanel && rewardAdPanel->activeSelf() && AnotherScreenIsUp()) SetPanelShown(false);
+}
+
+bool RewardAdPanel::AnotherScreenIsUp() const {
+    for (const auto& screen : blockingScreens)
+        if (screen && screen->activeInHierarchy()) return true;
+    return false;
+}
+
 void RewardAdPanel::AdAvailableCheck() {
     Policy* policy = Policy::instance();
     if (!policy) return;
+    if (AnotherScreenIsUp()) {
+        SetPanelShown(false);
+        return;
+    }
     if (!policy->RewardChecks(Policy::RewardedAdPlacement::GamePlayTimeCashReward)) {
         SetPanelShown(false);
         return;
@@ -52,12 +66,12 @@ void RewardAdPanel::AdAvailableCheck() {
 void RewardAdPanel::ShowRewardedAd() {
     Game_Controller::Instance().rewardedState = RewardHandler::kSecondsReward;
     SetPanelShown(false);
-    if (Policy* policy = Policy::instance()) policy->ShowRewardAd();
+    Policy::RequestRewardAd();
 }
 
 void RewardAdPanel::NoThanksButton() {
     SetPanelShown(false);
-    if (Policy* policy = Policy::instance()) policy->ShowInterstitial(Policy::InterstitialAdPlacement::NoThanks);
+    Policy::RequestInterstitial(Policy::InterstitialAdPlacement::NoThanks);
 }
 
 void RewardAdPanel::SetPanelShown(bool shown) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/RestoredPrefs.h"
+#include "engine/data/StringTable.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -269,7 +270,8 @@ void GameManager::SaveGameState() {
 void GameManager::ShowObjective(int objectiveIndex) {
     if (!currentTrashData || !objective) return;
     const auto& texts = currentTrashData->objectiveText;
-    if (objectiveIndex >= 0 && objectiveIndex < static_cast<int>(texts.size())) objective->text = texts[objectiveIndex];
+    if (objectiveIndex >= 0 && objectiveIndex < static_cast<int>(texts.size()))
+        objective->text = engine::Text(texts[objectiveIndex]);
 }
 
 void GameManager::EnterPhase(int objectiveIndex, bool showsDumpingArea) {

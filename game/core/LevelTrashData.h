@@ -31,7 +31,7 @@ public:
     Pose playerPos;
     Pose ownerInitialPosition;
     Pose ownerDoorPosition;
-    std::vector<std::string> objectiveText;
+    std::vector<std::string> objectiveText;  // string table keys
     std::vector<TrashSpawnData> trashSpawns;
 };
 

@@ -84,10 +84,13 @@ inline constexpr std::string_view HapticsValue = "HapticsValue";
 inline constexpr std::string_view GraphicQuality = "GraphicQuality";
 inline constexpr std::string_view ScreenResolution = "ScreenResolution";
 inline constexpr std::string_view LookSensitivity = "lookSensitivity";
+// For the player's eyes and ears, so a game over keeps them: a percentage, and 1 for captions on.
+inline constexpr std::string_view TextSize = "TextSize";
+inline constexpr std::string_view Captions = "Captions";
 
 // What the game-over reset keeps; every other key is deleted.
-inline constexpr std::array<std::string_view, 11> KeptOnGameOver = {
-    CurrentDay, ElapsedTime, LastSavedTime, TotalLevels, GameStart, FirstTime,
-    CurrentCoins, PlayerLevel, PlayerSliderValue, SelectedModeKey, GuideStep};
+inline constexpr std::array<std::string_view, 13> KeptOnGameOver = {
+    CurrentDay,  ElapsedTime,       LastSavedTime,   TotalLevels, GameStart, FirstTime, CurrentCoins,
+    PlayerLevel, PlayerSliderValue, SelectedModeKey, GuideStep,   TextSize,  Captions};
 
 }  // namespace game::keys

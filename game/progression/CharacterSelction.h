@@ -17,7 +17,7 @@ public:
     static constexpr const char* kPath = "GameAssets/CharacterSelection";
 
     struct Cars {
-        std::string vehicleName;
+        std::string vehicleName;                     // string table key
         engine::Ref<engine::SceneObject> playerCar;  // template; its name forms the ownership key
         float maxSpeed = 200;  // stat bar targets
         float maxHandling = 4;

@@ -6,11 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RewardHandler.h"
-#include "game/core/AdPolicy.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/CharacterSelction.h"
@@ -71,7 +72,7 @@ void CharacterSelectionDifferentPos::CreateAndActivateCar() {
         if (auto* burst = spark.GetComponent<engine::ParticleSystem>()) burst->Play();
         currentParticle = &spark;
     }
-    if (vehicleNameText) vehicleNameText->text = car->vehicleName;
+    if (vehicleNameText) vehicleNameText->text = engine::Text(car->vehicleName);
 }
 
 void CharacterSelectionDifferentPos::DestroyCurrentCar() {
@@ -91,7 +92,7 @@ void CharacterSelectionDifferentPos::BuyCar() {
 
 void CharacterSelectionDifferentPos::WatchAdToUnlock() {
     Game_Controller::Instance().rewardedState = RewardHandler::kCarUnlockReward;
-    AdPolicy::RequestRewardAd();
+    AppLovinAndAdmobManager::RequestRewardAd();
 }
 
 void CharacterSelectionDifferentPos::BuyCarThroughAd() {

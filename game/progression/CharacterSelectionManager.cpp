@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -53,7 +54,7 @@ void CharacterSelectionManager::SpawnCar() {
         if (carSpawnLocation) copy->transform().SetPositionAndRotation(carSpawnLocation->position(), carSpawnLocation->rotation());
     }
     shown.SetActive(true);
-    if (vehicleNameText) vehicleNameText->text = car->vehicleName;
+    if (vehicleNameText) vehicleNameText->text = engine::Text(car->vehicleName);
 }
 
 void CharacterSelectionManager::PositiveCarIndex() {

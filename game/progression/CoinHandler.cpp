@@ -237,8 +237,7 @@ engine::Routine CoinHandler::ProceedToNextLevelAfterDelay(float delay) {
         engine::SceneManager& scenes = engine::Engine::Current().scenes();
         scenes.LoadScene(scenes.ActiveSceneName());
     }
-    if (auto* policy = AppLovinAndAdmobManager::instance())
-        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Complete);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Complete);
 }
 
 void CoinHandler::ClearPreferencesExcept(std::span<const std::string_view> keysToKeep) {
@@ -263,14 +262,14 @@ void CoinHandler::ClearPreferencesExcept(std::span<const std::string_view> keysT
     store.DeleteAll();
     for (const auto& [key, value] : kept) {
         std::visit(
-            [&store, key](const auto& v) {
+            [&store, &name = key](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<V, std::int32_t>)
-                    store.SetInt(key, v);
+                    store.SetInt(name, v);
                 else if constexpr (std::is_same_v<V, float>)
-                    store.SetFloat(key, v);
+                    store.SetFloat(name, v);
                 else
-                    store.SetString(key, v);
+                    store.SetString(name, v);
             },
             value);
     }

@@ -1,15 +1,14 @@
 #include "game/progression/CoinsMenu.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
-
-#include <fmt/format.h>
 
 namespace game {
 
 void CoinsMenu::Show(int missing, std::function<void()> watchAd) {
-    if (missingText) missingText->text = fmt::format(kMissingFormat, missing);
+    if (missingText) missingText->text = engine::FormatText(kMissingFormat, missing);
     if (watchAdButton) {
         // Rebound on every opening: the ad unlocks whichever item the player was short for.
         watchAdButton->object().SetActive(bool(watchAd));

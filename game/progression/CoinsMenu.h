@@ -16,7 +16,7 @@ namespace game {
 
 class CoinsMenu final : public engine::Component {
 public:
-    static constexpr const char* kMissingFormat = "You need {0} more coins";
+    static constexpr const char* kMissingFormat = "coins_missing";  // string table key
 
     // Set in the scene.
     engine::Ref<engine::TextLabel> missingText;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -18,10 +19,11 @@
 namespace game {
 namespace {
 
-constexpr const char* kFailedHeading = "FAILED!";
-constexpr const char* kFailedText = "Sorry, You Can Not Get Reward Twice A Day.\n Please Wait Till Time Is End.\n Thanks!";
-constexpr const char* kSuccessHeading = "CONGRATULATIONS!";
-constexpr const char* kSuccessText = "You have awarded Successfully,\n Please Come Back Soon.\n Thanks!";
+// String table keys of the result dialog.
+constexpr const char* kFailedHeading = "daily_failed_heading";
+constexpr const char* kFailedText = "daily_failed_text";
+constexpr const char* kSuccessHeading = "daily_success_heading";
+constexpr const char* kSuccessText = "daily_success_text";
 constexpr float kCloseAnimationSeconds = 0.4f;
 
 // The earliest moment: a cool-down that ended long ago.
@@ -73,7 +75,8 @@ void Daily_Reward::Update() {
         Show(claim_reward_text, false);
         Show(timer_text, true);
         if (timer_text)
-            timer_text->text = kRemainingTime + RemainingText(FutureDate.unixMilliseconds - CurrentDate.unixMilliseconds);
+            timer_text->text = engine::FormatText(
+                kRemainingTime, RemainingText(FutureDate.unixMilliseconds - CurrentDate.unixMilliseconds));
         canClaimReward = false;
     }
     if (canClaimReward != tilesClaimable) CheckDailyBonus();
@@ -135,8 +138,10 @@ void Daily_Reward::HandlingTheBonuses() {
 void Daily_Reward::RewardHandler() {
     if (Reward_Dialouge) Reward_Dialouge->SetActive(true);
     if (Reward_Image) Reward_Image->SetEnabled(isrewardClaimed);
-    if (Dialouge_Text_Heading) Dialouge_Text_Heading->text = isrewardClaimed ? kSuccessHeading : kFailedHeading;
-    if (Dialouge_Text_Description) Dialouge_Text_Description->text = isrewardClaimed ? kSuccessText : kFailedText;
+    if (Dialouge_Text_Heading)
+        Dialouge_Text_Heading->text = engine::Text(isrewardClaimed ? kSuccessHeading : kFailedHeading);
+    if (Dialouge_Text_Description)
+        Dialouge_Text_Description->text = engine::Text(isrewardClaimed ? kSuccessText : kFailedText);
     if (isrewardClaimed) isRewardedDialougeActive = false;
 }
 

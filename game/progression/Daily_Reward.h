@@ -40,7 +40,7 @@ public:
         engine::Ref<engine::Sprite> reward_Sprite;  // shown in the result dialog
     };
 
-    static constexpr const char* kRemainingTime = "Remaining Time :          ";
+    static constexpr const char* kRemainingTime = "daily_remaining_time";  // string table key
 
     // Set in the scene.
     engine::Ref<engine::SceneObject> Daily_Bonus_Dialouge;

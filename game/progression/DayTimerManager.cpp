@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/RestoredPrefs.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -121,7 +122,7 @@ void DayTimerManager::CheckDayUpdate() {
 }
 
 void DayTimerManager::UpdateUI() {
-    if (dayText) dayText->text = "Day: " + TwoDigits(currentDay);
+    if (dayText) dayText->text = engine::FormatText("day_number", TwoDigits(currentDay));
     if (timerText) {
         // The minutes and seconds components of the time into the day, truncated like a time span.
         const auto wholeSeconds = static_cast<long long>(std::trunc(elapsedTime));

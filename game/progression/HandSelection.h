@@ -18,7 +18,7 @@ public:
     static constexpr const char* kPath = "GameAssets/HandSelection";
 
     struct Hands {
-        std::string handName;
+        std::string handName;                         // string table key
         engine::Ref<engine::SceneObject> playerHand;  // template; its name forms the ownership key
         engine::Ref<engine::Material> handMaterial;
         bool unlocked = false;

@@ -4,11 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/ads/RewardHandler.h"
-#include "game/core/AdPolicy.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/progression/HandSelection.h"
@@ -68,7 +69,7 @@ void HandSelectionDiffPos::CreateAndActivateHand() {
         model->SetActive(true);
         HandSelection::ApplySkin(model->transform().GetChild(0).object(), hand->handMaterial);
     }
-    if (handNameText) handNameText->text = hand->handName;
+    if (handNameText) handNameText->text = engine::Text(hand->handName);
 }
 
 void HandSelectionDiffPos::DestroyCurrentHand() {
@@ -87,7 +88,7 @@ void HandSelectionDiffPos::BuyHand() {
 
 void HandSelectionDiffPos::WatchAdToUnlock() {
     Game_Controller::Instance().rewardedState = RewardHandler::kHandUnlockReward;
-    AdPolicy::RequestRewardAd();
+    AppLovinAndAdmobManager::RequestRewardAd();
 }
 
 void HandSelectionDiffPos::BuyHandThroughAd() {

@@ -2,14 +2,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/SoundManager.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -70,12 +69,12 @@ void LevelManager::ContinueButton() {
 }
 
 std::string LevelManager::WhyLocked() const {
-    if (ref_Total_Levels.empty()) return "Locked";
+    if (ref_Total_Levels.empty()) return engine::Text("locked");
     const int newestOpen = std::clamp(unlockedLevels, 0, static_cast<int>(ref_Total_Levels.size()) - 1);
-    const std::string& name = ref_Total_Levels[newestOpen].level_Name;
+    const std::string& name = engine::Text(ref_Total_Levels[newestOpen].level_Name);
     const int lockedBefore = selectedLevel - newestOpen - 1;
-    if (lockedBefore <= 0) return fmt::format("Locked: finish {} to open it", name);
-    return fmt::format("Locked: finish {}, then {} more, to open it", name, lockedBefore);
+    if (lockedBefore <= 0) return engine::FormatText("locked_finish_first", name);
+    return engine::FormatText("locked_finish_and_more", name, lockedBefore);
 }
 
 void LevelManager::CompleteLevel() {

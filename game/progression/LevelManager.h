@@ -25,7 +25,7 @@ public:
 
     // One entry of the list, as the designer fills it.
     struct Levels_Data {
-        std::string level_Name;
+        std::string level_Name;  // string table key
         Ref<engine::SceneObject> level_Image;
         Ref<engine::Image> click_Image;       // the selection highlight
         Ref<engine::SceneObject> lock_Image;  // the lock overlay

@@ -2,11 +2,10 @@
 
 #include "engine/data/PrefStore.h"
 #include "engine/data/RestoredPrefs.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/Game_Controller.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -36,7 +35,7 @@ void PlayerLevelSlider::Show() {
     // the 1 a fresh registry starts at.
     Game_Controller::Instance().playerLevel = std::max(1, currentLevel);
     if (levelSlider) levelSlider->SetValue(currentSliderValue);
-    if (levelText) levelText->text = fmt::format("Player Level {}", currentLevel);
+    if (levelText) levelText->text = engine::FormatText("player_level", currentLevel);
 }
 
 }  // namespace game

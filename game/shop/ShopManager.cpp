@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/StringTable.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,8 +30,8 @@ void SetLabel(engine::SceneObject& row, int index, const std::string& text) {
     if (auto* label = RowPart<engine::TextLabel>(row, index)) label->text = text;
 }
 
-void ShowPopup(const char* message) {
-    if (auto& popup = Game_Controller::Instance().popupManager) popup->ShowPopup(message);
+void ShowPopup(const char* messageKey) {
+    if (auto& popup = Game_Controller::Instance().popupManager) popup->ShowPopup(engine::Text(messageKey));
 }
 
 }  // namespace

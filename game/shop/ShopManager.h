@@ -50,8 +50,9 @@ public:
     Ref<engine::Button> closeShopButton;  // bound by the conversation
     std::vector<Ref<WeedItemData>> shopItems;
 
-    static constexpr const char* kNoEmptySlots = "You don't have any empty inventory slots.";
-    static constexpr const char* kNotEnoughCash = "You do not have enough cash to buy any items.";
+    // String table keys of the purchase popups.
+    static constexpr const char* kNoEmptySlots = "shop_no_empty_slots";
+    static constexpr const char* kNotEnoughCash = "shop_not_enough_cash";
 
     static std::string PriceText(int cost);  // "$25"
     static std::string TotalText(int cost);  // "$25.00"

@@ -1,7 +1,7 @@
 #include "game/shop/ShopTrigger.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/input/ControlBindings.h"
 #include "game/shop/ShopManager.h"
 #include "game/trash/BinLid.h"
 
@@ -16,7 +16,7 @@ void ShopTrigger::OnTriggerExit(engine::Collider& other) {
 }
 
 void ShopTrigger::Update() {
-    if (!inRange || !engine::Input::GetKeyDown(engine::Key::E)) return;
+    if (!inRange || !engine::ControlBindings::Down(engine::Control::Use)) return;
     if (auto* shop = engine::Engine::Current().scenes().FindObjectOfType<ShopManager>()) shop->ToggleShop(true);
 }
 

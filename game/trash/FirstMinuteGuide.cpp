@@ -6,6 +6,7 @@
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
+#include "game/trash/DumpZone.h"
 #include "game/trash/TrashSpawner.h"
 
 #include <algorithm>
@@ -93,10 +94,15 @@ void FirstMinuteGuide::Show(Step hint, bool shown) {
         set(trashHint);
         if (trashMarker) trashMarker->object().SetActive(shown);
         break;
-    case Step::Dump:
-        set(dumpHint);
+    case Step::Dump: {
+        // The way there is no help once there: the dump pose waits for a bag to be tapped.
+        const auto& zone = Game_Controller::Instance().dumpZone;
+        const bool atTheSite = zone && zone->isPlayerInDumpZone;
+        if (dumpHint) dumpHint->SetActive(shown && !atTheSite);
+        if (emptyHint) emptyHint->SetActive(shown && atTheSite);
         set(dumpMarker);
         break;
+    }
     case Step::Cash: set(cashHint); break;
     case Step::Done: break;
     }

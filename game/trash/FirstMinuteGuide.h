@@ -1,8 +1,8 @@
 #pragma once
 // Walks a new player through their first level, once per installation: the Trunk button draws
 // the eye until a bag is in the main panel, then a marker stands on the nearest trash until the
-// first pickup, then the dump site is pointed out until the bags are emptied, then the cash. A
-// hint that was followed never shows again, and later levels show none.
+// first pickup, then the dump site is pointed out and, once there, the bags to tap until they are
+// emptied, then the cash. A hint that was followed never shows again, and later levels show none.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -19,7 +19,8 @@ public:
     engine::Ref<engine::SceneObject> trunkHint;   // draws the eye to the Trunk button
     engine::Ref<engine::SceneObject> trashHint;   // says what the trash marker asks for
     engine::Ref<engine::Transform> trashMarker;   // put on the piece nearest to the player
-    engine::Ref<engine::SceneObject> dumpHint;
+    engine::Ref<engine::SceneObject> dumpHint;   // on the way to the dump site
+    engine::Ref<engine::SceneObject> emptyHint;  // at the dump site: what to tap there
     engine::Ref<engine::SceneObject> dumpMarker;  // over the dump site, seen from down the street
     engine::Ref<engine::SceneObject> cashHint;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/PrefTransaction.h"
+#include "engine/data/StringTable.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -128,8 +129,7 @@ void TrashPickup::CountPickupForAds() {
     if (trashCount != trashCountNumberRemoteConfig) return;
     engine::Log::Info("counter achieved =======");
     trashCount = 0;
-    if (auto* policy = AppLovinAndAdmobManager::instance())
-        policy->ShowInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::TrashCount);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::TrashCount);
 }
 
 void TrashPickup::AnimateTrashToHand(engine::Transform& trashTf, const std::string& itemId) {
@@ -254,7 +254,7 @@ void TrashPickup::UpdateTrashCounterUI() {
     const int picked = spawner ? spawner->TotalTrashPicked() : 0;
     const int spawned = spawner ? spawner->TotalTrashSpawned() : 0;
     trashCounterText->text = fmt::format("{} / {}", picked, spawned);
-    if (trashLeftText) trashLeftText->text = fmt::format("{} left", std::max(spawned - picked, 0));
+    if (trashLeftText) trashLeftText->text = engine::FormatText("trash_left", std::max(spawned - picked, 0));
 }
 
 }  // namespace game

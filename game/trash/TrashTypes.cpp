@@ -82,6 +82,7 @@ void RegisterTrashTypes() {
         .Field("trashHint", &FirstMinuteGuide::trashHint)
         .Field("trashMarker", &FirstMinuteGuide::trashMarker)
         .Field("dumpHint", &FirstMinuteGuide::dumpHint)
+        .Field("emptyHint", &FirstMinuteGuide::emptyHint)
         .Field("dumpMarker", &FirstMinuteGuide::dumpMarker)
         .Field("cashHint", &FirstMinuteGuide::cashHint);
     Reflect<MoneyBagArea>("MoneyBagArea")

@@ -4,12 +4,14 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/SoundManager.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace game {
 
@@ -33,6 +35,13 @@ int GraphicQualityManager::FirstStartIndex() const {
     return level == qualityNames.end() ? 0 : int(level - qualityNames.begin());
 }
 
+std::string GraphicQualityManager::ShownName(const std::string& level) {
+    // The shipped levels have texts in the string table; a level a settings file adds shows its name.
+    std::string key = "quality_" + level;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return engine::StringTable::Current().Has(key) ? engine::Text(key) : level;
+}
+
 void GraphicQualityManager::Apply(int index) {
     if (qualityNames.empty()) return;
     currentIndex = std::clamp(index, 0, int(qualityNames.size()) - 1);
@@ -40,7 +49,7 @@ void GraphicQualityManager::Apply(int index) {
     engine::PrefStore& store = engine::PrefStore::Current();
     store.SetInt(keys::GraphicQuality, currentIndex);
     store.Save();
-    if (qualityLabel) qualityLabel->text = qualityNames[size_t(currentIndex)];
+    if (qualityLabel) qualityLabel->text = ShownName(qualityNames[size_t(currentIndex)]);
 }
 
 void GraphicQualityManager::SelectNext() {

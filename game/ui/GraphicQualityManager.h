@@ -33,6 +33,9 @@ public:
 
     void Start() override;
 
+    // The level's name as the player reads it, in their language.
+    static std::string ShownName(const std::string& level);
+
 private:
     int FirstStartIndex() const;
     void Apply(int index);

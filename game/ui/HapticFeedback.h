@@ -1,6 +1,7 @@
 #pragma once
-// The haptic-pulse hook. This build targets a platform without a vibration motor, so a pulse is
-// only recorded; the record lets tests (and a debug overlay) see which taps would buzz.
+// The haptic-pulse hook. A phone has no motor on this platform; a connected game pad's motors
+// play the pulse (engine Rumble). Each pulse is also recorded, so tests (and a debug overlay) see
+// which taps buzz.
 #include <optional>
 
 namespace game {
@@ -10,7 +11,7 @@ enum class UIFeedbackType { Selection = 0, ImpactLight = 1, ImpactMedium = 2, Im
 
 class HapticFeedback final {
 public:
-    // Produces a pulse of `type` where the platform can; here it only counts it.
+    // Produces a pulse of `type` on a pad's motors, if one is plugged in, and counts it.
     static void Generate(UIFeedbackType type);
 
     // Pulses since start (or the last ResetPulses), and the kind of the latest one.

@@ -5,18 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/core/AdPolicy.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
+#include "game/ads/RewardHandler.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/ExternalPages.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kHomeScreenReward = "HomeScreenReward";
-
-}  // namespace
 
 void MainMenuController::OnCreate() {
     Game_Controller::Instance().mainMenuController = this;
@@ -53,6 +49,8 @@ void MainMenuController::SetActiveState(const std::string& stateName, bool deact
     State = kind->second;
     currentStateName = stateName;
     if (State == MenuState::Exit) ShowInterstitialAd();
+    // The first opening comes before any rewarded ad has loaded: look again on every return.
+    if (State == MenuState::MainMenu) AdAvailableCheck();
 }
 
 void MainMenuController::OnBackPressed() {
@@ -63,12 +61,13 @@ void MainMenuController::OnBackPressed() {
 void MainMenuController::Quit() { engine::Application::Quit(); }
 
 void MainMenuController::ShowInterstitialAd() {
-    AdPolicy::RequestInterstitial(AdPolicy::InterstitialAdPlacement::Setting);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
 }
 
 void MainMenuController::AdAvailableCheck() {
-    if (!AdPolicy::instance || !rewardButton) return;
-    const bool available = AdPolicy::RewardAvailable(AdPolicy::RewardedAdPlacement::HomeScreenCashReward);
+    AppLovinAndAdmobManager* policy = AppLovinAndAdmobManager::instance();
+    if (!policy || !rewardButton) return;
+    const bool available = policy->RewardChecks(AppLovinAndAdmobManager::RewardedAdPlacement::HomeScreenCashReward);
     rewardButton->object().SetActive(available);
     if (!available) return;
     rewardButton->onClick.RemoveAllListeners();
@@ -78,8 +77,8 @@ void MainMenuController::AdAvailableCheck() {
 }
 
 void MainMenuController::ShowRewardAd() {
-    Game_Controller::Instance().rewardedState = kHomeScreenReward;
-    AdPolicy::RequestRewardAd();
+    Game_Controller::Instance().rewardedState = RewardHandler::kHomeScreenReward;
+    AppLovinAndAdmobManager::RequestRewardAd();
 }
 
 void MainMenuController::MoreGames() { pages::Open(pages::kMoreGames); }

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/AdPolicy.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/SceneNames.h"
@@ -96,7 +96,9 @@ void MainMenuUI::HomeBtn_OnClick() {
     ShowInterstitialAd();
 }
 
-void MainMenuUI::ShowInterstitialAd() { AdPolicy::RequestInterstitial(AdPolicy::InterstitialAdPlacement::Home); }
+void MainMenuUI::ShowInterstitialAd() {
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Home);
+}
 
 void MainMenuUI::AnimateOutAll() { SlideOut({}, kMainPanelOutAll); }
 void MainMenuUI::AnimateInAll() { SlideBack({}); }

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/PrefStore.h"
 #include "engine/ui/Button.h"
-#include "game/core/AdPolicy.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/AdvancedLoadingController.h"
@@ -85,6 +85,8 @@ void ModeSelection::ContinueGame() {
     ShowInterstitialAd();
 }
 
-void ModeSelection::ShowInterstitialAd() { AdPolicy::RequestInterstitial(AdPolicy::InterstitialAdPlacement::Setting); }
+void ModeSelection::ShowInterstitialAd() {
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
+}
 
 }  // namespace game

@@ -13,6 +13,8 @@
 namespace game {
 
 std::string ScreenResolutionManager::ResolutionText(const engine::Resolution& r) {
+    // Some displays (a virtual one, a remote desktop) report no refresh rate: "@ 0Hz" reads as broken.
+    if (r.refreshRate <= 0) return fmt::format("{} x {}", r.width, r.height);
     return fmt::format("{} x {} @ {}Hz", r.width, r.height, r.refreshRate);
 }
 

@@ -6,9 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/AdPolicy.h"
+#include "game/ads/AppLovinAndAdmobManager.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/ExternalPages.h"
+#include "game/ui/SoundCaptions.h"
 #include "game/ui/SoundManager.h"
 #include "sdk/fpc/FirstPersonController.h"
 
@@ -49,6 +50,11 @@ void SettingScreen::ButtonClicked(const std::string& name) { StartRoutine(Toggle
 engine::Routine SettingScreen::ToggleAfterDelay(std::string name) {
     // Real time: the in-play settings sit on the pause screen, where game time stands still.
     co_await engine::WaitUnscaled(kToggleDelay);
+    if (name == "Captions") {
+        SoundCaptions::SetEnabled(!SoundCaptions::Enabled());
+        ChangeSprite();
+        co_return;
+    }
     SoundManager* sound = SoundManager::instance();
     if (name != "Music" && name != "Sound" && name != "Haptics") co_return;
     if (!sound) {
@@ -70,6 +76,7 @@ void SettingScreen::ChangeSprite() {
     show(Music_btn, SoundManager::_Get_Music_Status());
     show(Sound_btn, SoundManager::_Get_Sound_Status());
     show(Haptics_btn, SoundManager::_Get_Haptics_Status());
+    show(Captions_btn, SoundCaptions::Enabled());
 }
 
 void SettingScreen::PrivacyPolicy() { pages::Open(pages::kPrivacyPolicy); }
@@ -79,7 +86,7 @@ void SettingScreen::TermsAndConditions() { pages::Open(pages::kTermsAndCondition
 void SettingScreen::RateUs() { pages::OpenStorePage(); }
 
 void SettingScreen::ShowInterstitialAd() {
-    AdPolicy::RequestInterstitial(AdPolicy::InterstitialAdPlacement::Setting);
+    AppLovinAndAdmobManager::RequestInterstitial(AppLovinAndAdmobManager::InterstitialAdPlacement::Setting);
 }
 
 }  // namespace game

@@ -28,11 +28,12 @@ public:
     engine::Ref<engine::SceneObject> Sound_btn;  // each with an Image showing On or Off
     engine::Ref<engine::SceneObject> Music_btn;
     engine::Ref<engine::SceneObject> Haptics_btn;
+    engine::Ref<engine::SceneObject> Captions_btn;
     engine::Ref<engine::Sprite> OnSprite;
     engine::Ref<engine::Sprite> OffSprite;
     bool mainMenu = false;  // wire the sensitivity slider
 
-    // "Music", "Sound" or "Haptics": flips that setting kToggleDelay later.
+    // "Music", "Sound", "Haptics" or "Captions": flips that setting kToggleDelay later.
     void ButtonClicked(const std::string& name);
     void PrivacyPolicy();
     void TermsAndConditions();

@@ -48,31 +48,38 @@ void SoundManager::_Set_Music_Status(int musicValue) {
 
 // ---- Cues ------------------------------------------------------------------------------------
 
-void SoundManager::SwapClipAndPlay(const Ref<engine::AudioClip>& clip) {
+void SoundManager::Caption(std::string_view key) {
+    if (captions) captions->Show(key);
+}
+
+void SoundManager::SwapClipAndPlay(const Ref<engine::AudioClip>& clip, std::string_view captionKey) {
+    Caption(captionKey);
     if (!_Get_Sound_Status() || !ref_audio) return;
     ref_audio->clip = clip;
     ref_audio->Play();
     ref_audio->loop = false;
 }
 
-void SoundManager::OneShot(const Ref<engine::AudioClip>& clip) {
+void SoundManager::OneShot(const Ref<engine::AudioClip>& clip, std::string_view captionKey) {
+    Caption(captionKey);
     if (_Get_Sound_Status()) playOneShot(clip.get());
 }
 
-void SoundManager::_BtnSound() { SwapClipAndPlay(buttonSound); }
-void SoundManager::playGameComplete() { SwapClipAndPlay(gameComplete); }
-void SoundManager::playGameFailed() { SwapClipAndPlay(gameFailed); }
-void SoundManager::PlayPickItem() { OneShot(pickItem); }
-void SoundManager::PlayDropItem() { OneShot(dropItem); }
-void SoundManager::PlayDoorKnock() { OneShot(doorKnock); }
-void SoundManager::PlayJump() { OneShot(jumpSound); }
-void SoundManager::PlayCash() { OneShot(cash); }
+void SoundManager::_BtnSound() { SwapClipAndPlay(buttonSound, "caption_click"); }
+void SoundManager::playGameComplete() { SwapClipAndPlay(gameComplete, "caption_level_complete"); }
+void SoundManager::playGameFailed() { SwapClipAndPlay(gameFailed, "caption_level_failed"); }
+void SoundManager::PlayPickItem() { OneShot(pickItem, "caption_pick"); }
+void SoundManager::PlayDropItem() { OneShot(dropItem, "caption_drop"); }
+void SoundManager::PlayDoorKnock() { OneShot(doorKnock, "caption_knock"); }
+void SoundManager::PlayJump() { OneShot(jumpSound, "caption_jump"); }
+void SoundManager::PlayCash() { OneShot(cash, "caption_cash"); }
 
 void SoundManager::playOneShot(engine::AudioClip* clip) {
     if (ref_audio && clip) ref_audio->PlayOneShot(clip);
 }
 
 void SoundManager::PlayWalk() {
+    if (walkSource && !walkSource->isPlaying()) Caption("caption_footsteps");
     if (_Get_Sound_Status() && walkSource && !walkSource->isPlaying()) walkSource->Play();
 }
 

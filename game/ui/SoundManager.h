@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/core/ProcessWide.h"
+#include "game/ui/SoundCaptions.h"
 
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@ public:
     Ref<engine::AudioClip> gameComplete;
     Ref<engine::AudioClip> gameFailed;
     Ref<engine::AudioSource> ref_audio_BG;  // plays the music
+    Ref<SoundCaptions> captions;            // optional: captions of the cues on screen
     // One-shot flags for ChangeVOl: which message the music is ducked under.
     bool phonetalking = false;
     bool Welcome = false;
@@ -97,8 +99,9 @@ public:
 
 private:
     static void StoreSetting(std::string_view key, int value);
-    void SwapClipAndPlay(const Ref<engine::AudioClip>& clip);
-    void OneShot(const Ref<engine::AudioClip>& clip);
+    void SwapClipAndPlay(const Ref<engine::AudioClip>& clip, std::string_view captionKey);
+    void OneShot(const Ref<engine::AudioClip>& clip, std::string_view captionKey);
+    void Caption(std::string_view key);
     void PlayMusic(const Ref<engine::AudioClip>& clip);
     // Every source in the scene into `into`, reusing its storage (the refresh runs every frame).
     void CollectSceneSources(std::vector<Ref<engine::AudioSource>>& into);

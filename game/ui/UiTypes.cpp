@@ -1,14 +1,15 @@
 #include "game/ui/UiTypes.h"
 
+#include "engine/anim/PlayableDirector.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/anim/PlayableDirector.h"
 #include "game/progression/CoinHandler.h"
 #include "game/ui/AdvancedLoadingController.h"
 #include "game/ui/ControlHint.h"
+#include "game/ui/ControlsPage.h"
 #include "game/ui/ExitScreen.h"
 #include "game/ui/FrameRateAndFPSDisplay.h"
 #include "game/ui/GraphicQualityManager.h"
@@ -21,9 +22,11 @@
 #include "game/ui/ScreenResolutionManager.h"
 #include "game/ui/ScrollingBackdrop.h"
 #include "game/ui/SettingScreen.h"
+#include "game/ui/SoundCaptions.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/Splash.h"
 #include "game/ui/StackLayout.h"
+#include "game/ui/TextSizeManager.h"
 #include "game/ui/TimeLineManager.h"
 #include "game/ui/UIManager.h"
 
@@ -32,6 +35,7 @@ namespace game {
 CURBSIDE_RECORD(MainMenuController::StateData, name, state, panel);
 CURBSIDE_RECORD(UIManager::InGameStateData, name, state, panel);
 CURBSIDE_RECORD(ModeSelection::ModeData, mode, clickImage);
+CURBSIDE_RECORD(ControlsPage::KeyRow, control, keyLabel);
 
 namespace {
 
@@ -124,7 +128,10 @@ void RegisterPlayScreens() {
                          {"LevelFailed", Screen::LevelFailed}, {"CuttScene", Screen::CuttScene}});
     Reflect<ControlHint>("ControlHint")
         .Field("touchHint", &ControlHint::touchHint)
-        .Field("keyboardHint", &ControlHint::keyboardHint);
+        .Field("keyboardHint", &ControlHint::keyboardHint)
+        .Field("keyboardLabel", &ControlHint::keyboardLabel)
+        .Field("keyboardText", &ControlHint::keyboardText)
+        .Field("control", &ControlHint::control);
     Reflect<UIManager>("UIManager")
         .Field("PauseButton", &UIManager::PauseButton)
         .Field("states", &UIManager::states)
@@ -145,6 +152,7 @@ void RegisterSettings() {
         .Field("Sound_btn", &SettingScreen::Sound_btn)
         .Field("Music_btn", &SettingScreen::Music_btn)
         .Field("Haptics_btn", &SettingScreen::Haptics_btn)
+        .Field("Captions_btn", &SettingScreen::Captions_btn)
         .Field("OnSprite", &SettingScreen::OnSprite)
         .Field("OffSprite", &SettingScreen::OffSprite)
         .Field("mainMenu", &SettingScreen::mainMenu)
@@ -153,6 +161,20 @@ void RegisterSettings() {
         .Method("TermsAndConditions", &SettingScreen::TermsAndConditions)
         .Method("RateUs", &SettingScreen::RateUs)
         .Method("ShowInterstitialAd", &SettingScreen::ShowInterstitialAd);
+    Reflect<ControlsPage>("ControlsPage")
+        .Field("rows", &ControlsPage::rows)
+        .Field("invertLabel", &ControlsPage::invertLabel)
+        .Field("messageLabel", &ControlsPage::messageLabel)
+        .Method("ChooseKey", &ControlsPage::ChooseKey)
+        .Method("ToggleInvertLook", &ControlsPage::ToggleInvertLook)
+        .Method("ResetToDefaults", &ControlsPage::ResetToDefaults);
+    Reflect<TextSizeManager>("TextSizeManager")
+        .Field("prevButton", &TextSizeManager::prevButton)
+        .Field("nextButton", &TextSizeManager::nextButton)
+        .Field("sizeLabel", &TextSizeManager::sizeLabel)
+        .Method("SelectNext", &TextSizeManager::SelectNext)
+        .Method("SelectPrevious", &TextSizeManager::SelectPrevious);
+
     Reflect<GraphicQualityManager>("GraphicQualityManager")
         .Field("prevButton", &GraphicQualityManager::prevButton)
         .Field("nextButton", &GraphicQualityManager::nextButton)
@@ -185,6 +207,11 @@ void RegisterUiTypes() {
         .Field("metresPerSecond", &ScrollingBackdrop::metresPerSecond)
         .Field("wrapLength", &ScrollingBackdrop::wrapLength)
         .Field("behindZ", &ScrollingBackdrop::behindZ);
+    Reflect<SoundCaptions>("SoundCaptions")
+        .Field("panel", &SoundCaptions::panel)
+        .Field("captionText", &SoundCaptions::captionText)
+        .Field("holdSeconds", &SoundCaptions::holdSeconds);
+
     Reflect<SoundManager>("SoundManager")
         .Field("BackGroundMusic", &SoundManager::BackGroundMusic)
         .Field("BackGroundMusicOne", &SoundManager::BackGroundMusicOne)
@@ -202,6 +229,7 @@ void RegisterUiTypes() {
         .Field("gameComplete", &SoundManager::gameComplete)
         .Field("gameFailed", &SoundManager::gameFailed)
         .Field("ref_audio_BG", &SoundManager::ref_audio_BG)
+        .Field("captions", &SoundManager::captions)
         .Field("phonetalking", &SoundManager::phonetalking)
         .Field("Welcome", &SoundManager::Welcome)
         .Method("_Set_Sound_Status", &SoundManager::_Set_Sound_Status)

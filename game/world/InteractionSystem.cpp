@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PrefTransaction.h"
+#include "engine/data/StringTable.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
@@ -21,10 +22,11 @@
 namespace game {
 namespace {
 
-constexpr const char* kChatPrompt = "Tap To Chat";
-constexpr const char* kPickPrompt = "Tap To Pick";
-constexpr const char* kKnockPrompt = "Tap To Knock";
-constexpr const char* kCashPrompt = "Tap To Pick Cash";
+// String table keys of the prompts.
+constexpr const char* kChatPrompt = "prompt_tap_to_chat";
+constexpr const char* kPickPrompt = "prompt_tap_to_pick";
+constexpr const char* kKnockPrompt = "prompt_tap_to_knock";
+constexpr const char* kCashPrompt = "prompt_tap_to_pick_cash";
 constexpr int kMachineCashCoins = 1000;
 constexpr int kMoneyBagCoins = 100;
 
@@ -102,7 +104,7 @@ void InteractionSystem::CheckInteractionRaycast() {
 void InteractionSystem::Hover(HoverState state, const char* prompt) {
     if (currentHover == state) return;
     currentHover = state;
-    if (hoverPanel) hoverPanel->ShowPanel(prompt);
+    if (hoverPanel) hoverPanel->ShowPanel(engine::Text(prompt));
 }
 
 void InteractionSystem::ClearHover() {

@@ -20,6 +20,7 @@ public:
     NPCType npcType = NPCType::Pedestrian;
     std::string npcName;
     int requiredLevel = 0;
+    // String table keys.
     std::vector<std::string> questions;      // at least one
     std::vector<std::string> conversations;  // at least two: locked, reached
 };

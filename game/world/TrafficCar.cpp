@@ -3,7 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/trash/BinLid.h"
 
 #include <glm/geometric.hpp>
 
@@ -15,6 +19,7 @@ namespace game {
 namespace {
 
 constexpr float kBodyHeight = 0.7f;  // the cast runs at bumper height
+constexpr float kClearance = 0.05f;  // metres the body keeps from people
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -44,17 +49,43 @@ void TrafficCar::Start() {
     }
 }
 
-bool TrafficCar::PathBlocked() const {
+TrafficCar::Obstacle TrafficCar::ObstacleAhead(float reach) const {
     const engine::Transform& tf = transform();
     const engine::Vector3 forward = Flat(tf.forward());
-    if (glm::dot(forward, forward) < 1e-6f) return false;
+    if (glm::dot(forward, forward) < 1e-6f) return {};
     const engine::Vector3 ahead = glm::normalize(forward);
     // One sweep from the middle of the car, which skips the car itself: a sweep misses what it
     // starts in, and starting inside the body keeps someone standing at the bumper in its way.
     const engine::Vector3 origin = tf.position() + engine::Vector3(0, kBodyHeight, 0);
+    const float bumper = halfLength + halfWidth;
     engine::RaycastHit hit;
-    return engine::Physics::SphereCast(engine::Ray(origin, ahead), halfWidth, hit, halfLength + halfWidth + lookAhead,
-                                       obstacleLayers, engine::QueryTriggers::Ignore, &tf);
+    if (!engine::Physics::SphereCast(engine::Ray(origin, ahead), halfWidth, hit, bumper + reach, obstacleLayers,
+                                     engine::QueryTriggers::Ignore, &tf))
+        return {};
+    return {hit.collider, std::max(0.0f, hit.distance - bumper)};
+}
+
+bool TrafficCar::IsPlayer(const engine::Collider* collider) { return collider && IsPlayerCollider(*collider); }
+
+const engine::Collider* TrafficCar::BodyWouldHit(const engine::Vector3& position, const engine::Quaternion& rotation) const {
+    const auto* box = GetComponent<engine::BoxCollider>();
+    // A few centimetres to spare: the player's capsule keeps a skin's gap to where the physics last
+    // saw the car, which can be a frame behind.
+    const engine::Vector3 half =
+        (box ? box->size * 0.5f : engine::Vector3(halfWidth, kBodyHeight, halfLength)) + engine::Vector3(kClearance, 0, kClearance);
+    const engine::Vector3 centre = position + rotation * (box ? box->center : engine::Vector3(0, kBodyHeight, 0));
+    const engine::Vector3 heading = Flat(rotation * engine::Vector3(0, 0, currentSpeed < 0 ? -1.0f : 1.0f));
+    // Driving on, other cars are left to the look ahead: two bodies each waiting for the other lock
+    // up in a bend. Reversing, nothing else looks behind it.
+    const engine::LayerMask layers =
+        currentSpeed < 0 ? obstacleLayers : engine::LayerMask(obstacleLayers.value & ~(1u << unsigned(object().layer)));
+    for (const engine::Collider* touched :
+         engine::Physics::OverlapBox(centre, half, rotation, layers, engine::QueryTriggers::Ignore)) {
+        if (&touched->object() == &object()) continue;
+        if (glm::dot(Flat(touched->transform().position() - position), heading) < 0) continue;
+        return touched;
+    }
+    return nullptr;
 }
 
 engine::Vector3 TrafficCar::SteeringPoint() {
@@ -95,25 +126,74 @@ float TrafficCar::BendSpeed(const engine::Vector3& point) const {
     return std::max(kCrawl, turnRate * engine::kDegToRad * distance / (2 * sine));
 }
 
+float TrafficCar::WantedSpeed(const engine::Vector3& steeringPoint, float seconds) {
+    if (manoeuvre == Manoeuvre::BackingOff) {
+        if (reversed < backOffDistance) return -kReverseSpeed;
+        manoeuvre = Manoeuvre::Yielding;
+    }
+    const bool waitingForPlayer = currentSpeed == 0 && (playerClose || bodyTouchesPlayer || carAheadNeedsRoom);
+    stoppedForPlayer = waitingForPlayer ? stoppedForPlayer + seconds : 0;
+    if (stoppedForPlayer >= kPatience) {
+        manoeuvre = Manoeuvre::BackingOff;
+        stoppedForPlayer = 0;
+        reversed = 0;
+        return -kReverseSpeed;
+    }
+    // It waits only for the player it backed off from; other cars it treats as it always does.
+    if (manoeuvre == Manoeuvre::Yielding && !playerAhead) manoeuvre = Manoeuvre::Driving;
+    if (manoeuvre == Manoeuvre::Yielding || blocked) return 0;
+    return std::min(speed, BendSpeed(steeringPoint));
+}
+
 void TrafficCar::Update() {
     if (waypoints.size() < 2) return;
     const float dt = engine::Time::deltaTime();
     if (dt <= 0) return;
     engine::Transform& tf = transform();
 
-    if (engine::Time::frameCount() % kLookEvery == lookPhase) blocked = PathBlocked();
+    if (engine::Time::frameCount() % kLookEvery == lookPhase) {
+        // Backed off, it looks as far again ahead: the player it made room for still counts.
+        const Obstacle ahead = ObstacleAhead(manoeuvre == Manoeuvre::Driving ? lookAhead : lookAhead + backOffDistance);
+        blocked = ahead.collider != nullptr;
+        playerAhead = IsPlayer(ahead.collider);
+        playerClose = playerAhead && ahead.distance <= lookAhead;
+        const TrafficCar* carAhead = ahead.collider ? ahead.collider->object().GetComponent<TrafficCar>() : nullptr;
+        carAheadNeedsRoom = carAhead && carAhead->needsRoomBehind && ahead.distance <= lookAhead;
+    }
     const engine::Vector3 point = SteeringPoint();
-    const float wanted = blocked ? 0.0f : std::min(speed, BendSpeed(point));
-    currentSpeed = currentSpeed < wanted ? std::min(wanted, currentSpeed + acceleration * dt)
-                                         : std::max(wanted, currentSpeed - acceleration * 2 * dt);
+    const float wanted = WantedSpeed(point, dt);
+    // Braking, and turning from reverse to forward, is twice as quick as speeding up.
+    const bool speedingUp = std::abs(wanted) > std::abs(currentSpeed) && wanted * currentSpeed >= 0;
+    const float change = (speedingUp ? acceleration : acceleration * 2) * dt;
+    currentSpeed = currentSpeed < wanted ? std::min(wanted, currentSpeed + change) : std::max(wanted, currentSpeed - change);
 
     const engine::Vector3 position = tf.position();
+    engine::Quaternion rotation = tf.rotation();
     const engine::Vector3 to = Flat(point - position);
-    if (glm::dot(to, to) < 1e-6f) return;
-    const engine::Quaternion heading = engine::LookRotation(glm::normalize(to));
-    tf.SetRotation(engine::RotateTowards(tf.rotation(), heading, turnRate * dt));
-    // It drives where it faces, so corners are rounded rather than turned on the spot.
-    tf.SetPosition(position + Flat(tf.forward()) * (currentSpeed * dt));
+    // It drives where it faces, so corners are rounded rather than turned on the spot; reversing,
+    // it backs straight out the way it came.
+    if (currentSpeed >= 0 && glm::dot(to, to) > 1e-6f)
+        rotation = engine::RotateTowards(rotation, engine::LookRotation(glm::normalize(to)), turnRate * dt);
+    if (currentSpeed == 0 && rotation == tf.rotation()) {
+        bodyTouchesPlayer = false;
+        return;
+    }
+    const engine::Vector3 moved = position + Flat(rotation * engine::Vector3(0, 0, 1)) * (currentSpeed * dt);
+    const engine::Collider* hit = BodyWouldHit(moved, rotation);
+    bodyTouchesPlayer = IsPlayer(hit);
+    if (hit) {
+        // Whatever the look ahead missed (someone stepping out beside the bonnet), the body stops
+        // short of it rather than driving into it. A car queued behind one backing off is asked
+        // to make room in turn.
+        needsRoomBehind = currentSpeed < 0 && hit->object().GetComponent<TrafficCar>() != nullptr;
+        currentSpeed = 0;
+        if (manoeuvre == Manoeuvre::BackingOff) manoeuvre = Manoeuvre::Yielding;
+        return;
+    }
+    if (currentSpeed < 0) reversed -= currentSpeed * dt;
+    if (currentSpeed > 0) needsRoomBehind = false;
+    tf.SetRotation(rotation);
+    tf.SetPosition(moved);
 }
 
 }  // namespace game

@@ -1,12 +1,18 @@
 #pragma once
 // A car of the street's traffic: drives a closed loop of waypoints on the road and brakes to a
 // stop while something (the player, a person, another car) is in front of it, then drives on.
+// A car the player keeps standing in front of backs off and waits, well back, for the player to
+// leave the lane, so nobody is left nose to nose with it. Its body never moves into anyone.
 // Nothing is saved; every scene start puts the cars back where the scene has them.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
 
 #include <vector>
+
+namespace engine {
+class Collider;
+}
 
 namespace game {
 
@@ -21,19 +27,38 @@ public:
     float halfLength = 2;       // metres from the car's centre to its bumper
     float halfWidth = 0.9f;     // metres; the width of the clear path
     engine::LayerMask obstacleLayers;  // what it stops for
+    float backOffDistance = 3;  // metres it reverses from a player standing in its way
+
+    enum class Manoeuvre {
+        Driving,     // along the loop, stopping for what is in front
+        BackingOff,  // reversing from the player
+        Yielding,    // backed off, waiting until the lane ahead is clear
+    };
 
     // Runtime.
     int nextWaypoint = 0;
-    float currentSpeed = 0;
+    float currentSpeed = 0;  // m/s along its heading; below 0 while reversing
     bool blocked = false;
+    Manoeuvre manoeuvre = Manoeuvre::Driving;
+    float stoppedForPlayer = 0;  // seconds stopped with the player in the way (or for a car making room)
+    // Backing off from the player, it found a car right behind it; until it drives on again.
+    bool needsRoomBehind = false;
 
     void Start() override;
     void Update() override;
 
-    // Whether something stands in the path in front of the bumper.
-    bool PathBlocked() const;
-
 private:
+    struct Obstacle {
+        const engine::Collider* collider = nullptr;  // nothing: the path is clear
+        float distance = 0;  // metres on from just ahead of the bumper
+    };
+    // What stands first in the path up to `reach` metres in front of the bumper.
+    Obstacle ObstacleAhead(float reach) const;
+
+    // Seconds a car waits for the player before backing off: long enough to let someone step
+    // across, short enough that it is well back within three seconds.
+    static constexpr float kPatience = 1;
+    static constexpr float kReverseSpeed = 2;  // m/s
     // Metres along the loop ahead of the car that it steers for. Steering for the waypoints
     // themselves cut across the lanes, and at the loop's ends, tighter than the car's circle,
     // orbited the waypoint over the kerb.
@@ -49,7 +74,19 @@ private:
     // car moves a handspan between looks, and the sweep is the dearest thing a car does.
     static constexpr int kLookEvery = 4;
 
+    // The speed it heads for this frame; moves between the manoeuvres.
+    float WantedSpeed(const engine::Vector3& steeringPoint, float seconds);
+    // What the body would touch at this pose, leaving out what it moves away from (someone at the
+    // rear bumper as it drives off); nothing when it is free to go there.
+    const engine::Collider* BodyWouldHit(const engine::Vector3& position, const engine::Quaternion& rotation) const;
+    static bool IsPlayer(const engine::Collider* collider);
+
     int lookPhase = 0;
+    bool playerAhead = false;        // the first thing in the path is the player
+    bool playerClose = false;        // ... within lookAhead of the bumper
+    bool bodyTouchesPlayer = false;  // the last move was refused for the player
+    bool carAheadNeedsRoom = false;  // the car in front backs off from the player and needs room
+    float reversed = 0;  // metres backed off so far
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/data/StringTable.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Game_Controller.h"
 #include "game/shop/ShopManager.h"
@@ -65,7 +66,8 @@ void UIInteraction::ShowInteraction(const NPCData* npcData, PatrollingNPC* patro
 
     const bool reached = Game_Controller::Instance().playerLevel >= data.requiredLevel;
     if (interactionMessageText) {
-        interactionMessageText->text = data.conversations[reached ? NPCData::kReachedLine : NPCData::kLockedLine];
+        interactionMessageText->text =
+            engine::Text(data.conversations[reached ? NPCData::kReachedLine : NPCData::kLockedLine]);
         interactionMessageText->color = reached ? kReachedColour : kLockedColour;
     }
     if (dealDoneButton) {
@@ -73,7 +75,7 @@ void UIInteraction::ShowInteraction(const NPCData* npcData, PatrollingNPC* patro
         else AnimateButtonOut(*dealDoneButton);
     }
 
-    if (questionText) questionText->text = question;
+    if (questionText) questionText->text = engine::Text(question);
     if (messagePanel) messagePanel->SetActive(true);
     if (data.npcType != NPCType::Pedestrian)
         if (DoorInteraction* door = KnockedDoor()) door->OnInteraction();
@@ -97,46 +99,55 @@ void UIInteraction::BindButtons(const NPCData& data, const engine::Ref<Patrollin
     };
     switch (data.npcType) {
         case NPCType::ShopOwner:
-            return SetButtons("Ok", "Leave", deal, [npc, hide] {
+            return SetButtons("ok_deal", "leave", deal, [npc, hide] {
                 hide();
                 if (npc) npc->ColliderState(true);
                 if (DoorInteraction* door = KnockedDoor()) door->OnNoInteraction();
             });
-        case NPCType::RestaurantOwner: return SetButtons("Of course", "Leave", deal, leaveToDoor);
-        case NPCType::LibraryOwner: return SetButtons("Absolutely", "Leave", deal, leaveToDoor);
-        case NPCType::GarageOwner: return SetButtons("Sure", "Leave", deal, leaveToDoor);
-        case NPCType::HouseOwner: return SetButtons("Certainly", "Leave", deal, leaveToDoor);
+        case NPCType::RestaurantOwner:
+            return SetButtons("deal_of_course", "leave", deal, leaveToDoor);
+        case NPCType::LibraryOwner:
+            return SetButtons("deal_absolutely", "leave", deal, leaveToDoor);
+        case NPCType::GarageOwner:
+            return SetButtons("deal_sure", "leave", deal, leaveToDoor);
+        case NPCType::HouseOwner:
+            return SetButtons("deal_certainly", "leave", deal, leaveToDoor);
         case NPCType::Pedestrian:
-            return SetButtons("Order", "Leave", [] { engine::Log::Info("Ordering food"); }, [npc, hide] {
-                hide();
-                engine::Log::Info("walkinggggggggggg");
-                if (npc) npc->ResumePatrol();
-            });
+            return SetButtons(
+                "deal_order", "leave", [] { engine::Log::Info("Ordering food"); },
+                [npc, hide] {
+                    hide();
+                    engine::Log::Info("walkinggggggggggg");
+                    if (npc) npc->ResumePatrol();
+                });
         case NPCType::WeedStore:
-            SetButtons("Shop", "No Thanks", [hide] {
-                hide();
-                if (auto& shop = Game_Controller::Instance().shopManager) shop->ToggleShop(true);
-            }, [npc, hide] {
-                if (npc) npc->ColliderState(true);
-                hide();
-            });
+            SetButtons(
+                "shop", "leave_no_thanks",
+                [hide] {
+                    hide();
+                    if (auto& shop = Game_Controller::Instance().shopManager) shop->ToggleShop(true);
+                },
+                [npc, hide] {
+                    if (npc) npc->ColliderState(true);
+                    hide();
+                });
             return SetShopCloseButton([npc] { if (npc) npc->ColliderState(true); });
     }
 }
 
-void UIInteraction::SetButtons(const std::string& dealText, const std::string& leaveText, Action onDealDone,
+void UIInteraction::SetButtons(const std::string& dealKey, const std::string& leaveKey, Action onDealDone,
                                Action onLeave) {
-    if (dealDoneButton) dealDoneButton->object().SetActive(!dealText.empty());
-    if (leaveButton) leaveButton->object().SetActive(!leaveText.empty());
-    const auto bind = [](engine::Button& button, const std::string& caption, Action action) {
+    if (dealDoneButton) dealDoneButton->object().SetActive(!dealKey.empty());
+    if (leaveButton) leaveButton->object().SetActive(!leaveKey.empty());
+    const auto bind = [](engine::Button& button, const std::string& captionKey, Action action) {
         if (!button.object().activeSelf()) return;
-        if (engine::TextLabel* label = Caption(button)) label->text = caption;
+        if (engine::TextLabel* label = Caption(button)) label->text = engine::Text(captionKey);
         button.onClick.RemoveAllListeners();
         button.onClick.AddListener(std::move(action));
     };
-    if (dealDoneButton) bind(*dealDoneButton, dealText, std::move(onDealDone));
+    if (dealDoneButton) bind(*dealDoneButton, dealKey, std::move(onDealDone));
     if (leaveButton) {
-        bind(*leaveButton, leaveText, std::move(onLeave));
+        bind(*leaveButton, leaveKey, std::move(onLeave));
         AnimateButtonIn(*leaveButton);
     }
 }

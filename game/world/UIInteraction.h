@@ -40,7 +40,8 @@ public:
 private:
     using Action = std::function<void()>;
     void BindButtons(const NPCData& npcData, const engine::Ref<PatrollingNPC>& npc);
-    void SetButtons(const std::string& dealText, const std::string& leaveText, Action onDealDone, Action onLeave);
+    // The captions are string table keys; an empty one hides its button.
+    void SetButtons(const std::string& dealKey, const std::string& leaveKey, Action onDealDone, Action onLeave);
     void SetShopCloseButton(Action onShopClose);
     void AnimatePanelIn(engine::SceneObject& panel);
     void AnimatePanelOut(engine::SceneObject& panel, Action onComplete = {});

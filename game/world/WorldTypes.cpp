@@ -138,7 +138,8 @@ void RegisterPeople() {
         .Field("lookAhead", &TrafficCar::lookAhead)
         .Field("halfLength", &TrafficCar::halfLength)
         .Field("halfWidth", &TrafficCar::halfWidth)
-        .Field("obstacleLayers", &TrafficCar::obstacleLayers);
+        .Field("obstacleLayers", &TrafficCar::obstacleLayers)
+        .Field("backOffDistance", &TrafficCar::backOffDistance);
 }
 
 }  // namespace

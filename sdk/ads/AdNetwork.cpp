@@ -105,6 +105,7 @@ void AdNetwork::Present(const std::shared_ptr<FullScreenAd>& ad) {
     ad->state = FullScreenAd::State::Showing;
     showing = ad;
     showingWatched = false;
+    HoldGame();
     Deliver(0, [this, ad] {
         if (showing != ad) return;
         ad->OnAdFullScreenContentOpened.Invoke();
@@ -121,7 +122,22 @@ void AdNetwork::Present(const std::shared_ptr<FullScreenAd>& ad) {
 }
 
 void AdNetwork::Dismiss(const FullScreenAd& ad) {
-    if (showing.get() == &ad) showing.reset();
+    if (showing.get() != &ad) return;
+    showing.reset();
+    ReleaseGame();
+}
+
+void AdNetwork::HoldGame() {
+    if (!engine || !pauseOnBackground || heldTimeScale) return;
+    heldTimeScale = engine->clock().timeScale;
+    engine->clock().timeScale = 0;
+}
+
+void AdNetwork::ReleaseGame() {
+    if (!engine || !heldTimeScale) return;
+    // A scene that loaded under the ad and set its own scale keeps it.
+    if (engine->clock().timeScale == 0) engine->clock().timeScale = *heldTimeScale;
+    heldTimeScale.reset();
 }
 
 void AdNetwork::ClickShowingAd() {
@@ -132,6 +148,7 @@ void AdNetwork::CloseShowingAd() {
     if (!showing) return;
     std::shared_ptr<FullScreenAd> closed = std::move(showing);
     showing.reset();
+    ReleaseGame();
     closed->state = FullScreenAd::State::Used;
     closed->OnAdFullScreenContentClosed.Invoke();
 }

@@ -45,7 +45,9 @@ public:
     const AdNetworkSettings& settings() const { return config; }
 
     // ---- Set-up ---------------------------------------------------------------------------
-    // The other mobile platform pauses the game under a full-screen ad; here the flag is only kept.
+    // Set, a full-screen ad stops the game while it is up, as a phone does when the ad sends the
+    // game to the background: game time stands (time scale 0, which also holds the game's sound)
+    // and runs on at the scale it had once the ad is gone.
     void SetAppPauseOnBackground(bool pause) { pauseOnBackground = pause; }
     bool AppPauseOnBackground() const { return pauseOnBackground; }
     // Events always arrive on the main thread here; the flag is kept for callers that ask for it.
@@ -87,6 +89,8 @@ private:
     void Dismiss(const FullScreenAd& ad);
     void FailToShow(const std::shared_ptr<FullScreenAd>& ad, AdError error);
     void Deliver(float seconds, std::function<void()> call) { calls.After(seconds, std::move(call)); }
+    void HoldGame();
+    void ReleaseGame();
     AdValue PaidValue() const { return {config.paidValueMicros, config.currencyCode}; }
 
     engine::Engine* engine = nullptr;
@@ -100,6 +104,7 @@ private:
 
     std::shared_ptr<FullScreenAd> showing;
     bool showingWatched = false;
+    std::optional<float> heldTimeScale;  // the game's scale while a full-screen ad holds it
     std::vector<BannerView*> banners;  // live views, in creation order; they register themselves
     std::optional<Scope> installed;  // last: current from a whole kit until its own teardown
 };

@@ -23,12 +23,6 @@ constexpr int kSortingOrder = 20000;
 // Banner sizes are in device points; a phone is about 360 points across 1080 canvas units.
 constexpr float kUnitsPerPoint = 3.0f;
 
-const engine::Color kDim{0, 0, 0, 0.7f};
-const engine::Color kCard{0.96f, 0.96f, 0.98f, 1};
-const engine::Color kInk{0.12f, 0.12f, 0.16f, 1};
-const engine::Color kAccent{0.16f, 0.45f, 0.85f, 1};
-const engine::Color kBanner{0.16f, 0.45f, 0.85f, 0.95f};
-
 // Anchor (and pivot) of a banner strip for a screen position.
 engine::Vector2 AnchorFor(AdPosition position) {
     switch (position) {
@@ -58,18 +52,21 @@ void AdOverlay::OnDestroy() {
 }
 
 void AdOverlay::BuildCard() {
-    engine::SceneObject& dim = overlay::Panel(transform(), "AdCard", overlay::Fill(), kDim);
+    const OverlayStyle& style = OverlayStyle::Current();
+    engine::SceneObject& dim = overlay::Panel(transform(), "AdCard", overlay::Fill(), style.dim);
     card = dim;
-    engine::SceneObject& body = overlay::Panel(dim.transform(), "Card", Box{.size = {1000, 640}}, kCard);
+    engine::SceneObject& body = overlay::Card(dim.transform(), "Card", Box{.size = {1000, 640}}, style.card, style);
     auto& clickable = overlay::CaptionButton(body.transform(), "Creative", Box{.position = {0, -20}, .size = {920, 420}},
-                                             "", {0.88f, 0.92f, 1, 1}, [] { AdNetwork::Current().ClickShowingAd(); });
+                                             "", style.inset, style, [] { AdNetwork::Current().ClickShowingAd(); });
     engine::Transform& creative = clickable.transform();
-    title = overlay::Label(creative, "Title", Box{.position = {0, 80}, .size = {880, 120}}, "", 64, kInk);
-    detail = overlay::Label(creative, "Detail", Box{.position = {0, -70}, .size = {880, 160}}, "", 36, kInk);
-    overlay::Label(body.transform(), "Badge", Box{{0, 1}, {0, 1}, {0, 1}, {30, -20}, {300, 60}}, "Ad", 36, kAccent)
+    title = overlay::Label(creative, "Title", Box{.position = {0, 80}, .size = {880, 120}}, "", 64, style.text,
+                           style.headingFont);
+    detail = overlay::Label(creative, "Detail", Box{.position = {0, -70}, .size = {880, 160}}, "", 36, style.text);
+    overlay::Label(body.transform(), "Badge", Box{{0, 1}, {0, 1}, {0, 1}, {30, -20}, {300, 60}}, "Ad", 36, style.accent,
+                   style.headingFont)
         .alignment = engine::TextAlignment::MiddleLeft;
     close = overlay::CaptionButton(body.transform(), "Close", Box{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X",
-                                   kInk, [] { AdNetwork::Current().CloseShowingAd(); })
+                                   style.closeButton, style, [] { AdNetwork::Current().CloseShowingAd(); })
                 .object();
     dim.SetActive(false);
 }
@@ -122,8 +119,9 @@ void AdOverlay::SyncBanners() {
 AdOverlay::Strip& AdOverlay::StripAt(std::size_t index) {
     while (strips.size() <= index) {
         const std::size_t made = strips.size();
-        engine::Button& button =
-            overlay::CaptionButton(transform(), "Banner", Box{}, "", kBanner, [this, made] { ClickStrip(made); });
+        const OverlayStyle& style = OverlayStyle::Current();
+        engine::Button& button = overlay::CaptionButton(transform(), "Banner", Box{}, "", style.banner, style,
+                                                        [this, made] { ClickStrip(made); });
         engine::SceneObject& object = button.object();
         // Banners sit under the card, so an ad on screen covers them.
         object.transform().SetAsFirstSibling();

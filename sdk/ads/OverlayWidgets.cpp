@@ -22,6 +22,13 @@ engine::SceneObject& Element(engine::Transform& parent, const std::string& name,
     return object;
 }
 
+void Skin(engine::Image& image, const engine::Ref<engine::Sprite>& sprite, float border) {
+    if (!sprite) return;
+    image.sprite = sprite;
+    image.imageType = engine::Image::Type::Sliced;
+    image.border = border;
+}
+
 }  // namespace
 
 engine::SceneObject& OverlayRoot(const std::string& name, int sortingOrder) {
@@ -41,20 +48,34 @@ engine::SceneObject& Panel(engine::Transform& parent, const std::string& name, c
     return object;
 }
 
+engine::SceneObject& Card(engine::Transform& parent, const std::string& name, const Box& box, engine::Color color,
+                          const OverlayStyle& style) {
+    engine::SceneObject& object = Panel(parent, name, box, color);
+    Skin(*object.GetComponent<engine::Image>(), style.panel, style.panelBorder);
+    return object;
+}
+
 engine::TextLabel& Label(engine::Transform& parent, const std::string& name, const Box& box, const std::string& text,
-                         float fontSize, engine::Color color) {
+                         float fontSize, engine::Color color, engine::TextFont font) {
     engine::TextLabel& label = Element(parent, name, box).AddComponent<engine::TextLabel>();
     label.text = text;
     label.fontSize = fontSize;
     label.color = color;
+    label.font = font;
     label.raycastTarget = false;
     return label;
 }
 
 engine::Button& CaptionButton(engine::Transform& parent, const std::string& name, const Box& box,
-                              const std::string& caption, engine::Color color, std::function<void()> onClick) {
+                              const std::string& caption, engine::Color color, const OverlayStyle& style,
+                              std::function<void()> onClick) {
     engine::SceneObject& object = Panel(parent, name, box, color);
-    Label(object.transform(), "Caption", Fill(), caption, 40, {1, 1, 1, 1});
+    Skin(*object.GetComponent<engine::Image>(), style.button, style.buttonBorder);
+    const float lip = style.button ? style.buttonLip : 0;
+    Box face = Fill();
+    face.position = {0, lip / 2};
+    face.size = {0, -lip};
+    Label(object.transform(), "Caption", face, caption, 40, style.caption, style.headingFont);
     engine::Button& button = object.AddComponent<engine::Button>();
     button.onClick.AddListener(std::move(onClick));
     return button;

@@ -1,8 +1,11 @@
 #pragma once
 // Small builders for the kits' own screens (the ad card, the banner strips, the consent form),
-// made in code: a kit's screen is part of the kit, not of the game's assets.
+// made in code: a kit's screen is part of the kit. Their look (skins, palette, face) is the
+// game's, from OverlayStyle.
 #include "engine/core/EventSlot.h"
 #include "engine/core/Math.h"
+#include "engine/ui/TextLabel.h"
+#include "sdk/ads/OverlayStyle.h"
 
 #include <functional>
 #include <string>
@@ -10,7 +13,6 @@
 namespace engine {
 class Button;
 class SceneObject;
-class TextLabel;
 class Transform;
 }  // namespace engine
 
@@ -35,11 +37,16 @@ inline constexpr engine::Vector2 kReferenceResolution{1920, 1080};
 engine::SceneObject& OverlayRoot(const std::string& name, int sortingOrder);
 // A solid rectangle; it takes touches, so what is under it cannot be pressed.
 engine::SceneObject& Panel(engine::Transform& parent, const std::string& name, const Box& box, engine::Color color);
+// A panel in the style's rounded panel skin (solid without one).
+engine::SceneObject& Card(engine::Transform& parent, const std::string& name, const Box& box, engine::Color color,
+                          const OverlayStyle& style);
 // Text that lets touches through to what is under it.
 engine::TextLabel& Label(engine::Transform& parent, const std::string& name, const Box& box, const std::string& text,
-                         float fontSize, engine::Color color);
-// A panel with a centred caption that calls `onClick` when tapped.
+                         float fontSize, engine::Color color, engine::TextFont font = engine::TextFont::Body);
+// A button in the style's button skin, its caption on the face above the skin's lip, that calls
+// `onClick` when tapped.
 engine::Button& CaptionButton(engine::Transform& parent, const std::string& name, const Box& box,
-                              const std::string& caption, engine::Color color, std::function<void()> onClick);
+                              const std::string& caption, engine::Color color, const OverlayStyle& style,
+                              std::function<void()> onClick);
 
 }  // namespace sdk::overlay

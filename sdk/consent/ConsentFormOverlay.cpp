@@ -12,12 +12,6 @@ using overlay::Box;
 // The form is asked before anything else, above ads and loading screens.
 constexpr int kSortingOrder = 20001;
 
-const engine::Color kDim{0, 0, 0, 0.7f};
-const engine::Color kCard{0.97f, 0.97f, 0.97f, 1};
-const engine::Color kInk{0.12f, 0.12f, 0.16f, 1};
-const engine::Color kConsent{0.16f, 0.45f, 0.85f, 1};
-const engine::Color kDecline{0.45f, 0.47f, 0.52f, 1};
-
 void Answer(ConsentAnswer answer) { ConsentInformation::Current().AnswerForm(answer); }
 
 }  // namespace
@@ -28,19 +22,21 @@ ConsentFormOverlay& ConsentFormOverlay::Install() {
 
 void ConsentFormOverlay::OnCreate() {
     ConsentInformation::Current().SetInteractive(true);
-    engine::SceneObject& dim = overlay::Panel(transform(), "ConsentForm", overlay::Fill(), kDim);
+    const OverlayStyle& style = OverlayStyle::Current();
+    engine::SceneObject& dim = overlay::Panel(transform(), "ConsentForm", overlay::Fill(), style.dim);
     form = dim;
-    engine::Transform& card = overlay::Panel(dim.transform(), "Card", Box{.size = {1000, 700}}, kCard).transform();
-    overlay::Label(card, "Title", Box{.position = {0, 230}, .size = {900, 100}}, "Your privacy choices", 60, kInk);
+    engine::Transform& card = overlay::Card(dim.transform(), "Card", Box{.size = {1000, 700}}, style.card, style).transform();
+    overlay::Label(card, "Title", Box{.position = {0, 230}, .size = {900, 100}}, "Your privacy choices", 60, style.text,
+                   style.headingFont);
     overlay::Label(card, "Body", Box{.position = {0, 40}, .size = {880, 260}},
                    "We and our partners use data from this device to show you ads, personalised to you if you "
                    "consent. You can change your choice at any time in the settings.",
-                   36, kInk);
-    overlay::CaptionButton(card, "Consent", Box{.position = {-235, -220}, .size = {420, 120}}, "Consent", kConsent,
-                           [] { Answer(ConsentAnswer::Consent); });
+                   36, style.text);
+    overlay::CaptionButton(card, "Consent", Box{.position = {-235, -220}, .size = {420, 120}}, "Consent", style.primary,
+                           style, [] { Answer(ConsentAnswer::Consent); });
     overlay::CaptionButton(card, "DoNotConsent", Box{.position = {235, -220}, .size = {420, 120}}, "Do not consent",
-                           kDecline, [] { Answer(ConsentAnswer::DoNotConsent); });
-    overlay::CaptionButton(card, "Close", Box{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X", kInk,
+                           style.secondary, style, [] { Answer(ConsentAnswer::DoNotConsent); });
+    overlay::CaptionButton(card, "Close", Box{{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90}}, "X", style.closeButton, style,
                            [] { Answer(ConsentAnswer::Dismiss); });
     dim.SetActive(false);
 }

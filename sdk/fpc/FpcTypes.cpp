@@ -18,6 +18,7 @@ void RegisterFpcTypes() {
         .Field("maxLookAngle", &FPC::maxLookAngle)
         .Field("invertCamera", &FPC::invertCamera)
         .Field("walkSpeed", &FPC::walkSpeed)
+        .Field("acceleration", &FPC::acceleration)
         .Field("enableSprint", &FPC::enableSprint)
         .Field("sprintSpeed", &FPC::sprintSpeed)
         .Field("enableJump", &FPC::enableJump)

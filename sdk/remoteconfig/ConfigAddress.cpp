@@ -1,63 +1,54 @@
 #include "sdk/remoteconfig/ConfigAddress.h"
 
+#include <curl/curl.h>
+
 #include <charconv>
-#include <string_view>
+#include <memory>
 
 namespace sdk {
+namespace {
 
-bool IsNetworkAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
+struct UrlFree {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct TextFree {
+    void operator()(char* text) const { curl_free(text); }
+};
 
-std::optional<ConfigAddress> ParseConfigAddress(const std::string& url, std::string& whyNot) {
-    if (!IsNetworkAddress(url)) {
-        whyNot = "is not an http:// or https:// address";
-        return std::nullopt;
-    }
-    ConfigAddress address;
-    address.secure = url.starts_with("https://");
-    const std::string_view rest = std::string_view(url).substr(address.secure ? 8 : 7);
-    const std::size_t targetStart = rest.find_first_of("/?#");
-    const std::string_view authority = rest.substr(0, targetStart);
-    // The fragment stays with us; "?q" alone asks for "/?q".
-    const std::string_view target = targetStart == std::string_view::npos ? std::string_view() : rest.substr(targetStart);
-    address.target = target.substr(0, target.find('#'));
-    if (!address.target.starts_with('/')) address.target = "/" + address.target;
-    if (authority.find('@') != std::string_view::npos) {
-        whyNot = "carries a user name; the configuration is fetched without one";
-        return std::nullopt;
-    }
+// The part of a parsed address, or an empty pointer when it has none.
+std::unique_ptr<char, TextFree> Part(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return nullptr;
+    return std::unique_ptr<char, TextFree>(text);
+}
 
-    // "[::1]:8080", "host:8080", "host".
-    std::string_view host = authority;
-    std::optional<std::string_view> port;
-    if (authority.starts_with('[')) {
-        const std::size_t close = authority.find(']');
-        if (close == std::string_view::npos || (close + 1 < authority.size() && authority[close + 1] != ':')) {
-            whyNot = "has a host that is no name or address";
-            return std::nullopt;
-        }
-        host = authority.substr(1, close - 1);
-        if (close + 1 < authority.size()) port = authority.substr(close + 2);
-    } else if (const std::size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
+}  // namespace
+
+std::optional<std::string> NetworkAddressProblem(const std::string& url) {
+    if (!IsNetworkAddress(url)) return "is not an http:// or https:// address";
+    // The parser would take "https:///c.json" as the host "c.json"; a designer meant something else.
+    if (url[url.find("//") + 2] == '/') return "has no host";
+    // The same parser the transfer uses, so what passes here is what gets fetched.
+    const std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
+    if (!parsed) return "cannot be read";
+    switch (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0)) {
+        case CURLUE_OK: break;
+        case CURLUE_NO_HOST: return "has no host";
+        case CURLUE_BAD_PORT_NUMBER: return "has a port that is no number from 1 to 65535";
+        default: return "is no well-formed address";
     }
-    if (host.empty()) {
-        whyNot = "has no host";
-        return std::nullopt;
-    }
-    address.host = host;
-    address.hostHeader = authority;
-    address.port = address.secure ? 443 : 80;
-    if (port) {
+    if (Part(parsed.get(), CURLUPART_USER) || Part(parsed.get(), CURLUPART_PASSWORD))
+        return "carries a user name; the configuration is fetched without one";
+    const auto host = Part(parsed.get(), CURLUPART_HOST);
+    if (!host || host.get()[0] == '\0') return "has no host";
+    if (const auto port = Part(parsed.get(), CURLUPART_PORT)) {
         int number = 0;
-        auto [end, error] = std::from_chars(port->data(), port->data() + port->size(), number);
-        if (port->empty() || error != std::errc() || end != port->data() + port->size() || number < 1 || number > 65535) {
-            whyNot = "has a port that is no number from 1 to 65535";
-            return std::nullopt;
-        }
-        address.port = number;
+        const std::string_view digits(port.get());
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || end != digits.data() + digits.size() || number < 1 || number > 65535)
+            return "has a port that is no number from 1 to 65535";
     }
-    return address;
+    return std::nullopt;
 }
 
 }  // namespace sdk

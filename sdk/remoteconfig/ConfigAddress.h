@@ -1,25 +1,17 @@
 #pragma once
-// A network address of the remote configuration, taken apart: "https://host:port/path?query".
+// What the game asks of a network address of the remote configuration before fetching from it.
 #include <optional>
 #include <string>
 
 namespace sdk {
 
-struct ConfigAddress {
-    bool secure = false;  // https
-    std::string host;     // a name or an IP address (IPv6 without its brackets)
-    int port = 0;         // 80 or 443 unless the address names one
-    std::string target;   // path and query, "/" at least
-
-    // "host" or "host:port" as the Host header wants it: the port only when the address named one.
-    std::string hostHeader;
-};
-
 // Whether `url` is meant for the network (http:// or https://) rather than a file path.
-bool IsNetworkAddress(const std::string& url);
+inline bool IsNetworkAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
-// The parts of an http:// or https:// address; nullopt with `whyNot` when it has none that can be
-// used (no host, a port that is no number from 1 to 65535, another scheme).
-std::optional<ConfigAddress> ParseConfigAddress(const std::string& url, std::string& whyNot);
+// Why an http:// or https:// address cannot be fetched (no host, a port that is no number from
+// 1 to 65535, a user name, another scheme), in words that follow the address; nullopt when it can.
+// Each build asks the parser its fetch uses (libcurl's; in the browser, the browser's), so what
+// passes here is what gets fetched.
+std::optional<std::string> NetworkAddressProblem(const std::string& url);
 
 }  // namespace sdk

@@ -2,9 +2,9 @@
 // One blocking fetch of the configuration text, from an HTTP(S) address or a file. Runs on the
 // client's worker thread, so it touches nothing but its arguments and logs nothing.
 //
-// A network fetch is bounded as a whole: it ends by its timeout however slowly the server
-// answers, takes at most kMaxConfigHeaders header lines and kMaxConfigBodyBytes of body, and gives
-// up within a fraction of a second once `cancelled` is set.
+// A network fetch is bounded as a whole: it ends by its timeout however slowly the name lookup or
+// the server answers, takes at most kMaxConfigHeaders header lines and kMaxConfigBodyBytes of
+// body, and gives up within kConfigFetchPollSlice once `cancelled` is set.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -20,14 +20,18 @@ namespace sdk {
 inline constexpr std::size_t kMaxConfigBodyBytes = 1 << 20;
 inline constexpr std::size_t kMaxConfigHeaders = 100;
 inline constexpr std::size_t kMaxConfigHeaderLineBytes = 8192;
+// How soon a running network fetch notices that it was cancelled.
+inline constexpr std::chrono::milliseconds kConfigFetchPollSlice{50};
 
 struct ConfigFetchRequest {
     std::string url;                  // http(s)://host[:port]/path, or a file path
     std::filesystem::path assetsDir;  // where a relative file path starts
-    float timeoutSeconds = 5.0f;      // the whole fetch: connecting, sending and the whole answer
+    float timeoutSeconds = 5.0f;      // the whole fetch: name lookup, connecting and the whole answer
     bool offline = false;             // fail network addresses at once; files still read
     // Set from another thread to end the fetch early (the game is closing); may be null.
     std::shared_ptr<const std::atomic<bool>> cancelled;
+    // PEM file of the roots an https server must chain to; empty: the system's own.
+    std::filesystem::path trustedCertificates;
 };
 
 struct ConfigFetchResult {

@@ -6,16 +6,16 @@
 #include "engine/data/JsonRecord.h"
 #include "sdk/remoteconfig/InstallationId.h"
 
-#include <algorithm>
+#ifdef __EMSCRIPTEN__
+#include "sdk/remoteconfig/BrowserConfigFetch.h"
+#include "sdk/remoteconfig/ConfigAddress.h"
+#endif
+
 #include <fstream>
 #include <sstream>
 
 namespace sdk {
 namespace {
-
-// How long after its timeout a worker may take to hand its result over before the frame loop
-// reports the timeout in its place.
-constexpr std::chrono::milliseconds kReportGrace{500};
 
 // A delivered fetch as a recorded run keeps it: when it came and what came are the network's
 // doing, so a replay takes both from the tape instead of asking again.
@@ -64,18 +64,8 @@ RemoteConfigClient::~RemoteConfigClient() {
 }
 
 void RemoteConfigClient::StopWorkers() {
-    inbox->cancelled->store(true);
-    bool allDone;
-    {
-        std::unique_lock lock(inbox->mutex);
-        allDone = inbox->finished.wait_for(lock, kShutdownWait, [box = inbox.get()] { return box->running == 0; });
-    }
-    // A worker still running is in the system's name lookup, which cannot be cut short; it owns
-    // a share of the inbox and nothing else, so it may finish after us.
-    for (std::thread& worker : workers) {
-        if (allDone) worker.join();
-        else worker.detach();
-    }
+    inbox.cancelled->store(true);
+    for (std::thread& worker : workers) worker.join();
     workers.clear();
 }
 
@@ -122,19 +112,22 @@ AsyncTask RemoteConfigClient::SignInAnonymouslyAsync() {
 void RemoteConfigClient::StartFetch() {
     if (!engine) return;  // detached: nothing would ever deliver the result
     if (engine::RunTape::Replaying()) return;  // the tape delivers what the recorded fetch did
-    ConfigFetchRequest request{settings.url, assetsDir, settings.timeoutSeconds, settings.offline, inbox->cancelled};
-    const int number = ++fetchesStarted;
-    pending.push_back({number, Clock::now() + FetchTimeout(settings.timeoutSeconds) + kReportGrace});
-    {
-        std::lock_guard lock(inbox->mutex);
-        ++inbox->running;
-    }
-    workers.emplace_back([request, number, box = inbox] {
+    ConfigFetchRequest request{settings.url, assetsDir, settings.timeoutSeconds, settings.offline, inbox.cancelled,
+                               settings.trustedCertificates};
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: the browser fetches, and files are read from the packed assets.
+    const auto deliver = [box = &inbox](ConfigFetchResult result) {
+        std::lock_guard lock(box->mutex);
+        box->results.push_back(std::move(result));
+    };
+    if (IsNetworkAddress(request.url) && !request.offline) StartBrowserConfigFetch(request, deliver);
+    else deliver(FetchConfigText(request));
+    return;
+#endif
+    workers.emplace_back([request, box = &inbox] {
         ConfigFetchResult result = FetchConfigText(request);
         std::lock_guard lock(box->mutex);
-        box->results.emplace_back(number, std::move(result));
-        --box->running;
-        box->finished.notify_all();
+        box->results.push_back(std::move(result));
     });
 }
 
@@ -148,23 +141,12 @@ void RemoteConfigClient::Step(engine::FramePhase) {
             Apply(FromTape(*recorded));
         return;
     }
-    std::vector<std::pair<int, ConfigFetchResult>> arrived;
+    std::vector<ConfigFetchResult> arrived;
     {
-        std::lock_guard lock(inbox->mutex);
-        arrived.swap(inbox->results);
+        std::lock_guard lock(inbox.mutex);
+        arrived.swap(inbox.results);
     }
-    for (const auto& [number, result] : arrived) {
-        // A fetch whose timeout was already reported has nothing more to say.
-        if (std::erase_if(pending, [number](const PendingFetch& fetch) { return fetch.number == number; }) > 0)
-            Apply(result);
-    }
-    const std::size_t overdue =
-        std::erase_if(pending, [now = Clock::now()](const PendingFetch& fetch) { return fetch.reportBy <= now; });
-    for (std::size_t i = 0; i < overdue; ++i) {
-        ConfigFetchResult timedOut;
-        timedOut.failure = "timed out";
-        Apply(timedOut);
-    }
+    for (const ConfigFetchResult& result : arrived) Apply(result);
 }
 
 void RemoteConfigClient::Apply(const ConfigFetchResult& result) {

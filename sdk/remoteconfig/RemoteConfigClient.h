@@ -8,11 +8,9 @@
 // failure of a run the last good configuration, cached in the data dir, stands in. Completion is
 // reported either way.
 //
-// A fetch ends by its timeout however the server behaves: the worker's connection is bounded
-// (ConfigFetch), and should the system's name lookup outlast it, the frame loop reports the timeout
-// itself and drops the late answer. Destroying the client cancels its fetches and waits at most
-// kShutdownWait for them; a worker still stuck in a name lookup is left to finish on its own, and
-// touches nothing of the client's when it does.
+// A fetch ends by its timeout however the network and the server behave, name lookup included
+// (ConfigFetch). Destroying the client cancels its fetches and joins their workers, which see the
+// cancel within kConfigFetchPollSlice.
 //
 // One client is current at a time (a service locator, like the preference store); it plugs into
 // the engine's frame loop and must be destroyed before that engine.
@@ -24,8 +22,6 @@
 #include "sdk/remoteconfig/RuntimeConfig.h"
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -52,9 +48,6 @@ struct ConfigResponse {
 
 class RemoteConfigClient final : public engine::FrameSystem, public engine::Service<RemoteConfigClient> {
 public:
-    // The longest a closing game waits for fetches still running.
-    static constexpr std::chrono::milliseconds kShutdownWait{250};
-
     // `dataDir` holds the installation id and the cached configuration; `assetsDir` is where a
     // relative file address starts.
     RemoteConfigClient(engine::Engine& engine, RemoteConfigSettings settings, std::filesystem::path dataDir,
@@ -96,18 +89,11 @@ public:
     void Step(engine::FramePhase phase) override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-    // Shared by the client and its workers, so a worker left running never reaches a dead client.
+    // Where workers leave what they fetched; they are joined before the client goes.
     struct Inbox {
         std::mutex mutex;
-        std::condition_variable finished;
-        std::vector<std::pair<int, ConfigFetchResult>> results;  // by fetch number
-        int running = 0;                                          // workers not yet done
+        std::vector<ConfigFetchResult> results;
         std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
-    };
-    struct PendingFetch {
-        int number;
-        Clock::time_point reportBy;  // the fetch's timeout, and a little for the worker to tell
     };
 
     RemoteConfigClient();  // the detached stand-in of Current()
@@ -128,10 +114,8 @@ private:
     bool triedCache = false;
 
     std::vector<std::function<void()>> nextFrame;  // task completions, main thread only
-    std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
+    Inbox inbox;
     std::vector<std::thread> workers;
-    std::vector<PendingFetch> pending;
-    int fetchesStarted = 0;
     std::optional<Scope> installed;  // last: current from a whole kit until its own teardown
 };
 

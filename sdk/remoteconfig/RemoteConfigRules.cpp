@@ -12,11 +12,11 @@ namespace sdk {
 void AddRemoteConfigRules() {
     engine::Validator::AddRule("remote configuration address", [](engine::ValidationContext& context) {
         const std::string url = ReadSettingsSection<RemoteConfigSettings>("remoteConfig", context.settings()).url;
-        std::string whyNot;
         // A file path is the bundled configuration; only a network address has parts to check.
-        if (IsNetworkAddress(url) && !ParseConfigAddress(url, whyNot))
+        if (!IsNetworkAddress(url)) return;
+        if (const std::optional<std::string> whyNot = NetworkAddressProblem(url))
             context.Error((context.assetsDir() / "config" / "settings.json").string(), "", "remoteConfig.url",
-                          fmt::format("'{}' {}", url, whyNot));
+                          fmt::format("'{}' {}", url, *whyNot));
     });
 }
 

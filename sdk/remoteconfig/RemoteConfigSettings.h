@@ -16,7 +16,10 @@ struct RemoteConfigSettings {
     bool offline = false;
     // Non-empty: services initialisation fails with this message (the game's failure path).
     std::string servicesError;
+    // A PEM file of the roots an https server must chain to, in place of the system's (an
+    // operator's own authority, or a test's server); empty: the system's.
+    std::string trustedCertificates;
 };
-CURBSIDE_RECORD(RemoteConfigSettings, url, timeoutSeconds, offline, servicesError);
+CURBSIDE_RECORD(RemoteConfigSettings, url, timeoutSeconds, offline, servicesError, trustedCertificates);
 
 }  // namespace sdk

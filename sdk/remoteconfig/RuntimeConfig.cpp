@@ -74,7 +74,7 @@ void RuntimeConfig::Merge(const engine::Json& object) {
 
 engine::Json RuntimeConfig::ToJson() const {
     engine::Json object = engine::Json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& held) { object[key] = held; }, value);
+    for (const auto& entry : values) std::visit([&](const auto& held) { object[entry.first] = held; }, entry.second);
     return object;
 }
 

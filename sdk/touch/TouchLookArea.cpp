@@ -1,6 +1,8 @@
 #include "sdk/touch/TouchLookArea.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIRect.h"
 #include "sdk/fpc/FirstPersonController.h"
 #include "sdk/touch/TouchControls.h"
 
@@ -17,9 +19,11 @@ void TouchLookArea::OnPointerDrag(const engine::PointerEvent& event) {
     const engine::Vector2 moved = event.position - last;
     last = event.position;
     if (moved == engine::Vector2(0, 0)) return;
+    const engine::Canvas* canvas = GetComponent<engine::UIRect>() ? GetComponent<engine::UIRect>()->canvas() : nullptr;
+    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
     auto* controls = object().GetComponentInParent<TouchControls>();
     if (FirstPersonController* controller = controls ? controls->Controller() : nullptr)
-        controller->AddLookInput(moved * dragScale);
+        controller->AddLookInput(moved / scale * dragScale);
 }
 
 void TouchLookArea::OnPointerUp(const engine::PointerEvent& event) {

@@ -5,6 +5,9 @@
 #include "engine/data/DataDir.h"
 #include "engine/data/DataDirLock.h"
 #include "engine/data/JsonValue.h"
+#include "engine/render/RgbaImage.h"
+#include "tests/engine/render/ModelFixtures.h"
+#include "tests/engine/render/PngBytes.h"
 #include "tests/support/ConfigServer.h"
 #include "tests/support/Shell.h"
 
@@ -401,6 +404,34 @@ TEST_F(CurbsideCommand, AutoplayDealsAtTwoDoorsAndTheyStayOpen) {
 
 // A car stopped across the pavement between the bot and the cash, which the navigation mesh knows
 // nothing of, with the shop fronts on the bot's right: it backs off and goes round by the road.
+// The shipped assets as links, but for one file written anew (the folders on its way are real).
+std::filesystem::path AssetsWithFile(const std::filesystem::path& root, const std::filesystem::path& relative, const std::string& bytes) {
+    const std::filesystem::path shipped = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
+    const std::filesystem::path assets = root / "assets";
+    std::filesystem::path folder;
+    for (auto part = relative.begin(); part != relative.end(); ++part) {
+        std::filesystem::create_directories(assets / folder);
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / folder))
+            if (entry.path().filename() != *part) std::filesystem::create_symlink(entry.path(), assets / folder / entry.path().filename());
+        folder /= *part;
+    }
+    WriteFile(assets / relative, bytes);
+    return assets;
+}
+
+// A street prop whose file is damaged (its image runs past its buffer) is one error naming the
+// file and a magenta box; the level still plays to its end.
+TEST_F(CurbsideCommand, AutoplayFinishesALevelWhoseHydrantModelIsDamaged) {
+    engine::test::GltfFixture hydrant = engine::test::BackTexturedBox(engine::test::PngBytes(engine::RgbaImage{1, 1, {0, 0, 255, 255}}));
+    hydrant.doc["bufferViews"][hydrant.doc["images"][0]["bufferView"].get<int>()]["byteLength"] = 1 << 24;
+    const std::filesystem::path assets = AssetsWithFile(data.Path(), "resources/Models/Town/Hydrant.glb", hydrant.Glb());
+
+    Outcome play = Curbside("autoplay --levels 1 --doors none --headless --seed 1 --assets " + Quoted(assets) + DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("[bot] summary: 1 of 1 levels finished"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("Models/Town/Hydrant.glb: buffer view"), std::string::npos) << play.out;
+}
+
 TEST_F(CurbsideCommand, AutoplayGoesRoundACarStoppedAcrossItsWay) {
     const std::filesystem::path shipped = std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets";
     const std::filesystem::path assets = data / "assets";
@@ -441,7 +472,7 @@ TEST_F(CurbsideCommand, AutoplayWaitsOutTheOwnerAndTheDoorCanBeKnockedAgain) {
 TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughTheExitScreen) {
     const std::vector<std::string> walk = {
         "consent: on to the splash", "splash: the main menu is up", "greetings: closed the welcome",
-        "main menu: tapped Play", "mode selection: chose the trash mode", "mode selection: continued",
+        "main menu: the ads are up", "main menu: tapped Play", "mode selection: chose the trash mode", "mode selection: continued",
         "level selection: chose the newest open level", "level selection: started", "the street is up",
         "street: played the asked levels", "street: paused", "street: went home", "back in the main menu",
         "main menu: tapped Exit", "exit screen: left the game"};
@@ -450,6 +481,14 @@ TEST_F(CurbsideCommand, AutoplayFromStartWalksEverySceneInOrderAndLeavesThroughT
     EXPECT_EQ(first.out.find("[error]"), std::string::npos) << first.out;
     SaysInOrder(first.out, walk);
     EXPECT_EQ(Curbside("prefs get levelsUnlocked" + DataDir()).out, "int\t1\n");
+    // The shipped configuration's menu placements: each shows its interstitial before the next step.
+    for (auto [asked, next] : {std::pair{"level selection: started", "the street is up"},
+                               {"street: went home", "back in the main menu"},
+                               {"main menu: tapped Exit", "exit screen: left the game"}}) {
+        const std::size_t from = first.out.find(std::string("[bot] ") + asked);
+        const std::size_t shown = first.out.find("[info] Interstitial ad full screen content opened.", from);
+        EXPECT_LT(shown, first.out.find(std::string("[bot] ") + next, from)) << asked << "\n" << first.out;
+    }
 
     Outcome again = Curbside("autoplay --from-start --headless --levels 1 --seed 2" + DataDir());
     EXPECT_EQ(again.status, 0) << again.out;
@@ -479,7 +518,9 @@ std::string SampleConfig() {
 }
 
 TEST_F(CurbsideCommand, AgainstALocalServerTheTrashCountInterstitialShowsAfterItsPickups) {
-    ::test::ConfigServer server({200, SampleConfig()});
+    engine::Json config = engine::Json::parse(SampleConfig());
+    config["TrashCountNumber"] = 5;  // the first level's five pieces
+    ::test::ConfigServer server({200, config.dump()});
     engine::test::TempDir settings;
     Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" + SettingsWithConfigAt(settings, server.Url()) +
                             DataDir());

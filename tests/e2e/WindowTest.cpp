@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace engine;
 
@@ -64,6 +65,16 @@ std::string RunWithDummyAudio(const std::string& args, int& status) {
 }
 
 const std::string kAssets = std::string(" --assets ") + CURBSIDE_SOURCE_DIR + "/tests/fixtures/shot";
+
+// An assets folder in `dir` whose one scene, "Models", the test writes with the models it draws.
+std::filesystem::path ModelsAssets(const test::TempDir& dir) {
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::create_directories(assets / "resources/Models");
+    std::filesystem::create_directories(assets / "config");
+    std::ofstream(assets / "config/settings.json") << R"({ "scenes": ["Models"] })";
+    return assets;
+}
 
 }  // namespace
 
@@ -128,16 +139,44 @@ TEST(ShotCommand, TheSkyHasItsGradientAndSunAndLampsGlow) {
     EXPECT_GT(lamp.g, plain.g + 120);
 }
 
+// The shipped street at each quality level, as a player who has answered the consent prompt sees
+// it once the screen has faded in: the sunlit pavement keeps its tiles rather than burning white,
+// and no level is much darker or brighter than the default one.
+TEST(ShotCommand, TheStreetIsExposedAlikeAtEveryQualityLevelAndNothingBurnsWhite) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    struct Exposure { double white, mean; };
+    std::vector<Exposure> levels;
+    for (const int level : {0, 1, 2}) {
+        const std::filesystem::path data = dir / ("data" + std::to_string(level)), picture = dir / "street.png";
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "consent.json") << R"({"status":"obtained","personalized":true})";
+        const std::string choose = std::string(CURBSIDE_BIN_DIR) + "/curbside prefs set GraphicQuality int " +
+                                   std::to_string(level) + " --data-dir " + data.string() + " > /dev/null 2>&1";
+        ASSERT_EQ(std::system(choose.c_str()), 0) << choose;
+        const std::string command = Curbside("shot --scene Trash --frames 60 --window 1280x720 --out " + picture.string() +
+                                             " --data-dir " + data.string() + " > /dev/null 2>&1");
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        auto image = LoadImage(picture);
+        ASSERT_TRUE(image);
+        double sum = 0;
+        for (size_t i = 0; i < image->rgba.size(); i += 4) sum += image->rgba[i] + image->rgba[i + 1] + image->rgba[i + 2];
+        const int white = Count(*image, 0, 0, image->width, image->height, [](Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; });
+        const double pixels = double(image->width) * image->height;
+        levels.push_back({white / pixels, sum / (3 * pixels)});
+    }
+    for (size_t level = 0; level < levels.size(); ++level) {
+        EXPECT_LT(levels[level].white, 0.01) << "level " << level;
+        EXPECT_NEAR(levels[level].mean, levels[1].mean, levels[1].mean * 0.1) << "level " << level;
+    }
+}
+
 // A model seen from behind shows its back face's texture (not the inside of its other faces),
 // and a model that is missing is a magenta box.
 TEST(ShotCommand, DrawsTexturedModelsAndAMagentaBoxForAMissingOne) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
-    const std::filesystem::path assets = dir / "assets";
-    std::filesystem::create_directories(assets / "config");
-    std::filesystem::create_directories(assets / "scenes");
-    std::filesystem::create_directories(assets / "resources/Models");
-    std::ofstream(assets / "config/settings.json") << R"({ "scenes": ["Models"] })";
+    const std::filesystem::path assets = ModelsAssets(dir);
     const RgbaImage blue{2, 2, std::vector<std::uint8_t>{20, 60, 230, 255, 20, 60, 230, 255, 20, 60, 230, 255, 20, 60, 230, 255}};
     std::ofstream(assets / "resources/Models/Crate.glb", std::ios::binary) << test::BackTexturedBox(test::PngBytes(blue)).Glb();
     std::ofstream(assets / "scenes/Models.json") << R"({ "objects": [
@@ -159,6 +198,44 @@ TEST(ShotCommand, DrawsTexturedModelsAndAMagentaBoxForAMissingOne) {
     EXPECT_GT(Count(*image, 0, 0, 320, 360, isBlue), 5000);
     EXPECT_LT(Count(*image, 0, 0, 320, 360, isYellow), 200);
     EXPECT_GT(Count(*image, 320, 0, 640, 360, isMagenta), 5000);
+}
+
+// A model whose file has no normals (the format then asks for flat ones) is lit like the same
+// model with its normals: the lit side is bright, not black.
+TEST(ShotCommand, LightsAModelWithoutNormalsAsItsFacesTurn) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempDir dir;
+    const std::filesystem::path assets = ModelsAssets(dir);
+    test::GltfFixture crate = test::BackTexturedBox(test::PngBytes(RgbaImage{1, 1, {255, 255, 255, 255}}));
+    std::ofstream(assets / "resources/Models/Crate.glb", std::ios::binary) << crate.Glb();
+    for (auto& primitive : crate.doc["meshes"][0]["primitives"]) primitive["attributes"].erase("NORMAL");
+    std::ofstream(assets / "resources/Models/Bare.glb", std::ios::binary) << crate.Glb();
+    std::ofstream(assets / "scenes/Models.json") << R"({ "objects": [
+      { "name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, -3], "rotation": [25, 0, 0],
+        "components": [ { "type": "Camera", "fieldOfView": 60, "clearColor": [0, 0, 0, 1] } ] },
+      { "name": "Sun", "rotation": [50, 30, 0], "components": [ { "type": "Light", "intensity": 1 } ] },
+      { "name": "Crate", "position": [-0.8, 0.5, 0], "rotation": [0, 35, 0],
+        "components": [ { "type": "ModelRenderer", "model": "@Models/Crate" } ] },
+      { "name": "Bare", "position": [0.8, 0.5, 0], "rotation": [0, 35, 0],
+        "components": [ { "type": "ModelRenderer", "model": "@Models/Bare" } ] } ] })";
+
+    const std::filesystem::path picture = dir / "shot.png";
+    const std::string command = Curbside("shot --assets " + assets.string() + " --scene Models --frames 2 --window 640x360 --out " +
+                                         picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto image = LoadImage(picture);
+    ASSERT_TRUE(image);
+    // Each crate, with normals (left) and without (right): its top lit, the face towards the
+    // camera lit white and the side away from the sun in shade.
+    auto isLitTop = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b < 60; };
+    auto isWhite = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    auto isShadedSide = [](Rgb c) { return c.r > 60 && c.r < 160 && c.b < 40; };
+    for (int left : {0, 320}) {
+        SCOPED_TRACE(left == 0 ? "with normals" : "without normals");
+        EXPECT_GT(Count(*image, left, 0, left + 320, 360, isLitTop), 1500);
+        EXPECT_GT(Count(*image, left, 0, left + 320, 360, isWhite), 4000);
+        EXPECT_GT(Count(*image, left, 0, left + 320, 360, isShadedSide), 1000);
+    }
 }
 
 TEST(ShotCommand, AnUnknownSceneFailsWithoutAPicture) {
@@ -201,18 +278,25 @@ TEST(WindowedPlay, TheWindowOpensAsThePlayerLeftIt) {
     EXPECT_FALSE(kept().fullScreen);
 }
 
-// The windowed benchmark's figures: the frame rate, then each pass's time and geometry, timed on
-// frames of their own.
-TEST(WindowedBench, PrintsTheFrameRateAndEveryPass) {
+// The windowed benchmark's figures: the frame rate and the view's scale (the sample's level is
+// Medium, whose scale follows the frame time between its floor and its own), then each pass's
+// time and geometry, timed on frames of their own; Medium's edge filter is a pass of its own.
+TEST(WindowedBench, PrintsTheFrameRateTheViewScaleAndEveryPass) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     test::TempDir dir;
     int status = -1;
     const std::string out = RunWithDummyAudio(
         "bench-frames --scene ShotSample" + kAssets + " --frames 3 --window 320x180 --data-dir " + (dir / "data").string(), status);
     EXPECT_EQ(status, 0) << out;
-    for (const char* figure : {"frames 3\n", "fps ", "pass_shadows_ms ", "pass_surfaces_triangles ", "pass_ui_ms ", "draw_calls "})
+    for (const char* figure : {"frames 3\n", "fps ", "render_scale ", "render_scale_min ", "render_scale_max ", "pass_shadows_ms ",
+                               "pass_smoothing_ms ", "pass_surfaces_triangles ", "pass_ui_ms ", "draw_calls "})
         EXPECT_NE(out.find(figure), std::string::npos) << figure << "\n" << out;
     EXPECT_LT(out.find("fps "), out.find("pass_shadows_ms ")) << out;
+    const size_t scaleAt = out.find("render_scale ");
+    ASSERT_NE(scaleAt, std::string::npos) << out;
+    const double scale = std::stod(out.substr(scaleAt + std::string("render_scale ").size()));
+    EXPECT_GE(scale, 0.6 - 1e-3) << out;
+    EXPECT_LE(scale, 0.8 + 1e-3) << out;
 }
 
 // Watching the bot is the demo: the same bot plays a level in the window (the doors are the
@@ -251,7 +335,7 @@ TEST(WindowedRecording, ReplaysHeadlessToTheSameStoreAndLog) {
 static int RunPressingFullScreen(const std::string& args, int presses) {
     std::string keys;
     for (int i = 0; i < presses; ++i) keys += "xdotool key F11; sleep 0.5; ";
-    const std::string script = "SDL_AUDIODRIVER=dummy " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args +
+    const std::string script = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " + std::string(CURBSIDE_BIN_DIR) + "/curbside " + args +
                                " > /dev/null 2>&1 & xdotool search --sync --name Curbside > /dev/null; sleep 0.5; "
                                "xdotool mousemove 960 540; sleep 0.3; " + keys + "wait $!";
     const std::string command = "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) +
@@ -281,10 +365,15 @@ TEST(WindowedPlay, FullScreenOnAndOffLaysTheScreenOutForTheWindowAgain) {
     ASSERT_TRUE(image);
     ASSERT_EQ(image->width, 1280);
     ASSERT_EQ(image->height, 720);
+    // The form's panel: the colour below its text, wherever the layout put the form.
+    const Rgb panel = At(*image, 640, 420);
+    const auto onPanel = [&](Rgb c) {
+        return std::abs(c.r - panel.r) < 6 && std::abs(c.g - panel.g) < 6 && std::abs(c.b - panel.b) < 6;
+    };
     int left = image->width, right = -1, top = image->height, bottom = -1;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x)
-            if (Rgb c = At(*image, x, y); c.r > 240 && c.g > 240 && c.b > 240) {
+            if (onPanel(At(*image, x, y))) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelTrashData.h"
@@ -33,6 +34,10 @@ protected:
     engine::TextLabel* objective = nullptr;
     engine::Transform* player = nullptr;
     std::vector<engine::SceneObject*> owners;
+    // The levels' objective keys read as their own words.
+    std::unique_ptr<engine::StringTable> strings = engine::StringTable::EnglishWith(
+        {{"Collect the trash", "Collect the trash"}, {"Dump it", "Dump it"}, {"Collect the cash", "Collect the cash"}});
+    engine::StringTable::Scope stringsInstalled{*strings};
 
     LevelFixture() {
         templates.MarkAsTemplateStore();

@@ -2,6 +2,9 @@
 // The shipped trash street, loaded as the game loads it (every type registered, physics, tweens
 // and UI input beside the engine, an in-memory store), with taps through the UI's touch path.
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/app/EngineTypes.h"
 #include "engine/data/PrefStore.h"
@@ -20,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -70,6 +76,27 @@ protected:
     }
     engine::SceneObject* Find(std::string_view path) { return engine.scenes().Find(path); }
     TrashSpawner& Spawner() { return *engine.scenes().FindObjectOfType<TrashSpawner>(); }
+
+    // Stands the player `metres` south of the point (a step by default) and looks straight at it.
+    void AimAt(const engine::Vector3& target, float metres = 1.6f) {
+        engine::Transform& body = Find("FirstPersonController")->transform();
+        engine::Transform& camera = *body.Find("Joint/PlayerCamera");
+        body.SetPosition({target.x, 0.15f, target.z - metres});
+        body.SetLocalEulerAngles({0, 0, 0});
+        Frames(1);
+        const engine::Vector3 eye = camera.position();
+        const float pitch = std::atan2(eye.y - target.y, glm::length(engine::Vector2(target.x - eye.x, target.z - eye.z)));
+        camera.SetLocalEulerAngles({pitch * engine::kRadToDeg, 0, 0});
+        Frames(3);
+    }
+    void AimAt(const engine::Transform& piece, float metres = 1.6f) { AimAt(piece.position(), metres); }
+    // Every bag from the trunk to the main panel, as a player starts a level.
+    void BagsToTheMainPanel() {
+        ASSERT_TRUE(Tap("HUD/TrunkButton"));
+        for (int slot = 0; slot < 3; ++slot)
+            Tap(fmt::format("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot{}/BagView(Clone)", slot));
+        ASSERT_TRUE(Tap("HUD/TrunkPanelParent/Close"));
+    }
 };
 
 }  // namespace game::test

@@ -7,7 +7,9 @@ import os
 from PIL import Image, ImageDraw
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-OUT = os.path.join(ROOT, "assets", "icon", "curbside.png")
+# The suite paints into a temp folder of its own and compares.
+ASSETS = os.environ.get("CURBSIDE_ASSETS_OUT") or os.path.join(ROOT, "assets")
+OUT = os.path.join(ASSETS, "icon", "curbside.png")
 SIZE, SS = 256, 4
 
 

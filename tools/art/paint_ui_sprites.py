@@ -14,7 +14,9 @@ import os
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SPRITES = os.path.join(ROOT, "assets", "resources", "Sprites")
+# The suite paints into a temp folder of its own and compares.
+ASSETS = os.environ.get("CURBSIDE_ASSETS_OUT") or os.path.join(ROOT, "assets")
+SPRITES = os.path.join(ASSETS, "resources", "Sprites")
 OUT = os.path.join(SPRITES, "UI")
 FONT = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 SS = 4  # supersampling

@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """Writes the scenes around play: the consent step (assets/scenes/Consent.json), the splash
 (Splash.json), the main menu (MainMenu.json) with its intro timeline, and the three loading
-styles under resources/Loading Screens/. Run it again after changing a layout.
-
-Menu canvases match width and height half and half, so one layout inside a 1000 x 900 box of
-canvas units stays whole from 9:16 portrait to 21:9 landscape."""
+styles under resources/Loading Screens/. Run it again after changing a layout."""
 import os
 
-from ui_style import (BLUE, BUTTON_LIP, CARD, GOLD, GREEN, GREY, LIGHT, MENU_BOX, ORANGE, RED, WHITE, label_colour_on,
-                      skin, text_label)
+from asset_files import ASSETS, write
+from menu_panels import (car_panel, coins_panel, daily_reward, hand_panel, preview_framing, preview_rig, settings_panel,
+                         settings_steppers, write_selection_assets)
+from street_ads import ad_managers
+from ui_style import (BLUE, GOLD, GREEN, GREY, LIGHT, MENU_BOX, ORANGE, RED, STRETCH, button, call, canvas, dialog_box,
+                      label, node, panel, rect, skin, text, text_key, title, WHITE)
+from world_parts import model
 
-MENU_MATCH = 0.5
-DARK = MENU_BOX
 BACKDROP = [0.10, 0.16, 0.30, 1]  # behind full-screen menus
 
 # The street's five levels, as the level list shows them.
@@ -22,73 +22,8 @@ PLACEHOLDERS = [("Cash", "Cash"), ("Trunk", "Trunk"),
                 ("Mobile", "Mobile"), ("RewardAdPanel", "RewardAdPanel")]
 
 
-def rect(anchor, pos, size, pivot=None):
-    r = {"type": "UIRect", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
-    if pivot:
-        r["pivot"] = pivot
-    return r
-
-
-STRETCH = {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def node(name, components=(), children=(), active=True):
-    obj = {"name": name, "layer": "UI", "components": list(components)}
-    if children:
-        obj["children"] = list(children)
-    if not active:
-        obj["active"] = False
-    return obj
-
-
-def label(text, size, colour=WHITE, display=False):
-    return text_label(text, size, colour, display=display)
-
-
-def text(name, pos, size, words, font, colour=WHITE, display=False):
-    return node(name, [rect([0.5, 0.5], pos, size), label(words, font, colour, display)])
-
-
-def title(name, pos, size, words, font, colour=WHITE):
-    """A heading, in the display face."""
-    return text(name, pos, size, words, font, colour, display=True)
-
-
-def button(name, pos, size, colour, words, calls, font=40, active=True, anchor=(0.5, 0.5)):
-    """A raised button; its bold label sits on the face above the lip."""
-    caption = {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, BUTTON_LIP / 2],
-               "sizeDelta": [0, -BUTTON_LIP]}
-    return node(name, [rect(list(anchor), pos, size), skin("Button", colour), {"type": "Button", "onClick": calls}],
-                [node("Label", [caption, label(words, font, label_colour_on(colour), display=True)])], active=active)
-
-
-def card(colour=CARD, raycast=True):
-    """The rounded panel skin, for boxes, cards and rows."""
-    return skin("Panel", colour, raycast)
-
-
-def call(target, method, arg=None):
-    entry = {"target": target, "call": method}
-    if arg is not None:
-        entry["arg"] = arg
-    return entry
-
-
 def menu(method, arg):
     return call("Menu", f"MainMenuController.{method}", arg)
-
-
-def box(size, children, colour=DARK):
-    """A centred box over a dim backdrop that takes every touch behind it."""
-    return [node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-            node("Box", [rect([0.5, 0.5], [0, 0], size), card(colour)], children)]
-
-
-def canvas(name, children, components=(), order=0):
-    return {"name": name, "layer": "UI",
-            "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": MENU_MATCH,
-                            "sortingOrder": order}] + list(components),
-            "children": children}
 
 
 def camera(clear):
@@ -132,10 +67,10 @@ def main_panel():
         text("Tagline", [0, 240], [1000, 60], "Clean the street, cash the bags", 38, LIGHT),
         button("Play", [-135, 110], [250, 120], GREEN, "Play", [menu("Overlay", "ModeSelection")], font=56),
         button("Settings", [-135, -25], [250, 100], BLUE, "Settings",
-               [menu("NoOverlay", "Settings"), call("Menu/Settings", "SettingScreen.ShowInterstitialAd")]),
-        button("Shop", [135, -25], [250, 100], ORANGE, "Cars", [menu("Overlay", "Shop")]),
-        button("Free", [-135, -140], [250, 100], BLUE, "Daily", [menu("NoOverlay", "Free")]),
-        button("Exit", [135, -140], [250, 100], RED, "Exit", exit_call),
+               [menu("NoOverlay", "Settings"), call("Menu/Settings", "SettingScreen.ShowInterstitialAd")], font=40),
+        button("Shop", [135, -25], [250, 100], ORANGE, "Cars", [menu("Overlay", "Shop")], font=40),
+        button("Free", [-135, -140], [250, 100], BLUE, "Daily", [menu("NoOverlay", "Free")], font=40),
+        button("Exit", [135, -140], [250, 100], RED, "Exit", exit_call, font=40),
         button("RewardButton", [0, -255], [520, 90], GOLD, "Watch an ad: +50 coins", [], font=36, active=False),
         button("Privacy", [-330, -380], [300, 80], GREY, "Privacy", [menu("PrivacyPolicy", None)], font=34),
         button("MoreGames", [0, -380], [300, 80], GREY, "More games", [menu("MoreGames", None)], font=34),
@@ -154,14 +89,14 @@ def shop_run_button():
 
 def shop_run_hint():
     """Under the mode cards while the shop is highlighted: where it starts instead."""
-    return node("StartsFromTheMenu", [rect([0.5, 0.5], [-230, -235], [900, 60])],
+    return node("StartsFromTheMenu", [rect([0.5, 0.5], [-230, -235], [900, 72])],
                 [node("Label", [STRETCH, label("The shop starts from the main menu: tap Shop run", 32, GOLD)])])
 
 
 def status_bar():
     """Coins at the top left, the player level and its bar at the top right, over the backdrop."""
     def pill(name, anchor, x, children):
-        return node(name, [rect(anchor, [x, -60], [330, 90]), card([0.06, 0.09, 0.18, 0.85])], children)
+        return node(name, [rect(anchor, [x, -60], [330, 90]), panel([0.06, 0.09, 0.18, 0.85])], children)
     coins = pill("Coins", [0, 1], 200, [
         node("Icon", [rect([0.5, 0.5], [-115, 0], [64, 64]), {"type": "Image", "sprite": "@Sprites/UI/Coin",
                                                                 "raycastTarget": False}]),
@@ -180,10 +115,10 @@ def status_bar():
 
 def mode_panel():
     def mode_card(name, x, words, hint, method):
-        return node(name, [rect([0.5, 0.5], [x, 60], [420, 380]), card(MENU_BOX),
+        return node(name, [rect([0.5, 0.5], [x, 60], [420, 380]), panel(MENU_BOX),
                            {"type": "Button", "onClick": [call("Menu", f"ModeSelection.{method}")]}], [
-            node("Highlight", [rect([0.5, 0.5], [0, 0], [440, 400]), card(GOLD, raycast=False)], active=False),
-            node("Face", [rect([0.5, 0.5], [0, 0], [404, 364]), card(raycast=False)]),
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [440, 400]), panel(GOLD, raycast=False)], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [404, 364]), panel(raycast=False)]),
             title("Title", [0, 90], [400, 80], words, 52, GOLD),
             text("Hint", [0, -40], [380, 150], hint, 34, LIGHT)])
     return node("ModeSelection", [STRETCH, {"type": "Image", "color": BACKDROP}], [
@@ -202,10 +137,6 @@ BACKDROP_WRAP = 96
 BACKDROP_KINDS = ["Block0", "Block3", "Shop", "Block1", "House", "Block2", "Restaurant", "Block4"]
 
 
-def town_model(kind, shadows=False):
-    return {"type": "ModelRenderer", "model": f"@Models/Town/{kind}", "castShadows": shadows}
-
-
 def street_backdrop():
     """What the main menu shows behind its buttons: a slow drive down a street at dusk."""
     def drifting(name, wrap, behind, children, speed=1.5):
@@ -217,13 +148,14 @@ def street_backdrop():
         for i, kind in enumerate(BACKDROP_KINDS if side == "Left" else BACKDROP_KINDS[::-1]):
             z = 2 + i * spacing + (spacing / 2 if side == "Right" else 0)
             buildings.append({"name": f"{side}{i}", "position": [x, 0, z], "rotation": [0, turn, 0],
-                              "children": [{"name": "Facade", "position": [0, 0, -4.5], "components": [town_model(kind)]}]})
+                              "children": [{"name": "Facade", "position": [0, 0, -4.5],
+                                            "components": [model(f"Town/{kind}", shadows=False)]}]})
         for i in range(4):
             lamps.append({"name": f"Lamp{side}{i}", "position": [x * 0.7, 0.15, 8 + i * BACKDROP_WRAP / 4],
-                          "rotation": [0, turn, 0], "components": [town_model("LampPost")]})
+                          "rotation": [0, turn, 0], "components": [model("Town/LampPost", shadows=False)]})
     # Two road pieces end to end (the model is 170 m long); one that is wholly behind goes ahead.
     road = [{"name": f"Road{i}", "position": [-0.5, 0, 70 + 170 * i], "rotation": [0, -90, 0],
-             "components": [town_model("Street")]} for i in range(2)]
+             "components": [model("Town/Street", shadows=False)]} for i in range(2)]
     return {"name": "Backdrop", "position": [0, BACKDROP_FLOOR, 0], "children": [
         {"name": "Sky", "components": [{"type": "RenderSettings", "ambientColor": [0.45, 0.48, 0.52, 1], "fog": True,
                                         "fogColor": [0.42, 0.30, 0.38, 1], "fogStartDistance": 30,
@@ -240,12 +172,12 @@ def level_panel():
     entries = []
     for i, name in enumerate(LEVEL_NAMES):
         y = 250 - i * 105
-        entries.append(node(f"Level{i}", [rect([0.5, 0.5], [0, y], [760, 90]), card(MENU_BOX),
+        entries.append(node(f"Level{i}", [rect([0.5, 0.5], [0, y], [760, 90]), panel(MENU_BOX),
                                           {"type": "Button", "onClick": [call("Menu", "LevelManager.SelectLevel", i)]}], [
-            node("Highlight", [rect([0.5, 0.5], [0, 0], [780, 100]), card(GOLD, raycast=False)], active=False),
-            node("Face", [rect([0.5, 0.5], [0, 0], [748, 80]), card(raycast=False)]),
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [780, 100]), panel(GOLD, raycast=False)], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [748, 80]), panel(raycast=False)]),
             text("Name", [-60, 0], [560, 70], f"{i + 1}. {name}", 40),
-            node("Lock", [rect([0.5, 0.5], [300, 0], [140, 64]), card(RED, raycast=False)],
+            node("Lock", [rect([0.5, 0.5], [300, 0], [140, 64]), panel(RED, raycast=False)],
                  [node("Label", [STRETCH, label("Locked", 30, display=True)])])]))
     return node("LevelSelection", [STRETCH, {"type": "Image", "color": BACKDROP}], [
         title("Title", [0, 380], [1000, 100], "Choose a level", 64),
@@ -258,15 +190,15 @@ def level_panel():
 
 
 def greetings_panel():
-    return node("Greetings", [STRETCH], box([860, 520], [
-        title("Title", [0, 170], [800, 90], "Welcome to Curbside!", 60, GOLD),
+    return node("Greetings", [STRETCH], dialog_box([860, 520], [
+        title("Title", [0, 180], [800, 124], "Welcome to Curbside!", 60, GOLD),
         text("Text", [0, 20], [780, 180], "Pick up the trash, empty the bags at the dump and take your cash.", 40, LIGHT),
         button("Ok", [0, -170], [300, 100], GREEN, "Let's go", [menu("Overlay", "MainMenu")], font=44)]),
         active=False)
 
 
 def exit_panel():
-    return node("Exit", [STRETCH], box([820, 440], [
+    return node("Exit", [STRETCH], dialog_box([820, 440], [
         title("Title", [0, 110], [760, 100], "Leave the street?", 58),
         button("Yes", [-170, -90], [280, 110], RED, "Yes", [call("Menu", "ExitScreen.YesBtn_OnClick")], font=48),
         button("No", [170, -90], [280, 110], GREEN, "No", [call("Menu", "ExitScreen.NoBtn_OnClick")], font=48)]),
@@ -276,7 +208,7 @@ def exit_panel():
 def placeholder(name):
     titles = {"Trunk": "Trunk",
               "Mobile": "Phone", "RewardAdPanel": "Reward"}
-    return node(name, [STRETCH], box([820, 460], [
+    return node(name, [STRETCH], dialog_box([820, 460], [
         title("Title", [0, 130], [760, 100], titles[name], 58),
         text("Text", [0, 10], [760, 100], "Coming in a later update", 40, LIGHT),
         button("Back", [0, -130], [280, 100], GREY, "Back", [menu("Overlay", "MainMenu")], font=44)]), active=False)
@@ -285,10 +217,9 @@ def placeholder(name):
 def intro():
     """A title card over the menu, with its skip button, both shown by the timeline."""
     skip = button("Skip", [-40, 40], [200, 90], GREY, "Skip", [call("Menu", "TimeLineManager.SkipTimeline")], font=40,
-                  active=False, anchor=(1, 0))
-    skip["components"][0]["pivot"] = [1, 0]
+                  active=False, anchor=(1, 0), pivot=[1, 0])
     return [node("IntroCard", [STRETCH, {"type": "Image", "color": BACKDROP}], [
-                node("Title", [rect([0.5, 0.5], [0, 0], [1000, 160]), label("Curbside", 120, GOLD, display=True)]),
+                title("Title", [0, 0], [1000, 160], "Curbside", 120, GOLD),
                 text("Tagline", [0, -110], [1000, 70], "Another day on the street", 44, GOLD)], active=False),
             skip]
 
@@ -300,15 +231,12 @@ def intro_timeline():
 
 
 def level_entries():
-    return [{"level_Name": name, "level_Image": f"Menu/LevelSelection/Levels/Level{i}",
+    return [{"level_Name": text_key(name), "level_Image": f"Menu/LevelSelection/Levels/Level{i}",
              "click_Image": f"Menu/LevelSelection/Levels/Level{i}/Highlight",
              "lock_Image": f"Menu/LevelSelection/Levels/Level{i}/Lock"} for i, name in enumerate(LEVEL_NAMES)]
 
 
 def main_menu_scene():
-    from menu_panels import (car_panel, coins_panel, daily_reward, graphic_quality, hand_panel, preview_framing, preview_rig,
-                             settings_panel)
-    from street_ads import ad_managers
     states = [("MainMenu", "MainMenu"), ("ModeSelection", "ModeSelection"), ("LevelSelection", "ModeSelection"),
               ("Greetings", "Greetings"), ("Exit", "Exit"), ("Settings", "Settings"), ("Free", "Free"),
               ("Shop", "Shop"), ("Hands", "Shop")] + PLACEHOLDERS
@@ -337,7 +265,7 @@ def main_menu_scene():
         {"type": "GreetingsPanel"}, {"type": "HomeScreen"},
         {"type": "ExitScreen", "yesBtn": "Menu/Exit/Box/Yes", "noBtn": "Menu/Exit/Box/No"},
         {"type": "TimeLineManager", "timelines": ["Intro"], "skipButton": "Menu/Skip"},
-        daily, graphic_quality("Menu/Settings"),
+        daily, *settings_steppers("Menu/Settings"),
     ]
     # No backdrop image: the main menu stands over the drifting street, and the selection panels'
     # 3D preview shows through. The street's sky goes first: the first render settings hold.
@@ -384,10 +312,7 @@ def loading_style(name):
 
 
 def main():
-    # Late, as the street's generator imports this module for its screens.
-    from make_trash_scene import ASSETS, write
-    from menu_panels import write_selection_assets
-    write_selection_assets(ASSETS, write)
+    write_selection_assets()
     write(os.path.join(ASSETS, "scenes", "Consent.json"), consent_scene())
     write(os.path.join(ASSETS, "scenes", "Splash.json"), splash_scene())
     write(os.path.join(ASSETS, "scenes", "MainMenu.json"), main_menu_scene())

@@ -15,14 +15,14 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+from asset_files import ASSETS, SOURCE_ASSETS
+
 OUT = os.path.join(ASSETS, "navmesh")
 
 
 def main():
-    game = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "release", "bin", "curbside")
-    with open(os.path.join(ASSETS, "config", "settings.json")) as f:
+    game = sys.argv[1] if len(sys.argv) > 1 else os.path.join(SOURCE_ASSETS, "..", "build", "release", "bin", "curbside")
+    with open(os.path.join(SOURCE_ASSETS, "config", "settings.json")) as f:
         scenes = json.load(f)["scenes"]
     os.makedirs(OUT, exist_ok=True)
     for old in os.listdir(OUT):
@@ -30,7 +30,7 @@ def main():
     for scene in scenes:
         with tempfile.TemporaryDirectory() as data:
             subprocess.run([game, "play", "--headless", "--frames", "1", "--scene", scene, "--data-dir", data,
-                            "--assets", ASSETS], check=True, stdout=subprocess.DEVNULL)
+                            "--assets", SOURCE_ASSETS], check=True, stdout=subprocess.DEVNULL)
             built = os.path.join(data, "navmesh", "navmesh-%s.bin" % scene)
             if os.path.exists(built):
                 shutil.copyfile(built, os.path.join(OUT, os.path.basename(built)))

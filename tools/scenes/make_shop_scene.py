@@ -4,28 +4,27 @@ hand models, the shop's row and slot templates and the mode's objectives. The fi
 the player to the money bag in its bin; its cash pays for a visit to the garden shop's counter."""
 import os
 
-import make_trash_scene as street
+import play_world
 import shop_items
 import street_people
 import street_screens
-from make_trash_scene import ASSETS, TEXT, box_collider, button, filled, label, mesh, panel, solid, ui, write
-from ui_style import BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, skin
+from asset_files import ASSETS, write
+from play_hud import (TEXT, coin_handler, coin_panel, crosshair, hover_panel, objective_backdrop, objective_focus_area,
+                      objective_panel, popup, touch_controls)
+from street_ads import banner_off_in_play
+from ui_style import (BLUE, CARD, GOLD, GREEN, GREY, HUD_PANEL, MENU_BOX, RED, button, call, filled, hide, label,
+                      pad_shortcut, panel, text_key, ui)
+from world_parts import CASH_OUTLINE, box_collider, model
+
 BAG_SPOT = (-8, 0, 6)
 SHOP_SPOT = (8, 0, 8)
 OBJECTIVES = ["Find the money bag in the bin and take the cash", "Visit the garden shop and buy something for your garden"]
 SLOT_COUNT = 6
 
 
-def call(target, method, arg=None):
-    entry = {"target": target, "call": method}
-    if arg is not None:
-        entry["arg"] = arg
-    return entry
-
-
 def shop_model(name, shadows=True):
     """Draws a model of tools/art/make_shop.py ("Counter" is Models/Shop/Counter.glb)."""
-    return street.model(f"Shop/{name}", shadows=shadows)
+    return model(f"Shop/{name}", shadows=shadows)
 
 
 def prop(name, model_name, position, size=None, center=None, rotation=0, **extra):
@@ -62,8 +61,7 @@ def money_bag():
     lid = {"name": "Lid", "position": [0, 1.2, 0.5], "children": [
         {"name": "Panel", "position": [0, 0.04, -0.5], "components": [shop_model("MoneyBagLid")]}]}
     bag = {"name": "CashBag", "layer": "MoneyBag", "position": [0, 0.85, 0],
-           "components": [shop_model("MoneyBag"), {"type": "MeshCollider", "enabled": False},
-                          {"type": "Outline", "enabled": False, "outlineColor": [1, 0.9, 0.3, 1], "outlineWidth": 5}]}
+           "components": [shop_model("MoneyBag"), {"type": "MeshCollider", "enabled": False}, CASH_OUTLINE]}
     return {"name": "MoneyBagBin", "position": [x, 0, z], "rotation": [0, 180, 0],
             "components": [{"type": "BagCash", "cashBag": "MoneyBagBin/CashBag", "cashOutline": "MoneyBagBin/CashBag",
                             "cashCollider": "MoneyBagBin/CashBag", "moveDistance": 0.6, "duration": 0.5}],
@@ -101,9 +99,9 @@ def locations():
     ground and an arrow turning over it."""
     def marker(name, spot):
         return {"name": name, "position": [spot[0], 0.03, spot[2] - 2.5], "scale": [1.25, 1, 1.25],
-                "components": [street.model("Town/SpotMarker", shadows=False)],
+                "components": [model("Town/SpotMarker", shadows=False)],
                 "children": [{"name": "Arrow", "position": [0, 3, 2], "scale": [1.6, 2.0, 1.6],
-                              "components": [street.model("Town/Arrow", shadows=False),
+                              "components": [model("Town/Arrow", shadows=False),
                                              {"type": "Turntable", "degreesPerSecond": 120},
                                              {"type": "ArrowPointer", "moveDirection": "Y", "moveDistance": 0.25,
                                               "duration": 0.45}]}]}
@@ -111,7 +109,7 @@ def locations():
 
 
 def player():
-    body = street.player()
+    body = play_world.player()
     body["position"], body["rotation"] = [0, 0, -9], [0, 0, 0]
     fpc = next(c for c in body["components"] if c["type"] == "FirstPersonController")
     del fpc["destination"]
@@ -123,11 +121,12 @@ def player():
 def row_template(name, fields, with_icon):
     """A shop or cart row: 0 name, 1 price, 2 button, then the icon for shop rows."""
     add_or_remove = ("Add", GREEN) if with_icon else ("X", RED)
-    children = [ui("Name", [0, 0.5], [120 if with_icon else 16, 0], [250 if with_icon else 200, 60],
+    # The button and the name leave room for a translation longer than English.
+    children = [ui("Name", [0, 0.5], [120 if with_icon else 16, 0], [200, 84 if with_icon else 60],
                    [label("", TEXT, alignment="MiddleLeft")], pivot=[0, 0.5]),
-                ui("Price", [1, 0.5], [-150 if with_icon else -125, 0], [100, 60], [label("", TEXT, GOLD, display=True)]),
-                button("Button", [1, 0.5], [-55 if with_icon else -45, 0], [90 if with_icon else 70, 70], add_or_remove[1],
-                       add_or_remove[0], font=TEXT)]
+                ui("Price", [1, 0.5], [-170 if with_icon else -125, 0], [100, 60], [label("", TEXT, GOLD, display=True)]),
+                button("Button", [-65 if with_icon else -45, 0], [110 if with_icon else 70, 70], add_or_remove[1],
+                       add_or_remove[0], font=TEXT, anchor=[1, 0.5])]
     if with_icon:
         children.append(ui("Icon", [0, 0.5], [60, 0], [96, 96], [{"type": "Image", "raycastTarget": False}]))
     return {"name": name, "layer": "UI", "components": [{"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
@@ -144,7 +143,7 @@ def slot_template():
             "children": [
                 {"name": "Highlight", "layer": "UI", "active": False,
                  "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [10, 10]},
-                                skin("Panel", GOLD[:3] + [0.6], raycast=False)]},
+                                panel(GOLD[:3] + [0.6], raycast=False)]},
                 ui("Icon", [0.5, 0.5], [0, 0], [96, 96], [{"type": "Image", "raycastTarget": False}])]}
 
 
@@ -156,22 +155,26 @@ def shop_panel():
         ui("CartTitle", [1, 1], [-200, -25], [400, 50], [label("Cart", 36, GOLD, display=True)]),
         ui("Cart", [1, 1], [-200, -60], [400, 400], [{"type": "StackLayout", "step": [0, -76]}], pivot=[0.5, 1]),
         ui("Total", [1, 0], [-200, 200], [380, 60], [label("$0.00", 40, GOLD, display=True)]),
-        button("Purchase", [1, 0], [-300, 110], [190, 80], GREEN, "Purchase", font=TEXT),
-        button("Clear", [1, 0], [-100, 110], [180, 80], GREY, "Clear", font=TEXT)])
+        button("Purchase", [-300, 110], [190, 80], GREEN, "Purchase", font=TEXT, anchor=[1, 0]),
+        button("Clear", [-100, 110], [180, 80], GREY, "Clear", font=TEXT, anchor=[1, 0])])
     free_panel = ui("FreePanel", [0.5, 0.5], [0, -50], [1000, 680], [], [
         ui("Text", [0.5, 0.5], [0, 0], [900, 200], [label("Free seeds are on the cash shelf today: look for the $0 packet!", 36)])],
         active=False)
     less_cash = ui("LessCashPanel", [0.5, 0.5], [0, 0], [700, 300], [panel(CARD)], [
         ui("Text", [0.5, 0.5], [0, 40], [640, 140], [label("Not enough cash. Take fewer items or find more coins.", 36)]),
-        button("Close", [0.5, 0], [0, 55], [200, 80], GREEN, "OK", street.hide("HUD/ShopPanel/LessCashPanel"), font=TEXT)],
+        button("Close", [0, 55], [200, 80], GREEN, "OK", hide("HUD/ShopPanel/LessCashPanel"), font=TEXT,
+               anchor=[0.5, 0])],
         active=False)
     return ui("ShopPanel", [0.5, 0.5], [0, -60], [1040, 820], [panel(MENU_BOX),
               {"type": "Shop", "cashPanel": "HUD/ShopPanel/CashPanel", "freePanel": "HUD/ShopPanel/FreePanel",
                "cashButton": "HUD/ShopPanel/CashTab", "freeButton": "HUD/ShopPanel/FreeTab"}], [
-        ui("Title", [0.5, 1], [120, -45], [360, 60], [label("Garden Shop", 40, GOLD, display=True)]),
-        button("CashTab", [0, 1], [110, -45], [180, 64], tab, "Cash", [call("HUD/ShopPanel", "Shop.OpenCashPanel")], font=TEXT),
-        button("FreeTab", [0, 1], [300, -45], [180, 64], tab, "Free", [call("HUD/ShopPanel", "Shop.OpenFreePanel")], font=TEXT),
-        button("Close", [1, 1], [-50, -45], [70, 70], RED, "X", [call("ShopManager", "ShopManager.ToggleShop", False)]),
+        ui("Title", [0.5, 1], [130, -45], [440, 84], [label("Garden Shop", 40, GOLD, display=True)]),
+        button("CashTab", [110, -45], [180, 64], tab, "Cash", [call("HUD/ShopPanel", "Shop.OpenCashPanel")], font=TEXT,
+               anchor=[0, 1]),
+        button("FreeTab", [300, -45], [180, 64], tab, "Free", [call("HUD/ShopPanel", "Shop.OpenFreePanel")], font=TEXT,
+               anchor=[0, 1]),
+        button("Close", [-50, -45], [70, 70], RED, "X", [call("ShopManager", "ShopManager.ToggleShop", False)],
+               anchor=[1, 1]),
         cash_panel, free_panel, less_cash], active=False)
 
 
@@ -186,27 +189,31 @@ def hud():
                            "objectiveData": "@GameAssets/WeedObjectives", "focusArea": "HUD/ObjectiveFocusArea"},
                           {"type": "PopupManager", "popupPanel": "HUD/Popup", "popupText": "HUD/Popup/Text"}],
            "children": [
-               street.touch_controls(),
-               street.objective_backdrop(),
-               street.objective_focus_area(),
-               street.coin_panel(),
-               street.objective_panel(),
-               street.crosshair(),
-               street.hover_panel(),
+               touch_controls(),
+               objective_backdrop(),
+               objective_focus_area(),
+               coin_panel(),
+               objective_panel(),
+               crosshair(),
+               hover_panel(),
                # At the counter: a button to tap on a touch screen, the key to press on a keyboard.
                ui("ShopPrompt", [0.5, 0.5], [0, -150], [560, 100],
-                  [{"type": "ControlHint", "touchHint": "HUD/ShopPrompt/Tap", "keyboardHint": "HUD/ShopPrompt/Keys"}], [
-                      button("Tap", [0.5, 0.5], [0, 0], [360, 100], GREEN, "Tap To Shop",
-                             [call("ShopManager", "ShopManager.ToggleShop", True)], font=40),
+                  [{"type": "ControlHint", "touchHint": "HUD/ShopPrompt/Tap", "keyboardHint": "HUD/ShopPrompt/Keys",
+                    "keyboardLabel": "HUD/ShopPrompt/Keys/Text", "keyboardText": "Press {0} to shop", "control": "Use"}], [
+                      pad_shortcut(button("Tap", [0, 0], [360, 100], GREEN, "Tap To Shop",
+                                          [call("ShopManager", "ShopManager.ToggleShop", True)], font=40),
+                                   "HUD/ShopPrompt/Tap", "A"),
                       ui("Keys", [0.5, 0.5], [0, 0], [560, 80], [panel(HUD_PANEL, raycast=False)],
                          [filled("Text", "Press E to shop", 40)], active=False)], active=False),
                # The one action button the interaction ray shows for whatever it is looking at.
-               button("PickButton", [1, 0], [right_column, 250], [300, 110], BLUE, "Use", active=False, font=40),
+               pad_shortcut(button("PickButton", [right_column, 250], [300, 110], BLUE, "Use", font=40, active=False,
+                                   anchor=[1, 0]),
+                            "HUD/PickButton", "A"),
                ui("InventoryUI", [0.5, 0], [0, 90], [6 * 130 + 20, 140], [panel(HUD_PANEL)], [
                    ui("Grid", [0, 0.5], [0, 0], [6 * 130, 130], [{"type": "StackLayout", "start": [75, 0], "step": [130, 0]}],
                       pivot=[0, 0.5])]),
                shop_panel(),
-               street.popup()]}
+               popup()]}
     street_people.add_conversation(hud)
     hud["components"][-1]["shopCloseButton"] = "HUD/ShopPanel/Close"
     return hud
@@ -214,8 +221,8 @@ def hud():
 
 def managers():
     return [
-        {"name": "GameController", "components": [{"type": "Game_Controller", "firstPersonController": "FirstPersonController"}]},
-        street.coin_handler(mode="weed"),
+        play_world.game_controller(),
+        coin_handler(mode="weed"),
         {"name": "WeedGameManager", "components": [{"type": "WeedGameManager", "locations": [
             {"locationName": "MoneyBag", "locationObject": "Locations/MoneyBag"},
             {"locationName": "Shop", "locationObject": "Locations/Shop"}]}]},
@@ -233,23 +240,19 @@ def managers():
                                                 "clearButton": "HUD/ShopPanel/CashPanel/Clear",
                                                 "closeShopButton": "HUD/ShopPanel/Close", "shopItems": shop_items.shop_items()}]},
         {"name": "ObjectPooler", "components": [{"type": "ObjectPooler", "pools": shop_items.pools(), "holdParent": "ObjectPooler"}]},
-        {"name": "InteractionSystem", "components": [{"type": "InteractionSystem",
-                                                      "cameraTransform": "FirstPersonController/Joint/PlayerCamera",
-                                                      "holdParent": "FirstPersonController/Joint/PlayerCamera/HoldPosition",
-                                                      "hoverPanel": "HUD/HoverPanel", "interactionRange": 3,
-                                                      "pickupLayer": ["Pickup"], "npcLayer": ["NPC"], "doorLayer": ["Door"],
-                                                      "machineCashLayer": ["MachineCash"], "moneyBagLayer": ["MoneyBag"],
-                                                      "pickButton": "HUD/PickButton"}]},
+        play_world.interaction_system(),
     ]
 
 
 def main():
-    scene = {"objects": street.environment() + [square(), money_bag(), shop_building(), locations(), player(), hud()] +
-             managers() + [{"template": "@Templates/SoundManager"}]}
+    scene = {"objects": play_world.environment() +
+             [square(), money_bag(), shop_building(), locations(), player(), hud()] +
+             managers() + [{"template": "@Templates/SoundManager"}, banner_off_in_play()]}
     street_screens.add_pause_to(scene, "The garden shop waits for you")
     write(os.path.join(ASSETS, "scenes", "Weed.json"), scene)
     resources = os.path.join(ASSETS, "resources")
-    write(os.path.join(resources, "GameAssets", "WeedObjectives.json"), {"type": "ObjectiveData", "objectiveTexts": OBJECTIVES})
+    write(os.path.join(resources, "GameAssets", "WeedObjectives.json"), {"type": "ObjectiveData",
+                                                                          "objectiveTexts": [text_key(t) for t in OBJECTIVES]})
     write(os.path.join(resources, "Templates", "Shop", "ItemRow.json"), row_template("ItemRow", [540, 104], True))
     write(os.path.join(resources, "Templates", "Shop", "CartRow.json"), row_template("CartRow", [400, 70], False))
     write(os.path.join(resources, "Templates", "Shop", "ShopSlot.json"), slot_template())

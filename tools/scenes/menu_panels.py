@@ -1,34 +1,23 @@
 """The panels behind the main menu's buttons and the pause screen's settings: settings (toggles,
-look sensitivity, quality, resolution, frame rate, pages), written into a scene by the menu and
+look sensitivity, quality, resolution, frame rate, pages, the controls page), written into a scene by the menu and
 street generators. Each panel takes the path of its own object, so the same panel serves both
 scenes. Their sprites are painted by tools/art/paint_ui_sprites.py."""
 import os
-import struct
-import zlib
 
-from make_menu_scenes import DARK, GOLD, GREEN, GREY, RED, STRETCH, button, call, card, label, node, rect, text, title
-from ui_style import BLUE, BUTTON_LIP, CARD, LIGHT, label_colour_on
-from ui_style import skin as ui_skin  # "skin" is a hand's colour below
+from asset_files import ASSETS, write
+from ui_style import (BLUE, BUTTON_LIP, CARD, GOLD, GREEN, GREY, LIGHT, MENU_BOX, RED, STRETCH, button, call,
+                      dialog_box, label, label_colour_on, node, panel, rect, set_active, skin, text, text_key, title)
+from world_parts import model
 
 SETTINGS_SPRITES = "Sprites/Settings"
 
 
-def png(width, height, pixel):
-    """A PNG of pixel(x, y) -> (r, g, b, a), each 0..255."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-
-
 def slider(name, pos, size, root, lowest, highest, start):
     path = f"{root}/{name}"
-    return node(name, [rect([0.5, 0.5], pos, size), ui_skin("Bar", [0, 0, 0, 0.35]),
+    return node(name, [rect([0.5, 0.5], pos, size), skin("Bar", [0, 0, 0, 0.35]),
                        {"type": "Slider", "minValue": lowest, "maxValue": highest, "value": start, "fillRect": f"{path}/Fill",
                         "handleRect": f"{path}/HandleArea/Handle"}], [
-        node("Fill", [STRETCH, ui_skin("Bar", GREEN, raycast=False)]),
+        node("Fill", [STRETCH, skin("Bar", GREEN, raycast=False)]),
         node("HandleArea", [STRETCH], [
             node("Handle", [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [44, 24]},
                             {"type": "Image", "sprite": "@Sprites/UI/JoystickKnob", "raycastTarget": False}])])])
@@ -43,58 +32,113 @@ def stepper(name, y, caption, root, value):
         button("Next", [360, 0], [90, 80], GREY, ">", [], font=44)])
 
 
-def graphic_quality(root):
-    """The quality stepper's component for the settings panel at `root`. It goes on an always
-    active object of the scene: it puts the player's stored level in force when the scene starts,
-    not only once the settings are first opened."""
+def settings_steppers(root):
+    """The quality and text size steppers' components for the settings panel at `root`. They go
+    on an always active object of the scene: they put the player's stored choices in force when
+    the scene starts, not only once the settings are first opened."""
     box = f"{root}/Box"
-    return {"type": "GraphicQualityManager", "prevButton": f"{box}/Quality/Prev", "nextButton": f"{box}/Quality/Next",
-            "qualityLabel": f"{box}/Quality/Value"}
+    return [{"type": "GraphicQualityManager", "prevButton": f"{box}/Quality/Prev", "nextButton": f"{box}/Quality/Next",
+             "qualityLabel": f"{box}/Quality/Value"},
+            {"type": "TextSizeManager", "prevButton": f"{box}/TextSize/Prev", "nextButton": f"{box}/TextSize/Next",
+             "sizeLabel": f"{box}/TextSize/Value"}]
+
+
+# The controls page's rows: (control as the game names it, or None for a fixed row; what it does;
+# its key when fixed; mouse; pad). The keys of the rebindable rows come from the game.
+CONTROL_ROWS = [
+    ("MoveForward", "Walk forward", None, "", "Left stick"),
+    ("MoveBack", "Walk back", None, "", "Left stick"),
+    ("MoveLeft", "Walk left", None, "", "Left stick"),
+    ("MoveRight", "Walk right", None, "", "Left stick"),
+    ("Run", "Run", None, "", "Stick click"),
+    ("Jump", "Jump", None, "", "Y"),
+    ("Use", "Open the shop", None, "", "A"),
+    ("Back", "Pause and back", None, "", "B, Start"),
+    (None, "Look around", "", "Right button", "Right stick"),
+    (None, "Press a button", "", "Left click", "A"),
+    (None, "Drop", "", "Left click", "X"),
+    (None, "Open the trunk", "", "Left click", "LB"),
+    (None, "Switch bags", "", "Left click", "RB"),
+]
+
+
+def controls_page(root):
+    """The controls page at object path `root`, over the settings box; its Back closes it."""
+    def row(i, entry):
+        control, action, key, mouse, pad = entry
+        y = 300 - i * 50
+        cells = [node("Action", [rect([0.5, 0.5], [-350, 0], [330, 46]), label(action, 30, LIGHT)])]
+        if control:
+            cells.append(button("Key", [-100, 0], [160, 46], GREY, "", [call(root, "ControlsPage.ChooseKey", control)],
+                                font=30))
+        else:
+            cells.append(node("Key", [rect([0.5, 0.5], [-100, 0], [160, 46]), label(key, 30)]))
+        # Wide enough for a translation half as long again as the English.
+        cells += [node("Mouse", [rect([0.5, 0.5], [140, 0], [300, 46]), label(mouse, 30)]),
+                  node("Pad", [rect([0.5, 0.5], [410, 0], [230, 46]), label(pad, 30)])]
+        return node(f"Row{i}", [rect([0.5, 0.5], [0, y], [1060, 48])], cells)
+
+    box = f"{root}/Box"
+    header = node("Header", [rect([0.5, 0.5], [0, 345], [1000, 40])], [
+        node(name, [rect([0.5, 0.5], [x, 0], [w, 40]), label(name, 30, GOLD)])
+        for name, x, w in (("Key", -100, 160), ("Mouse", 140, 300), ("Pad", 410, 230))])
+    rows = [row(i, entry) for i, entry in enumerate(CONTROL_ROWS)]
+    children = [title("Title", [0, 400], [600, 70], "Controls", 54), header] + rows + [
+        node("Message", [rect([0.5, 0.5], [0, -320], [900, 46]), label("", 30, GOLD)]),
+        button("Invert", [-320, -395], [300, 80], BLUE, "Invert look: Off", [call(root, "ControlsPage.ToggleInvertLook")],
+               font=30),
+        button("Reset", [0, -395], [260, 80], GREY, "Defaults", [call(root, "ControlsPage.ResetToDefaults")], font=34),
+        button("Back", [320, -395], [260, 80], RED, "Back", [set_active(root, False)], font=40)]
+    page = {"type": "ControlsPage", "invertLabel": f"{box}/Invert/Label", "messageLabel": f"{box}/Message",
+            "rows": [{"control": entry[0], "keyLabel": f"{box}/Row{i}/Key/Label"}
+                     for i, entry in enumerate(CONTROL_ROWS) if entry[0]]}
+    return node(root.rsplit("/", 1)[-1], [STRETCH, page], dialog_box([1060, 900], children), active=False)
 
 
 def settings_panel(root, back_calls, name="Settings"):
     """The settings box at object path `root`; Back runs `back_calls`. Its quality stepper's
-    component is `graphic_quality(root)`, for the caller to place."""
+    components are `settings_steppers(root)`, for the caller to place."""
     def toggle(setting, x):
-        return node(setting, [rect([0.5, 0.5], [x, 0], [260, 150])], [
-            node("Caption", [rect([0.5, 0.5], [0, 45], [260, 60]), label(setting, 38, LIGHT)]),
+        return node(setting, [rect([0.5, 0.5], [x, 0], [220, 150])], [
+            node("Caption", [rect([0.5, 0.5], [0, 40], [220, 76]), label(setting, 34, LIGHT)]),
             node("Switch", [rect([0.5, 0.5], [0, -30], [128, 56]),
                             {"type": "Image", "sprite": f"@{SETTINGS_SPRITES}/On"},
                             {"type": "Button", "onClick": [call(root, "SettingScreen.ButtonClicked", setting)]}])])
 
     def page(label_text, x, method):
-        return button(label_text.replace(" ", ""), [x, -300], [280, 80], GREY, label_text,
+        return button(label_text.replace(" ", ""), [x, -332], [280, 80], GREY, label_text,
                       [call(root, f"SettingScreen.{method}")], font=34)
 
     box = f"{root}/Box"
     children = [
         title("Title", [0, 385], [900, 90], "Settings", 60),
         node("Toggles", [rect([0.5, 0.5], [0, 250], [900, 150])],
-             [toggle("Music", -300), toggle("Sound", 0), toggle("Haptics", 300)]),
+             [toggle("Music", -345), toggle("Sound", -115), toggle("Haptics", 115), toggle("Captions", 345)]),
         node("Sensitivity", [rect([0.5, 0.5], [0, 100], [900, 110])], [
             node("Caption", [rect([0.5, 0.5], [-320, 0], [260, 80]), label("Look", 38, LIGHT)]),
             slider("Slider", [60, 0], [440, 40], f"{box}/Sensitivity", 0.5, 5, 2),
             node("Value", [rect([0.5, 0.5], [370, 0], [120, 80]), label("2.0", 38)])]),
         stepper("Quality", -10, "Quality", box, "Medium"),
-        stepper("Resolution", -110, "Screen", box, ""),
-        node("Fps", [rect([0.5, 0.5], [0, -200], [600, 60]), label("", 32, GOLD)]),
+        stepper("Resolution", -100, "Screen", box, ""),
+        stepper("TextSize", -190, "Text size", box, "100%"),
+        node("Fps", [rect([0.5, 0.5], [0, -262], [600, 50]), label("", 32, GOLD)]),
         page("Privacy", -300, "PrivacyPolicy"), page("Terms", 0, "TermsAndConditions"), page("Rate us", 300, "RateUs"),
-        button("Back", [0, -395], [280, 80], RED, "Back", back_calls, font=40),
+        button("Back", [0, -420], [280, 80], RED, "Back", back_calls, font=40),
+        button("ControlsButton", [300, -420], [280, 80], BLUE, "Controls", [set_active(f"{root}/Controls", True)],
+               font=34),
     ]
     components = [
         STRETCH,
         {"type": "SettingScreen", "mainMenu": True, "sensitivitySlider": f"{box}/Sensitivity/Slider",
          "valueLabel": f"{box}/Sensitivity/Value", "Music_btn": f"{box}/Toggles/Music/Switch",
          "Sound_btn": f"{box}/Toggles/Sound/Switch", "Haptics_btn": f"{box}/Toggles/Haptics/Switch",
+         "Captions_btn": f"{box}/Toggles/Captions/Switch",
          "OnSprite": f"@{SETTINGS_SPRITES}/On", "OffSprite": f"@{SETTINGS_SPRITES}/Off"},
         {"type": "ScreenResolutionManager", "prevResButton": f"{box}/Resolution/Prev",
          "nextResButton": f"{box}/Resolution/Next", "resolutionLabel": f"{box}/Resolution/Value"},
         {"type": "FrameRateAndFPSDisplay", "targetFPS": 60, "fpsText": f"{box}/Fps"},
     ]
-    return node(name, components, [
-        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), card(DARK)], children)],
-        active=False)
+    return node(name, components, dialog_box([1000, 960], children) + [controls_page(f"{root}/Controls")], active=False)
 
 
 # ---- Daily reward ------------------------------------------------------------------------------
@@ -129,27 +173,24 @@ def daily_reward(root, controller, hours=24):
     dialog = f"{root}/Result"
     result = node("Result", [STRETCH], [
         node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.6]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [820, 560]), card(CARD)], [
+        node("Box", [rect([0.5, 0.5], [0, 0], [820, 560]), panel(CARD)], [
             node("Picture", [rect([0.5, 0.5], [0, 170], [120, 120]), {"type": "Image", "raycastTarget": False}]),
             title("Heading", [0, 60], [780, 90], "", 56, GOLD),
             text("Description", [0, -70], [780, 170], "", 34, LIGHT),
             button("OK", [0, -205], [260, 90], GREEN, "OK", [call(controller, "Daily_Reward.ButtonClicked", "OK")],
                    font=42)])], active=False)
-    panel = node(root.split("/")[-1], [STRETCH], [
-        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [1000, 900]), card(DARK)], [
-            title("Title", [0, 385], [900, 90], "Daily reward", 60),
-            node("Days", [STRETCH], tiles),
-            text("Claim", [0, -300], [900, 70], "Tap today's tile to claim it", 40, GOLD),
-            text("Timer", [0, -300], [900, 70], "", 38, LIGHT),
-            button("Back", [0, -395], [280, 80], RED, "Back", [call(controller, "Daily_Reward.ButtonClicked", "Back")],
-                   font=40)]),
-        result], active=False)
+    dialog_panel = node(root.split("/")[-1], [STRETCH], dialog_box([1000, 900], [
+        title("Title", [0, 385], [900, 90], "Daily reward", 60),
+        node("Days", [STRETCH], tiles),
+        text("Claim", [0, -300], [900, 70], "Tap today's tile to claim it", 40, GOLD),
+        text("Timer", [0, -300], [900, 70], "", 38, LIGHT),
+        button("Back", [0, -395], [280, 80], RED, "Back", [call(controller, "Daily_Reward.ButtonClicked", "Back")],
+               font=40)]) + [result], active=False)
     component = {"type": "Daily_Reward", "Daily_Bonus_Dialouge": root, "Reward_Dialouge": dialog,
                  "Dialouge_Text_Heading": f"{dialog}/Box/Heading", "Dialouge_Text_Description": f"{dialog}/Box/Description",
                  "Reward_Image": f"{dialog}/Box/Picture", "claim_reward_text": f"{box}/Claim",
                  "timer_text": f"{box}/Timer", "ref_Get_Daily_Bonus": days}
-    return panel, component
+    return dialog_panel, component
 
 
 # ---- Car and hand selection --------------------------------------------------------------------
@@ -169,28 +210,16 @@ CAR_SPOT = [0, 1.15, 0.5]
 HAND_SPOT = [0, 1.98, -3.6]  # the middle of the open space between the title and the name
 
 
-def part(name, kind, position, size, color, rotation=None):
-    obj = {"name": name, "position": position,
-           "components": [{"type": "MeshRenderer", "mesh": kind, "size": size, "color": color, "castShadows": False}]}
-    if rotation:
-        obj["rotation"] = rotation
-    return obj
-
-
-def model(path, shadows=False):
-    return {"type": "ModelRenderer", "model": f"@Models/{path}", "castShadows": shadows}
-
-
 # The middle of the hand model (fingers forward, the forearm running back and down from the palm).
 HAND_MIDDLE = [0, -0.08, -0.15]
 
 
-def hand_model(name, scale, active=True, centred=False, skin=None):
+def hand_model(name, scale, active=True, centred=False, tint=None):
     """The hand and forearm model under one child (the part the chosen skin tints), turning about
     the palm, or about its middle when centred (a preview on a turntable)."""
-    arm = {"name": "Arm", "scale": [scale] * 3, "components": [model("Hand")]}
-    if skin:
-        arm["components"][0]["color"] = skin + [1]
+    arm = {"name": "Arm", "scale": [scale] * 3, "components": [model("Hand", shadows=False)]}
+    if tint:
+        arm["components"][0]["color"] = tint + [1]
     if centred:
         arm["position"] = [-v * scale for v in HAND_MIDDLE]
     obj = {"name": name, "children": [arm]}
@@ -202,7 +231,7 @@ def hand_model(name, scale, active=True, centred=False, skin=None):
 def car_model(name):
     """A turning car: its model stands on the spot, nose forward."""
     return {"name": name, "components": [{"type": "Turntable", "degreesPerSecond": 25}],
-            "children": [{"name": "Body", "components": [model(f"Cars/{name}")]}]}
+            "children": [{"name": "Body", "components": [model(f"Cars/{name}", shadows=False)]}]}
 
 
 def spark():
@@ -212,21 +241,21 @@ def spark():
                                              "endColor": [1, 0.4, 0.1, 0], "destroyWhenDone": True}]}
 
 
-def write_selection_assets(assets, write):
-    res = os.path.join(assets, "resources")
+def write_selection_assets():
+    res = os.path.join(ASSETS, "resources")
     for name, *_ in CARS:
         write(os.path.join(res, "Templates", "Cars", f"{name}.json"), car_model(name))
     write(os.path.join(res, "Templates", "Effects", "Spark.json"), spark())
-    for name, _, skin, *_ in HANDS:
+    for name, _, tint, *_ in HANDS:
         write(os.path.join(res, "Materials", "Hands", f"{name}.json"), {"type": "Material", "shader": "Standard",
-                                                                       "color": skin + [1]})
-        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1, skin=skin))
+                                                                       "color": tint + [1]})
+        write(os.path.join(res, "Templates", "Hands", f"{name}.json"), hand_model(name, 1, tint=tint))
     write(os.path.join(res, "GameAssets", "CharacterSelection.json"), {"type": "CharacterSelction", "cars": [
-        {"vehicleName": shown, "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
+        {"vehicleName": text_key(shown), "playerCar": f"@Templates/Cars/{name}", "maxSpeed": speed, "maxHandling": handling,
          "maxBraking": braking, "unlocked": unlocked, "price": price, "Spark": "@Templates/Effects/Spark"}
         for name, shown, price, unlocked, speed, handling, braking in CARS]})
     write(os.path.join(res, "GameAssets", "HandSelection.json"), {"type": "HandSelection", "hands": [
-        {"handName": shown, "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",
+        {"handName": text_key(shown), "playerHand": f"@Templates/Hands/{name}", "handMaterial": f"@Materials/Hands/{name}",
          "unlocked": unlocked, "price": price} for name, shown, _, price, unlocked in HANDS]})
 
 
@@ -253,9 +282,9 @@ def bar(name, y, caption, root, highest):
     path = f"{root}/{name}"
     return node(name, [rect([0.5, 0.5], [0, y], [900, 40])], [
         node("Caption", [rect([0.5, 0.5], [-300, 0], [240, 40]), label(caption, 30, LIGHT)]),
-        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), ui_skin("Bar", [0, 0, 0, 0.35]),
+        node("Bar", [rect([0.5, 0.5], [80, 0], [480, 22]), skin("Bar", [0, 0, 0, 0.35]),
                      {"type": "Slider", "interactable": False, "maxValue": highest, "fillRect": f"{path}/Bar/Fill"}],
-             [node("Fill", [STRETCH, ui_skin("Bar", GOLD, raycast=False)])])])
+             [node("Fill", [STRETCH, skin("Bar", GOLD, raycast=False)])])])
 
 
 def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(), bars=(), coins=False):
@@ -267,14 +296,15 @@ def shop_panel(root, heading, entries, target, kind, back_calls, extra_buttons=(
     for i, shown in enumerate(entries):
         # 30 units is 20 px at 1280x720; the widest name ("Street Sweeper") still fits on one line.
         x = (i - (len(entries) - 1) / 2) * 248
-        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [240, 70]), card(DARK),
+        row.append(node(f"Item{i}", [rect([0.5, 0.5], [x, -415], [240, 70]), panel(MENU_BOX),
                                      {"type": "Button", "onClick": [call(root, f"{target}.{method}", i)]}], [
-            node("Highlight", [rect([0.5, 0.5], [0, 0], [252, 82]), card(GOLD, raycast=False)], active=False),
-            node("Face", [rect([0.5, 0.5], [0, 0], [232, 62]), card(raycast=False)]),
+            node("Highlight", [rect([0.5, 0.5], [0, 0], [252, 82]), panel(GOLD, raycast=False)], active=False),
+            node("Face", [rect([0.5, 0.5], [0, 0], [232, 62]), panel(raycast=False)]),
             node("Label", [STRETCH, label(shown, 30)])]))
     buy = buy_button([call(root, f"{target}.Buy{kind}")])
     children = [
-        node("Strip", [rect([0.5, 0.5], [0, -310], [1000, 280]), card([0.08, 0.12, 0.24, 0.85])]),
+        # Tall enough to hold the top stat bar under the name.
+        node("Strip", [rect([0.5, 0.5], [0, -305], [1000, 290]), panel([0.08, 0.12, 0.24, 0.85])]),
         title("Title", [0, 405], [600, 80], heading, 54),
         button("Back", [-410, 405], [170, 70], RED, "Back", back_calls, font=34),
         title("Name", [0, -120], [800, 70], "", 46),
@@ -306,22 +336,19 @@ def coins_panel(root):
     that unlocks the item instead; Back returns to the panel."""
     box = f"{root}/Box"
     return node(root.split("/")[-1], [STRETCH, {"type": "CoinsMenu", "missingText": f"{box}/Missing",
-                                                "watchAdButton": f"{box}/WatchAd"}], [
-        node("Dim", [STRETCH, {"type": "Image", "color": [0, 0, 0, 0.55]}]),
-        node("Box", [rect([0.5, 0.5], [0, 0], [820, 460]), card(DARK)], [
-            title("Title", [0, 150], [760, 90], "Not enough coins", 58, GOLD),
-            text("Missing", [0, 50], [760, 70], "", 42, LIGHT),
-            text("Hint", [0, -20], [760, 60], "Watch an ad to unlock it now", 34, LIGHT),
-            button("WatchAd", [-160, -140], [300, 100], BLUE, "Watch ad", [], font=40),
-            button("Back", [160, -140], [300, 100], GREY, "Back", [call(root, "CoinsMenu.Close")], font=40)])],
-        active=False)
+                                                "watchAdButton": f"{box}/WatchAd"}], dialog_box([820, 460], [
+        title("Title", [0, 150], [760, 90], "Not enough coins", 58, GOLD),
+        text("Missing", [0, 50], [760, 70], "", 42, LIGHT),
+        text("Hint", [0, -20], [760, 60], "Watch an ad to unlock it now", 34, LIGHT),
+        button("WatchAd", [-160, -140], [300, 100], BLUE, "Watch ad", [], font=40),
+        button("Back", [160, -140], [300, 100], GREY, "Back", [call(root, "CoinsMenu.Close")], font=40)]), active=False)
 
 
 def car_panel(root, back_calls, coins_menu, extra_buttons=()):
     box = f"{root}/Box"
     panel = shop_panel(root, "Cars", [shown for _, shown, *_ in CARS], "CharacterSelectionDifferentPos", "Car",
                        back_calls, extra_buttons,
-                       bars=[("Speed", -175, "Speed", 350), ("Handling", -215, "Handling", 10),
+                       bars=[("Speed", -185, "Speed", 350), ("Handling", -220, "Handling", 10),
                              ("Braking", -255, "Braking", 10)], coins=True)
     panel["components"].append({
         "type": "CharacterSelectionDifferentPos", "carSpawnLocations": ["Preview/CarSpot"] * len(CARS),

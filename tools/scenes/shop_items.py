@@ -4,8 +4,8 @@ make_shop_scene.py writes them."""
 import math
 import os
 
-from make_trash_scene import ASSETS, mesh, write
-from menu_panels import png
+from asset_files import ASSETS, write, write_png
+from world_parts import part
 
 ICON_SIZE = 96
 # name, cost, colour, shape of the icon, the hand model's parts (mesh, size, offset); a cylinder
@@ -55,7 +55,8 @@ def inside(shape, u, v):
     return r < 0.3 or r < 0.55 + 0.25 * math.cos(8 * a)
 
 
-def icon_png(shape, rgb):
+def icon_pixel(shape, rgb):
+    """The item's icon: pixel(x, y) of its silhouette, shaded from the left."""
     def pixel(x, y):
         u, v = (x + 0.5) / ICON_SIZE * 2 - 1, (y + 0.5) / ICON_SIZE * 2 - 1
         if not inside(shape, u, v):
@@ -64,14 +65,13 @@ def icon_png(shape, rgb):
         if shape == "flower" and math.hypot(u, v) < 0.3:
             return (110, 70, 30, 255)
         return tuple(int(255 * c * shade) for c in rgb) + (255,)
-    return png(ICON_SIZE, ICON_SIZE, pixel)
+    return pixel
 
 
 def hand_template(name, rgb, parts):
     colour = list(rgb) + [1]
     return {"name": file_name(name), "children": [
-        {"name": f"Part{i}", "position": offset, "components": [mesh(kind, size, colour, shadows=False)]}
-        for i, (kind, size, offset) in enumerate(parts)]}
+        part(f"Part{i}", kind, offset, size, colour, shadows=False) for i, (kind, size, offset) in enumerate(parts)]}
 
 
 def item_asset(name, cost):
@@ -93,7 +93,5 @@ def write_all():
     for name, cost, rgb, shape, parts in ITEMS:
         write(os.path.join(resources, "GameAssets", "ShopItems", f"{file_name(name)}.json"), item_asset(name, cost))
         write(os.path.join(resources, "Templates", "ShopItems", f"{file_name(name)}.json"), hand_template(name, rgb, parts))
-        icon = os.path.join(resources, "Sprites", "ShopItems", f"{file_name(name)}.png")
-        os.makedirs(os.path.dirname(icon), exist_ok=True)
-        with open(icon, "wb") as out:
-            out.write(icon_png(shape, rgb))
+        write_png(os.path.join(resources, "Sprites", "ShopItems", f"{file_name(name)}.png"), ICON_SIZE, ICON_SIZE,
+                  icon_pixel(shape, rgb))

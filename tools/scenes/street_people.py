@@ -4,8 +4,11 @@ conversation overlay in the HUD, the NPC data assets and the person animation co
 make_trash_scene.py calls populate() on the scene it builds."""
 import os
 
-import make_trash_scene as street
 import street_town
+from asset_files import ASSETS, write
+from street_layout import BUILDING_FRONT, BUILDINGS, PAVEMENT_HEIGHT, ground_height
+from ui_style import button, label, panel, text_key, ui
+from world_parts import box_collider, model
 
 PERSON_CONTROLLER = "@Animations/Person"
 PERSON_VARIANTS = 6  # Models/People/Person0..5, from tools/art/make_person.py
@@ -65,7 +68,7 @@ def person(name, variant, position, components, rotation=0, active=True):
                            # They keep to their own stretch of pavement; being pushed apart is enough.
                            "obstacleAvoidanceType": "NoObstacleAvoidance"},
                           {"type": "Animator", "runtimeAnimatorController": PERSON_CONTROLLER},
-                          street.model(f"People/Person{variant % PERSON_VARIANTS}")] + components}
+                          model(f"People/Person{variant % PERSON_VARIANTS}")] + components}
     if not active:
         obj["active"] = False
     return obj
@@ -83,19 +86,19 @@ def person_controller():
 def npc_data(talk):
     kind, npc_name, level, questions, lines = talk
     return {"type": "NPCData", "npcType": kind, "npcName": npc_name, "requiredLevel": level,
-            "questions": questions, "conversations": lines}
+            "questions": [text_key(line) for line in questions], "conversations": [text_key(line) for line in lines]}
 
 
 def door_post(x):
-    return [x, street.PAVEMENT_HEIGHT, street.BUILDING_FRONT - 0.8]
+    return [x, PAVEMENT_HEIGHT, BUILDING_FRONT - 0.8]
 
 
 def owners():
     people = []
-    for i, (name, door_type, x, *_rest) in enumerate(street.BUILDINGS):
+    for i, (name, door_type, x, *_rest) in enumerate(BUILDINGS):
         path = f"Owners/{name}Owner"
         kind = OWNER_TALK[door_type][0]
-        people.append(person(f"{name}Owner", i, [x, street.PAVEMENT_HEIGHT, street.BUILDING_FRONT + 3], [
+        people.append(person(f"{name}Owner", i, [x, PAVEMENT_HEIGHT, BUILDING_FRONT + 3], [
             {"type": "PatrollingNPC", "npcType": "Idle", "pointA": f"Owners/{name}OwnerPost",
              "pointB": f"Owners/{name}OwnerPost"},
             {"type": "NPCInteraction", "npcData": f"@GameAssets/NPC/{kind}"},
@@ -108,7 +111,7 @@ def wire_door(building):
     """The knockable door keeps its name and collider; its model becomes a child the door can hide,
     beside the second model that slides open after a deal, both turned to face the street."""
     name, door_type = building["name"], None
-    for entry in street.BUILDINGS:
+    for entry in BUILDINGS:
         if entry[0] == name:
             door_type = entry[1]
     knock = next(child for child in building["children"] if child["name"] == "KnockDoor")
@@ -130,8 +133,8 @@ def pedestrians():
     people, points = [], []
     for name, a, b, variant in WALKERS:
         for end, (x, z) in (("A", a), ("B", b)):
-            points.append({"name": f"{name}{end}", "position": [x, street.ground_height(z), z]})
-        people.append(person(name, variant, [a[0], street.ground_height(a[1]), a[1]], [
+            points.append({"name": f"{name}{end}", "position": [x, ground_height(z), z]})
+        people.append(person(name, variant, [a[0], ground_height(a[1]), a[1]], [
             {"type": "PatrollingNPC", "pointA": f"PatrolPoints/{name}A", "pointB": f"PatrolPoints/{name}B"},
             {"type": "NPCInteraction", "npcData": data}], rotation=90))
     for name, (x, z), variant in ROAMERS:
@@ -154,10 +157,10 @@ def stroller_template(i):
 def car(i, name, start, heading):
     return {"name": f"Car{i}", "layer": "Car", "position": start, "rotation": [0, heading, 0],
             "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                           street.box_collider([1.8, 1.4, 4.0], [0, 0.75, 0]),
+                           box_collider([1.8, 1.4, 4.0], [0, 0.75, 0]),
                            {"type": "TrafficCar", "waypoints": CAR_LOOP, "speed": 6, "lookAhead": 4, "halfLength": 2,
                             "halfWidth": 0.9, "obstacleLayers": ["Player", "NPC", "Car"]}],
-            "children": [{"name": "Body", "components": [street.model(f"Cars/{name}")]}]}
+            "children": [{"name": "Body", "components": [model(f"Cars/{name}")]}]}
 
 
 def traffic():
@@ -166,18 +169,17 @@ def traffic():
 
 def conversation_overlay():
     """Covers the street while a conversation is up, so a tap cannot reach the HUD beneath."""
-    ui, button, label = street.ui, street.button, street.label
-    panel = [0.10, 0.12, 0.14, 0.92]
+    backing = [0.10, 0.12, 0.14, 0.92]
     return {"name": "MessagePanel", "layer": "UI", "active": False,
             "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                            {"type": "Image", "color": [0, 0, 0, 0.3]}],
             "children": [
-                ui("QuestionPanel", [0.5, 0.5], [0, 250], [1100, 170], [street.panel(panel)],
+                ui("QuestionPanel", [0.5, 0.5], [0, 250], [1100, 170], [panel(backing)],
                    [ui("QuestionText", [0.5, 0.5], [0, 0], [1040, 150], [label("", 40)])]),
-                ui("InteractionPanel", [0.5, 0.5], [0, 20], [1100, 230], [street.panel(panel)],
+                ui("InteractionPanel", [0.5, 0.5], [0, 20], [1100, 230], [panel(backing)],
                    [ui("MessageText", [0.5, 0.5], [0, 0], [1040, 200], [label("", 36)])]),
-                button("DealButton", [0.5, 0.5], [-230, -200], [380, 120], [0.20, 0.60, 0.30, 1], "Ok", active=False),
-                button("LeaveButton", [0.5, 0.5], [230, -200], [380, 120], [0.70, 0.25, 0.20, 1], "Leave")]}
+                button("DealButton", [-230, -200], [380, 120], [0.20, 0.60, 0.30, 1], "Ok", active=False),
+                button("LeaveButton", [230, -200], [380, 120], [0.70, 0.25, 0.20, 1], "Leave")]}
 
 
 def add_conversation(hud):
@@ -196,7 +198,7 @@ def populate(scene):
     """Adds the people, the traffic, the door wiring and the conversation overlay to the street, and
     writes the assets they use."""
     objects = scene["objects"]
-    names = [entry[0] for entry in street.BUILDINGS]
+    names = [entry[0] for entry in BUILDINGS]
     for obj in objects:
         if obj.get("name") in names:
             wire_door(obj)
@@ -204,9 +206,9 @@ def populate(scene):
             add_conversation(obj)
     objects.extend([owners()] + pedestrians() + [traffic()])
 
-    resources = os.path.join(street.ASSETS, "resources")
-    street.write(os.path.join(resources, "Animations", "Person.json"), person_controller())
+    resources = os.path.join(ASSETS, "resources")
+    write(os.path.join(resources, "Animations", "Person.json"), person_controller())
     for talk in list(OWNER_TALK.values()) + [PEDESTRIAN_TALK, STORE_TALK]:
-        street.write(os.path.join(resources, "GameAssets", "NPC", f"{talk[0]}.json"), npc_data(talk))
+        write(os.path.join(resources, "GameAssets", "NPC", f"{talk[0]}.json"), npc_data(talk))
     for i in range(3):
-        street.write(os.path.join(resources, "Templates", "People", f"Stroller{i}.json"), stroller_template(i))
+        write(os.path.join(resources, "Templates", "People", f"Stroller{i}.json"), stroller_template(i))

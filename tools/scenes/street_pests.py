@@ -1,14 +1,10 @@
 """Rats behind the dump site's big bin: a thrown (or dropped) item that hits one at speed kills
 it, and once all three are gone the HUD's popup says so. street_screens.add_to calls add_to."""
+from world_parts import part
 
 # Beside the bin, off the player's way to the dump pose: (x from the bin, z, heading).
 RATS = [(2.2, -1.6, 40), (2.4, 0.9, 160), (1.0, -2.0, 250)]
 ALL_GONE = "The dump site is rid of rats!"
-
-
-def part(name, kind, position, size, color):
-    return {"name": name, "position": position,
-            "components": [{"type": "MeshRenderer", "mesh": kind, "size": size, "color": color}]}
 
 
 def rat(i, x, z, heading):

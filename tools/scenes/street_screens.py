@@ -5,22 +5,18 @@ loading controller the HUD's home button goes through. make_trash_scene.py calls
 Taking the cash machine's notes ends a level: the machine tells the screens, which show
 "LevelComplete" and move the level list on, while the wallet fades into the next level."""
 
-from make_menu_scenes import GREEN, GREY, STRETCH, box, button, call, canvas, node, rect, text, title
-from ui_style import BLUE, GOLD, HUD_PANEL, LIGHT
 import street_pests
-from menu_panels import first_person_hand, graphic_quality, settings_panel
+from menu_panels import first_person_hand, settings_panel, settings_steppers
+from ui_style import (BLUE, GOLD, GREEN, GREY, HUD_PANEL, LIGHT, STRETCH, button, call, canvas, dialog_box, node,
+                      pad_shortcut, set_active, text, title)
 
 SCREENS = "Screens"
 # The settings open over the pause screen, which stays the current state: the world stays stopped.
 PAUSE_SETTINGS = f"{SCREENS}/PauseSettings"
 
 
-def show(path, shown):
-    return call(path, "SceneObject.SetActive", shown)
-
-
 def screen(name, heading, lines, buttons=()):
-    return node(name, [STRETCH], box([860, 520], [title("Title", [0, 170], [800, 100], heading, 64, GOLD)] +
+    return node(name, [STRETCH], dialog_box([860, 520], [title("Title", [0, 170], [800, 100], heading, 64, GOLD)] +
                                      [text(f"Line{i}", [0, 60 - i * 70], [800, 64], words, 40, LIGHT)
                                       for i, words in enumerate(lines)] + list(buttons)), active=False)
 
@@ -29,8 +25,10 @@ def ui_manager(state, arg=None):
     return call(SCREENS, f"UIManager.{state}", arg)
 
 
-def home_button(pos):
-    return button("Home", pos, [300, 100], GREY, "Home", [call("HUD", "MainMenuUI.HomeBtn_OnClick")], font=44)
+def home_button(pos, screen_name=None):
+    """The home button; on a screen whose only way on it is (`screen_name`), a pad's A presses it."""
+    home = button("Home", pos, [300, 100], GREY, "Home", [call("HUD", "MainMenuUI.HomeBtn_OnClick")], font=44)
+    return pad_shortcut(home, f"{SCREENS}/{screen_name}/Box/Home", "A") if screen_name else home
 
 
 def screens(level_screens=True, pause_top=-180, waiting="The street waits for you"):
@@ -47,25 +45,26 @@ def screens(level_screens=True, pause_top=-180, waiting="The street waits for yo
     children = [
         node("Play", [STRETCH]),
         screen("Pause", "Paused", [waiting], [
-            button("Resume", [-170, -160], [300, 100], GREEN, "Resume", [ui_manager("SetActiveState", "Play")], font=44),
+            pad_shortcut(button("Resume", [-170, -160], [300, 100], GREEN, "Resume", [ui_manager("SetActiveState", "Play")],
+                                font=44), f"{SCREENS}/Pause/Box/Resume", "Start"),
             home_button([170, -160]),
-            button("Settings", [0, -40], [300, 90], BLUE, "Settings", [show(PAUSE_SETTINGS, True)], font=40)])]
+            button("Settings", [0, -40], [300, 90], BLUE, "Settings", [set_active(PAUSE_SETTINGS, True)], font=40)])]
     if level_screens:
         children += [
             screen("LevelComplete", "Level complete!", ["+2000 bonus coins", "The next level is on its way"]),
-            screen("LevelFailed", "Level failed", ["Try the street again"], [home_button([0, -160])]),
-            screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160])]),
+            screen("LevelFailed", "Level failed", ["Try the street again"], [home_button([0, -160], "LevelFailed")]),
+            screen("Failed", "Out of time", ["The day is over"], [home_button([0, -160], "Failed")]),
             node("CutScene", [STRETCH], cut_bars, active=False)]
     children += [
-        settings_panel(PAUSE_SETTINGS, [show(PAUSE_SETTINGS, False)], name="PauseSettings"),
-        button("PauseButton", [-40, pause_top], [150, 90], HUD_PANEL, "Pause",
-               [ui_manager("SetActiveState", "Pause")], font=34, anchor=(1, 1)),
+        settings_panel(PAUSE_SETTINGS, [set_active(PAUSE_SETTINGS, False)], name="PauseSettings"),
+        pad_shortcut(button("PauseButton", [-40, pause_top], [150, 90], HUD_PANEL, "Pause",
+                            [ui_manager("SetActiveState", "Pause")], anchor=(1, 1), pivot=[1, 1]),
+                     f"{SCREENS}/PauseButton", "Start"),
     ]
-    children[-1]["components"][0]["pivot"] = [1, 1]
     return canvas(SCREENS, children, [
         {"type": "UIManager", "PauseButton": f"{SCREENS}/PauseButton", "coinHandler": "CoinHandler",
          "states": [{"name": n, "state": k, "panel": f"{SCREENS}/{n}"} for n, k in states]},
-        graphic_quality(PAUSE_SETTINGS)], order=1)
+        *settings_steppers(PAUSE_SETTINGS)], order=1)
 
 
 def loading():

@@ -3,7 +3,10 @@ between them, street furniture, the park, parked cars, the dump site and the cas
 the buildings and skyline that close both ends. Models come from tools/art/make_town.py; every
 solid thing keeps a plain box collider of its own, so the physics and the navigation mesh stay
 simple whatever the model looks like. A model faces its object's +Z."""
-import make_trash_scene as street
+import world_parts
+from street_layout import (BUILDING_FRONT, BUILDINGS, DUMP_SITE_X, PAVEMENT_EDGE, PAVEMENT_HEIGHT,
+                           ROAD_HALF_WIDTH)
+from world_parts import CASH_OUTLINE, box_collider, mesh
 
 NORTH_FACING_STREET = [0, 180, 0]  # a model north of the road, turned to face it
 TOWN = "@Models/Town/"
@@ -25,7 +28,7 @@ DOOR_COLOURS = {
 
 
 def model(name, color=None, shadows=True):
-    return street.model("Town/" + name, color, shadows)
+    return world_parts.model("Town/" + name, color, shadows)
 
 
 def shown(name, model_name, position=(0, 0, 0), rotation=(0, 0, 0), **extra):
@@ -37,22 +40,22 @@ def shown(name, model_name, position=(0, 0, 0), rotation=(0, 0, 0), **extra):
 
 
 def collider_box(name, size, center):
-    return {"name": name, "position": list(center), "components": [street.box_collider(list(size))]}
+    return {"name": name, "position": list(center), "components": [box_collider(list(size))]}
 
 
 def street_surface():
     """Ground, road and pavements: one road model; the colliders are what the feet and the
     navigation mesh stand on."""
-    height = street.PAVEMENT_HEIGHT
+    height = PAVEMENT_HEIGHT
     children = [
         # Everything stands on the ground, so it casts no shadow: it would only fill the sun's map.
         {"name": "Ground", "position": [STREET_MIDDLE, -0.5, 0],
-         "components": [street.mesh("Box", [STREET_LENGTH + 30, 1, 90], [0.44, 0.60, 0.32, 1], shadows=False),
-                        street.box_collider([STREET_LENGTH + 30, 1, 90])]},
+         "components": [mesh("Box", [STREET_LENGTH + 30, 1, 90], [0.44, 0.60, 0.32, 1], shadows=False),
+                        box_collider([STREET_LENGTH + 30, 1, 90])]},
         shown("Road", "Street", (STREET_MIDDLE, 0, 0), NORTH_FACING_STREET, shadows=False),
     ]
-    for side, near, far in (("North", street.ROAD_HALF_WIDTH, street.BUILDING_FRONT),
-                            ("South", -street.ROAD_HALF_WIDTH, -street.PAVEMENT_EDGE)):
+    for side, near, far in (("North", ROAD_HALF_WIDTH, BUILDING_FRONT),
+                            ("South", -ROAD_HALF_WIDTH, -PAVEMENT_EDGE)):
         width = abs(far - near)
         children.append(collider_box(f"Pavement{side}", (STREET_LENGTH, height, width),
                                      (STREET_MIDDLE, height / 2, (near + far) / 2)))
@@ -61,15 +64,15 @@ def street_surface():
 
 def building(name, door_type, x, width, depth, height):
     """A knockable building: its model, its body's collider, and the two doors the game swaps."""
-    z = street.BUILDING_FRONT + depth / 2
-    door_z = street.BUILDING_FRONT - 0.06
-    door_y = 1.15 + street.PAVEMENT_HEIGHT
+    z = BUILDING_FRONT + depth / 2
+    door_z = BUILDING_FRONT - 0.06
+    door_y = 1.15 + PAVEMENT_HEIGHT
     children = [
         shown("Facade", name, (0, 0, 0), NORTH_FACING_STREET),
         collider_box("Body", (width, height, depth), (0, height / 2, 0)),
         # The knockable door and the plain one stand in the same frame; the session shows one of them.
         {"name": "KnockDoor", "layer": "Door", "position": [0, door_y, door_z - z],
-         "components": [model("DoorKnock", DOOR_COLOURS[name]), street.box_collider([1.2, 2.3, 0.14])]},
+         "components": [model("DoorKnock", DOOR_COLOURS[name]), box_collider([1.2, 2.3, 0.14])]},
         {"name": "PlainDoor", "active": False, "position": [0, door_y, door_z - z], "rotation": NORTH_FACING_STREET,
          "components": [model("DoorPlain", DOOR_COLOURS[name])]},
     ]
@@ -96,7 +99,7 @@ def blocks():
     # The low sun throws the north side's and the west end's shadows behind them, out of sight:
     # not drawing them into the shadow map is free.
     for i, (kind, x) in enumerate(north):
-        children.append(block(f"North{i}", kind, (x, 0, street.BUILDING_FRONT), (0, 180, 0), shadows=False))
+        children.append(block(f"North{i}", kind, (x, 0, BUILDING_FRONT), (0, 180, 0), shadows=False))
     for i, (kind, x) in enumerate(south):
         children.append(block(f"South{i}", kind, (x, 0, SOUTH_FRONT), (0, 0, 0)))
     # Across the road's ends, facing down the street, so it reads as a town and not a corridor.
@@ -111,7 +114,7 @@ def blocks():
 
 def lamp_post(i, x, z):
     facing = (0, 0, 0) if z < 0 else NORTH_FACING_STREET
-    return {"name": f"LampPost{i}", "position": [x, street.PAVEMENT_HEIGHT, z], "rotation": list(facing),
+    return {"name": f"LampPost{i}", "position": [x, PAVEMENT_HEIGHT, z], "rotation": list(facing),
             "components": [model("LampPost")],
             "children": [collider_box("Pole", (0.2, 4.4, 0.2), (0, 2.2, 0))]}
 
@@ -122,18 +125,18 @@ def tree(i, x, z):
 
 
 def bench(i, x, z, rotation=0):
-    return {"name": f"Bench{i}", "position": [x, street.PAVEMENT_HEIGHT, z], "rotation": [0, rotation, 0],
+    return {"name": f"Bench{i}", "position": [x, PAVEMENT_HEIGHT, z], "rotation": [0, rotation, 0],
             "components": [model("Bench")], "children": [collider_box("Seat", (1.8, 0.9, 0.5), (0, 0.45, 0))]}
 
 
 def small_solid(name, kind, position, size, rotation=0):
     """A prop standing on position with a box collider of its size."""
     return {"name": name, "position": list(position), "rotation": [0, rotation, 0],
-            "components": [model(kind), street.box_collider(list(size), [0, size[1] / 2, 0])]}
+            "components": [model(kind), box_collider(list(size), [0, size[1] / 2, 0])]}
 
 
 def props():
-    h = street.PAVEMENT_HEIGHT
+    h = PAVEMENT_HEIGHT
     children = []
     for i, x in enumerate(range(-50, 51, 10)):
         children.append(lamp_post(i, x, -6.3))
@@ -175,7 +178,7 @@ def parked_cars():
     """Cars parked along the verge south of the pavement, clear of the people's spawn point."""
     cars = [{"name": f"ParkedCar{i}", "position": [x, 0, -9.3], "rotation": [0, 90 if i % 2 else -90, 0],
              "components": [{"type": "ModelRenderer", "model": f"@Models/Cars/{kind}"},
-                            street.box_collider([1.8, 1.5, 4.3], [0, 0.75, 0])]}
+                            box_collider([1.8, 1.5, 4.3], [0, 0.75, 0])]}
             for i, (kind, x) in enumerate(PARKED_CARS)]
     return [{"name": "ParkedCars", "children": cars}]
 
@@ -183,7 +186,7 @@ def parked_cars():
 def dump_site():
     """The skip at the street's end where every level's bags are emptied, and the cash machine
     that pays for it."""
-    x = street.DUMP_SITE_X
+    x = DUMP_SITE_X
     lid = {"name": "Lid", "position": [0, 2.05, 1.1], "children": [
         {"name": "Panel", "position": [0, 0.05, -1.1], "components": [model("SkipLid")]}]}
     bin_ = {"name": "BigBin", "position": [x, 0, 0], "components": [model("Skip")], "children": [
@@ -192,10 +195,10 @@ def dump_site():
         {"name": "DumpPoint", "position": [0, 2.6, 0]}]}
     # A volume to walk into, not a thing to see: rays pass through it.
     zone = {"name": "DumpZone", "layer": "Ignore Raycast", "position": [x - 4, 1.0, 0],
-            "components": [street.box_collider([4, 2, 5], trigger=True),
+            "components": [box_collider([4, 2, 5], trigger=True),
                            {"type": "DumpZone", "binCap": "DumpSite/BigBin/Lid", "pointArrow": "HUD/DumpArrow"}]}
     dump_pose = {"name": "DumpPose", "position": [x - 3.2, 0, 0], "rotation": [0, 90, 0]}
-    machine = {"name": "CashMachine", "position": [x - 5, street.PAVEMENT_HEIGHT, 5.6], "rotation": [0, 180, 0],
+    machine = {"name": "CashMachine", "position": [x - 5, PAVEMENT_HEIGHT, 5.6], "rotation": [0, 180, 0],
                "components": [model("CashMachine"),
                               {"type": "MachineCash", "cash": "DumpSite/CashMachine/CashBundle",
                                "cashOutline": "DumpSite/CashMachine/CashBundle", "cashCollider": "DumpSite/CashMachine/CashBundle",
@@ -203,8 +206,7 @@ def dump_site():
                "children": [
         collider_box("Cabinet", (1.0, 1.8, 0.8), (0, 0.9, 0)),
         {"name": "CashBundle", "active": False, "layer": "MachineCash", "position": [0, 0.98, 0.2],
-         "components": [model("CashBundle"), street.box_collider([0.45, 0.2, 0.3]),
-                        {"type": "Outline", "enabled": False, "outlineColor": [1, 0.9, 0.3, 1], "outlineWidth": 5}]},
+         "components": [model("CashBundle"), box_collider([0.45, 0.2, 0.3]), CASH_OUTLINE]},
         {"name": "Arrow", "active": False, "position": [0, 2.4, 0.3], "components": [model("Arrow", shadows=False)]}]}
     return {"name": "DumpSite", "children": [bin_, zone, dump_pose, machine]}
 
@@ -212,16 +214,16 @@ def dump_site():
 def markers():
     """The rings on the ground that show where to go: a door's spot, and the dump's."""
     children = []
-    for level, (name, _, x, *_rest) in enumerate(street.BUILDINGS):
+    for level, (name, _, x, *_rest) in enumerate(BUILDINGS):
         children.append({"name": f"ShopPosition{level}", "active": False,
-                         "position": [x, street.PAVEMENT_HEIGHT + 0.02, 5.6],
+                         "position": [x, PAVEMENT_HEIGHT + 0.02, 5.6],
                          "components": [model("SpotMarker", shadows=False)]})
         # Its chevrons point along its -X; turned, they point at the skip.
-        children.append({"name": f"DumpingArea{level}", "active": False, "position": [street.DUMP_SITE_X - 4, 0.02, 0],
+        children.append({"name": f"DumpingArea{level}", "active": False, "position": [DUMP_SITE_X - 4, 0.02, 0],
                          "rotation": [0, 180, 0], "components": [model("DumpMarker", shadows=False)]})
     return {"name": "Markers", "children": children}
 
 
 def objects():
     """The town's objects, in the order the scene lists them."""
-    return [street_surface()] + [building(*b) for b in street.BUILDINGS] + [blocks(), props(), dump_site(), markers()]
+    return [street_surface()] + [building(*b) for b in BUILDINGS] + [blocks(), props(), dump_site(), markers()]

@@ -29,9 +29,25 @@ void DeleteIndexed(GlIndexedBuffers& buffers) {
     buffers = {};
 }
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 draws with no base vertex, so the packed indices point at the packed vertices directly.
+void AppendRangeIndices(std::vector<std::uint32_t>& indices, const std::vector<std::uint32_t>& mesh, int baseVertex) {
+    for (std::uint32_t index : mesh) indices.push_back(index + std::uint32_t(baseVertex));
+}
+
+void DrawIndexRange(const GlIndexRange& range) {
+    glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(std::size_t(range.firstIndex) * sizeof(std::uint32_t)));
+}
+#else
+void AppendRangeIndices(std::vector<std::uint32_t>& indices, const std::vector<std::uint32_t>& mesh, int) {
+    indices.insert(indices.end(), mesh.begin(), mesh.end());
+}
+
 void DrawIndexRange(const GlIndexRange& range) {
     glDrawElementsBaseVertex(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                              reinterpret_cast<void*>(std::size_t(range.firstIndex) * sizeof(std::uint32_t)), range.baseVertex);
 }
+#endif
 
 }  // namespace engine

@@ -14,6 +14,9 @@ struct GlIndexRange {
     int vertexCount = 0;
 };
 
+// Appends one mesh's indices to a packed upload whose vertices for that mesh start at `baseVertex`.
+void AppendRangeIndices(std::vector<std::uint32_t>& indices, const std::vector<std::uint32_t>& mesh, int baseVertex);
+
 struct GlIndexedBuffers {
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;

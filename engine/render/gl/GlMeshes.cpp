@@ -15,8 +15,8 @@ GlMeshes::GlMeshes() {
         for (int d = 0; d < static_cast<int>(MeshDetail::Count); ++d) {
             const MeshData& mesh = BuiltinMesh(static_cast<MeshKind>(k), static_cast<MeshDetail>(d));
             ranges[k][d] = {int(indices.size()), int(mesh.indices.size()), int(vertices.size()), int(mesh.vertices.size())};
+            AppendRangeIndices(indices, mesh.indices, int(vertices.size()));
             vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-            indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
         }
 
     buffers = UploadIndexed(vertices.data(), vertices.size() * sizeof(MeshVertex), indices);

@@ -196,8 +196,8 @@ GlModels::Uploaded& GlModels::Upload(const Model& model) {
         auto& ranges = entry.ranges.emplace_back();
         for (const ModelPrimitive& primitive : mesh.primitives) {
             ranges.push_back({int(indices.size()), int(primitive.indices.size()), int(vertices.size()), int(primitive.vertices.size())});
+            AppendRangeIndices(indices, primitive.indices, int(vertices.size()));
             vertices.insert(vertices.end(), primitive.vertices.begin(), primitive.vertices.end());
-            indices.insert(indices.end(), primitive.indices.begin(), primitive.indices.end());
         }
     }
     entry.buffers = Fill(vertices, indices);

@@ -10,7 +10,22 @@
 namespace engine {
 namespace {
 
-GLuint Compile(std::string_view name, GLenum stage, const char* source) {
+#ifdef __EMSCRIPTEN__
+// WebGL 2 takes GLSL ES 3.00: the same shaders under its header, with the precisions ES asks for.
+std::string ForThisGl(const char* source) {
+    constexpr std::string_view kDesktopHeader = "#version 330 core";
+    std::string_view text = source;
+    if (text.starts_with(kDesktopHeader)) text.remove_prefix(kDesktopHeader.size());
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+           "precision highp sampler2DShadow;\n" + std::string(text);
+}
+#else
+std::string ForThisGl(const char* source) { return source; }
+#endif
+
+GLuint Compile(std::string_view name, GLenum stage, const char* desktopSource) {
+    const std::string shaderText = ForThisGl(desktopSource);
+    const char* source = shaderText.c_str();
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);

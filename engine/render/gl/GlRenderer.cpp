@@ -82,13 +82,15 @@ void MakeTarget(unsigned& framebuffer, unsigned& color, unsigned* depthStencil, 
 GlRenderer::GlRenderer()
     : depth("Depth", shaders::kDepthVertex, shaders::kDepthFragment),
       skinnedDepth("SkinnedDepth", shaders::WithSkinning(shaders::kDepthVertex).c_str(), shaders::kDepthFragment),
-      outline("Outline", shaders::kOutlineVertex, shaders::kFlatFragment) {
+      outline("Outline", shaders::kOutlineVertex, shaders::kFlatFragment),
+      smoother("Smoothing", shaders::kPresentVertex, shaders::kSmoothFragment) {
     glGenVertexArrays(1, &emptyVertexArray);
 }
 
 GlRenderer::~GlRenderer() {
     DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil, scene.samples);
     DeleteTarget(resolved.framebuffer, resolved.color, resolved.depthStencil, 0);
+    DeleteTarget(smoothed.framebuffer, smoothed.color, smoothed.depthStencil, 0);
     glDeleteVertexArrays(1, &emptyVertexArray);
 }
 
@@ -98,14 +100,18 @@ SubmittedGeometry GlRenderer::Submitted() const {
     return {shapes.triangles + parts.triangles, shapes.vertices + parts.vertices};
 }
 
-void GlRenderer::EnsureTargets(int width, int height, int samples) {
-    if (scene.framebuffer && scene.width == width && scene.height == height && scene.samples == samples) return;
+void GlRenderer::EnsureTargets(int width, int height, int samples, bool smoothing) {
+    if (scene.framebuffer && scene.width == width && scene.height == height && scene.samples == samples &&
+        (smoothed.framebuffer != 0) == smoothing)
+        return;
     DeleteTarget(scene.framebuffer, scene.color, scene.depthStencil, scene.samples);
     DeleteTarget(resolved.framebuffer, resolved.color, resolved.depthStencil, 0);
+    DeleteTarget(smoothed.framebuffer, smoothed.color, smoothed.depthStencil, 0);
     MakeTarget(scene.framebuffer, scene.color, &scene.depthStencil, width, height, samples);
     if (samples > 1) MakeTarget(resolved.framebuffer, resolved.color, nullptr, width, height, 0);
-    scene.width = resolved.width = width;
-    scene.height = resolved.height = height;
+    if (smoothing) MakeTarget(smoothed.framebuffer, smoothed.color, nullptr, width, height, 0);
+    scene.width = resolved.width = smoothed.width = width;
+    scene.height = resolved.height = smoothed.height = height;
     scene.samples = samples;
 }
 
@@ -179,6 +185,7 @@ GlProgram& GlRenderer::SurfaceProgram(const RenderFrame& frame, const SurfaceVie
     program.Set("uFog", frame.fog ? Vector2(frame.fogEnd, 1 / (frame.fogEnd - frame.fogStart)) : Vector2(1e30f, 1));
     program.Set("uFogColor", Vector3(frame.fogColor.r, frame.fogColor.g, frame.fogColor.b));
     program.Set("uBrightness", frame.brightness);
+    program.Set("uExposure", view.exposure);
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
     program.Set("uEmissionTexture", 2);
@@ -295,43 +302,56 @@ void GlRenderer::DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFro
     glDisable(GL_BLEND);
 }
 
-void GlRenderer::Present(Vector2 windowSize, const RenderOptions& options) {
-    unsigned source = scene.color;
+void GlRenderer::BeginScreenDraw() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVertexArray);
+}
+
+unsigned GlRenderer::Smooth() {
+    BeginScreenDraw();
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothed.framebuffer);
+    glViewport(0, 0, smoothed.width, smoothed.height);
+    smoother.Use();
+    smoother.Set("uScene", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.color);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+    return smoothed.color;
+}
+
+void GlRenderer::Present(unsigned view, Vector2 windowSize, const RenderOptions& options) {
     if (scene.samples > 1) {
         // Resolved into a texture of the same format: the window's may differ, which a
         // multisampled blit does not allow.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
         glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        source = resolved.color;
+        view = resolved.color;
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(emptyVertexArray);
-    const bool fxaa = options.fxaa && scene.samples <= 1;
-    const unsigned glow = options.bloom ? bloom.Draw(source, scene.width, scene.height) : 0;
+    BeginScreenDraw();
+    const unsigned glow = options.bloom ? bloom.Draw(view, scene.width, scene.height) : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, int(windowSize.x), int(windowSize.y));
-    GlProgram& program = PresentProgram(fxaa, glow != 0);
+    GlProgram& program = PresentProgram(glow != 0);
     program.Use();
     program.Set("uScene", 0);
     program.Set("uBloom", 1);
-    program.Set("uTexel", Vector2(1.0f / float(scene.width), 1.0f / float(scene.height)));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glow);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, source);
+    glBindTexture(GL_TEXTURE_2D, view);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
 }
 
-GlProgram& GlRenderer::PresentProgram(bool fxaa, bool withBloom) {
-    std::unique_ptr<GlProgram>& program = presentPrograms[(fxaa ? 1 : 0) | (withBloom ? 2 : 0)];
+GlProgram& GlRenderer::PresentProgram(bool withBloom) {
+    std::unique_ptr<GlProgram>& program = presentPrograms[withBloom ? 1 : 0];
     if (!program) {
-        const std::string fragment = shaders::WithDefines(
-            shaders::kPresentFragment, std::string(fxaa ? "#define FXAA\n" : "") + (withBloom ? "#define BLOOM\n" : ""));
+        const std::string fragment = shaders::WithDefines(shaders::kPresentFragment, withBloom ? "#define BLOOM\n" : "");
         program = std::make_unique<GlProgram>("Present", shaders::kPresentVertex, fragment.c_str());
     }
     return *program;
@@ -360,7 +380,8 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
     if (offscreen) {
         width = std::max(1, int(std::lround(windowSize.x * scale)));
         height = std::max(1, int(std::lround(windowSize.y * scale)));
-        EnsureTargets(width, height, samples);
+        // Samples smooth edges already.
+        EnsureTargets(width, height, samples, options.fxaa && samples == 0);
     }
 
     // How big a part looks decides how finely it is drawn.
@@ -382,7 +403,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         const DrawCulling culling(frame.cameraPosition, frame.cameraForward,
                                   frame.fog ? frame.fogEnd : std::numeric_limits<float>::infinity(), options.minDrawSize);
         const SurfaceView view{clipFromWorld, Frustum(clipFromWorld), culling, shadowFromWorld,
-                               shadows ? std::max(options.shadowTaps, 1) : 0, focalPixels};
+                               shadows ? std::max(options.shadowTaps, 1) : 0, focalPixels, frame.exposure * options.exposure};
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
@@ -390,7 +411,7 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         // Our triangles turn clockwise seen from outside; the Z flip keeps that on screen.
         glFrontFace(GL_CW);
         TimePass(RenderPassTimes::Surfaces, [&] { DrawOpaque(frame, view); });
-        if (frame.sky) TimePass(RenderPassTimes::Sky, [&] { sky.Draw(frame, aspect, options.clouds); });
+        if (frame.sky) TimePass(RenderPassTimes::Sky, [&] { sky.Draw(frame, aspect, options.clouds, frame.exposure * options.exposure); });
         TimePass(RenderPassTimes::SeeThrough, [&] { DrawSeeThrough(frame, view); });
         TimePass(RenderPassTimes::Particles,
                  [&] { drawCalls += particles.Draw(frame.particles, clipFromWorld, frame.cameraFromWorld, frame.brightness); });
@@ -398,7 +419,11 @@ void GlRenderer::Draw(const RenderFrame& frame, Vector2 windowSize, const Render
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
     }
-    if (offscreen) TimePass(RenderPassTimes::Present, [&] { Present(windowSize, options); });
+    if (offscreen) {
+        unsigned view = scene.color;
+        if (smoothed.framebuffer) TimePass(RenderPassTimes::Smoothing, [&] { view = Smooth(); });
+        TimePass(RenderPassTimes::Present, [&] { Present(view, windowSize, options); });
+    }
 }
 
 double PassClockMilliseconds() {

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a RenderFrame with OpenGL 3.3 core: a sun shadow map, lit and unlit surfaces (shapes and
 // models, skinned ones too) with fog, the sky, see-through surfaces, particles and outline
-// shells, into an off-screen target at the render scale that is then smoothed, given its glow and
-// scaled onto the window. Needs a current GL context for its whole life.
+// shells, into an off-screen target at the render scale that is smoothed there, then given its
+// glow and scaled onto the window. Needs a current GL context for its whole life.
 #include "engine/core/Math.h"
 #include "engine/render/DrawCulling.h"
 #include "engine/render/RenderFrame.h"
@@ -64,10 +64,12 @@ private:
         glm::mat4 shadowFromWorld;
         int shadowTaps;  // 0: no shadows
         float focalPixels;
+        float exposure;
     };
 
     SubmittedGeometry Submitted() const;
-    void EnsureTargets(int width, int height, int samples);
+    // The view's targets at its size; `smoothing` adds the one its smoothed copy goes into.
+    void EnsureTargets(int width, int height, int samples, bool smoothing);
     glm::mat4 DrawShadowMap(const RenderFrame& frame, const RenderOptions& options, float aspect, float focalPixels);
     void DrawShapeCasters(const RenderFrame& frame, const glm::mat4& shadowFromWorld, const Frustum& sunView,
                           const DrawCulling& casters, float focalPixels);
@@ -79,8 +81,13 @@ private:
     void DrawOpaque(const RenderFrame& frame, const SurfaceView& view);
     void DrawSeeThrough(const RenderFrame& frame, const SurfaceView& view);
     void DrawOutlines(const RenderFrame& frame, const glm::mat4& clipFromWorld, Vector2 viewport);
-    void Present(Vector2 windowSize, const RenderOptions& options);
-    GlProgram& PresentProgram(bool fxaa, bool bloom);
+    // Full-screen draws: no depth, stencil, blending or culling, the empty vertex array bound.
+    void BeginScreenDraw();
+    // The view smoothed into the smoothed target, at its own size; returns that target's texture.
+    unsigned Smooth();
+    // `view` (the view's texture, smoothed or not) onto the window, with its glow.
+    void Present(unsigned view, Vector2 windowSize, const RenderOptions& options);
+    GlProgram& PresentProgram(bool bloom);
 
     GlMeshes meshes;
     GlModels models;
@@ -92,11 +99,13 @@ private:
     GlProgram depth;
     GlProgram skinnedDepth;
     GlProgram outline;
-    std::array<std::unique_ptr<GlProgram>, 4> presentPrograms;  // by smoothing and glow
+    GlProgram smoother;
+    std::array<std::unique_ptr<GlProgram>, 2> presentPrograms;  // without and with the glow
     std::vector<GlProgram*> preparedPrograms;                    // given this frame's uniforms
     unsigned emptyVertexArray = 0;  // core profile draws need one bound, even without attributes
     Target scene;     // what the frame is drawn into, multisampled when asked
     Target resolved;  // the multisampled target resolved, before scaling onto the window
+    Target smoothed;  // the view with its edges smoothed, before scaling onto the window
     GlShadowMap shadowMap;
     int drawCalls = 0;
     RenderPassTimes passTimes;

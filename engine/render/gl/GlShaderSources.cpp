@@ -31,6 +31,18 @@ std::string WithSkinning(const char* source) {
     "mat4 Skin() { return mat4(1.0); }\n"                                                               \
     "#endif\n"
 
+// The picture's exposure and its soft shoulder: colours up to the knee stay as they are; brighter
+// ones (sunlit pale stone, a lamp, the sun) roll off towards white without reaching it, so they keep
+// their detail instead of clipping. Applied to what is drawn, before it is stored in 8 bits.
+#define EXPOSURE_GLSL                                                                                   \
+    "uniform float uExposure;\n"                                                                        \
+    "vec3 Expose(vec3 color) {\n"                                                                       \
+    "    const float knee = 0.8;\n"                                                                     \
+    "    vec3 exposed = color * uExposure;\n"                                                           \
+    "    vec3 over = max(exposed - knee, 0.0);\n"                                                       \
+    "    return min(exposed, knee) + over * (1.0 - knee) / (over + (1.0 - knee));\n"                    \
+    "}\n"
+
 // Sun, sky-over-ground ambient, shadow coordinates and fog depth are worked out per vertex: the
 // art is flat-faced low-poly, where per-vertex and per-pixel light agree, and a software renderer
 // pays for every instruction per pixel.
@@ -111,6 +123,7 @@ uniform float uBrightness;  // under a veil of the UI
 uniform sampler2D uEmissionTexture;
 #endif
 out vec4 outColor;
+)" EXPOSURE_GLSL R"(
 
 #ifdef SHADOW_TAPS
 float Shadow() {
@@ -139,7 +152,7 @@ void main() {
     vec4 base = TINT;
 #endif
 #ifdef UNLIT
-    outColor = vec4(base.rgb * uBrightness, base.a);
+    outColor = vec4(Expose(base.rgb) * uBrightness, base.a);
 #else
     float sun = vSun;
 #ifdef SHADOW_TAPS
@@ -153,7 +166,7 @@ void main() {
 #endif
     vec3 color = base.rgb * (uAmbient * vSkyLight + uLightColor * sun) + emission;
     float clear = clamp((uFog.x - vFogDepth) * uFog.y, 0.0, 1.0);
-    outColor = vec4(mix(uFogColor, color, clear) * uBrightness, base.a);
+    outColor = vec4(Expose(mix(uFogColor, color, clear)) * uBrightness, base.a);
 #endif
 }
 )";
@@ -229,55 +242,57 @@ void main() {
 }
 )";
 
-// Built with FXAA defined to smooth edges on the way, and with BLOOM to add the glow texture.
-// The smoothing is a light form of fast approximate antialiasing: the luma of the four
-// neighbours finds an edge and which way it runs, and the pixel is blended toward the neighbour
-// across it by how much of the edge it likely covers. Five unfiltered fetches and one filtered:
-// a software renderer pays for every texel read.
-const char* const kPresentFragment = R"(#version 330 core
-in vec2 vUv;
+// Edges smoothed at the view's own resolution, before it is enlarged onto the window: a light
+// form of fast approximate antialiasing. The luma of the four neighbours finds an edge and which
+// way it runs, and the pixel is blended toward the neighbour across it by how much of the edge it
+// likely covers. Five unfiltered fetches and no more: a software renderer pays for every texel
+// read, so this runs on the view's pixels, never the window's, and the blend reuses the fetched
+// neighbour instead of a filtered fetch between the two.
+const char* const kSmoothFragment = R"(#version 330 core
 uniform sampler2D uScene;
-uniform sampler2D uBloom;
-uniform vec2 uTexel;  // one pixel of the scene target
 out vec4 outColor;
 
-#ifdef FXAA
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
-vec3 Smoothed(vec2 uv) {
-    ivec2 at = ivec2(uv / uTexel);
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(uScene, 0) - 1;
-    float lM = Luma(texelFetch(uScene, at, 0).rgb);
-    float lN = Luma(texelFetch(uScene, min(at + ivec2(0, 1), last), 0).rgb);
-    float lS = Luma(texelFetch(uScene, max(at - ivec2(0, 1), ivec2(0)), 0).rgb);
-    float lE = Luma(texelFetch(uScene, min(at + ivec2(1, 0), last), 0).rgb);
-    float lW = Luma(texelFetch(uScene, max(at - ivec2(1, 0), ivec2(0)), 0).rgb);
+    vec3 cM = texelFetch(uScene, at, 0).rgb;
+    vec3 cN = texelFetch(uScene, min(at + ivec2(0, 1), last), 0).rgb;
+    vec3 cS = texelFetch(uScene, max(at - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 cE = texelFetch(uScene, min(at + ivec2(1, 0), last), 0).rgb;
+    vec3 cW = texelFetch(uScene, max(at - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float lM = Luma(cM), lN = Luma(cN), lS = Luma(cS), lE = Luma(cE), lW = Luma(cW);
     float lMin = min(lM, min(min(lN, lS), min(lE, lW)));
     float lMax = max(lM, max(max(lN, lS), max(lE, lW)));
     float range = lMax - lMin;
     // Across a horizontal edge the luma changes up and down, and the other way round.
     bool horizontal = abs(lN + lS - 2.0 * lM) >= abs(lE + lW - 2.0 * lM);
     float towardPositive = horizontal ? abs(lN - lM) - abs(lS - lM) : abs(lE - lM) - abs(lW - lM);
-    vec2 across = (horizontal ? vec2(0.0, uTexel.y) : vec2(uTexel.x, 0.0)) * (towardPositive >= 0.0 ? 1.0 : -1.0);
+    vec3 across = horizontal ? (towardPositive >= 0.0 ? cN : cS) : (towardPositive >= 0.0 ? cE : cW);
     // How far the pixel's luma is from its neighbours' mean says how much of it the edge covers.
     float cover = clamp(abs(0.25 * (lN + lS + lE + lW) - lM) / max(range, 1e-4), 0.0, 1.0);
     cover = cover * cover * 0.75;
-    // Flat areas and faint detail keep their own pixel; across an edge, one filtered fetch
-    // between the pixel and its neighbour, weighted by the cover. Filtered at the window's pixel,
-    // so a picture drawn at a lower scale is smoothly enlarged too.
+    // Flat areas and faint detail keep their own pixel; across an edge it is blended toward the
+    // neighbour, weighted by the cover.
     bool edge = range >= max(0.04, lMax * 0.1);
-    return texture(uScene, uv + (edge ? across * cover : vec2(0.0))).rgb;
+    outColor = vec4(edge ? mix(cM, across, cover) : cM, 1.0);
 }
-#endif
+)";
+
+// The view enlarged onto the window with one filtered fetch; built with BLOOM to add the glow
+// texture.
+const char* const kPresentFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+out vec4 outColor;
 
 void main() {
-#ifdef FXAA
-    vec3 color = Smoothed(vUv);
-#else
     vec3 color = texture(uScene, vUv).rgb;
-#endif
 #ifdef BLOOM
-    color += texture(uBloom, vUv).rgb;
+    // Screened on rather than added: a glow brightens what it falls on but never burns it white.
+    color += texture(uBloom, vUv).rgb * (1.0 - color);
 #endif
     outColor = vec4(color, 1.0);
 }
@@ -335,6 +350,7 @@ uniform float uCloudCover;
 uniform sampler2D uClouds;
 uniform float uBrightness;
 out vec4 outColor;
+)" EXPOSURE_GLSL R"(
 void main() {
     vec3 ray = normalize(vRay);
     float up = max(ray.y, 0.0);
@@ -358,7 +374,7 @@ void main() {
     vec3 cloudColor = mix(vec3(0.97), uHorizon, 0.35) + uSunColor * (0.25 * near * near);
     color = mix(color, cloudColor, cloud * 0.85);
 #endif
-    outColor = vec4(color * uBrightness, 1.0);
+    outColor = vec4(Expose(color) * uBrightness, 1.0);
 }
 )";
 

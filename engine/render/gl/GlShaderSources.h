@@ -27,6 +27,7 @@ extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 // The scene target stretched over the window: one triangle that covers the screen.
 extern const char* const kPresentVertex;
+extern const char* const kSmoothFragment;
 extern const char* const kPresentFragment;
 // The glow: the bright parts, then a blur along a step (both with the present vertex shader).
 extern const char* const kBloomBrightFragment;

@@ -71,7 +71,7 @@ GlSky::~GlSky() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlSky::Draw(const RenderFrame& frame, float aspect, bool withClouds) {
+void GlSky::Draw(const RenderFrame& frame, float aspect, bool withClouds, float exposure) {
     // A view ray per corner of the screen, from the camera's axes: it interpolates exactly.
     const glm::mat3 worldFromCamera = glm::transpose(glm::mat3(frame.cameraFromWorld));
     const float tanY = std::tan(std::clamp(frame.lens.fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
@@ -89,6 +89,7 @@ void GlSky::Draw(const RenderFrame& frame, float aspect, bool withClouds) {
     program.Set("uCloudCover", frame.cloudCover);
     program.Set("uClouds", 0);
     program.Set("uBrightness", frame.brightness);
+    program.Set("uExposure", exposure);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, clouds);
     glBindVertexArray(vertexArray);

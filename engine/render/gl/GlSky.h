@@ -17,7 +17,7 @@ public:
 
     // Into the bound target, whose aspect is `aspect` (width / height), with or without its
     // clouds. Leaves depth writes on.
-    void Draw(const RenderFrame& frame, float aspect, bool withClouds);
+    void Draw(const RenderFrame& frame, float aspect, bool withClouds, float exposure);
 
 private:
     GlProgram clear;

@@ -9,7 +9,7 @@ namespace game {
 
 class ObjectiveData final : public engine::DataAsset {
 public:
-    std::vector<std::string> objectiveTexts;
+    std::vector<std::string> objectiveTexts;  // string table keys
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/StringTable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -135,7 +136,7 @@ void ObjectivePanelHighlighter::ChangeObjective(int objectiveNo) {
                            texts.size());
         return;
     }
-    objectiveText->text = texts[static_cast<std::size_t>(objectiveNo)];
+    objectiveText->text = engine::Text(texts[static_cast<std::size_t>(objectiveNo)]);
 }
 
 }  // namespace game

@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <grp.h>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <sys/wait.h>
@@ -117,13 +120,31 @@ TEST_F(PrefStoreTest, DeleteAllEmptiesTheStoreForGood) {
     EXPECT_EQ(PrefStore::Open(file)->Keys(), std::vector<std::string>{"SelectedLevel"});
 }
 
-TEST_F(PrefStoreTest, SaveFoldsEveryWriteIntoTheStoreFileItself) {
+TEST_F(PrefStoreTest, ASaveIsSyncedOffTheCallingThreadWithinASecond) {
     auto store = PrefStore::Open(file);
-    store->SetFloat("ElapsedTime", 12.5f);
-    store->Save();
-    // The database file alone, without its -wal, must already hold the write.
+    std::promise<std::thread::id> synced;
+    std::future<std::thread::id> syncer = synced.get_future();
+    store->SetSavedHook([&synced, once = std::make_shared<std::once_flag>()] {
+        std::call_once(*once, [&] { synced.set_value(std::this_thread::get_id()); });
+    });
+    store->SetInt("CurrentCoins", 120);
+    EXPECT_TRUE(store->Save());
+    ASSERT_EQ(syncer.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+    EXPECT_NE(syncer.get(), std::this_thread::get_id());
+}
+
+TEST_F(PrefStoreTest, ClosingFoldsEveryWriteIntoTheStoreFileItself) {
+    {
+        auto store = PrefStore::Open(file);
+        store->SetFloat("ElapsedTime", 12.5f);
+        store->Save();
+        store->SetInt("CurrentCoins", 7);  // after the last Save: the close still keeps it
+    }
+    // The database file alone, without its -wal, must hold every write.
     std::filesystem::copy_file(file, dir / "copy.sqlite3");
-    EXPECT_EQ(PrefStore::Open(dir / "copy.sqlite3")->GetFloat("ElapsedTime"), 12.5f);
+    auto copy = PrefStore::Open(dir / "copy.sqlite3");
+    EXPECT_EQ(copy->GetFloat("ElapsedTime"), 12.5f);
+    EXPECT_EQ(copy->GetInt("CurrentCoins"), 7);
 }
 
 TEST_F(PrefStoreTest, StoreFilesAreOwnerOnly) {
@@ -280,6 +301,8 @@ TEST_F(PrefStoreTest, EveryFinishedWriteSurvivesAKilledProcess) {
             if (i % 3 == 0) store->SetInt(key, i);
             else if (i % 3 == 1) store->SetFloat(key, static_cast<float>(i) + 0.5f);
             else store->SetString(key, std::to_string(i));
+            // Saves keep the writer thread syncing and folding the log while the kill lands.
+            if (i % 40 == 0) store->Save();
             if (write(pipeEnds[1], &i, sizeof i) != sizeof i) _exit(1);
         }
         _exit(0);

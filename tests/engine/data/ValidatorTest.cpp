@@ -34,12 +34,13 @@ TEST(Validator, EveryErrorNamesTheFileTheObjectAndTheField) {
             "/resources/Materials/None.json: no such file",
         scene + ": objects[4]: template: missing template '@Templates/Nowhere': " + dir +
             "/resources/Templates/Nowhere.json: no such file",
+        scene + ": E: TextLabel.textKey: 'no_such_text' is not in the string table",
         dir + "/config/settings.json: scenes: 'Missing' has no scene file " + dir + "/scenes/Missing.json",
     };
     for (const std::string& line : lines) EXPECT_TRUE(capture.Contains(LogLevel::Error, line)) << line;
     EXPECT_TRUE(capture.ContainsFragment(LogLevel::Error, "Could not read " + dir + "/scenes/NotJson.json"));
     EXPECT_TRUE(capture.ContainsFragment(LogLevel::Error, "Could not read " + dir + "/resources/Bad/Garbage.json"));
-    EXPECT_EQ(summary.errors, 8);
+    EXPECT_EQ(summary.errors, 9);
 }
 
 TEST(Validator, RulesSeeTheLoadedScenesAndReportLikeTheLoader) {

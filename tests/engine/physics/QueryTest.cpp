@@ -178,6 +178,17 @@ TEST_F(QueryTest, OverlapSphereFindsTouchingCollidersInRegistrationOrder) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 10}, 0.5f).empty());
 }
 
+TEST_F(QueryTest, OverlapBoxTurnsWithItsRotation) {
+    // A long thin box 0.5 m in front of the wall (its face at z = 1.9): lying along the wall it
+    // stays clear; turned to point at it, it reaches in.
+    const Vector3 center{0, 0, 1.4f}, half{1, 0.1f, 0.1f};
+    EXPECT_TRUE(Physics::OverlapBox(center, half, IdentityRotation()).empty());
+    const auto found = Physics::OverlapBox(center, half, EulerToQuaternion({0, 90, 0}));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(&found[0]->object(), &wall);
+    EXPECT_TRUE(Physics::OverlapBox(center, half, EulerToQuaternion({0, 90, 0}), 1u << kDoorLayer).empty());
+}
+
 TEST_F(QueryTest, EveryShapeIsHitOnItsSurface) {
     // Each stands at x = 10 on a ray along +x from the origin; the near surface is at x = 9.
     struct Case {

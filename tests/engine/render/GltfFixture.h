@@ -30,11 +30,14 @@ public:
         return int(doc["bufferViews"].size()) - 1;
     }
 
-    std::string Text() const {
+    std::string Text() const { return Text("data:application/octet-stream;base64," + Base64(bytes)); }
+    // A .gltf whose buffer is the file at `bufferUri`, which should hold Bin().
+    std::string Text(const std::string& bufferUri) const {
         nlohmann::json out = WithBuffer();
-        out["buffers"][0]["uri"] = "data:application/octet-stream;base64," + Base64(bytes);
+        out["buffers"][0]["uri"] = bufferUri;
         return out.dump();
     }
+    std::string Bin() const { return std::string(bytes.begin(), bytes.end()); }
 
     std::string Glb() const {
         std::string json = WithBuffer().dump();
@@ -78,9 +81,10 @@ private:
         return int(doc["accessors"].size()) - 1;
     }
 
+    // A test may write its own (damaged) buffer entry.
     nlohmann::json WithBuffer() const {
         nlohmann::json out = doc;
-        out["buffers"] = {{{"byteLength", bytes.size()}}};
+        if (!out.contains("buffers")) out["buffers"] = {{{"byteLength", bytes.size()}}};
         return out;
     }
 

@@ -17,10 +17,11 @@ inline GltfFixture TwoPartModel() {
     gltf.Floats({0, 0, 0, 1, 0, 0, 0, 1, 0}, "VEC3");  // accessor 0
     gltf.Floats({0, 0, 1, 1, 0, 1, 0, 1, 1}, "VEC3");  // 1
     gltf.UShorts({0, 1, 2}, "SCALAR");                 // 2
+    gltf.Floats({0, 0, 1, 0, 0, 1, 0, 0, 1}, "VEC3");  // 3: both triangles face glTF's +Z
     const float s = std::sqrt(0.5f);
     gltf.doc.update(nlohmann::json::parse(R"({
-      "meshes": [ { "primitives": [ { "attributes": { "POSITION": 0 }, "indices": 2, "material": 0 },
-                                    { "attributes": { "POSITION": 1 }, "material": 1 } ] } ],
+      "meshes": [ { "primitives": [ { "attributes": { "POSITION": 0, "NORMAL": 3 }, "indices": 2, "material": 0 },
+                                    { "attributes": { "POSITION": 1, "NORMAL": 3 }, "material": 1 } ] } ],
       "materials": [ { "pbrMetallicRoughness": { "baseColorFactor": [1, 0, 0, 1] }, "emissiveFactor": [0, 0, 1] },
                      { "pbrMetallicRoughness": { "baseColorFactor": [0, 0.214, 0, 1] } } ],
       "nodes": [ { "name": "Part", "mesh": 0, "translation": [0, 2, 0] },
@@ -47,8 +48,9 @@ inline GltfFixture SkinnedModel() {
     gltf.Floats({0, 0, 0, 1, 0, 0, s, s}, "VEC4");                                     // 6
     gltf.Floats({0, 0.5f, 1}, "SCALAR");                                               // 7
     gltf.Floats({0, 0, 0, 0, 1, 0, 0, 1, 0}, "VEC3");                                  // 8
+    gltf.Floats({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, "VEC3");                         // 9
     gltf.doc.update(nlohmann::json::parse(R"({
-      "meshes": [ { "primitives": [ { "attributes": { "POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2 }, "indices": 3 } ] } ],
+      "meshes": [ { "primitives": [ { "attributes": { "POSITION": 0, "NORMAL": 9, "JOINTS_0": 1, "WEIGHTS_0": 2 }, "indices": 3 } ] } ],
       "nodes": [ { "name": "Body", "mesh": 0, "skin": 0 },
                  { "name": "Hip", "children": [2] },
                  { "name": "Knee", "translation": [0, 1, 0] } ],

@@ -1,5 +1,6 @@
 // glTF files read into models: node trees, primitives and materials in the engine's space, skins
 // and clips posed at a moment, and files that cannot be used refused with one reason.
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ModelLoader.h"
 #include "engine/render/ModelPose.h"
@@ -7,6 +8,8 @@
 #include "tests/engine/render/PngBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace engine;
 using engine::test::GltfFixture;
@@ -46,6 +49,12 @@ bool FrontTurnOfABox() {
         }
     ADD_FAILURE() << "a box without a front face";
     return false;
+}
+
+GltfFixture WithoutNormals(GltfFixture gltf) {
+    for (auto& mesh : gltf.doc["meshes"])
+        for (auto& primitive : mesh["primitives"]) primitive["attributes"].erase("NORMAL");
+    return gltf;
 }
 
 }  // namespace
@@ -173,6 +182,12 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
         badJoint.UShorts({0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0}, "VEC4");
     GltfFixture loop = test::TwoPartModel();
     loop.doc["nodes"][0]["children"] = {1};
+    GltfFixture compressed = test::TwoPartModel();
+    compressed.doc["extensionsUsed"] = compressed.doc["extensionsRequired"] = {"KHR_draco_mesh_compression"};
+    GltfFixture shortUvs = test::TwoPartModel();
+    shortUvs.doc["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_0"] = shortUvs.Floats({0, 0, 0}, "SCALAR");
+    GltfFixture emptyBuffer = test::TwoPartModel();
+    emptyBuffer.doc["buffers"] = {{{"byteLength", 0}}};
     const std::string glb = test::TwoPartModel().Glb();
     const std::string notAnImage = test::BackTexturedBox("not a picture").Glb();
 
@@ -180,16 +195,123 @@ TEST(ModelLoader, RefusesFilesItCannotUseWithOneReason) {
         {"empty", "", "not"},
         {"bad JSON", R"({"asset": {"version": "2.0"}, "nodes": [)", "not a usable glTF file"},
         {"truncated binary", glb.substr(0, glb.size() / 2), "not a usable glTF file"},
+        {"binary buffer of no bytes", emptyBuffer.Glb(), "not a usable glTF file"},
         {"index past the vertices", badIndex.Text(), "index 7 points past its 3 vertices"},
         {"accessor that does not exist", missingAccessor.Text(), "accessor 42"},
         {"accessor past its buffer", shortBuffer.Text(), "past the end of its buffer"},
         {"joint outside the skin", badJoint.Text(), "uses joint 5, but its skin has 2 joints"},
         {"node tree with a loop", loop.Text(), "appears twice"},
         {"image that is not one", notAnImage, "image 0 is not an image"},
+        {"compressed meshes", compressed.Text(), "requires the extension KHR_draco_mesh_compression, which is not supported"},
+        {"texture coordinates of one number", shortUvs.Text(), "mesh 0: texture coordinates have 1 numbers each, not 2"},
     };
     for (const Case& c : cases) {
         std::string whyNot;
         EXPECT_FALSE(Read(c.bytes, whyNot)) << c.what;
         EXPECT_NE(whyNot.find(c.reason), std::string::npos) << c.what << ": " << whyNot;
     }
+}
+
+// Files from other exporters: the format lets them leave out normals (then every triangle is flat
+// and faces the way it turns), string triangles as strips and fans, substitute a few elements of
+// an accessor, keep several texture coordinate sets and morph targets.
+TEST(ModelLoader, GivesAModelWithoutNormalsFlatNormalsFacingOut) {
+    auto model = Read(WithoutNormals(test::BackTexturedBox(test::PngBytes(RgbaImage{1, 1, {255, 255, 255, 255}}))).Glb());
+    ASSERT_TRUE(model);
+    int triangles = 0;
+    for (const ModelPrimitive& primitive : model->meshes[0].primitives)
+        for (size_t i = 0; i < primitive.indices.size(); i += 3, ++triangles) {
+            const ModelVertex& a = primitive.vertices[primitive.indices[i]];
+            const Vector3 centre = (a.position + primitive.vertices[primitive.indices[i + 1]].position +
+                                    primitive.vertices[primitive.indices[i + 2]].position) / 3.0f;
+            // The box is centred on the origin: out is along the axis the face's centre lies on.
+            const Vector3 out = glm::round(centre * 2.0f);
+            ExpectNear(a.normal, out);
+            for (size_t c = i + 1; c < i + 3; ++c) ExpectNear(primitive.vertices[primitive.indices[c]].normal, out);
+        }
+    EXPECT_EQ(triangles, 12);
+}
+
+TEST(ModelLoader, ReadsStripsFansSubstitutesUvSetsAndMorphTargets) {
+    const bool front = FrontTurnOfABox();
+    struct Case {
+        const char* what;
+        std::function<void(GltfFixture&)> change;
+        std::function<void(const ModelPrimitive&)> check;  // the first primitive
+    };
+    auto quad = [](GltfFixture& gltf, int mode, std::vector<float> corners) {
+        gltf.doc["meshes"][0]["primitives"][0] = {{"attributes", {{"POSITION", gltf.Floats(corners, "VEC3")}}}, {"mode", mode}};
+    };
+    auto twoTrianglesFacingFront = [front](const ModelPrimitive& primitive) {
+        ASSERT_EQ(primitive.indices.size(), 6u);
+        for (size_t i = 0; i < 6; i += 3) {
+            const std::vector<std::uint32_t> triangle(primitive.indices.begin() + long(i), primitive.indices.begin() + long(i) + 3);
+            EXPECT_EQ(Turn(primitive.vertices, triangle), front) << "triangle " << i / 3;
+        }
+    };
+    auto substitute = [](GltfFixture& gltf, bool zeros) {
+        const int indices = gltf.doc["accessors"][gltf.UShorts({1, 0}, "SCALAR")]["bufferView"];
+        const int values = gltf.doc["accessors"][gltf.Floats({5, 0, 0, 0, 0, 0}, "VEC3")]["bufferView"];
+        nlohmann::json& positions = gltf.doc["accessors"][0];
+        if (zeros) positions.erase("bufferView");
+        // Element 1 becomes (5, 0, 0); the indices run up, so this one names only element 1.
+        positions["sparse"] = {{"count", 1}, {"indices", {{"bufferView", indices}, {"componentType", 5123}}},
+                               {"values", {{"bufferView", values}}}};
+    };
+    const Case cases[] = {
+        {"triangle strip", [&](GltfFixture& gltf) { quad(gltf, 5, {0, 0, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1}); }, twoTrianglesFacingFront},
+        {"triangle fan", [&](GltfFixture& gltf) { quad(gltf, 6, {0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1}); }, twoTrianglesFacingFront},
+        {"sparse substitute", [&](GltfFixture& gltf) { substitute(gltf, false); },
+         [](const ModelPrimitive& primitive) {
+             ExpectNear(primitive.vertices[1].position, {-5, 0, 0});
+             ExpectNear(primitive.vertices[2].position, {0, 1, 0});
+         }},
+        {"sparse substitute over zeros", [&](GltfFixture& gltf) { substitute(gltf, true); },
+         [](const ModelPrimitive& primitive) {
+             ExpectNear(primitive.vertices[1].position, {-5, 0, 0});
+             ExpectNear(primitive.vertices[2].position, {0, 0, 0});
+         }},
+        {"second texture coordinate set",
+         [](GltfFixture& gltf) {
+             nlohmann::json& attributes = gltf.doc["meshes"][0]["primitives"][0]["attributes"];
+             attributes["TEXCOORD_0"] = gltf.Floats({0, 0, 0, 0, 0, 0}, "VEC2");
+             attributes["TEXCOORD_1"] = gltf.Floats({0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f}, "VEC2");
+             gltf.doc["images"] = {{{"bufferView", gltf.Bytes(test::PngBytes(RgbaImage{1, 1, {255, 255, 255, 255}}))}}};
+             gltf.doc["textures"] = {{{"source", 0}}};
+             gltf.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}, {"texCoord", 1}};
+         },
+         [](const ModelPrimitive& primitive) {
+             for (const ModelVertex& v : primitive.vertices) EXPECT_EQ(v.uv, Vector2(0.25f, 0.5f));
+         }},
+        {"morph target at its default weight",
+         [](GltfFixture& gltf) {
+             gltf.doc["meshes"][0]["primitives"][0]["targets"] = {{{"POSITION", gltf.Floats({0, 2, 0, 0, 2, 0, 0, 2, 0}, "VEC3")}}};
+             gltf.doc["meshes"][0]["weights"] = {0.25};
+         },
+         [](const ModelPrimitive& primitive) { ExpectNear(primitive.vertices[2].position, {0, 1.5f, 0}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GltfFixture gltf = test::TwoPartModel();
+        c.change(gltf);
+        auto model = Read(gltf.Glb());
+        ASSERT_TRUE(model);
+        c.check(model->meshes[0].primitives[0]);
+    }
+}
+
+TEST(ModelLoader, IgnoresCamerasAndLightsWithOneLine) {
+    GltfFixture gltf = test::TwoPartModel();
+    gltf.doc["cameras"] = {{{"type", "perspective"}, {"perspective", {{"yfov", 1.0}, {"znear", 0.1}}}}};
+    gltf.doc["extensionsUsed"] = {"KHR_lights_punctual"};
+    gltf.doc["extensions"] = {{"KHR_lights_punctual", {{"lights", {{{"type", "point"}}}}}}};
+    gltf.doc["nodes"].push_back({{"name", "Eye"}, {"camera", 0}});
+    gltf.doc["nodes"].push_back({{"name", "Bulb"}, {"extensions", {{"KHR_lights_punctual", {{"light", 0}}}}}});
+    gltf.doc["scenes"][0]["nodes"] = {1, 2, 3};
+    LogCapture capture;
+    auto model = Read(gltf.Glb());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->PrimitiveCount(), 2);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].text, "Model Test.glb: its cameras and lights are ignored");
 }

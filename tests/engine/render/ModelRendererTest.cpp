@@ -13,11 +13,14 @@
 #include "engine/render/RenderFrame.h"
 #include "tests/engine/data/TempDir.h"
 #include "tests/engine/render/ModelFixtures.h"
+#include "tests/engine/render/PngBytes.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 
@@ -60,7 +63,10 @@ protected:
 }  // namespace
 
 TEST_F(ModelRendererTest, DrawsEveryPrimitiveUnderItsObjectWithTheNodeTree) {
-    WriteFile(assets / "resources/Models/Town/Lamp.gltf", test::TwoPartModel().Text());
+    // Its buffer is a file beside it, as exporters write a .gltf.
+    const test::GltfFixture lamp = test::TwoPartModel();
+    WriteFile(assets / "resources/Models/Town/Lamp.gltf", lamp.Text("Lamp%20Parts/Lamp.bin"));
+    WriteFile(assets / "resources/Models/Town/Lamp Parts/Lamp.bin", lamp.Bin());
     Resources resources(assets.Path());
     LogCapture capture;
     ASSERT_TRUE(LoadStreet(SceneWithModel("@Models/Town/Lamp")));
@@ -83,28 +89,65 @@ TEST_F(ModelRendererTest, DrawsEveryPrimitiveUnderItsObjectWithTheNodeTree) {
     EXPECT_NEAR(glm::length(red->boundsCentre - Vector3(-1, 2.5f, 4.5f)), 0, 1e-4f);
 }
 
-TEST_F(ModelRendererTest, AMissingOrBrokenModelIsOneErrorLineAndAMagentaBox) {
-    test::GltfFixture badIndex = test::TwoPartModel();
+// Damaged and hostile files among them: each is refused before a byte past its buffers is read.
+TEST_F(ModelRendererTest, AMissingBrokenOrHostileModelIsOneErrorLineAndAMagentaBox) {
+    using test::GltfFixture;
+    // Each damage is one field changed in a valid model.
+    auto damaged = [](GltfFixture gltf, const std::function<void(nlohmann::json&)>& damage) {
+        damage(gltf.doc);
+        return gltf;
+    };
+    const std::string png = test::PngBytes(RgbaImage{1, 1, {255, 255, 255, 255}});
+    const GltfFixture model = test::TwoPartModel();
+    GltfFixture badIndex = test::TwoPartModel();
     badIndex.doc["meshes"][0]["primitives"][0]["indices"] = badIndex.UShorts({0, 1, 9}, "SCALAR");
-    test::GltfFixture badJoint = test::SkinnedModel();
+    GltfFixture badJoint = test::SkinnedModel();
     badJoint.doc["meshes"][0]["primitives"][0]["attributes"]["JOINTS_0"] =
         badJoint.UShorts({0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0}, "VEC4");
-    const std::string glb = test::TwoPartModel().Glb();
+    const std::string outside = (assets / "resources/Secret.bin").string();
+    static constexpr std::uint64_t kWraps = ~std::uint64_t(0) - 7;  // an offset that wraps a sum round to small
     struct Case {
         const char* what;
         const char* file;  // below resources/Models; none: missing
         std::string bytes;
+        const char* reason;  // a fragment of the error line
     };
     const Case cases[] = {
-        {"missing", nullptr, ""},
-        {"truncated", "Broken.glb", glb.substr(0, 40)},
-        {"bad JSON", "Broken.gltf", "{ \"asset\": "},
-        {"bad accessor indices", "Broken.gltf", badIndex.Text()},
-        {"joint out of range", "Broken.glb", badJoint.Glb()},
+        {"missing", nullptr, "", "no file"},
+        {"truncated", "Broken.glb", model.Glb().substr(0, 40), "not a usable glTF file"},
+        {"bad JSON", "Broken.gltf", "{ \"asset\": ", "not a usable glTF file"},
+        {"bad accessor indices", "Broken.gltf", badIndex.Text(), "index 9 points past its 3 vertices"},
+        {"joint out of range", "Broken.glb", badJoint.Glb(), "uses joint 3"},
+        {"image view past its buffer", "Broken.glb", damaged(test::BackTexturedBox(png), [](nlohmann::json& doc) {
+             doc["bufferViews"][doc["images"][0]["bufferView"].get<int>()]["byteLength"] = 1 << 20;
+         }).Glb(), "reaches past the end of its buffer"},
+        {"view whose offset wraps", "Broken.glb", damaged(model, [](nlohmann::json& doc) {
+             doc["bufferViews"][0]["byteOffset"] = kWraps;
+         }).Glb(), "buffer view 0 reaches past the end of its buffer"},
+        {"accessor whose offset wraps", "Broken.glb", damaged(model, [](nlohmann::json& doc) {
+             doc["accessors"][0]["byteOffset"] = kWraps;
+         }).Glb(), "accessor 0 reaches past the end of its buffer view"},
+        {"huge count", "Broken.glb", damaged(model, [](nlohmann::json& doc) {
+             doc["accessors"][0]["count"] = std::uint64_t(1) << 62;
+         }).Glb(), "at most"},
+        {"huge count of zeros", "Broken.glb", damaged(model, [](nlohmann::json& doc) {
+             doc["accessors"][0].erase("bufferView");
+             doc["accessors"][0]["count"] = 4000000000u;
+         }).Glb(), "at most"},
+        {"stride shorter than an element", "Broken.glb", damaged(model, [](nlohmann::json& doc) {
+             doc["bufferViews"][0]["byteStride"] = 4;
+         }).Glb(), "byte stride of 4"},
+        {"missing buffer", "Broken.glb", damaged(model, [](nlohmann::json& doc) {
+             doc["bufferViews"][1]["buffer"] = 3;
+         }).Glb(), "names buffer 3, which does not exist"},
+        {"buffer up out of the folder", "Broken.gltf", model.Text("../Secret.bin"), "'../Secret.bin', which is not in the model's folder"},
+        {"buffer at an absolute path", "Broken.gltf", model.Text(outside), "which is not in the model's folder"},
+        {"buffer by another scheme", "Broken.gltf", model.Text("file://" + outside), "which is not in the model's folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(assets / "resources");
+        WriteFile(outside, model.Bin());
         if (c.file) WriteFile(assets / "resources/Models" / c.file, c.bytes);
         Resources resources(assets.Path());
         LogCapture capture;
@@ -112,7 +155,7 @@ TEST_F(ModelRendererTest, AMissingOrBrokenModelIsOneErrorLineAndAMagentaBox) {
         ASSERT_EQ(capture.Count(LogLevel::Error), 1);
         const std::string line = capture.Lines().front().text;
         for (const std::string& part : {(assets / "scenes/Street.json").string() + ": Props/Lamp: ModelRenderer.model: ",
-                                        (assets / "resources/Models/Broken").string()})
+                                        (assets / "resources/Models/Broken").string(), std::string(c.reason)})
             EXPECT_NE(line.find(part), std::string::npos) << line;
 
         const RenderFrame frame = Gather();

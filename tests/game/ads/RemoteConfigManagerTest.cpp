@@ -2,7 +2,7 @@
 
 #include "tests/game/ads/AdsFixture.h"
 #include "tests/support/ConfigServer.h"
-
+#include "tests/support/SelfSignedCertificate.h"
 
 namespace game::test {
 namespace {
@@ -30,8 +30,8 @@ TEST(RemoteConfigFetch, EveryServerAnswerEndsInOneOutcomeAndTheGameGoesOn) {
         bool hostKept;      // the AdMob host
     };
     const Case cases[] = {
-        {"good document", 200, OpenConfig().dump(), false, "Fetch True", true, true, 5, true},
-        {"ads off", 200, adsOff.dump(), false, "Fetch False", true, true, 5, false},
+        {"good document", 200, OpenConfig().dump(), false, "Fetch True", true, true, 7, true},
+        {"ads off", 200, adsOff.dump(), false, "Fetch False", true, true, 7, false},
         {"wrong types", 200, wrongTypes.dump(), false, "Fetch True", false, false, 0, false},
         {"not JSON", 200, "<html>maintenance</html>", false, "Fetch False", false, false, 0, false},
         {"404", 404, "", false, "Fetch False", false, false, 0, false},
@@ -65,6 +65,23 @@ TEST(RemoteConfigFetch, EveryServerAnswerEndsInOneOutcomeAndTheGameGoesOn) {
             EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
         }
     }
+}
+
+// A configuration asked for over https is never one a plain connection handed over.
+TEST_F(AdsFixture, AnHttpsConfigurationRedirectedToHttpIsRefusedAndNotCached) {
+    const ::test::SelfSignedCertificate certificate(dir.Path(), "IP:127.0.0.1");
+    ::test::ConfigServer plain({200, OpenConfig().dump()});
+    ::test::ConfigServer secure({302, "", false, plain.Url()}, &certificate);
+    sdk::RemoteConfigSettings settings;
+    settings.trustedCertificates = certificate.CertificateFile().string();
+    OpenKits(secure.Url(), settings);
+    BuildScene();
+    ASSERT_TRUE(RunUntil([this] { return Outcome() != nullptr; }));
+    EXPECT_STREQ(Outcome(), "Fetch False");
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "Remote config fetch failed: the answer redirects off https; keeping the previous values"));
+    EXPECT_FALSE(RemoteConfigManager::Switches().isAdsEnable);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data" / "remote_config_cache.json"));
 }
 
 TEST_F(AdsFixture, WithoutANetworkTheStartUpSkipsSignInAndAppliesWhatItHas) {

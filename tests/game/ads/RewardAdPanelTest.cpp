@@ -74,7 +74,9 @@ TEST_F(RewardOffer, ClosingBeforeTheEndPaysNothing) {
 }
 
 TEST_F(RewardOffer, NoThanksHidesTheOfferAndAsksForItsInterstitial) {
-    StartWith(EveryFrame());
+    engine::Json config = EveryFrame();
+    config["NoThanks"] = true;  // the shipped configuration leaves declining alone
+    StartWith(config);
     AddPanel();
     ASSERT_TRUE(RunUntil([this] { return PanelShown(); }));
     offer->NoThanksButton();

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIRect.h"
 #include "game/ads/RewardHandler.h"
 #include "game/core/Game_Controller.h"
 #include "game/core/PrefKeys.h"
@@ -86,6 +87,17 @@ TEST_F(SelectionTest, AFreeCarIsOwnedOnSightAndACarIsBoughtOnlyWithEnoughCoins) 
     EXPECT_TRUE(Shown(std::string(kCars) + "/Select"));
     EXPECT_FALSE(Shown(std::string(kCars) + "/Buy"));
     EXPECT_FALSE(Shown(std::string(kCars) + "/Ad"));
+}
+
+// The stat rows are read against the strip behind them; a row half over its edge reads as cut off.
+TEST_F(SelectionTest, TheCarsStatRowsLieOnTheirStrip) {
+    OpenCars(0);
+    const auto strip = Find(std::string(kCars) + "/Strip")->GetComponent<engine::UIRect>()->GetScreenCorners();
+    for (const char* row : {"Speed", "Handling", "Braking"}) {
+        const auto corners = Find(std::string(kCars) + "/" + row)->GetComponent<engine::UIRect>()->GetScreenCorners();
+        EXPECT_GE(corners[0].y, strip[0].y) << row;  // bottom-left, y up
+        EXPECT_LE(corners[1].y, strip[1].y) << row;  // top-left
+    }
 }
 
 TEST_F(SelectionTest, AnAdUnlocksACarAndAGameOverTakesBackAllButTheFreeOnes) {

@@ -3,6 +3,7 @@
 #include "tests/game/shop/ShopFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/StringTable.h"
 
 #include <limits>
 
@@ -108,7 +109,7 @@ TEST_F(ShopManagerTest, PurchasePaysOnlyForWhatWentIntoASlot) {
         EXPECT_EQ(shop->CartEntries().size(), c.leftInCart);
         EXPECT_EQ(PopupShown(), *c.popup != '\0');
         if (*c.popup) {
-            EXPECT_EQ(PopupText(), c.popup);
+            EXPECT_EQ(PopupText(), engine::Text(c.popup));
         }
         EXPECT_EQ(shop->lessCashPanel->activeSelf(), c.lessCash);
         EXPECT_EQ(shop->purchaseButton->interactable, c.leftInCart > 0);

@@ -3,6 +3,7 @@
 #include "tests/game/world/PeopleFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/ControlBindings.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
@@ -151,6 +152,39 @@ TEST_F(WeedSceneTest, TheCounterPromptFitsTouchAndKeyboard) {
     engine.Frame(Engine::kHeadlessFrameTime);
     EXPECT_TRUE(Shown("HUD/ShopPrompt/Tap"));
     EXPECT_FALSE(Shown("HUD/ShopPrompt/Keys"));
+}
+
+// The counter's prompt names the key the player chose for the shop, which opens it; E no longer
+// does. A pad's A presses the prompt's button.
+TEST_F(WeedSceneTest, TheCounterOpensWithTheChosenKeyAndThePad) {
+    struct DefaultsAfter {
+        ~DefaultsAfter() { engine::ControlBindings::UseDefaults(); }
+    } defaultsAfter;
+    ASSERT_EQ(engine::ControlBindings::Rebind(engine::Control::Use, Key::F), std::nullopt);
+    PlayWeed();
+    const Vector3 keeper = Find("GardenShop/StoreKeeper")->transform().position();
+    LookFrom({keeper.x, 0, keeper.z - 2.6f}, keeper + Vector3(0, 1.45f, 0));
+    const auto press = [&](Key key) {
+        InputFeed::BeginFrame();
+        InputFeed::KeyDown(key);
+        engine.Frame(Engine::kHeadlessFrameTime);
+        InputFeed::KeyUp(key);
+        Frames(1);
+    };
+    press(Key::E);
+    EXPECT_FALSE(Shown("HUD/ShopPanel"));
+    EXPECT_EQ(Find("HUD/ShopPrompt/Keys/Text")->GetComponent<TextLabel>()->text, "Press F to shop");
+    press(Key::F);
+    EXPECT_TRUE(Shown("HUD/ShopPanel"));
+    ASSERT_TRUE(Tap("HUD/ShopPanel/Close"));
+
+    InputFeed::BeginFrame();
+    InputFeed::PadButtonDown(engine::PadButton::A);
+    engine.Frame(Engine::kHeadlessFrameTime);
+    InputFeed::PadButtonUp(engine::PadButton::A);
+    Frames(1);
+    EXPECT_TRUE(Shown("HUD/ShopPrompt/Tap/PadGlyph"));
+    EXPECT_TRUE(Shown("HUD/ShopPanel"));
 }
 
 // The square has the street's pause: its button stops the world, Resume starts it again.

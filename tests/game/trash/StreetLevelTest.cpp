@@ -32,23 +32,6 @@ class StreetLevelTest : public test::StreetFixture {
 protected:
     Transform& Body() { return Find("FirstPersonController")->transform(); }
 
-    // Stands a step south of the point and looks straight at it.
-    void AimAt(const Vector3& target) {
-        Transform& camera = *Body().Find("Joint/PlayerCamera");
-        Body().SetPosition({target.x, 0.15f, target.z - 1.6f});
-        Body().SetLocalEulerAngles({0, 0, 0});
-        Frames(1);
-        const Vector3 eye = camera.position();
-        const float pitch = std::atan2(eye.y - target.y, glm::length(Vector2(target.x - eye.x, target.z - eye.z)));
-        camera.SetLocalEulerAngles({pitch * kRadToDeg, 0, 0});
-        Frames(3);
-    }
-    void MoveAllBagsToTheMainPanel() {
-        ASSERT_TRUE(Tap("HUD/TrunkButton"));
-        for (int slot = 0; slot < 3; ++slot)
-            Tap(fmt::format("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot{}/BagView(Clone)", slot));
-        ASSERT_TRUE(Tap("HUD/TrunkPanelParent/Close"));
-    }
     void PickEveryPiece() {
         while (Spawner().ActiveTrashCount() > 0) {
             const int before = Spawner().ActiveTrashCount();
@@ -59,9 +42,12 @@ protected:
         }
     }
     // Into the dump zone (the controller takes the player to the dump pose), then every bag tapped.
-    void EmptyTheBagsAtTheDumpSite() {
+    void WalkIntoTheDumpZone() {
         Body().SetPosition(Find("DumpSite/DumpZone")->transform().position() - Vector3(0, 1, 0));
         Frames(60);
+    }
+    void EmptyTheBagsAtTheDumpSite() {
+        WalkIntoTheDumpZone();
         for (int slot = 0; slot < 3 && Spawner().binInHandPos->childCount() > 0; ++slot) {
             Tap(fmt::format("HUD/MainPanel/MainSlot{}/BagView(Clone)", slot));
             for (int frame = 0; frame < 1200 && Game_Controller::Instance().trashPickup->IsDumping(); ++frame) Frames(1);
@@ -85,7 +71,7 @@ TEST_F(StreetLevelTest, PickDumpCashAndTheNextLevelStarts) {
                                "HUD/TrashCounter", "HUD/MainPanel", "HUD/TrunkButton"};
     std::vector<Vector2> resting;
     for (const char* panel : hudPanels) resting.push_back(Find(panel)->GetComponent<UIRect>()->anchoredPosition);
-    MoveAllBagsToTheMainPanel();
+    BagsToTheMainPanel();
     PickEveryPiece();
     GameManager& manager = *engine.scenes().FindObjectOfType<GameManager>();
     EXPECT_EQ(manager.currentObjectiveIndex, 1);
@@ -121,7 +107,7 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
     AudioDevice::Scope soundInstalled(sound);
     auto cues = [&](const char* clip) { return std::count(played.begin(), played.end(), clip); };
     Play();
-    MoveAllBagsToTheMainPanel();
+    BagsToTheMainPanel();
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level));
         played.clear();
@@ -170,19 +156,19 @@ TEST_F(StreetLevelTest, ThreeLevelsThroughRealReloadsKeepTheManagersAndThePlayer
 TEST_F(StreetLevelTest, TheFirstLevelGuidesANewPlayerHintByHintOnce) {
     const auto hints = [&] {
         std::string shown;
-        for (const char* hint : {"HUD/TrunkHint", "HUD/TrashHint", "HUD/DumpHint", "HUD/CashHint"})
+        for (const char* hint : {"HUD/TrunkHint", "HUD/TrashHint", "HUD/DumpHint", "HUD/EmptyHint", "HUD/CashHint"})
             shown += Find(hint)->activeInHierarchy() ? '1' : '0';
         return shown;
     };
     const auto marked = [&](const char* marker) { return Find(marker)->activeInHierarchy(); };
     Play();
-    EXPECT_EQ(hints(), "1000") << "trunk, trash, dump site, cash";
+    EXPECT_EQ(hints(), "10000") << "trunk, trash, dump site, bags to tap, cash";
 
     ASSERT_TRUE(Tap("HUD/TrunkButton"));
-    EXPECT_EQ(hints(), "1000") << "the trunk is open, no bag taken yet";
+    EXPECT_EQ(hints(), "10000") << "the trunk is open, no bag taken yet";
     ASSERT_TRUE(Tap("HUD/TrunkPanelParent/TrunkPanel/TrunkSlot0/BagView(Clone)"));
     ASSERT_TRUE(Tap("HUD/TrunkPanelParent/Close"));
-    EXPECT_EQ(hints(), "0100");
+    EXPECT_EQ(hints(), "01000");
     ASSERT_TRUE(marked("GuideMarkers/TrashMarker"));
     // The marker stands on the piece nearest to the player.
     const Vector3 player = Body().position();
@@ -199,28 +185,36 @@ TEST_F(StreetLevelTest, TheFirstLevelGuidesANewPlayerHintByHintOnce) {
     AimAt(nearest->position());
     ASSERT_TRUE(Tap("HUD/PickupButton"));
     Frames(80);
-    EXPECT_EQ(hints(), "0000");
+    EXPECT_EQ(hints(), "00000");
     EXPECT_FALSE(marked("GuideMarkers/TrashMarker"));
 
     // The next run on the same store: what was followed does not come back.
     engine.RequestQuit();
     Frames(1);
     Play();
-    EXPECT_EQ(hints(), "0000");
+    EXPECT_EQ(hints(), "00000");
     EXPECT_FALSE(marked("GuideMarkers/TrashMarker"));
 
-    MoveAllBagsToTheMainPanel();
+    BagsToTheMainPanel();
     PickEveryPiece();
-    EXPECT_EQ(hints(), "0010");
+    EXPECT_EQ(hints(), "00100");
     EXPECT_TRUE(marked("GuideMarkers/DumpBeacon"));
+    WalkIntoTheDumpZone();
+    EXPECT_EQ(hints(), "00010") << "at the skip the way there is no help";
+    // The arrow points at the first bag, the one a new player took from the trunk.
+    const Vector2 arrow = Find("HUD/DumpArrow")->GetComponent<UIRect>()->ScreenCenter();
+    const Vector2 bag = Find("HUD/MainPanel/MainSlot0")->GetComponent<UIRect>()->ScreenCenter();
+    EXPECT_NEAR(arrow.x, bag.x, 1);
+    EXPECT_GT(arrow.y, bag.y);
+    EXPECT_LT(arrow.y - bag.y, 200);
     EmptyTheBagsAtTheDumpSite();
     Frames(240);
-    EXPECT_EQ(hints(), "0001");
+    EXPECT_EQ(hints(), "00001");
     EXPECT_FALSE(marked("GuideMarkers/DumpBeacon"));
     TakeTheCash();
     Frames(240 + 40);
     ASSERT_EQ(store->GetInt(keys::SelectedLevel), 1);
-    EXPECT_EQ(hints(), "0000");
+    EXPECT_EQ(hints(), "00000");
     EXPECT_EQ(store->GetInt(keys::GuideStep), 4);
 }
 
@@ -237,7 +231,7 @@ TEST_F(StreetLevelTest, APlayerPastTheFirstLevelOrWithABadCountGetsNoHints) {
         if (followed != -1) store->SetInt(keys::GuideStep, followed);
         LogCapture capture;
         Play();
-        for (const char* hint : {"HUD/TrunkHint", "HUD/TrashHint", "HUD/DumpHint", "HUD/CashHint"})
+        for (const char* hint : {"HUD/TrunkHint", "HUD/TrashHint", "HUD/DumpHint", "HUD/EmptyHint", "HUD/CashHint"})
             EXPECT_FALSE(Find(hint)->activeInHierarchy()) << hint;
         EXPECT_EQ(store->GetInt(keys::GuideStep), 4);
         EXPECT_EQ(capture.ContainsFragment(LogLevel::Warning, "GuideStep"), warns);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIRect.h"
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/Trash.h"
@@ -20,19 +21,6 @@ namespace {
 
 class StreetPickupTest : public test::StreetFixture {
 protected:
-    // Stands the player `metres` south of the piece (a step by default) and looks straight at it.
-    void AimAt(const Transform& piece, float metres = 1.6f) {
-        Transform& body = Find("FirstPersonController")->transform();
-        Transform& camera = *body.Find("Joint/PlayerCamera");
-        const Vector3 target = piece.position();
-        body.SetPosition({target.x, 0.15f, target.z - metres});
-        body.SetLocalEulerAngles({0, 0, 0});
-        Frames(1);
-        const Vector3 eye = camera.position();
-        const float pitch = std::atan2(eye.y - target.y, glm::length(Vector2(target.x - eye.x, target.z - eye.z)));
-        camera.SetLocalEulerAngles({pitch * kRadToDeg, 0, 0});
-        Frames(3);
-    }
     std::string CounterText() { return Find("HUD/TrashCounter/CounterText")->GetComponent<TextLabel>()->text; }
 };
 
@@ -134,6 +122,23 @@ TEST_F(StreetPickupTest, TheAddBagPromptShowsWithoutRoomAndClosesOrOpensTheTrunk
     EXPECT_TRUE(Find("HUD/TrunkPanelParent")->activeSelf());
     EXPECT_FALSE(Find("HUD/AddBinPopUp")->activeSelf());
     EXPECT_FALSE(Find("HUD/PointArrow")->activeSelf());
+}
+
+// The prompt's arrow is first shown long after the HUD was laid out; it must bob over the Trunk
+// button it points at, not about the middle of the screen.
+TEST_F(StreetPickupTest, TheAddBagArrowBobsOverTheTrunkButton) {
+    Play();
+    AimAt(Spawner().trashParent->GetChild(0));
+    ASSERT_TRUE(Tap("HUD/PickupButton"));
+    const Vector2 trunk = Find("HUD/TrunkButton")->GetComponent<UIRect>()->ScreenCenter();
+    UIRect& arrow = *Find("HUD/PointArrow")->GetComponent<UIRect>();
+    for (int frame = 0; frame < 60; frame += 10) {
+        Frames(10);
+        const Vector2 at = arrow.ScreenCenter();
+        EXPECT_NEAR(at.x, trunk.x, 1) << frame;
+        EXPECT_GT(at.y, trunk.y) << frame;
+        EXPECT_LT(at.y - trunk.y, 160) << frame;
+    }
 }
 
 // From 8 m in a 1280x720 window every piece of every level stands out on the pavement: the piece

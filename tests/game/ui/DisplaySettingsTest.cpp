@@ -97,6 +97,12 @@ TEST_F(DisplaySettingsTest, ResolutionOpensOnTheWindowsSizeAndWrapsAround) {
     EXPECT_EQ(store->GetInt(keys::ScreenResolution), 1);
 }
 
+TEST(ResolutionText, NamesTheRefreshRateOnlyWhenTheDisplayKnowsIt) {
+    struct Case { int refreshRate; const char* text; };
+    for (auto [refreshRate, text] : {Case{60, "1280 x 720 @ 60Hz"}, {144, "1280 x 720 @ 144Hz"}, {0, "1280 x 720"}})
+        EXPECT_EQ(ScreenResolutionManager::ResolutionText({1280, 720, refreshRate}), text) << refreshRate;
+}
+
 TEST_F(DisplaySettingsTest, FpsCounterStartsHighAndSettles) {
     auto& fps = Make<FrameRateAndFPSDisplay>();
     fps.fpsText = label;

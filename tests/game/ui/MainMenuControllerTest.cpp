@@ -1,12 +1,10 @@
-// The main menu's state machine: overlays, states on top, unknown names, the exit interstitial,
-// the back key and the reward button.
+// The main menu's state machine: overlays, states on top, unknown names and the back key.
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/core/Game_Controller.h"
 #include "game/ui/MainMenuController.h"
-#include "tests/game/ui/FakeAdPolicy.h"
 #include "tests/game/ui/effects/EffectsFixture.h"
 
 #include <string>
@@ -16,16 +14,13 @@ namespace game {
 namespace {
 
 using Menu = MainMenuController::MenuState;
-using Placement = AdPolicy::InterstitialAdPlacement;
 
 class MainMenuControllerTest : public testing::EffectsFixture {
 protected:
     MainMenuController* menu = nullptr;
-    testing::FakeAdPolicy* ads = nullptr;
 
-    void BuildMenu(bool withAds) {
+    void BuildMenu() {
         Build([&](engine::Scene& scene) {
-            if (withAds) ads = &scene.CreateObject("Ads").AddComponent<testing::FakeAdPolicy>();
             menu = &scene.CreateObject("Menu").AddComponent<MainMenuController>();
             for (auto [name, kind] : {std::pair{"MainMenu", Menu::MainMenu}, {"ModeSelection", Menu::ModeSelection},
                                       {"Greetings", Menu::Greetings}, {"Exit", Menu::Exit}})
@@ -51,20 +46,19 @@ protected:
 };
 
 TEST_F(MainMenuControllerTest, OverlaysHideTheRestAndStatesOnTopLeaveThem) {
-    BuildMenu(true);
+    BuildMenu();
     ASSERT_EQ(Game_Controller::Instance().mainMenuController.get(), menu);
     EXPECT_EQ(Shown(), "MainMenu");  // the first frame shows the main menu alone
     EXPECT_EQ(engine.clock().timeScale, 1);
 
-    struct Step { bool overlay; const char* state; const char* shown; Menu kind; int exitAds; };
+    struct Step { bool overlay; const char* state; const char* shown; Menu kind; };
     const Step steps[] = {
-        {false, "Greetings", "MainMenu Greetings", Menu::Greetings, 0},
-        {true, "MainMenu", "MainMenu", Menu::MainMenu, 0},
-        {true, "ModeSelection", "ModeSelection", Menu::ModeSelection, 0},
-        {false, "Exit", "ModeSelection Exit", Menu::Exit, 1},
-        {false, "Exit", "ModeSelection Exit", Menu::Exit, 2},  // each entry asks again
-        {true, "Exit", "Exit", Menu::Exit, 3},
-        {true, "NoSuchState", "Exit", Menu::Exit, 3},          // logged, nothing changes
+        {false, "Greetings", "MainMenu Greetings", Menu::Greetings},
+        {true, "MainMenu", "MainMenu", Menu::MainMenu},
+        {true, "ModeSelection", "ModeSelection", Menu::ModeSelection},
+        {false, "Exit", "ModeSelection Exit", Menu::Exit},
+        {true, "Exit", "Exit", Menu::Exit},
+        {true, "NoSuchState", "Exit", Menu::Exit},  // logged, nothing changes
     };
     engine::LogCapture capture;
     for (const Step& step : steps) {
@@ -72,14 +66,12 @@ TEST_F(MainMenuControllerTest, OverlaysHideTheRestAndStatesOnTopLeaveThem) {
         else menu->NoOverlay(step.state);
         EXPECT_EQ(Shown(), step.shown) << step.state;
         EXPECT_EQ(menu->State, step.kind) << step.state;
-        EXPECT_EQ(ads->interstitials.size(), static_cast<size_t>(step.exitAds)) << step.state;
     }
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "State not found: NoSuchState"));
-    for (Placement placement : ads->interstitials) EXPECT_EQ(placement, Placement::Setting);
 }
 
 TEST_F(MainMenuControllerTest, BackStepsToTheMainMenuAndFromThereToTheExitScreen) {
-    BuildMenu(false);
+    BuildMenu();
     menu->Overlay("ModeSelection");
     PressBack();
     EXPECT_EQ(Shown(), "MainMenu");
@@ -89,24 +81,8 @@ TEST_F(MainMenuControllerTest, BackStepsToTheMainMenuAndFromThereToTheExitScreen
     EXPECT_EQ(Shown(), "MainMenu");
 }
 
-TEST_F(MainMenuControllerTest, TheRewardButtonShowsOnlyWithAnAdAndKeepsOneListener) {
-    BuildMenu(true);
-    engine::Button& reward = *menu->rewardButton;
-    menu->AdAvailableCheck();
-    EXPECT_FALSE(reward.object().activeSelf());
-
-    ads->rewardAvailable = true;
-    menu->AdAvailableCheck();
-    menu->AdAvailableCheck();
-    EXPECT_TRUE(reward.object().activeSelf());
-    EXPECT_EQ(reward.onClick.ListenerCount(), 1);
-    reward.onClick.Invoke();
-    EXPECT_EQ(ads->rewardedShown, 1);
-    EXPECT_EQ(Game_Controller::Instance().rewardedState, "HomeScreenReward");
-}
-
 TEST_F(MainMenuControllerTest, APageMissingFromTheSettingsOpensNothing) {
-    BuildMenu(false);
+    BuildMenu();
     engine::LogCapture capture;
     menu->PrivacyPolicy();  // the default settings have no pages
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "No page address 'privacyPolicy' in the settings; nothing opened"));

@@ -15,7 +15,6 @@
 #include "game/ui/LoadingScreenController.h"
 #include "game/ui/ModeSelection.h"
 #include "tests/game/StreetFixture.h"
-#include "tests/game/ui/FakeAdPolicy.h"
 
 #include <array>
 #include <string>
@@ -71,7 +70,6 @@ TEST_F(MenuSceneTest, TheModeScreenRemembersTheChoiceAndOnlyTheTrashModeStarts) 
     store->SetInt(keys::FirstTime, 1);
     Open();
     SkipIntro();
-    auto& ads = Find("Menu")->AddComponent<testing::FakeAdPolicy>();
     auto& modes = *engine.scenes().FindObjectOfType<ModeSelection>();
     engine::Button& start = *modes.continueBtn;
 
@@ -96,11 +94,9 @@ TEST_F(MenuSceneTest, TheModeScreenRemembersTheChoiceAndOnlyTheTrashModeStarts) 
     EXPECT_TRUE(start.interactable);
     EXPECT_FALSE(Shown("Menu/ModeSelection/Weed/Highlight/StartsFromTheMenu"));
 
-    modes.ContinueGame();  // the scene loads behind the trash style, the interstitial asked at once
+    modes.ContinueGame();  // the scene loads behind the trash style
     EXPECT_TRUE(engine.scenes().IsLoadPending());
     EXPECT_NE(Find("TrashLoading(Clone)"), nullptr);
-    ASSERT_EQ(ads.interstitials.size(), 1u);
-    EXPECT_EQ(ads.interstitials[0], AdPolicy::InterstitialAdPlacement::Setting);
 }
 
 TEST_F(MenuSceneTest, ShopRunOnTheMainMenuStartsTheShopMode) {
@@ -108,14 +104,10 @@ TEST_F(MenuSceneTest, ShopRunOnTheMainMenuStartsTheShopMode) {
     store->SetString(keys::SelectedModeKey, "Trash");  // the street was played last
     Open();
     SkipIntro();
-    // It must outlive the menu: the tap's second frame already loads the square.
-    auto& ads = engine.scenes().PersistentScene().CreateObject("Ads").AddComponent<testing::FakeAdPolicy>();
-    ASSERT_TRUE(Tap("Menu/MainMenu/ShopRun"));
+    ASSERT_TRUE(Tap("Menu/MainMenu/ShopRun"));  // its interstitial is in the ad placements' table
     EXPECT_EQ(store->GetString(keys::SelectedModeKey), "Weed");
     EXPECT_NE(Find("WeedLoading(Clone)"), nullptr);  // the shop's own card, not the street's
     EXPECT_EQ(Find("TrashLoading(Clone)"), nullptr);
-    ASSERT_EQ(ads.interstitials.size(), 1u);
-    EXPECT_EQ(ads.interstitials[0], AdPolicy::InterstitialAdPlacement::Setting);
     Frames(1);
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "Weed");
 }

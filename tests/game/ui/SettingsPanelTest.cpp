@@ -63,6 +63,56 @@ TEST_F(SettingsPanelTest, TogglesFlipATenthOfASecondAfterThePressAndShowTheirSta
     EXPECT_EQ(Find("Menu/Settings/Box/Sensitivity/Value")->GetComponent<engine::TextLabel>()->text, "3.2");
 }
 
+TEST_F(SettingsPanelTest, TheTextSizeStepsFromEightyToOneHundredFiftyPercent) {
+    store->SetInt(keys::FirstTime, 1);
+    store->SetInt(keys::TextSize, 137);  // not a step: the nearest one
+    engine::LogCapture log;
+    engine.scenes().LoadScene("MainMenu");
+    Frames(160);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "TextSize: 137 is not a text size; using 130"));
+    ASSERT_TRUE(Tap("Menu/MainMenu/Settings"));
+    Frames(1);
+    const auto& value = Find("Menu/Settings/Box/TextSize/Value")->GetComponent<engine::TextLabel>()->text;
+    EXPECT_EQ(value, "130%");
+    for (int press = 0; press < 3; ++press) ASSERT_TRUE(Tap("Menu/Settings/Box/TextSize/Next"));
+    EXPECT_EQ(value, "150%");  // and no further
+    EXPECT_FLOAT_EQ(engine::TextLabel::TextScale(), 1.5f);
+    for (int press = 0; press < 7; ++press) ASSERT_TRUE(Tap("Menu/Settings/Box/TextSize/Prev"));
+    EXPECT_EQ(value, "80%");
+    EXPECT_FLOAT_EQ(engine::TextLabel::TextScale(), 0.8f);
+    EXPECT_EQ(store->GetInt(keys::TextSize), 80);
+    engine::TextLabel::SetTextScale(1);
+}
+
+TEST_F(SettingsPanelTest, WithCaptionsOnEachSoundCueShowsItsCaptionForAMoment) {
+    store->SetInt(keys::FirstTime, 1);
+    engine.scenes().LoadScene("MainMenu");
+    Frames(160);
+    constexpr const char* caption = "SoundManager/Captions/Caption";
+    ASSERT_TRUE(Tap("Menu/MainMenu/Settings"));
+    Frames(30);
+    EXPECT_FALSE(Find(caption)->activeInHierarchy()) << "captions start off";
+
+    ASSERT_TRUE(Tap("Menu/Settings/Box/Toggles/Captions/Switch"));
+    Frames(8);
+    EXPECT_EQ(store->GetInt(keys::Captions), 1);
+    EXPECT_TRUE(SpriteIs("Menu/Settings/Box/Toggles/Captions/Switch", "On"));
+    SoundManager::instance()->PlayDoorKnock();
+    Frames(1);
+    EXPECT_TRUE(Find(caption)->activeInHierarchy());
+    EXPECT_EQ(Find(caption)->transform().Find("Text")->object().GetComponent<engine::TextLabel>()->text,
+              "[knock knock]");
+    Frames(130);  // a little over two seconds
+    EXPECT_FALSE(Find(caption)->activeInHierarchy());
+
+    // Captions stand in for the sound: a cue is captioned with sound off too.
+    store->SetInt(keys::SoundValue, 1);
+    SoundManager::instance()->PlayCash();
+    Frames(1);
+    EXPECT_EQ(Find(caption)->transform().Find("Text")->object().GetComponent<engine::TextLabel>()->text,
+              "[coins jingle]");
+}
+
 TEST_F(SettingsPanelTest, PauseSettingsSteerTheLookSensitivityWhileTheStreetStandsStill) {
     store->SetFloat(sdk::FirstPersonController::kLookSensitivityKey, 1.5f);
     Play();

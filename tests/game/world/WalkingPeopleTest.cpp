@@ -1,5 +1,5 @@
 // People and cars of the street: a walker saved mid-talk stands on after a restart and walks on
-// when the talk ends, a wanderer with nowhere to go stays put, and a car waits for the player.
+// when the talk ends, a wanderer with nowhere to go stays put, and cars keep to the road.
 #include "tests/game/world/PeopleFixture.h"
 
 #include "engine/core/Log.h"
@@ -59,34 +59,6 @@ TEST_F(WalkingPeopleTest, AFirstStartWalksTowardsPointBSwingingItsLegs) {
     const glm::mat4 stride = body.Pose().nodeToModel()[thigh];
     Seconds(0.25f);
     EXPECT_NE(body.Pose().nodeToModel()[thigh], stride);
-}
-
-TEST_F(WalkingPeopleTest, ACarStopsWhileThePlayerStandsInFrontOrAtItsBumperAndDrivesOnAfter) {
-    Play();
-    SceneObject& car = *Find("Traffic/Car0");
-    auto& driver = *car.GetComponent<TrafficCar>();
-    Transform& player = Find("FirstPersonController")->transform();
-    const Vector3 ahead = car.transform().position() + car.transform().forward() * 6.0f;
-    player.SetPosition({ahead.x, 0, ahead.z});
-    Seconds(3);
-    EXPECT_TRUE(driver.blocked);
-    EXPECT_FLOAT_EQ(driver.currentSpeed, 0);
-    EXPECT_GT(Distance(car.transform().position(), player.position()), 2.5f);  // it stopped short
-
-    // Right at the bumper, inside where its look ahead starts, the player is still in front of it.
-    const Vector3 bumper = car.transform().position() + car.transform().forward() * (driver.halfLength + 0.4f);
-    player.SetPosition({bumper.x, 0, bumper.z});
-    Frames(2);
-    const Vector3 standing = player.position();
-    Seconds(2);
-    EXPECT_TRUE(driver.blocked);
-    EXPECT_LT(Distance(player.position(), standing), 0.05f);
-
-    player.SetPosition({ahead.x, 0.15f, -6});  // onto the pavement
-    const Vector3 waited = car.transform().position();
-    Seconds(2);
-    EXPECT_FALSE(driver.blocked);
-    EXPECT_GT(Distance(car.transform().position(), waited), 3.0f);
 }
 
 // The loop turns round at each end of the road tighter than a car's circle at cruising speed: a

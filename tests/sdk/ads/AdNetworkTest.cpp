@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,33 @@ TEST_F(AdNetworkFixture, ShownAdRunsItsEventsClosesItselfAndCannotBeShownAgain) 
     ad->Show();
     engine.Frame(engine::Engine::kHeadlessFrameTime);
     EXPECT_EQ(log.events.back(), "failed: The ad has already been shown.");
+}
+
+// Asked to, the network holds game time under a full-screen ad and gives back the scale it found;
+// a scale set while the ad was up (a scene that loaded under it) is left as it was set.
+TEST_F(AdNetworkFixture, AFullScreenAdHoldsGameTimeWhenAskedAndGivesBackTheScaleItFound) {
+    struct Case {
+        bool pauseAsked;
+        float before;
+        std::optional<float> setUnderTheAd;
+        float underTheAd;
+        float after;
+    };
+    for (const Case& c : {Case{true, 1, {}, 0, 1}, Case{true, 0.5f, {}, 0, 0.5f}, Case{true, 0, 1.0f, 1, 1},
+                          Case{false, 1, {}, 1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.pauseAsked << " " << c.before);
+        Network().SetAppPauseOnBackground(c.pauseAsked);
+        std::shared_ptr<InterstitialAd> ad = LoadNow<InterstitialAd>(kTestInterstitial);
+        ASSERT_TRUE(ad);
+        engine.clock().timeScale = c.before;
+        ad->Show();
+        if (c.setUnderTheAd) engine.clock().timeScale = *c.setUnderTheAd;
+        engine.Frame(engine::Engine::kHeadlessFrameTime);
+        EXPECT_EQ(engine.clock().timeScale, c.underTheAd);
+        engine.RunFrames(static_cast<int>(settings.showSeconds * 60) + 1);
+        ASSERT_EQ(Network().ShowingAd(), nullptr);
+        EXPECT_EQ(engine.clock().timeScale, c.after);
+    }
 }
 
 TEST_F(AdNetworkFixture, RewardedAdPaysOnlyWhenWatchedToTheEnd) {

@@ -1,16 +1,25 @@
 #include "sdk/ads/AdOverlay.h"
 
+#include "engine/app/EngineTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/ads/BannerView.h"
 #include "sdk/ads/InterstitialAd.h"
 #include "sdk/ads/RewardedAd.h"
+#include "sdk/SdkTypes.h"
+#include "sdk/consent/ConsentFormOverlay.h"
+#include "sdk/consent/ConsentInformation.h"
 #include "tests/sdk/OverlayTapping.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +101,36 @@ TEST_F(AdOverlayFixture, VisibleBannersShowAsTappableStripsUnderTheCard) {
     banner.Hide();
     engine.Frame(engine::Engine::kHeadlessFrameTime);
     EXPECT_EQ(tapping.Visible("AdOverlay/Banner"), nullptr);
+}
+
+// The cards take the game's look when it ships one: its rounded skins and its heading face; a
+// kit used without the game's assets draws plain rectangles.
+TEST(AdOverlayLook, TheCardsWearTheGamesSkinsWhenItShipsThem) {
+    engine::RegisterEngineTypes();
+    RegisterSdkTypes();
+    for (bool withGameAssets : {true, false}) {
+        SCOPED_TRACE(withGameAssets);
+        engine::Engine engine;
+        std::optional<engine::Resources> resources;
+        if (withGameAssets) resources.emplace(std::filesystem::path(CURBSIDE_SOURCE_DIR) / "assets");
+        engine::LogCapture capture;
+        AdNetworkSettings settings;
+        AdNetwork network(engine, settings);
+        AdOverlay::Install();
+        ConsentInformation consent(engine, {}, std::filesystem::temp_directory_path());
+        ConsentFormOverlay::Install();
+        engine::Scene& overlays = engine.scenes().PersistentScene();
+        for (const char* path : {"AdOverlay/AdCard/Card", "ConsentFormOverlay/ConsentForm/Card"}) {
+            const engine::Image& card = *overlays.Find(path)->GetComponent<engine::Image>();
+            EXPECT_EQ(card.sprite ? card.sprite->file.filename().string() : "", withGameAssets ? "Panel.png" : "") << path;
+            EXPECT_EQ(card.imageType == engine::Image::Type::Sliced, withGameAssets) << path;
+        }
+        const engine::SceneObject& consentButton = *overlays.Find("ConsentFormOverlay/ConsentForm/Card/Consent");
+        EXPECT_EQ(static_cast<bool>(consentButton.GetComponent<engine::Image>()->sprite), withGameAssets);
+        EXPECT_EQ(consentButton.transform().Find("Caption")->object().GetComponent<engine::TextLabel>()->font,
+                  withGameAssets ? engine::TextFont::Display : engine::TextFont::Body);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0);
+    }
 }
 
 }  // namespace

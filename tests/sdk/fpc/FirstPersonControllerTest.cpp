@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace engine;
@@ -65,12 +66,12 @@ protected:
         controller.destination = *destination;
         return made;
     }
-    // Frames of 1/60 s, each with this frame's input fed first.
-    void Frames(int count, const std::function<void()>& feed = {}) {
+    // Frames of 1/60 s (or `seconds`), each with this frame's input fed first.
+    void Frames(int count, const std::function<void()>& feed = {}, float seconds = Engine::kHeadlessFrameTime) {
         for (int i = 0; i < count; ++i) {
             InputFeed::BeginFrame();
             if (feed) feed();
-            engine.Frame(Engine::kHeadlessFrameTime);
+            engine.Frame(seconds);
         }
     }
     Vector3 Position() const { return player->transform().position(); }
@@ -99,7 +100,7 @@ TEST_F(FirstPersonControllerTest, MoveToDesiredLocationEndsAtTheDestinationWithB
 }
 
 TEST_F(FirstPersonControllerTest, LooksWithTheMouseHeldOrCapturedAndWithinLimits) {
-    fpc->mouseSensitivity = 2;  // 0.2 degrees a pixel
+    fpc->mouseSensitivity = 2;  // 0.15 degrees a pixel
     struct Case {
         const char* what;
         Vector2 mouse;
@@ -111,43 +112,99 @@ TEST_F(FirstPersonControllerTest, LooksWithTheMouseHeldOrCapturedAndWithinLimits
     };
     const Case cases[] = {
         {"mouse not held", {100, 0}, false, false, {0, 0}, 0, 0},
-        {"mouse held", {100, 0}, true, false, {0, 0}, 20, 0},
-        {"mouse captured", {0, -50}, false, true, {0, 0}, 0, 10},
-        {"touch drag", {0, 0}, false, false, {-100, 50}, 340, -10},
+        {"mouse held", {100, 0}, true, false, {0, 0}, 15, 0},
+        {"mouse captured", {0, -50}, false, true, {0, 0}, 0, 7.5f},
+        {"touch drag", {0, 0}, false, false, {-100, 50}, 345, -7.5f},
         {"looking down stops at the limit", {0, 0}, false, false, {0, -1000}, 0, 50},
     };
     for (const Case& c : cases) {
         player->transform().SetLocalEulerAngles({0, 0, 0});
         camera->SetLocalEulerAngles({0, 0, 0});
+        if (c.rightButton) Frames(1, [] { InputFeed::MouseButtonDown(MouseButton::Right); });
         Frames(1, [&] {
-            if (c.rightButton) InputFeed::MouseButtonDown(MouseButton::Right);
             InputFeed::SetMouseCaptured(c.captured);
             InputFeed::MouseMove({0, 0}, c.mouse);
             fpc->AddLookInput(c.drag);
         });
         InputFeed::Reset();
+        Frames(20);  // eased in
         EXPECT_NEAR(Yaw(), c.yaw, 0.01f) << c.what;
         EXPECT_NEAR(Pitch(), c.pitch, 0.01f) << c.what;
     }
 }
 
+// A pointer moved across the window and then pressed (in one frame, as a quick hand does) turns
+// nothing; only what it moves while held does.
+TEST_F(FirstPersonControllerTest, ThePointersWayToThePressIsNoDrag) {
+    fpc->mouseSensitivity = 2;  // 0.15 degrees a pixel
+    Frames(1, [] {
+        InputFeed::MouseMove({640, 360}, {600, 300});
+        InputFeed::MouseButtonDown(MouseButton::Right);
+        InputFeed::SetMouseCaptured(true);
+    });
+    Frames(20);
+    EXPECT_NEAR(Yaw(), 0, 0.01f);
+    EXPECT_NEAR(Pitch(), 0, 0.01f);
+    Frames(1, [] { InputFeed::MouseMove({640, 360}, {100, 0}); });
+    Frames(20);
+    EXPECT_NEAR(Yaw(), 15, 0.01f);
+}
+
 TEST_F(FirstPersonControllerTest, WalksWhereItFacesFromKeysOrJoystick) {
     player->transform().SetLocalEulerAngles({0, 90, 0});
-    const Vector3 start = Position();
     fpc->SetMoveInput({0, 1});
+    Frames(20);  // up to speed
+    const Vector3 start = Position();
     Frames(30);
-    EXPECT_NEAR(Position().x - start.x, fpc->walkSpeed * 0.5f, 0.1f);
+    EXPECT_NEAR(Position().x - start.x, fpc->walkSpeed * 0.5f, 0.02f);
     EXPECT_NEAR(Position().z, start.z, 0.01f);
 
+    // Letting go stops it within a stride, not a slide past the can it walked up to.
     fpc->SetMoveInput({0, 0});
+    const Vector3 letGo = Position();
+    Frames(30);
+    EXPECT_LT(Position().x - letGo.x, 0.5f);
     const Vector3 stopped = Position();
-    Frames(30, [] { InputFeed::KeyDown(Key::A); });  // facing +x, left is +z
-    EXPECT_NEAR(Position().z - stopped.z, fpc->walkSpeed * 0.5f, 0.1f);
+    Frames(20, [] { InputFeed::KeyDown(Key::A); });  // facing +x, left is +z
+    const Vector3 sideways = Position();
+    Frames(30, [] { InputFeed::KeyDown(Key::A); });
+    EXPECT_GT(sideways.z, stopped.z);
+    EXPECT_NEAR(Position().z - sideways.z, fpc->walkSpeed * 0.5f, 0.02f);
 
     fpc->playerCanMove = false;
     const Vector3 held = Position();
     Frames(10, [] { InputFeed::KeyDown(Key::W); });
     EXPECT_EQ(Position(), held);
+}
+
+// Eased or not, a drag turns by its length times the sensitivity, and a push of the stick walks
+// as far, however many frames a second the device draws.
+TEST_F(FirstPersonControllerTest, TheSameDragTurnsAndTheSameWalkGoesAsFarAtAnyFrameRate) {
+    fpc->mouseSensitivity = 2;
+    const Vector2 drag{240, 80};  // mouse pixels over a fifth of a second
+    for (const int fps : {30, 60, 144}) {
+        const float frame = 1.0f / float(fps);
+        const int dragFrames = fps / 5;
+        player->transform().SetPosition({0, 0.02f, 0});
+        player->transform().SetLocalEulerAngles({0, 0, 0});
+        camera->SetLocalEulerAngles({0, 0, 0});
+        Frames(1, [] { InputFeed::MouseButtonDown(MouseButton::Right); }, frame);
+        Frames(dragFrames, [&] { InputFeed::MouseMove({0, 0}, drag / float(dragFrames)); }, frame);
+        InputFeed::Reset();
+        Frames(fps / 2, {}, frame);
+        EXPECT_NEAR(Yaw(), 36, 0.01f) << fps << " fps";
+        EXPECT_NEAR(Pitch(), -12, 0.01f) << fps << " fps";
+
+        // Walking forward (now 36 degrees right of +z) for one second, then letting go.
+        const Vector3 start = Position();
+        fpc->SetMoveInput({0, 1});
+        Frames(fps, {}, frame);
+        fpc->SetMoveInput({0, 0});
+        Frames(fps / 2, {}, frame);
+        const Vector3 walked = Position() - start;
+        EXPECT_NEAR(glm::length(Vector3(walked.x, 0, walked.z)), fpc->walkSpeed, 0.08f) << fps << " fps";
+        EXPECT_NEAR(walked.x / walked.z, std::tan(36 * kDegToRad), 0.01f) << fps << " fps";
+    }
 }
 
 TEST_F(FirstPersonControllerTest, FallsUnderGravityAndJumpsFromTheGround) {

@@ -7,9 +7,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/data/TempDir.h"
+#include "tests/support/FixedNameLookup.h"
+#include "tests/support/HeldNameLookups.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -17,10 +20,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sdk {
 namespace {
@@ -55,7 +61,14 @@ public:
         close(listener);
     }
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/config"; }
+    int Port() const { return port; }
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string Url() const { return Origin() + "/config"; }
+    // The request heads read so far, in order.
+    std::vector<std::string> Requests() const {
+        std::lock_guard lock(mutex);
+        return requests;
+    }
 
     // Waits `pause` unless the server is told to stop first.
     bool Pause(std::chrono::milliseconds pause) const {
@@ -89,7 +102,7 @@ private:
         }
     }
     // Reads the request up to its blank line (the fetch sends no body).
-    void SkipRequest(int client) const {
+    void SkipRequest(int client) {
         std::string request;
         char buffer[1024];
         while (request.find("\r\n\r\n") == std::string::npos && !stopping) {
@@ -99,6 +112,8 @@ private:
             if (n <= 0) return;
             request.append(buffer, static_cast<size_t>(n));
         }
+        std::lock_guard lock(mutex);
+        requests.push_back(std::move(request));
     }
 
     std::function<void(const Send&)> answer;
@@ -106,6 +121,8 @@ private:
     int listener = -1;
     int port = 0;
     std::atomic<bool> stopping{false};
+    mutable std::mutex mutex;
+    std::vector<std::string> requests;
     std::thread thread;
 };
 
@@ -190,6 +207,7 @@ TEST(ConfigFetch, ReadsEveryWayAnAnswerMayEnd) {
     };
     const Case cases[] = {
         {"length", Answer("Content-Length: 19\r\n", kGoodBody)},
+        {"the same length twice", Answer("Content-Length: 19\r\nContent-Length: 19\r\n", kGoodBody)},
         {"close", Answer("", kGoodBody)},
         {"chunks", Answer("Transfer-Encoding: chunked\r\n", "a\r\n{\"EnableAd\r\n9\r\ns\": true}\r\n0\r\n\r\n")},
         {"interim answer first", "HTTP/1.1 100 Continue\r\n\r\n" + Answer("content-length: 19\r\n", kGoodBody)},
@@ -241,54 +259,151 @@ TEST(ConfigFetch, SecureFetchFromAServerThatIsNoneFailsInTime) {
     }
 }
 
-TEST(ConfigAddress, TakesAddressesApartAndNamesWhatIsMissing) {
+TEST(ConfigFetch, RefusesAnAnswerThatSaysTwoThingsAtOnce) {
+    struct Case {
+        const char* server;
+        std::string answer;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"a CR inside the redirect's Location",
+         "HTTP/1.1 302 Found\r\nLocation: /moved\rX-Injected: yes\r\nContent-Length: 0\r\n\r\n",
+         "a header with a carriage return inside"},
+        {"two different lengths", Answer("Content-Length: 19\r\nContent-Length: 5\r\n", kGoodBody),
+         "two different lengths"},
+    };
+    for (const Case& bad : cases) {
+        TrickleServer server([&](const TrickleServer::Send& send) { send(bad.answer); });
+        Clock::duration took{};
+        const ConfigFetchResult result = FetchWithin(server.Url(), 2, took);
+        EXPECT_FALSE(result.ok) << bad.server;
+        EXPECT_NE(result.failure.find(bad.failure), std::string::npos) << bad.server << ": " << result.failure;
+        EXPECT_EQ(server.Requests().size(), 1u) << bad.server << ": nothing of the answer is sent on";
+    }
+}
+
+TEST(ConfigFetch, EndsByItsDeadlineWhileTheNameLookupHangs) {
+    ::test::HeldNameLookups held;
+    Clock::duration took{};
+    const ConfigFetchResult result =
+        FetchWithin(std::string("http://config") + ::test::kHeldNameSuffix + ":8080/config", 0.6f, took);
+    EXPECT_EQ(::test::HeldNameLookups::Waiting(), 1) << "the lookup is still hanging";
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failure, "timed out after 0.6 s");
+    EXPECT_LT(took, 1500ms);
+}
+
+// A loopback address that takes no connection: its listener's queue is full and never accepted
+// from, so a connect to it hears nothing, as with a host that went down.
+class DeadAddress {
+public:
+    DeadAddress(const char* address, int port) : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, address, &at.sin_addr);
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+        listen(listener, 0);
+        for (int& filler : fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        }
+    }
+    ~DeadAddress() {
+        for (int filler : fillers) close(filler);
+        close(listener);
+    }
+
+private:
+    int listener;
+    int fillers[4] = {};
+};
+
+TEST(ConfigFetch, ADeadFirstAddressLeavesTimeForTheNext) {
+    TrickleServer server([](const TrickleServer::Send& send) { send(Answer("Content-Length: 19\r\n", kGoodBody)); });
+    const DeadAddress dead("127.0.0.2", server.Port());
+    const ::test::FixedNameLookup host("config.example.test", {"127.0.0.2", "127.0.0.1"});
+    Clock::duration took{};
+    const ConfigFetchResult result =
+        FetchWithin("http://config.example.test:" + std::to_string(server.Port()) + "/config", 2, took);
+    EXPECT_TRUE(result.ok) << result.failure;
+    EXPECT_EQ(result.body, kGoodBody);
+    EXPECT_GT(took, 500ms) << "the first address was tried, and waited for";
+}
+
+// One environment variable set (or unset) for a test, as it was afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* variable, const char* value) : name(variable) {
+        if (const char* old = std::getenv(variable)) before = old;
+        if (value) setenv(variable, value, 1);
+        else unsetenv(variable);
+    }
+    ~ScopedEnvironment() {
+        if (before) setenv(name, before->c_str(), 1);
+        else unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(ConfigFetch, GoesThroughTheSystemsProxy) {
+    TrickleServer proxy([](const TrickleServer::Send& send) { send(Answer("Content-Length: 19\r\n", kGoodBody)); });
+    const ScopedEnvironment through("http_proxy", proxy.Origin().c_str());
+    const ScopedEnvironment noExceptions("no_proxy", nullptr), noExceptionsUpper("NO_PROXY", nullptr);
+    // A name nobody resolves: only the proxy can fetch it.
+    Clock::duration took{};
+    const ConfigFetchResult result = FetchWithin("http://config.example.test/config", 2, took);
+    EXPECT_TRUE(result.ok) << result.failure;
+    EXPECT_EQ(result.body, kGoodBody);
+    ASSERT_EQ(proxy.Requests().size(), 1u);
+    EXPECT_TRUE(proxy.Requests()[0].starts_with("GET http://config.example.test/config HTTP/1.1\r\n"))
+        << proxy.Requests()[0];
+}
+
+TEST(ConfigAddress, NamesWhatMakesAnAddressUnfit) {
     struct Case {
         const char* url;
-        const char* host;  // nullptr: refused
-        int port;
-        const char* target;
+        const char* problem;  // nullptr: fit
     };
-    for (auto [url, host, port, target] : {
-             Case{"http://example.test/config.json", "example.test", 80, "/config.json"},
-             {"https://example.test:8443/c?v=2#top", "example.test", 8443, "/c?v=2"},
-             {"http://127.0.0.1:9", "127.0.0.1", 9, "/"},
-             {"http://[::1]:8080/c", "::1", 8080, "/c"},
-             {"https://example.test?x", "example.test", 443, "/?x"},
-             {"https:///config.json", nullptr, 0, ""},
-             {"http://:80/c", nullptr, 0, ""},
-             {"http://host:99999/", nullptr, 0, ""},
-             {"http://host:x/", nullptr, 0, ""},
-             {"http://user@host/", nullptr, 0, ""},
-             {"ftp://host/", nullptr, 0, ""},
+    for (auto [url, problem] : {
+             Case{"http://example.test/config.json", nullptr},
+             {"https://example.test:8443/c?v=2#top", nullptr},
+             {"http://127.0.0.1:9", nullptr},
+             {"http://[::1]:8080/c", nullptr},
+             {"https://example.test?x", nullptr},
+             {"https:///config.json", "has no host"},
+             {"http://:80/c", "has no host"},
+             {"http://host:99999/", "has a port that is no number from 1 to 65535"},
+             {"http://host:x/", "has a port that is no number from 1 to 65535"},
+             {"http://user@host/", "carries a user name; the configuration is fetched without one"},
+             {"ftp://host/", "is not an http:// or https:// address"},
          }) {
-        std::string whyNot;
-        const std::optional<ConfigAddress> address = ParseConfigAddress(url, whyNot);
-        ASSERT_EQ(address.has_value(), host != nullptr) << url << ": " << whyNot;
-        if (!address) {
-            EXPECT_FALSE(whyNot.empty()) << url;
-            continue;
-        }
-        EXPECT_EQ(address->host, host) << url;
-        EXPECT_EQ(address->port, port) << url;
-        EXPECT_EQ(address->target, target) << url;
+        const std::optional<std::string> found = NetworkAddressProblem(url);
+        EXPECT_EQ(found.value_or("fit"), problem ? problem : "fit") << url;
     }
 }
 
 TEST(RemoteConfigClientShutdown, QuitDuringASlowFetchWaitsAFractionOfASecond) {
-    engine::Engine engine;
-    engine::test::TempDir dataDir;
-    engine::LogCapture capture;
-    TrickleServer server([&](const TrickleServer::Send& send) {
-        for (int i = 0; send("X") && server.Pause(100ms); ++i) {}
+    TrickleServer trickle([&](const TrickleServer::Send& send) {
+        for (int i = 0; send("X") && trickle.Pause(100ms); ++i) {}
     });
-    auto client = std::make_unique<RemoteConfigClient>(
-        engine, RemoteConfigSettings{server.Url(), 30.0f, false, ""}, dataDir.Path(), std::filesystem::path());
-    struct NoAttributes {};
-    client->FetchConfigs(NoAttributes{}, NoAttributes{});
-    std::this_thread::sleep_for(300ms);  // well into the trickle
-    const auto started = Clock::now();
-    client.reset();
-    EXPECT_LT(Clock::now() - started, RemoteConfigClient::kShutdownWait + 200ms);
+    ::test::HeldNameLookups held;
+    for (const std::string& url : {trickle.Url(), std::string("http://config") + ::test::kHeldNameSuffix + "/config"}) {
+        engine::Engine engine;
+        engine::test::TempDir dataDir;
+        engine::LogCapture capture;
+        auto client = std::make_unique<RemoteConfigClient>(
+            engine, RemoteConfigSettings{url, 30.0f, false, "", ""}, dataDir.Path(), std::filesystem::path());
+        struct NoAttributes {};
+        client->FetchConfigs(NoAttributes{}, NoAttributes{});
+        std::this_thread::sleep_for(300ms);  // well into the trickle, or the lookup
+        const auto started = Clock::now();
+        client.reset();
+        EXPECT_LT(Clock::now() - started, kConfigFetchPollSlice + 200ms) << url;
+    }
 }
 
 }  // namespace

@@ -98,11 +98,21 @@ TEST_F(TouchControlsFixture, StickGivesAClampedMoveInputAndWalksThePlayer) {
     EXPECT_NEAR(player.transform().position().x, start.x, 1e-3f);
 }
 
-TEST_F(TouchControlsFixture, LookAreaDragTurnsThePlayer) {
-    FrameWith([&] { engine::InputFeed::TouchDown(1, {1400, 500}); });
-    FrameWith([&] { engine::InputFeed::TouchMove(1, {1500, 500}); });
-    // 100 px at 0.1 degrees per pixel and sensitivity 2.
-    EXPECT_NEAR(player.transform().localEulerAngles().y, 20, 1e-2f);
+// The same swipe, as a share of the screen, turns the same angle on every screen size.
+TEST_F(TouchControlsFixture, LookAreaDragTurnsThePlayerAlikeOnEveryScreen) {
+    // A tenth of the screen's height is 108 units of the 1080-unit high canvas, each 2/3 of a
+    // mouse pixel at 0.15 degrees.
+    const float yaw = 10.8f;
+    for (const Vector2 screen : {Vector2{1920, 1080}, Vector2{1280, 720}, Vector2{2400, 1080}, Vector2{720, 1280}}) {
+        engine::InputFeed::SetScreenSize(screen);
+        player.transform().SetLocalEulerAngles({0, 0, 0});
+        const Vector2 from{screen.x * 0.75f, screen.y * 0.5f};
+        FrameWith([&] { engine::InputFeed::TouchDown(1, from); });
+        FrameWith([&] { engine::InputFeed::TouchMove(1, from + Vector2(screen.y * 0.1f, 0)); });
+        FrameWith([&] { engine::InputFeed::TouchUp(1, from + Vector2(screen.y * 0.1f, 0)); });
+        engine.RunFrames(20);  // eased in
+        EXPECT_NEAR(player.transform().localEulerAngles().y, yaw, 1e-2f) << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(TouchControlsFixture, SwitchingThePanelOffStopsThePlayer) {
