@@ -65,6 +65,14 @@ TrafficCar::Obstacle TrafficCar::ObstacleAhead(float reach) const {
     return {hit.collider, std::max(0.0f, hit.distance - bumper)};
 }
 
+bool TrafficCar::StandsOffWith(const TrafficCar& other) const {
+    if (other.carInFront != this || currentSpeed != 0 || other.currentSpeed != 0) return false;
+    // Of two cars each in the other's way (one backed straight out of a bend across the other's
+    // lane), the one further behind makes room; both waiting, neither would ever move.
+    const engine::Vector3 apart = Flat(other.transform().position() - transform().position());
+    return glm::dot(apart, Flat(transform().forward())) > glm::dot(-apart, Flat(other.transform().forward()));
+}
+
 bool TrafficCar::IsPlayer(const engine::Collider* collider) { return collider && IsPlayerCollider(*collider); }
 
 const engine::Collider* TrafficCar::BodyWouldHit(const engine::Vector3& position, const engine::Quaternion& rotation) const {
@@ -158,7 +166,9 @@ void TrafficCar::Update() {
         playerAhead = IsPlayer(ahead.collider);
         playerClose = playerAhead && ahead.distance <= lookAhead;
         const TrafficCar* carAhead = ahead.collider ? ahead.collider->object().GetComponent<TrafficCar>() : nullptr;
-        carAheadNeedsRoom = carAhead && carAhead->needsRoomBehind && ahead.distance <= lookAhead;
+        carInFront = carAhead;
+        carAheadNeedsRoom =
+            carAhead && ahead.distance <= lookAhead && (carAhead->needsRoomBehind || StandsOffWith(*carAhead));
     }
     const engine::Vector3 point = SteeringPoint();
     const float wanted = WantedSpeed(point, dt);

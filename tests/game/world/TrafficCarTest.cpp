@@ -74,6 +74,27 @@ TEST_F(TrafficCarTest, ACarStoppedForThePlayerBacksOffWithinThreeSecondsWaitsAnd
     EXPECT_GT(FlatDistance(body.position(), waited), 3.0f);
 }
 
+// A car that backed straight out of the loop's west bend stands across the lane of the next car
+// coming round; each is the first thing in the other's way, and one of them has to make room.
+TEST_F(TrafficCarTest, TwoCarsStuckInEachOthersWayInTheBendBothDriveOn) {
+    Play();
+    Player().SetPosition({0, 0.15f, -6});  // on the pavement, out of the way
+    struct Placed { const char* car; Vector3 at; float heading; int nextWaypoint; };
+    for (const Placed& p : {Placed{"Traffic/Car1", {-58.1f, 0, -2.2f}, 90, 0}, {"Traffic/Car0", {-55.8f, 0, 0.7f}, 146, 5},
+                            {"Traffic/Car2", {20, 0, 2}, -90, 4}}) {
+        TrafficCar& car = *Find(p.car)->GetComponent<TrafficCar>();
+        car.transform().SetPosition(p.at);
+        car.transform().SetLocalEulerAngles({0, p.heading, 0});
+        car.nextWaypoint = p.nextWaypoint;
+        car.currentSpeed = 0;
+    }
+    Frames(2);
+    const Vector3 first = Find("Traffic/Car1")->transform().position(), second = Find("Traffic/Car0")->transform().position();
+    Seconds(12);
+    EXPECT_GT(FlatDistance(Find("Traffic/Car1")->transform().position(), first), 10.0f);
+    EXPECT_GT(FlatDistance(Find("Traffic/Car0")->transform().position(), second), 10.0f);
+}
+
 // Ten minutes of a player who keeps getting in the traffic's way: standing in each lane, walking
 // the line between the lanes as cars pass both sides, stepping out in front of them.
 TEST_F(TrafficCarTest, InTenMinutesOfAPlayerInTheRoadNoCarTouchesThePlayerOrStaysNoseToNose) {
