@@ -141,10 +141,13 @@ float TrafficCar::WantedSpeed(const engine::Vector3& steeringPoint, float second
     }
     const bool waitingForPlayer = currentSpeed == 0 && (playerClose || bodyTouchesPlayer || carAheadNeedsRoom);
     stoppedForPlayer = waitingForPlayer ? stoppedForPlayer + seconds : 0;
-    if (stoppedForPlayer >= kPatience) {
+    // Patience is for someone who may step across; a car asked for room makes it at once, and a
+    // car refused by the one behind tries again as soon as that one moves, or the player stands
+    // nose to nose with the queue a second for each car in it.
+    if (stoppedForPlayer >= kPatience || (waitingForPlayer && (carAheadAsksForRoom || needsRoomBehind))) {
         manoeuvre = Manoeuvre::BackingOff;
         stoppedForPlayer = 0;
-        reversed = 0;
+        if (!needsRoomBehind) reversed = 0;
         return -kReverseSpeed;
     }
     // It waits only for the player it backed off from; other cars it treats as it always does.
@@ -167,8 +170,8 @@ void TrafficCar::Update() {
         playerClose = playerAhead && ahead.distance <= lookAhead;
         const TrafficCar* carAhead = ahead.collider ? ahead.collider->object().GetComponent<TrafficCar>() : nullptr;
         carInFront = carAhead;
-        carAheadNeedsRoom =
-            carAhead && ahead.distance <= lookAhead && (carAhead->needsRoomBehind || StandsOffWith(*carAhead));
+        carAheadAsksForRoom = carAhead && ahead.distance <= lookAhead && carAhead->needsRoomBehind;
+        carAheadNeedsRoom = carAheadAsksForRoom || (carAhead && ahead.distance <= lookAhead && StandsOffWith(*carAhead));
     }
     const engine::Vector3 point = SteeringPoint();
     const float wanted = WantedSpeed(point, dt);

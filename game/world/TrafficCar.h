@@ -88,7 +88,8 @@ private:
     bool playerAhead = false;        // the first thing in the path is the player
     bool playerClose = false;        // ... within lookAhead of the bumper
     bool bodyTouchesPlayer = false;  // the last move was refused for the player
-    bool carAheadNeedsRoom = false;  // the car in front backs off from the player and needs room, or is stuck on this one
+    bool carAheadAsksForRoom = false;  // the car in front backs off from the player and needs room
+    bool carAheadNeedsRoom = false;    // ... or is stuck on this one
     engine::Ref<const TrafficCar> carInFront;  // the first thing in the path at the last look, when a car
     float reversed = 0;  // metres backed off so far
 };

@@ -95,6 +95,25 @@ TEST_F(TrafficCarTest, TwoCarsStuckInEachOthersWayInTheBendBothDriveOn) {
     EXPECT_GT(FlatDistance(Find("Traffic/Car0")->transform().position(), second), 10.0f);
 }
 
+// Three cars nose to tail behind the player: the queue makes room back to front at once, so the
+// front car is backing off within the three seconds a player stands nose to nose with it.
+TEST_F(TrafficCarTest, AQueueBehindACarStoppedForThePlayerMakesRoomWithinThreeSeconds) {
+    Play();
+    const char* queue[] = {"Traffic/Car1", "Traffic/Car0", "Traffic/Car2"};
+    for (int i = 0; i < 3; ++i) {
+        TrafficCar& car = *Find(queue[i])->GetComponent<TrafficCar>();
+        car.transform().SetPosition({-30.0f - 4.3f * float(i), 0, -2});
+        car.transform().SetLocalEulerAngles({0, 90, 0});
+        car.nextWaypoint = 1;
+        car.currentSpeed = 0;
+    }
+    Player().SetPosition({-27.2f, 0, -2});  // just in front of the first bumper
+    Transform& front = Find(queue[0])->transform();
+    const float nose = FlatDistance(front.position(), Player().position());
+    Seconds(3);
+    EXPECT_GT(FlatDistance(front.position(), Player().position()), nose + 0.5f);
+}
+
 // Ten minutes of a player who keeps getting in the traffic's way: standing in each lane, walking
 // the line between the lanes as cars pass both sides, stepping out in front of them.
 TEST_F(TrafficCarTest, InTenMinutesOfAPlayerInTheRoadNoCarTouchesThePlayerOrStaysNoseToNose) {
