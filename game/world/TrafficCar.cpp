@@ -67,10 +67,23 @@ TrafficCar::Obstacle TrafficCar::ObstacleAhead(float reach) const {
 
 bool TrafficCar::StandsOffWith(const TrafficCar& other) const {
     if (other.carInFront != this || currentSpeed != 0 || other.currentSpeed != 0) return false;
-    // Of two cars each in the other's way (one backed straight out of a bend across the other's
-    // lane), the one further behind makes room; both waiting, neither would ever move.
+    // Of two cars each in the other's way, one backed straight out of a bend across the other's
+    // lane: the one still on its loop makes room, so the other gets back onto the road rather
+    // than backing further off it. Both waiting, neither would ever move.
+    const float mine = OffLoop(), theirs = other.OffLoop();
+    if (std::abs(mine - theirs) > kOnLoop) return mine < theirs;
     const engine::Vector3 apart = Flat(other.transform().position() - transform().position());
     return glm::dot(apart, Flat(transform().forward())) > glm::dot(-apart, Flat(other.transform().forward()));
+}
+
+float TrafficCar::OffLoop() const {
+    const int count = static_cast<int>(waypoints.size());
+    const engine::Vector3 from = Flat(waypoints[(nextWaypoint + count - 1) % count]);
+    const engine::Vector3 leg = Flat(waypoints[nextWaypoint]) - from;
+    const engine::Vector3 here = Flat(transform().position());
+    const float length2 = glm::dot(leg, leg);
+    const float t = length2 > 1e-6f ? std::clamp(glm::dot(here - from, leg) / length2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(here - (from + leg * t));
 }
 
 bool TrafficCar::IsPlayer(const engine::Collider* collider) { return collider && IsPlayerCollider(*collider); }

@@ -81,8 +81,12 @@ private:
     // rear bumper as it drives off); nothing when it is free to go there.
     const engine::Collider* BodyWouldHit(const engine::Vector3& position, const engine::Quaternion& rotation) const;
     static bool IsPlayer(const engine::Collider* collider);
-    // Both stopped, each the first thing in the other's path, and this one is the further behind.
+    // Both stopped, each the first thing in the other's path, and this one is the one to make
+    // room: the nearer its loop, or, both as near, the further behind.
     bool StandsOffWith(const TrafficCar& other) const;
+    // Metres from the car to the leg of the loop it drives.
+    float OffLoop() const;
+    static constexpr float kOnLoop = 0.5f;  // metres off its loop that still count as on it
 
     int lookPhase = 0;
     bool playerAhead = false;        // the first thing in the path is the player

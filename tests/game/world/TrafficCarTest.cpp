@@ -74,25 +74,37 @@ TEST_F(TrafficCarTest, ACarStoppedForThePlayerBacksOffWithinThreeSecondsWaitsAnd
     EXPECT_GT(FlatDistance(body.position(), waited), 3.0f);
 }
 
-// A car that backed straight out of the loop's west bend stands across the lane of the next car
-// coming round; each is the first thing in the other's way, and one of them has to make room.
-TEST_F(TrafficCarTest, TwoCarsStuckInEachOthersWayInTheBendBothDriveOn) {
-    Play();
-    Player().SetPosition({0, 0.15f, -6});  // on the pavement, out of the way
-    struct Placed { const char* car; Vector3 at; float heading; int nextWaypoint; };
-    for (const Placed& p : {Placed{"Traffic/Car1", {-58.1f, 0, -2.2f}, 90, 0}, {"Traffic/Car0", {-55.8f, 0, 0.7f}, 146, 5},
-                            {"Traffic/Car2", {20, 0, 2}, -90, 4}}) {
-        TrafficCar& car = *Find(p.car)->GetComponent<TrafficCar>();
-        car.transform().SetPosition(p.at);
-        car.transform().SetLocalEulerAngles({0, p.heading, 0});
-        car.nextWaypoint = p.nextWaypoint;
-        car.currentSpeed = 0;
+// A car that backed straight out of a bend stands across the lane of the next car coming round;
+// each is the first thing in the other's way. One makes room, and the one off the road gets back
+// onto it rather than backing further onto the pavement.
+TEST_F(TrafficCarTest, TwoCarsStuckInEachOthersWayInABendBothDriveOnAlongTheRoad) {
+    struct Pose { Vector3 at; float heading; int nextWaypoint; };
+    struct Case { const char* bend; Pose offTheLoop, comingRound; };
+    const Case cases[] = {{"west", {{-58.1f, 0, -2.2f}, 90, 0}, {{-55.8f, 0, 0.7f}, 146, 5}},
+                          {"east", {{40.2f, 0, 2.2f}, 244, 3}, {{38.5f, 0, -0.6f}, 1, 2}}};
+    for (const Case& c : cases) {
+        Play();
+        Player().SetPosition({0, 0.15f, -6});  // on the pavement, out of the way
+        Find("Traffic/Car2")->transform().SetPosition({0, 0, 2});
+        TrafficCar& off = *Find("Traffic/Car1")->GetComponent<TrafficCar>();
+        TrafficCar& round = *Find("Traffic/Car0")->GetComponent<TrafficCar>();
+        for (auto [car, pose] : {std::pair{&off, c.offTheLoop}, {&round, c.comingRound}}) {
+            car->transform().SetPosition(pose.at);
+            car->transform().SetLocalEulerAngles({0, pose.heading, 0});
+            car->nextWaypoint = pose.nextWaypoint;
+            car->currentSpeed = 0;
+        }
+        Frames(2);
+        const Vector3 offStart = off.transform().position(), roundStart = round.transform().position();
+        float furthestOut = std::abs(offStart.x);
+        for (int frame = 0; frame < 60 * 12; ++frame) {
+            Frames(1);
+            furthestOut = std::max(furthestOut, std::abs(off.transform().position().x));
+        }
+        EXPECT_GT(FlatDistance(off.transform().position(), offStart), 10.0f) << c.bend;
+        EXPECT_GT(FlatDistance(round.transform().position(), roundStart), 10.0f) << c.bend;
+        EXPECT_LT(furthestOut, std::abs(offStart.x) + 0.3f) << c.bend << ": backed further off the road";
     }
-    Frames(2);
-    const Vector3 first = Find("Traffic/Car1")->transform().position(), second = Find("Traffic/Car0")->transform().position();
-    Seconds(12);
-    EXPECT_GT(FlatDistance(Find("Traffic/Car1")->transform().position(), first), 10.0f);
-    EXPECT_GT(FlatDistance(Find("Traffic/Car0")->transform().position(), second), 10.0f);
 }
 
 // Three cars nose to tail behind the player: the queue makes room back to front at once, so the
