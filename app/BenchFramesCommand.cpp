@@ -74,8 +74,10 @@ int RunBenchWindowFrames(const PlayOptions& options, int frames) {
     using engine::RenderPassTimes;
     windowed.SetFinishEachPass(true);
     std::vector<std::vector<double>> passes(RenderPassTimes::kPassCount);
+    int uiRedrawn = 0;
     for (int i = 0; i < frames && !session->engine().HasQuit(); ++i) {
         windowed.Frame(engine::Engine::kHeadlessFrameTime);
+        uiRedrawn += windowed.lastFrameStats().uiRedrawn ? 1 : 0;
         for (size_t pass = 0; pass < passes.size(); ++pass)
             passes[pass].push_back(windowed.lastFrameStats().passes[pass].milliseconds);
     }
@@ -85,7 +87,8 @@ int RunBenchWindowFrames(const PlayOptions& options, int frames) {
     for (size_t i = 0; i < passes.size(); ++i)
         fmt::print("pass_{}_ms {:.2f}\npass_{}_triangles {}\npass_{}_vertices {}\n", RenderPassTimes::kNames[i], Percentile(passes[i], 50),
                    RenderPassTimes::kNames[i], last[i].triangles, RenderPassTimes::kNames[i], last[i].vertices);
-    fmt::print("draw_calls {}\nui_items {}\n", windowed.lastFrameStats().drawCalls, windowed.lastFrameStats().uiItems);
+    fmt::print("draw_calls {}\nui_items {}\nui_redrawn_frames {}\n", windowed.lastFrameStats().drawCalls,
+               windowed.lastFrameStats().uiItems, uiRedrawn);
     return 0;
 }
 

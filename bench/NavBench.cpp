@@ -67,4 +67,45 @@ void BM_StepFiftyAgents(benchmark::State& state) {
 }
 BENCHMARK(BM_StepFiftyAgents)->Unit(benchmark::kMicrosecond);
 
+// One frame of people walking fixed patrol legs, as the street's walkers do: each turns back at
+// the end of its leg. They only push each other apart, like the street's; target for 192 ≤ 220 µs.
+void BM_PatrollingWalkers(benchmark::State& state) {
+    Engine engine;
+    NavSystem nav(engine);
+    const NavGeometry town = Town();
+    nav.SetNavMesh(NavMeshBuilder::Build(town.vertices, town.triangles, {}));
+    Random::Seed(7);
+    Scene& scene = engine.scenes().CreateEmptyScene("Town");
+    struct Walker {
+        NavMeshAgent* agent;
+        Vector3 ends[2];
+        int next = 1;
+    };
+    std::vector<Walker> walkers;
+    for (int i = 0; i < state.range(0); ++i) {
+        SceneObject& person = scene.CreateObject("Walker");
+        const Vector3 start = RandomStreetPoint();
+        person.transform().SetPosition(start);
+        NavMeshAgent& agent = person.AddComponent<NavMeshAgent>();
+        agent.speed = 1.4f, agent.acceleration = 6, agent.radius = 0.35f, agent.height = 1.8f;
+        agent.stoppingDistance = 0.2f, agent.autoBraking = false;
+        agent.obstacleAvoidanceType = ObstacleAvoidanceType::NoObstacleAvoidance;
+        walkers.push_back({&agent, {start, RandomStreetPoint()}});
+    }
+    engine.Frame(1 / 60.0f);
+    const auto step = [&] {
+        for (Walker& walker : walkers) {
+            NavMeshAgent& agent = *walker.agent;
+            if (agent.hasPath() && (agent.pathPending() || agent.remainingDistance() > agent.stoppingDistance + 0.1f))
+                continue;
+            agent.SetDestination(walker.ends[walker.next]);
+            walker.next = 1 - walker.next;
+        }
+        nav.Step(FramePhase::Tweens);
+    };
+    for (int i = 0; i < 30; ++i) step();
+    for (auto _ : state) step();
+}
+BENCHMARK(BM_PatrollingWalkers)->Arg(48)->Arg(192)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

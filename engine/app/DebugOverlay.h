@@ -12,6 +12,7 @@ struct FrameStats {
     float averageMilliseconds = 0;  // smoothed over about a second
     int drawCalls = 0;
     int uiItems = 0;
+    bool uiRedrawn = false;  // the UI differed from the frame before and was drawn again
     float renderScale = 1;  // of the view, the last frame
     RenderPassTimes passes;  // the frame before
 };

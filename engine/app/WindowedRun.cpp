@@ -82,9 +82,10 @@ void WindowedRun::Step(FramePhase phase) {
 
     imgui.BeginFrame();
     renderer.TimePass(RenderPassTimes::Ui, [&] {
-        uiDrawer.Draw(*ImGui::GetBackgroundDrawList(), uiList, size.y, imgui.pixelsPerUnit());
+        keptUi.Draw(*ImGui::GetBackgroundDrawList(), uiList, size, imgui.pixelsPerUnit(), uiDrawer);
         stats.drawCalls = renderer.lastDrawCalls();
         stats.uiItems = int(uiList.items.size());
+        stats.uiRedrawn = keptUi.redrew();
         if (events.overlayVisible()) overlay.Draw(engine, stats);
         if (PrefStore::Current().ProgressNotSaved()) DrawNotSavedNotice();
         imgui.EndFrame();

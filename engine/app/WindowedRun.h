@@ -4,6 +4,7 @@
 // (after a screenshot, when one was asked for, is read from it). Paced to the target frame rate.
 #include "engine/app/DebugOverlay.h"
 #include "engine/app/ImGuiLayer.h"
+#include "engine/app/KeptUiLayer.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/app/WindowPlatform.h"
 #include "engine/core/Engine.h"
@@ -81,6 +82,7 @@ private:
     WindowEvents events;
     GlRenderer renderer;
     UiDrawer uiDrawer;
+    KeptUiLayer keptUi;
     DebugOverlay overlay;
     RenderFrame frame;
     UIDrawList uiList;

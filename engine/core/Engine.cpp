@@ -402,9 +402,8 @@ void Engine::EndOfFrame() {
 
 SceneObject& Engine::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                                  Transform* parent) {
-    SceneObject& copy = Instantiate(original, parent);
-    copy.transform().SetPositionAndRotation(position, rotation);
-    return copy;
+    const Placement placement{position, rotation};
+    return Copy(original, parent ? parent->object().scene() : sceneManager->ActiveScene(), parent, &placement);
 }
 
 SceneObject& Engine::Instantiate(const SceneObject& original, Transform* parent) {
@@ -412,6 +411,10 @@ SceneObject& Engine::Instantiate(const SceneObject& original, Transform* parent)
 }
 
 SceneObject& Engine::Instantiate(const SceneObject& original, Scene& scene, Transform* parent) {
+    return Copy(original, scene, parent, nullptr);
+}
+
+SceneObject& Engine::Copy(const SceneObject& original, Scene& scene, Transform* parent, const Placement* placement) {
     const bool wasConstructing = scene.constructing;
     // Every component of the copy exists, with its fields, before any of them is told.
     scene.constructing = true;
@@ -445,6 +448,7 @@ SceneObject& Engine::Instantiate(const SceneObject& original, Scene& scene, Tran
     };
     SceneObject& copy = copyTree(copyTree, original, parent);
     copy.name += "(Clone)";
+    if (placement) copy.transform().SetPositionAndRotation(placement->position, placement->rotation);
 
     for (auto [from, to] : pairs)
         for (const auto& component : from->components)

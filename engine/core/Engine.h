@@ -65,6 +65,8 @@ public:
     void Destroy(Component& component);
     // Copies an object tree into the active scene (or under parent). The copy is named "<name>(Clone)".
     SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+    // The copy stands at the pose (world) before any of its components is told it exists, so what
+    // they note on creation (where they started) is where they were put.
     SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                              Transform* parent = nullptr);
     // Copies into the given scene: as a root, or under `parent`, which must belong to it.
@@ -86,11 +88,17 @@ public:
 
 private:
     struct RunningRoutine;
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+    };
     struct DelayedDestroy {
         Ref<SceneObject> object;
         double at;
     };
 
+    // Instantiate's work; without a placement the copy keeps the original's local pose.
+    SceneObject& Copy(const SceneObject& original, Scene& scene, Transform* parent, const Placement* placement);
     void DeliverPauseNotices();
     void RunFixedSteps();
     void RunFirstFrameCalls();

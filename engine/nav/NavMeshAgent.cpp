@@ -42,9 +42,11 @@ dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent) {
     params.collisionQueryRange = params.radius * 12;
     params.pathOptimizationRange = params.radius * 30;
     params.separationWeight = 2;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION;
+    // Only agents that steer around others leave their path and need it straightened again as
+    // they go; the rest keep to the path found for them, without a ray and a re-plan each frame.
     if (agent.obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance)
-        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     return params;
 }
 
@@ -137,6 +139,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 }
 
 void NavMeshAgent::RequestTarget() {
+    keptPath.clear();
     if (crowdIndex >= 0) system->crowd()->requestMoveTarget(crowdIndex, targetPoly, &target.x);
 }
 
@@ -175,18 +178,39 @@ float NavMeshAgent::remainingDistance() const {
     const dtCrowdAgent& agent = *crowdAgent();
     float distance = 0;
     if (DistanceToEnd(agent, distance)) return distance;
-    // The end is beyond the corners the crowd looks at: walk the whole corridor.
+    // The end is beyond the corners the crowd looks at: along them, then on from the last.
+    Vector3 from = ToVector(agent.npos);
+    for (int i = 0; i < agent.ncorners; ++i) {
+        const Vector3 corner = ToVector(&agent.cornerVerts[3 * i]);
+        distance += glm::distance(from, corner);
+        from = corner;
+    }
+    if (const PathCorner* kept = KeptCorner(from)) return distance + kept->toEnd;
+    KeepWholePath(agent);
+    if (const PathCorner* kept = KeptCorner(from)) return distance + kept->toEnd;
+    // The crowd's corners are off the whole path (its corridor changed under it): the whole path.
+    if (keptPath.empty()) return distance;
+    return glm::distance(ToVector(agent.npos), keptPath.front().point) + keptPath.front().toEnd;
+}
+
+const NavMeshAgent::PathCorner* NavMeshAgent::KeptCorner(const Vector3& point) const {
+    for (const PathCorner& corner : keptPath)
+        if (glm::distance(corner.point, point) < kMovedEpsilon) return &corner;
+    return nullptr;
+}
+
+void NavMeshAgent::KeepWholePath(const dtCrowdAgent& agent) const {
     const dtPathCorridor& corridor = agent.corridor;
     Vector3 corners[kMaxStraightCorners];
     int count = 0;
     system->navMesh()->query().findStraightPath(agent.npos, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
                                                 &corners[0].x, nullptr, nullptr, &count, kMaxStraightCorners);
-    Vector3 from = ToVector(agent.npos);
-    for (int i = 0; i < count; ++i) {
-        distance += glm::distance(from, corners[i]);
-        from = corners[i];
+    keptPath.resize(count);
+    float toEnd = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        keptPath[i] = {corners[i], toEnd};
+        if (i > 0) toEnd += glm::distance(corners[i - 1], corners[i]);
     }
-    return distance;
 }
 
 bool NavMeshAgent::DistanceToEnd(const dtCrowdAgent& agent, float& distance) const {

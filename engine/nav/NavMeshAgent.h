@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct dtCrowdAgent;
 
@@ -48,6 +49,8 @@ public:
     bool hasPath() const { return following; }
     bool pathPending() const;
     // Metres left along the path; infinity while the path is pending, 0 without a path.
+    // Past the few corners the crowd steers by, the rest of the path is the one last walked
+    // whole, so asking every frame does not walk the whole path every frame.
     float remainingDistance() const;
     Vector3 velocity() const;
     // The velocity it steers for this frame: along the path, bent around other agents.
@@ -62,6 +65,12 @@ public:
 
 private:
     friend class NavSystem;
+
+    // A corner of a path walked whole, with the metres from it to the end.
+    struct PathCorner {
+        Vector3 point;
+        float toEnd;
+    };
 
     // Called by the system around each crowd update.
     void BeforeCrowdStep(float deltaTime);
@@ -79,6 +88,10 @@ private:
     // Metres to the end of the path when the end is among the corners the crowd looks at.
     bool DistanceToEnd(const dtCrowdAgent& agent, float& distance) const;
     void Arrive(dtCrowdAgent& agent, float distance);
+    // The kept corner at `point`, or nullptr.
+    const PathCorner* KeptCorner(const Vector3& point) const;
+    // Walks the whole path from where the agent stands and keeps its corners.
+    void KeepWholePath(const dtCrowdAgent& agent) const;
     void WarnOnce(const std::string& text);
 
     NavSystem* system = nullptr;
@@ -89,6 +102,8 @@ private:
     std::uint32_t targetPoly = 0;
     float arrivedDistance = 0;   // what was left when the last path ended
     Vector3 writtenPosition{0, 0, 0};
+    // The corners of the path last walked whole; any new request empties it.
+    mutable std::vector<PathCorner> keptPath;
     bool warned = false;         // one warning per enable, so a misplaced agent does not flood the log
 };
 

@@ -28,9 +28,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, LayerMask mask,
-                         QueryTriggers triggers) {
+                         QueryTriggers triggers, const Transform* ignoreBelow) {
     const PhysicsWorld* world = World();
-    return world && world->SphereCast(ray, radius, hit, maxDistance, mask, triggers);
+    return world && world->SphereCast(ray, radius, hit, maxDistance, mask, triggers, ignoreBelow);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggers triggers) {

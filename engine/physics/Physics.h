@@ -20,7 +20,7 @@ public:
                                               QueryTriggers triggers = QueryTriggers::Collide);
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = kInfinity,
                            LayerMask mask = LayerMask::kDefaultRaycastLayers,
-                           QueryTriggers triggers = QueryTriggers::Collide);
+                           QueryTriggers triggers = QueryTriggers::Collide, const Transform* ignoreBelow = nullptr);
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                                 LayerMask mask = LayerMask::kEverything,
                                                 QueryTriggers triggers = QueryTriggers::Collide);

@@ -16,8 +16,11 @@ namespace detail {
 bool QueryFilter::Accepts(const Entry& entry) const {
     if (entry.object.get() == ignoreObject) return false;
     if (entry.kind == Entry::Kind::Trigger && triggers == QueryTriggers::Ignore) return false;
-    // A body's colliders may sit on different layers: they are tested one by one.
-    return entry.kind == Entry::Kind::Body || Accepts(*entry.parts.front().collider);
+    // A body's colliders may sit on different layers: they are tested one by one, unless the
+    // whole body is ignored (its colliders are all below it), which spares the shape test.
+    if (entry.kind == Entry::Kind::Body)
+        return !ignoreBelow || !entry.body || !entry.body->transform().IsChildOf(*ignoreBelow);
+    return Accepts(*entry.parts.front().collider);
 }
 
 bool QueryFilter::Accepts(const Collider& collider) const {
@@ -92,14 +95,14 @@ bool PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& from, co
 }
 
 bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, LayerMask mask,
-                              QueryTriggers triggers) const {
+                              QueryTriggers triggers, const Transform* ignoreBelow) const {
     const float reach = Reach(maxDistance);
     if (!Usable(ray, reach)) return false;
     if (!(radius > 0)) return Raycast(ray, hit, maxDistance, mask, triggers);
     const btSphereShape sphere(radius);
     const btQuaternion none = btQuaternion::getIdentity();
     return Sweep(sphere, btTransform(none, ToBullet(ray.origin)), btTransform(none, ToBullet(ray.GetPoint(reach))), hit,
-                 {.mask = mask, .triggers = triggers});
+                 {.mask = mask, .triggers = triggers, .ignoreBelow = ignoreBelow});
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask,

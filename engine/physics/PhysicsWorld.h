@@ -61,9 +61,10 @@ public:
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggers triggers) const;
     // Every collider along the ray, each once (its nearest hit), nearest first.
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers) const;
-    // A sphere swept along the ray; colliders it starts in are not hit.
+    // A sphere swept along the ray; colliders it starts in are not hit, nor those on `ignoreBelow`'s
+    // object and below it (a mover looking ahead from inside its own body).
     bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, LayerMask mask,
-                    QueryTriggers triggers) const;
+                    QueryTriggers triggers, const Transform* ignoreBelow = nullptr) const;
     // Colliders that overlap the sphere, in registration order.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggers triggers) const;
     // Colliders that overlap the box (half its size each way, turned by `rotation`), in registration order.

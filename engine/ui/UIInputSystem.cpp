@@ -1,10 +1,8 @@
 #include "engine/ui/UIInputSystem.h"
 
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/PadNavigation.h"
 #include "engine/ui/PadShortcut.h"
-#include "engine/ui/UILayoutWalk.h"
 #include "engine/ui/UIRaycast.h"
 
 #include <algorithm>
@@ -44,9 +42,8 @@ void UIInputSystem::CollectSamples() {
 }
 
 void UIInputSystem::Step(FramePhase /*phase*/) {
-    // Gives game code a laid-out UI (world poses of UI Transforms) for the rest of the frame.
-    Canvas::CollectInDrawOrder(canvases);
-    for (Canvas* canvas : canvases) UILayoutWalk::Layout(*canvas);
+    // No layout pass of its own: a press lays out what it hits (RaycastUI), and the frame's
+    // drawing lays out the rest.
     CollectSamples();
     for (const Sample& sample : samples) Handle(sample);
 }

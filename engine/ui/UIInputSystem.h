@@ -1,8 +1,8 @@
 #pragma once
-// The UI's claim on input: a frame system on FramePhase::Input. It also lays every canvas out
-// first, so UI Transforms hold their screen poses for the frame. Register it after whatever feeds
-// the frame's events (the window layer), so it sees them, and before anything reads
-// Input::pointerOverUI:
+// The UI's claim on input: a frame system on FramePhase::Input. It lays nothing out on a frame
+// without a press: the UI is laid out where it is hit, drawn or asked where it is. Register it
+// after whatever feeds the frame's events (the window layer), so it sees them, and before
+// anything reads Input::pointerOverUI:
 //
 //     UIInputSystem ui;  engine.AddSystem(FramePhase::Input, ui);
 //
@@ -25,8 +25,6 @@
 #include <vector>
 
 namespace engine {
-
-class Canvas;
 
 class UIInputSystem final : public FrameSystem {
 public:
@@ -64,7 +62,6 @@ private:
     Pointer& Press(const Sample& sample);
     PointerEvent EventFor(const Pointer& pointer, Vector2 position, bool over) const;
 
-    std::vector<Canvas*> canvases;
     std::vector<Sample> samples;
     std::vector<Pointer> pointers;
     Ref<Selectable> selection;

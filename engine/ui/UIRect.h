@@ -10,8 +10,9 @@
 // of the Transform (a tween of the local position) is taken over into the anchored position.
 // An object under a canvas without a UIRect (a plain grouping object) passes its parent's
 // rectangle on to its children, moved by its own Transform.
-// World poses of UI Transforms are as of the last layout: the UI input step lays every canvas out
-// at the start of each frame, and the queries below lay out the chain they read.
+// World poses of UI Transforms are as of the last layout: a press lays out the canvases it is
+// tested against, drawing a frame lays out every canvas, and the queries below lay out the chain
+// they read; nothing lays the UI out on a frame that neither draws it nor is pressed.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -56,18 +56,36 @@ TrafficCar::Obstacle TrafficCar::ObstacleAhead(float reach) const {
     const engine::Vector3 forward = Flat(tf.forward());
     if (glm::dot(forward, forward) < 1e-6f) return {};
     const engine::Vector3 ahead = glm::normalize(forward);
-    // Starts a sphere's width in front of the bumper, so the car never sees itself.
-    const engine::Vector3 origin = tf.position() + engine::Vector3(0, kBodyHeight, 0) + ahead * (halfLength + halfWidth);
-    // The sweep misses what already overlaps its start: someone standing at the bumper, who the car
-    // would otherwise push down the road.
-    for (const engine::Collider* standing :
-         engine::Physics::OverlapSphere(origin, halfWidth, obstacleLayers, engine::QueryTriggers::Ignore))
-        if (&standing->object() != &object()) return {standing, 0};
+    // One sweep from the middle of the car, which skips the car itself: a sweep misses what it
+    // starts in, and starting inside the body keeps someone standing at the bumper in its way.
+    const engine::Vector3 origin = tf.position() + engine::Vector3(0, kBodyHeight, 0);
+    const float bumper = halfLength + halfWidth;
     engine::RaycastHit hit;
-    if (!engine::Physics::SphereCast(engine::Ray(origin, ahead), halfWidth, hit, reach, obstacleLayers,
-                                     engine::QueryTriggers::Ignore))
+    if (!engine::Physics::SphereCast(engine::Ray(origin, ahead), halfWidth, hit, bumper + reach, obstacleLayers,
+                                     engine::QueryTriggers::Ignore, &tf))
         return {};
-    return {hit.collider, hit.distance};
+    return {hit.collider, std::max(0.0f, hit.distance - bumper)};
+}
+
+bool TrafficCar::StandsOffWith(const TrafficCar& other) const {
+    if (other.carInFront != this || currentSpeed != 0 || other.currentSpeed != 0) return false;
+    // Of two cars each in the other's way, one backed straight out of a bend across the other's
+    // lane: the one still on its loop makes room, so the other gets back onto the road rather
+    // than backing further off it. Both waiting, neither would ever move.
+    const float mine = OffLoop(), theirs = other.OffLoop();
+    if (std::abs(mine - theirs) > kOnLoop) return mine < theirs;
+    const engine::Vector3 apart = Flat(other.transform().position() - transform().position());
+    return glm::dot(apart, Flat(transform().forward())) > glm::dot(-apart, Flat(other.transform().forward()));
+}
+
+float TrafficCar::OffLoop() const {
+    const int count = static_cast<int>(waypoints.size());
+    const engine::Vector3 from = Flat(waypoints[(nextWaypoint + count - 1) % count]);
+    const engine::Vector3 leg = Flat(waypoints[nextWaypoint]) - from;
+    const engine::Vector3 here = Flat(transform().position());
+    const float length2 = glm::dot(leg, leg);
+    const float t = length2 > 1e-6f ? std::clamp(glm::dot(here - from, leg) / length2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(here - (from + leg * t));
 }
 
 bool TrafficCar::IsPlayer(const engine::Collider* collider) { return collider && IsPlayerCollider(*collider); }
@@ -138,10 +156,13 @@ float TrafficCar::WantedSpeed(const engine::Vector3& steeringPoint, float second
     }
     const bool waitingForPlayer = currentSpeed == 0 && (playerClose || bodyTouchesPlayer || carAheadNeedsRoom);
     stoppedForPlayer = waitingForPlayer ? stoppedForPlayer + seconds : 0;
-    if (stoppedForPlayer >= kPatience) {
+    // Patience is for someone who may step across; a car asked for room makes it at once, and a
+    // car refused by the one behind tries again as soon as that one moves, or the player stands
+    // nose to nose with the queue a second for each car in it.
+    if (stoppedForPlayer >= kPatience || (waitingForPlayer && (carAheadAsksForRoom || needsRoomBehind))) {
         manoeuvre = Manoeuvre::BackingOff;
         stoppedForPlayer = 0;
-        reversed = 0;
+        if (!needsRoomBehind) reversed = 0;
         return -kReverseSpeed;
     }
     // It waits only for the player it backed off from; other cars it treats as it always does.
@@ -163,7 +184,9 @@ void TrafficCar::Update() {
         playerAhead = IsPlayer(ahead.collider);
         playerClose = playerAhead && ahead.distance <= lookAhead;
         const TrafficCar* carAhead = ahead.collider ? ahead.collider->object().GetComponent<TrafficCar>() : nullptr;
-        carAheadNeedsRoom = carAhead && carAhead->needsRoomBehind && ahead.distance <= lookAhead;
+        carInFront = carAhead;
+        carAheadAsksForRoom = carAhead && ahead.distance <= lookAhead && carAhead->needsRoomBehind;
+        carAheadNeedsRoom = carAheadAsksForRoom || (carAhead && ahead.distance <= lookAhead && StandsOffWith(*carAhead));
     }
     const engine::Vector3 point = SteeringPoint();
     const float wanted = WantedSpeed(point, dt);

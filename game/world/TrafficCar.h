@@ -6,6 +6,7 @@
 // Nothing is saved; every scene start puts the cars back where the scene has them.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
 
 #include <vector>
@@ -78,12 +79,20 @@ private:
     // rear bumper as it drives off); nothing when it is free to go there.
     const engine::Collider* BodyWouldHit(const engine::Vector3& position, const engine::Quaternion& rotation) const;
     static bool IsPlayer(const engine::Collider* collider);
+    // Both stopped, each the first thing in the other's path, and this one is the one to make
+    // room: the nearer its loop, or, both as near, the further behind.
+    bool StandsOffWith(const TrafficCar& other) const;
+    // Metres from the car to the leg of the loop it drives.
+    float OffLoop() const;
+    static constexpr float kOnLoop = 0.5f;  // metres off its loop that still count as on it
 
     int lookPhase = 0;
     bool playerAhead = false;        // the first thing in the path is the player
     bool playerClose = false;        // ... within lookAhead of the bumper
     bool bodyTouchesPlayer = false;  // the last move was refused for the player
-    bool carAheadNeedsRoom = false;  // the car in front backs off from the player and needs room
+    bool carAheadAsksForRoom = false;  // the car in front backs off from the player and needs room
+    bool carAheadNeedsRoom = false;    // ... or is stuck on this one
+    engine::Ref<const TrafficCar> carInFront;  // the first thing in the path at the last look, when a car
     float reversed = 0;  // metres backed off so far
 
     // Runtime.

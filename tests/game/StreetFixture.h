@@ -75,11 +75,11 @@ protected:
     engine::SceneObject* Find(std::string_view path) { return engine.scenes().Find(path); }
     TrashSpawner& Spawner() { return *engine.scenes().FindObjectOfType<TrashSpawner>(); }
 
-    // Stands the player a step south of the point and looks straight at it.
-    void AimAt(const engine::Vector3& target) {
+    // Stands the player `metres` south of the point (a step by default) and looks straight at it.
+    void AimAt(const engine::Vector3& target, float metres = 1.6f) {
         engine::Transform& body = Find("FirstPersonController")->transform();
         engine::Transform& camera = *body.Find("Joint/PlayerCamera");
-        body.SetPosition({target.x, 0.15f, target.z - 1.6f});
+        body.SetPosition({target.x, 0.15f, target.z - metres});
         body.SetLocalEulerAngles({0, 0, 0});
         Frames(1);
         const engine::Vector3 eye = camera.position();
@@ -87,7 +87,7 @@ protected:
         camera.SetLocalEulerAngles({pitch * engine::kRadToDeg, 0, 0});
         Frames(3);
     }
-    void AimAt(const engine::Transform& piece) { AimAt(piece.position()); }
+    void AimAt(const engine::Transform& piece, float metres = 1.6f) { AimAt(piece.position(), metres); }
     // Every bag from the trunk to the main panel, as a player starts a level.
     void BagsToTheMainPanel() {
         ASSERT_TRUE(Tap("HUD/TrunkButton"));

@@ -218,6 +218,23 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeWithCloneName) {
     EXPECT_EQ(journal, (std::vector<std::string>{"construct", "create Lid", "enable Lid"}));
 }
 
+// Notes where it stands when it is told it exists, as a wanderer notes where it started.
+class StartSpot : public Component {
+public:
+    Vector3 seenOnCreate{-1, -1, -1};
+    void OnCreate() override { seenOnCreate = transform().position(); }
+};
+
+TEST_F(LifecycleTest, ACopyPlacedByInstantiateIsWhereItWasPutWhenItsPartsAreTold) {
+    Scene& scene = engine.scenes().CreateEmptyScene("Test");
+    SceneObject& original = scene.CreateObject("Stroller");
+    scene.CreateObject("Feet", &original.transform()).transform().SetLocalPosition({0, 1, 0});
+    original.transform().Find("Feet")->object().AddComponent<StartSpot>();
+
+    SceneObject& copy = engine.Instantiate(original, {22, 0, -9.5f}, Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(copy.transform().Find("Feet")->object().GetComponent<StartSpot>()->seenOnCreate, Vector3(22, 1, -9.5f));
+}
+
 }  // namespace
 
 namespace {

@@ -111,3 +111,37 @@ TEST_F(NavFixture, CrossingAgentsKeepApart) {
     EXPECT_NEAR(east.transform().position().x, 5, 0.1f);
     EXPECT_NEAR(west.transform().position().x, -5, 0.1f);
 }
+
+// Walls from alternate sides make a path of many corners, more than the crowd steers by: what
+// is left of it must shrink as the agent walks it, corner after corner, never jumping.
+TEST(NavMeshAgentZigzag, RemainingDistanceFollowsAPathOfManyCorners) {
+    NavGeometry geometry;
+    geometry.AddBox({0, -0.1f, 0}, {32, 0.2f, 24});
+    for (int wall = 0; wall < 5; ++wall)
+        geometry.AddBox({-8.0f + 4 * wall, 1, wall % 2 ? 3.0f : -3.0f}, {0.6f, 2, 18});
+    Engine engine;
+    NavSystem nav(engine);
+    nav.SetNavMesh(NavMeshBuilder::Build(geometry.vertices, geometry.triangles, {}));
+    SceneObject& walker = engine.scenes().CreateEmptyScene("Zigzag").CreateObject("Walker");
+    walker.transform().SetPosition({-13, 0, 0});
+    NavMeshAgent& agent = walker.AddComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent.SetDestination({13, 0, 0}));
+    while (agent.pathPending()) engine.Frame(Engine::kHeadlessFrameTime);
+
+    const float whole = agent.remainingDistance();
+    EXPECT_GT(whole, 26 + 4 * 9.0f) << "the path does not wind between the walls";
+    // Frame by frame it shrinks by about the step taken, never jumping as a corner is passed.
+    float left = whole;
+    Vector3 last = walker.transform().position();
+    for (int frame = 0; frame < 60 * 60 && agent.hasPath(); ++frame) {
+        engine.Frame(Engine::kHeadlessFrameTime);
+        const float step = glm::distance(last, walker.transform().position());
+        last = walker.transform().position();
+        if (!agent.hasPath()) break;
+        const float now = agent.remainingDistance();
+        ASSERT_NEAR(left - now, step, 0.05f) << now << " m left";
+        left = now;
+    }
+    EXPECT_FALSE(agent.hasPath()) << "never arrived";
+    EXPECT_LT(glm::distance(walker.transform().position(), Vector3(13, 0, 0)), 0.2f);
+}

@@ -147,6 +147,24 @@ TEST_F(QueryTest, SphereCastHitsWhatTheRayPassesBy) {
     EXPECT_LT(hit.distance, 1.0f);
 }
 
+// A mover looks ahead from inside its own body: what it starts in, and its own body, are not
+// in the way; a body standing at its front is, even within the sphere's width of it.
+TEST_F(QueryTest, SphereCastFromInsideAMoverSkipsItsOwnBody) {
+    SceneObject& mover = Box("Mover", {0, 0, -2}, {1, 1, 2});
+    Body(mover, true);
+    SceneObject& standing = Box("Standing", {0, 0, -0.6f}, {0.4f, 1, 0.4f});
+    Body(standing, true);
+    Steps(1);
+    const Ray ahead(Vector3(0, 0, -2), Vector3(0, 0, 1));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(ahead, 0.4f, hit, 5, LayerMask::kEverything, QueryTriggers::Ignore, &mover.transform()));
+    EXPECT_EQ(&hit.object(), &standing);
+    Destroy(standing);
+    Steps(1);
+    ASSERT_TRUE(Physics::SphereCast(ahead, 0.4f, hit, 5, LayerMask::kEverything, QueryTriggers::Ignore, &mover.transform()));
+    EXPECT_EQ(&hit.object(), &wall);
+}
+
 TEST_F(QueryTest, OverlapSphereFindsTouchingCollidersInRegistrationOrder) {
     SceneObject& ball = scene.CreateObject("Ball");
     ball.transform().SetPosition({0, 0, 2.6f});

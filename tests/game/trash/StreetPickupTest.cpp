@@ -10,6 +10,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/inventory/InventoryService.h"
 #include "game/trash/Trash.h"
+#include "game/world/InteractionSystem.h"
 
 #include <cmath>
 
@@ -189,6 +190,32 @@ TEST_F(StreetPickupTest, AWallBetweenThePlayerAndAPieceHidesIt) {
     Frames(3);
     EXPECT_FALSE(Find("HUD/PickupButton")->activeSelf());
     ASSERT_FALSE(Tap("HUD/PickupButton"));
+}
+
+// The trash ray (5 m, trash and what hides it) and the prompt's ray (3 m, everything) look along
+// one line: a piece 4 m off is for the pickup button alone, a car between is seen through by the
+// trash ray only, and a door between takes the prompt and hides the piece.
+TEST_F(StreetPickupTest, ThePickupButtonAndThePromptEachSeeWhatTheirRayWould) {
+    struct Case { const char* blocker; bool pickupShown; InteractionSystem::HoverState hover; };
+    using enum InteractionSystem::HoverState;
+    Play();
+    Transform& piece = Spawner().trashParent->GetChild(0);
+    AimAt(piece, 4);
+    const Vector3 eye = Find("FirstPersonController/Joint/PlayerCamera")->transform().position();
+    const auto& look = *Find("InteractionSystem")->GetComponent<InteractionSystem>();
+    for (auto [blocker, pickupShown, hover] : {Case{nullptr, true, None}, {"Car", true, None}, {"Door", false, Door}}) {
+        SceneObject* box = nullptr;
+        if (blocker) {
+            box = &engine.scenes().ActiveScene().CreateObject("Blocker");
+            box->layer = LayerMask::NameToLayer(blocker);
+            box->transform().SetPosition(glm::mix(eye, piece.position(), 0.5f));
+            box->AddComponent<BoxCollider>().size = {0.6f, 0.6f, 0.6f};
+        }
+        Frames(3);
+        EXPECT_EQ(Find("HUD/PickupButton")->activeSelf(), pickupShown) << (blocker ? blocker : "nothing");
+        EXPECT_EQ(look.currentHover, hover) << (blocker ? blocker : "nothing");
+        if (box) Destroy(*box);
+    }
 }
 
 // The level opens with a banner whose Start starts the day clock.

@@ -74,6 +74,58 @@ TEST_F(TrafficCarTest, ACarStoppedForThePlayerBacksOffWithinThreeSecondsWaitsAnd
     EXPECT_GT(FlatDistance(body.position(), waited), 3.0f);
 }
 
+// A car that backed straight out of a bend stands across the lane of the next car coming round;
+// each is the first thing in the other's way. One makes room, and the one off the road gets back
+// onto it rather than backing further onto the pavement.
+TEST_F(TrafficCarTest, TwoCarsStuckInEachOthersWayInABendBothDriveOnAlongTheRoad) {
+    struct Pose { Vector3 at; float heading; int nextWaypoint; };
+    struct Case { const char* bend; Pose offTheLoop, comingRound; };
+    const Case cases[] = {{"west", {{-58.1f, 0, -2.2f}, 90, 0}, {{-55.8f, 0, 0.7f}, 146, 5}},
+                          {"east", {{40.2f, 0, 2.2f}, 244, 3}, {{38.5f, 0, -0.6f}, 1, 2}}};
+    for (const Case& c : cases) {
+        Play();
+        Player().SetPosition({0, 0.15f, -6});  // on the pavement, out of the way
+        Find("Traffic/Car2")->transform().SetPosition({0, 0, 2});
+        TrafficCar& off = *Find("Traffic/Car1")->GetComponent<TrafficCar>();
+        TrafficCar& round = *Find("Traffic/Car0")->GetComponent<TrafficCar>();
+        for (auto [car, pose] : {std::pair{&off, c.offTheLoop}, {&round, c.comingRound}}) {
+            car->transform().SetPosition(pose.at);
+            car->transform().SetLocalEulerAngles({0, pose.heading, 0});
+            car->nextWaypoint = pose.nextWaypoint;
+            car->currentSpeed = 0;
+        }
+        Frames(2);
+        const Vector3 offStart = off.transform().position(), roundStart = round.transform().position();
+        float furthestOut = std::abs(offStart.x);
+        for (int frame = 0; frame < 60 * 12; ++frame) {
+            Frames(1);
+            furthestOut = std::max(furthestOut, std::abs(off.transform().position().x));
+        }
+        EXPECT_GT(FlatDistance(off.transform().position(), offStart), 10.0f) << c.bend;
+        EXPECT_GT(FlatDistance(round.transform().position(), roundStart), 10.0f) << c.bend;
+        EXPECT_LT(furthestOut, std::abs(offStart.x) + 0.3f) << c.bend << ": backed further off the road";
+    }
+}
+
+// Three cars nose to tail behind the player: the queue makes room back to front at once, so the
+// front car is backing off within the three seconds a player stands nose to nose with it.
+TEST_F(TrafficCarTest, AQueueBehindACarStoppedForThePlayerMakesRoomWithinThreeSeconds) {
+    Play();
+    const char* queue[] = {"Traffic/Car1", "Traffic/Car0", "Traffic/Car2"};
+    for (int i = 0; i < 3; ++i) {
+        TrafficCar& car = *Find(queue[i])->GetComponent<TrafficCar>();
+        car.transform().SetPosition({-30.0f - 4.3f * float(i), 0, -2});
+        car.transform().SetLocalEulerAngles({0, 90, 0});
+        car.nextWaypoint = 1;
+        car.currentSpeed = 0;
+    }
+    Player().SetPosition({-27.2f, 0, -2});  // just in front of the first bumper
+    Transform& front = Find(queue[0])->transform();
+    const float nose = FlatDistance(front.position(), Player().position());
+    Seconds(3);
+    EXPECT_GT(FlatDistance(front.position(), Player().position()), nose + 0.5f);
+}
+
 // Ten minutes of a player who keeps getting in the traffic's way: standing in each lane, walking
 // the line between the lanes as cars pass both sides, stepping out in front of them.
 TEST_F(TrafficCarTest, InTenMinutesOfAPlayerInTheRoadNoCarTouchesThePlayerOrStaysNoseToNose) {

@@ -84,6 +84,24 @@ TEST_F(WalkingPeopleTest, CarsKeepToTheRoadRoundBothEndsOfTheirLoop) {
     EXPECT_LT(west, -54.0f);
 }
 
+// The stroller the street spawns wanders round its spawn point on the pavement, not round the
+// middle of the road where its template stands.
+TEST_F(WalkingPeopleTest, TheSpawnedStrollerRoamsRoundItsSpawnPoint) {
+    Play();
+    const Vector3 spawn = Find("People/SpawnPoint0")->transform().position();
+    const RoamingNPC* stroller = nullptr;
+    for (const RoamingNPC* roamer : engine.scenes().FindObjectsOfType<RoamingNPC>())
+        if (roamer->object().name.ends_with("(Clone)")) stroller = roamer;
+    ASSERT_NE(stroller, nullptr);
+    EXPECT_LT(Distance(stroller->startPos, spawn), 0.01f);
+    float farthest = 0;
+    for (int second = 0; second < 30; ++second) {
+        Seconds(1);
+        farthest = std::max(farthest, Distance(stroller->transform().position(), spawn));
+    }
+    EXPECT_LE(farthest, stroller->roamRadius + 2);
+}
+
 TEST(RoamingNPCAlone, WithNoWalkablePointNearItStaysWhereItStarted) {
     Engine engine;
     Scene& scene = engine.scenes().CreateEmptyScene("Nowhere");
