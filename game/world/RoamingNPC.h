@@ -25,6 +25,8 @@ public:
     void OnTapped();
     // Where the next walk goes: a walkable point near startPos, or startPos when there is none.
     engine::Vector3 ChooseTarget() const;
+    // Where it stood when it was made: the middle of its roaming.
+    engine::Vector3 StartPos() const { return startPos; }
 
     static void Reflect();
 

@@ -43,6 +43,11 @@ public:
     float CurrentSpeed() const { return currentSpeed; }
     float StoppedForPlayer() const { return stoppedForPlayer; }
     Manoeuvre CurrentManoeuvre() const { return manoeuvre; }
+    // Stands it still where it is, driving next for `waypoint`: a car put down by hand.
+    void StandStillHeadingFor(int waypoint) {
+        nextWaypoint = waypoint;
+        currentSpeed = 0;
+    }
 
     static void Reflect();
 

@@ -213,7 +213,7 @@ TEST_F(StreetPickupTest, ThePickupButtonAndThePromptEachSeeWhatTheirRayWould) {
         }
         Frames(3);
         EXPECT_EQ(Find("HUD/PickupButton")->activeSelf(), pickupShown) << (blocker ? blocker : "nothing");
-        EXPECT_EQ(look.currentHover, hover) << (blocker ? blocker : "nothing");
+        EXPECT_EQ(look.CurrentHover(), hover) << (blocker ? blocker : "nothing");
         if (box) Destroy(*box);
     }
 }

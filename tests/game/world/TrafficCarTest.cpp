@@ -91,8 +91,7 @@ TEST_F(TrafficCarTest, TwoCarsStuckInEachOthersWayInABendBothDriveOnAlongTheRoad
         for (auto [car, pose] : {std::pair{&off, c.offTheLoop}, {&round, c.comingRound}}) {
             car->transform().SetPosition(pose.at);
             car->transform().SetLocalEulerAngles({0, pose.heading, 0});
-            car->nextWaypoint = pose.nextWaypoint;
-            car->currentSpeed = 0;
+            car->StandStillHeadingFor(pose.nextWaypoint);
         }
         Frames(2);
         const Vector3 offStart = off.transform().position(), roundStart = round.transform().position();
@@ -116,8 +115,7 @@ TEST_F(TrafficCarTest, AQueueBehindACarStoppedForThePlayerMakesRoomWithinThreeSe
         TrafficCar& car = *Find(queue[i])->GetComponent<TrafficCar>();
         car.transform().SetPosition({-30.0f - 4.3f * float(i), 0, -2});
         car.transform().SetLocalEulerAngles({0, 90, 0});
-        car.nextWaypoint = 1;
-        car.currentSpeed = 0;
+        car.StandStillHeadingFor(1);
     }
     Player().SetPosition({-27.2f, 0, -2});  // just in front of the first bumper
     Transform& front = Find(queue[0])->transform();

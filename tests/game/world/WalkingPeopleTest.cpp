@@ -93,7 +93,7 @@ TEST_F(WalkingPeopleTest, TheSpawnedStrollerRoamsRoundItsSpawnPoint) {
     for (const RoamingNPC* roamer : engine.scenes().FindObjectsOfType<RoamingNPC>())
         if (roamer->object().name.ends_with("(Clone)")) stroller = roamer;
     ASSERT_NE(stroller, nullptr);
-    EXPECT_LT(Distance(stroller->startPos, spawn), 0.01f);
+    EXPECT_LT(Distance(stroller->StartPos(), spawn), 0.01f);
     float farthest = 0;
     for (int second = 0; second < 30; ++second) {
         Seconds(1);
