@@ -42,9 +42,13 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // Runtime; tests start the clock mid-day.
-    int currentDay = 1;
-    float elapsedTime = 0;  // seconds into the current day; negative after a clock set back
+    int CurrentDay() const { return currentDay; }
+    float ElapsedTime() const { return elapsedTime; }
+    // Puts the clock at `elapsed` seconds into `day`, as a test starts one mid-day.
+    void SetClock(int day, float elapsed) {
+        currentDay = day;
+        elapsedTime = elapsed;
+    }
 
     static void Reflect();
 
@@ -54,6 +58,8 @@ private:
     void CheckDayUpdate();
 
     // Runtime.
+    int currentDay = 1;
+    float elapsedTime = 0;           // seconds into the current day; negative after a clock set back
     std::int64_t lastSavedTime = 0;  // the save moment read back, ms since 1970 UTC
     bool timerStarted = false;
 };

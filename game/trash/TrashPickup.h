@@ -53,8 +53,9 @@ public:
     const engine::Ref<Trash>& CurrentTrash() const { return currentTrash; }
     int TrashCount() const { return trashCount; }
 
-    // Runtime; tests set their own pacing.
-    int trashCountNumberRemoteConfig = 0;  // pickups per interstitial request; 0 or less: never
+    // Pickups per interstitial request (0 or less: never), as the remote switch says at the start
+    // or as a test paces it.
+    void SetPickupsPerInterstitial(int pickups) { trashCountNumberRemoteConfig = pickups; }
 
     static void Reflect();
 
@@ -78,6 +79,7 @@ private:
     bool isDumping = false;
 
     // Runtime.
+    int trashCountNumberRemoteConfig = 0;  // pickups per interstitial request; 0 or less: never
     engine::Ref<Trash> currentTrash;  // the piece in view
     LookTarget currentOutline;        // the piece whose outline is switched on
     int trashCount = 0;               // pickups since the last interstitial request

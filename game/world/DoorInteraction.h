@@ -53,9 +53,9 @@ public:
     void CloseDoor();
 
     bool IsOpen() const { return isOpen; }
-
-    // Runtime, saved; tests reset it between conversations.
-    bool interaction = false;  // a conversation was opened since the last knock
+    // Whether a conversation was opened since the last knock; a test forgets it between conversations.
+    bool HadConversation() const { return interaction; }
+    void ForgetConversation() { interaction = false; }
 
     static void Reflect();
 
@@ -69,6 +69,7 @@ private:
     engine::Ref<engine::BoxCollider> knockCollider;
 
     // Runtime, saved.
+    bool interaction = false;  // a conversation was opened since the last knock
     bool isOpen = false;
     engine::Ref<DoorOwner> currentOwner;  // the owner of doorType, chosen on creation
 };

@@ -79,16 +79,16 @@ TEST_F(StreetAdsTest, TheDayClockAndTheSoundStandStillWhileAFullScreenAdIsUp) {
     ASSERT_TRUE(Tap("AdsCanvas/RewardOffer/WatchButton"));
     ASSERT_EQ(Showing(), "Rewarded");
 
-    const float underTheAd = clock.elapsedTime;
+    const float underTheAd = clock.ElapsedTime();
     Frames(60);  // a second into the ad
-    EXPECT_EQ(clock.elapsedTime, underTheAd);
+    EXPECT_EQ(clock.ElapsedTime(), underTheAd);
     EXPECT_EQ(engine.clock().timeScale, 0);
     EXPECT_TRUE(Audio::listenerPaused());
 
     Frames(90);  // watched to the end and closed
     ASSERT_EQ(Showing(), "");
     Frames(60);
-    EXPECT_GT(clock.elapsedTime, underTheAd + 0.9f);
+    EXPECT_GT(clock.ElapsedTime(), underTheAd + 0.9f);
     EXPECT_EQ(engine.clock().timeScale, 1);
     EXPECT_FALSE(Audio::listenerPaused());
     EXPECT_TRUE(Find("Screens/Play")->activeSelf()) << "back in play, not on the pause screen";

@@ -218,8 +218,7 @@ TEST_F(CoinHandlerTest, LevelAdvanceSavesTheRunningDayClock) {
     store->SetInt(keys::TotalLevels, 4);
     Build();
     auto& clock = engine.scenes().ActiveScene().CreateObject("DayTimer").AddComponent<DayTimerManager>();
-    clock.currentDay = 3;
-    clock.elapsedTime = 125;
+    clock.SetClock(3, 125);
     wallet->NextLevel();
     Seconds(2.1f);
     EXPECT_EQ(store->GetInt(keys::CurrentDay), 3);

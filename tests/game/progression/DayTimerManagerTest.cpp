@@ -103,8 +103,8 @@ TEST_F(DayTimerManagerTest, RestoredNumbersOutOfRangeAreBoundedWithAWarning) {
         EXPECT_EQ(day->text, c.dayText) << c.name;
         EXPECT_EQ(time->text, c.timeText) << c.name;
         engine.RunFrames(60);
-        EXPECT_GE(clock->currentDay, 1) << c.name;
-        EXPECT_TRUE(std::isfinite(clock->elapsedTime)) << c.name;
+        EXPECT_GE(clock->CurrentDay(), 1) << c.name;
+        EXPECT_TRUE(std::isfinite(clock->ElapsedTime())) << c.name;
     }
 }
 

@@ -184,7 +184,7 @@ TEST_F(TrashPickupTest, FullBagsShowTheAddBagPromptAndLeaveThePiece) {
 
 TEST_F(TrashPickupTest, EveryNthPickupCountsTowardsAnInterstitial) {
     Build();
-    pickup->trashCountNumberRemoteConfig = 2;
+    pickup->SetPickupsPerInterstitial(2);
     LogCapture capture;
     TapPickup();
     EXPECT_FALSE(capture.Contains(LogLevel::Info, "counter achieved ======="));

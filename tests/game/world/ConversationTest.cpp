@@ -60,7 +60,7 @@ TEST_F(ConversationTest, EveryKindOfferItsOwnButtonsAndLeavingClosesTheTalk) {
     DoorInteraction::CurrentDoor = &ShopDoor();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deal);
-        ShopDoor().interaction = false;
+        ShopDoor().ForgetConversation();
         LogCapture capture;
         Open(c.type);
         EXPECT_TRUE(Shown("HUD/MessagePanel"));
@@ -71,7 +71,7 @@ TEST_F(ConversationTest, EveryKindOfferItsOwnButtonsAndLeavingClosesTheTalk) {
         EXPECT_EQ(message.color, Color(1, 1, 1, 1));
         EXPECT_EQ(Label("HUD/MessagePanel/DealButton/Label").text, c.deal);
         EXPECT_EQ(Label("HUD/MessagePanel/LeaveButton/Label").text, c.leave);
-        EXPECT_EQ(ShopDoor().interaction, c.touchesDoor);
+        EXPECT_EQ(ShopDoor().HadConversation(), c.touchesDoor);
         EXPECT_FLOAT_EQ(TimePanelY(), restingY + 800);  // the HUD is out of the way
 
         ASSERT_TRUE(Tap("HUD/MessagePanel/LeaveButton"));
@@ -81,7 +81,7 @@ TEST_F(ConversationTest, EveryKindOfferItsOwnButtonsAndLeavingClosesTheTalk) {
         EXPECT_EQ(Walker().IsIdle(), !c.resumesWalk);
         EXPECT_EQ(capture.Contains(LogLevel::Info, "walkinggggggggggg"), c.type == NPCType::Pedestrian);
         // Leaving an owner is a refusal at the knocked door; the store keeper only marks it talked to.
-        EXPECT_EQ(ShopDoor().interaction, c.type == NPCType::WeedStore);
+        EXPECT_EQ(ShopDoor().HadConversation(), c.type == NPCType::WeedStore);
     }
 }
 

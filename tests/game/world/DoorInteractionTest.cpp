@@ -33,7 +33,7 @@ protected:
         DoorInteraction& door = Door();
         EXPECT_EQ(door.door->activeSelf(), expected.door) << expected.name;
         EXPECT_EQ(door.simpleDoor->activeSelf(), expected.simpleDoor) << expected.name;
-        EXPECT_EQ(door.interaction, expected.interaction) << expected.name;
+        EXPECT_EQ(door.HadConversation(), expected.interaction) << expected.name;
         EXPECT_EQ(door.IsOpen(), expected.isOpen) << expected.name;
         EXPECT_EQ(door.object().GetComponent<BoxCollider>()->enabled(), expected.knockable) << expected.name;
         if (!expected.saved) return;
