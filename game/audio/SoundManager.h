@@ -110,8 +110,6 @@ private:
     std::vector<Ref<engine::AudioSource>> audioSources;   // every source, collected on creation and by ToggleSound
     Ref<engine::AudioSource> walkSource;                  // the footstep loop
     std::vector<engine::AudioSource*> foundSources;       // scratch of the sources lookup
-    bool isSoundOn = true;
-    bool mu = true;
 };
 
 }  // namespace game
