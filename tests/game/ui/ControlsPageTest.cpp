@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "tests/engine/data/TempDir.h"
 #include "tests/game/StreetFixture.h"
+#include "tests/support/PadPress.h"
 
 namespace game {
 namespace {
@@ -38,15 +39,7 @@ protected:
         InputFeed::KeyUp(key);
         engine.Frame(engine::Engine::kHeadlessFrameTime);
     }
-    // A thumb on a pad button for one frame.
-    void PressPad(PadButton button) {
-        InputFeed::BeginFrame();
-        InputFeed::PadButtonDown(button);
-        engine.Frame(engine::Engine::kHeadlessFrameTime);
-        InputFeed::BeginFrame();
-        InputFeed::PadButtonUp(button);
-        engine.Frame(engine::Engine::kHeadlessFrameTime);
-    }
+    void PressPad(PadButton button) { ::test::PressPadButton(engine, button); }
     std::string Marked() {
         engine::Selectable* marked = engine::PadNavigation::Focused();
         return marked ? marked->transform().parent()->object().name + "/" + marked->object().name : "";

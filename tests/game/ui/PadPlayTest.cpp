@@ -9,6 +9,7 @@
 #include "game/audio/HapticFeedback.h"
 #include "game/inventory/InventoryService.h"
 #include "tests/game/StreetFixture.h"
+#include "tests/support/PadPress.h"
 
 namespace game {
 namespace {
@@ -24,15 +25,7 @@ protected:
     engine::RunTape runTape;
     engine::RunTape::Scope runTapeInstalled{runTape};
 
-    // A pad button pressed in one frame and let go in the next, as a thumb does.
-    void Press(PadButton button) {
-        InputFeed::BeginFrame();
-        InputFeed::PadButtonDown(button);
-        engine.Frame(engine::Engine::kHeadlessFrameTime);
-        InputFeed::BeginFrame();
-        InputFeed::PadButtonUp(button);
-        engine.Frame(engine::Engine::kHeadlessFrameTime);
-    }
+    void Press(PadButton button) { ::test::PressPadButton(engine, button); }
     bool Shown(std::string_view path) {
         engine::SceneObject* object = Find(path);
         return object && object->activeInHierarchy();
