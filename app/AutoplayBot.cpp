@@ -60,6 +60,12 @@ bool AutoplayBot::ClearTheScreen() {
         hands.Wait(kFramesAfterOverlayTap);
         return true;
     }
+    // The bot plays for the street, not for coins: it turns the offer down, as most players do.
+    if (hands.Tap(paths::kRewardOfferNoThanks)) {
+        BotSays("no thanks to the reward offer");
+        hands.Wait(kFramesAfterOverlayTap);
+        return true;
+    }
     return AdCoversTheScreen();
 }
 

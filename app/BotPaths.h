@@ -40,8 +40,10 @@ inline constexpr int kSlots = 3;  // in the trunk and in the main panel
 inline constexpr std::string_view kDumpZone = "DumpSite/DumpZone";
 inline constexpr std::string_view kCashMachine = "DumpSite/CashMachine";
 inline constexpr std::string_view kCashBundle = "DumpSite/CashMachine/CashBundle";
+// The in-play offer of coins for a rewarded ad; it stands over the bags in portrait.
+inline constexpr std::string_view kRewardOfferNoThanks = "AdsCanvas/RewardOffer/NoThanksButton";
 inline constexpr std::string_view kInStreet[] = {kStartBanner, kStartBannerStart, kPickupButton, kTrunkButton, kTrunkPanel,
-                                                 kTrunkClose, kDumpZone, kCashMachine, kCashBundle};
+                                                 kTrunkClose, kDumpZone, kCashMachine, kCashBundle, kRewardOfferNoThanks};
 inline constexpr std::string_view kStreetSlots[] = {kTrunkSlot, kMainSlot};
 // What a slot holds once a bag is in it (the bag's view is made when the level starts).
 inline constexpr std::string_view kBagView = "BagView(Clone)";

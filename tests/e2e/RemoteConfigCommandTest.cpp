@@ -27,6 +27,20 @@ TEST_F(CurbsideCommand, AgainstALocalServerTheTrashCountInterstitialShowsAfterIt
     EXPECT_EQ(play.out.find("[error]"), std::string::npos) << play.out;
 }
 
+// The in-play reward offer comes up every few seconds; the bot turns it down each time and finishes.
+TEST_F(CurbsideCommand, TheInPlayRewardOfferIsAnsweredAndTheLevelFinished) {
+    engine::Json config = engine::Json::parse(SampleConfig());
+    config["RewardAdAfterSeconds"] = 3;
+    ::test::LocalServer server({200, config.dump()});
+    engine::test::TempDir settings;
+    Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" + SettingsWithConfigAt(settings, server.Url()) +
+                            DataDir());
+    EXPECT_EQ(play.status, 0) << play.out;
+    EXPECT_NE(play.out.find("[info] showing reward ad panel"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("[bot] no thanks to the reward offer"), std::string::npos) << play.out;
+    EXPECT_NE(play.out.find("1 of 1 levels finished"), std::string::npos) << play.out;
+}
+
 TEST_F(CurbsideCommand, WithTheServerDownAndNoCacheTheLevelIsPlayedToTheEndWithoutAds) {
     engine::test::TempDir settings;
     Outcome play = Curbside("autoplay --levels 1 --headless --seed 1" +
