@@ -53,7 +53,10 @@ bool ReadPayload(ByteReader& in, std::uint32_t format, RunRecording& run) {
     run.windowWidth = width;
     run.windowHeight = height;
     if (format != RunRecording::kFormatWithoutLocale) {
-        RunRecording::Locale& locale = run.locale.emplace();
+        // Assigned, not emplaced: clang does not count a nested struct with member defaults as
+        // default-constructible while its enclosing class is still being read.
+        run.locale = RunRecording::Locale{};
+        RunRecording::Locale& locale = *run.locale;
         std::int32_t offset = 0;
         in.I32(offset);
         in.Text(locale.cultureName, kMaxName);
