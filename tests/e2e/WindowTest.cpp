@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -74,6 +75,16 @@ std::filesystem::path ModelsAssets(const test::TempDir& dir) {
     std::filesystem::create_directories(assets / "config");
     std::ofstream(assets / "config/settings.json") << R"({ "scenes": ["Models"] })";
     return assets;
+}
+
+// The "Models" scene of `assets` shot at 640x360 with the data dir `data`: the picture, or none
+// when the shot failed (the command is in the failure).
+std::optional<RgbaImage> ShootModels(const std::filesystem::path& assets, const std::filesystem::path& data,
+                                     const std::filesystem::path& picture) {
+    const std::string command = Curbside("shot --assets " + assets.string() + " --scene Models --frames 2 --window 640x360 --out " +
+                                         picture.string() + " --data-dir " + data.string() + " > /dev/null 2>&1");
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return LoadImage(picture);
 }
 
 }  // namespace
@@ -186,11 +197,7 @@ TEST(ShotCommand, DrawsTexturedModelsAndAMagentaBoxForAMissingOne) {
       { "name": "Crate", "position": [-0.8, 0.5, 0], "components": [ { "type": "ModelRenderer", "model": "@Models/Crate" } ] },
       { "name": "Lost", "position": [0.8, 0.5, 0], "components": [ { "type": "ModelRenderer", "model": "@Models/Lost" } ] } ] })";
 
-    const std::filesystem::path picture = dir / "shot.png";
-    const std::string command = Curbside("shot --assets " + assets.string() + " --scene Models --frames 2 --window 640x360 --out " +
-                                         picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    auto image = LoadImage(picture);
+    auto image = ShootModels(assets, dir / "data", dir / "shot.png");
     ASSERT_TRUE(image);
     auto isBlue = [](Rgb c) { return c.b > 100 && c.b > 2 * c.r && c.b > c.g + 40; };
     auto isYellow = [](Rgb c) { return c.r > 100 && c.g > 80 && c.b < 40; };
@@ -219,11 +226,7 @@ TEST(ShotCommand, LightsAModelWithoutNormalsAsItsFacesTurn) {
       { "name": "Bare", "position": [0.8, 0.5, 0], "rotation": [0, 35, 0],
         "components": [ { "type": "ModelRenderer", "model": "@Models/Bare" } ] } ] })";
 
-    const std::filesystem::path picture = dir / "shot.png";
-    const std::string command = Curbside("shot --assets " + assets.string() + " --scene Models --frames 2 --window 640x360 --out " +
-                                         picture.string() + " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1");
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    auto image = LoadImage(picture);
+    auto image = ShootModels(assets, dir / "data", dir / "shot.png");
     ASSERT_TRUE(image);
     // Each crate, with normals (left) and without (right): its top lit, the face towards the
     // camera lit white and the side away from the sun in shade.
@@ -270,11 +273,7 @@ TEST(ShotCommand, CornerShadowsShadeAPartAndVertexColoursDarkenIt) {
     const std::string choose = std::string(CURBSIDE_BIN_DIR) + "/curbside prefs set GraphicQuality int 1 --data-dir " + data + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(choose.c_str()), 0) << choose;
 
-    const std::filesystem::path picture = dir / "shot.png";
-    const std::string command = Curbside("shot --assets " + assets.string() + " --scene Models --frames 2 --window 640x360 --out " +
-                                         picture.string() + " --data-dir " + data + " > /dev/null 2>&1");
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    auto image = LoadImage(picture);
+    auto image = ShootModels(assets, data, dir / "shot.png");
     ASSERT_TRUE(image);
     // The mean brightness of the middle of each crate's face towards the camera.
     auto brightness = [&](float across) {
